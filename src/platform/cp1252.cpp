@@ -1,6 +1,8 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/utf8.h"
@@ -49,6 +51,48 @@ int Cp1252ByteOf(char32_t c) {
   for (int k = 0; k < 32; ++k)
     if (cp1252_detail::kHigh[k] == c) return 0x80 + k;
   return -1;
+}
+
+namespace cp1252_detail {
+
+// The next character from i on that the code page cannot hold, i moved past it; empty at the end.
+std::string NextCharacterNotInCp1252(std::string_view text, std::size_t& i) {
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    const char32_t c = Utf8DecodeAt(text, i);
+    const bool damaged = c == 0xFFFD && i - start == 1;
+    if (damaged) return Utf8FromCodePoint(0xFFFD);
+    if (Cp1252ByteOf(c) < 0) return std::string(text.substr(start, i - start));
+  }
+  return {};
+}
+
+}  // namespace cp1252_detail
+
+std::string FirstCharacterNotInCp1252(std::string_view text) {
+  std::size_t i = 0;
+  return cp1252_detail::NextCharacterNotInCp1252(text, i);
+}
+
+std::vector<std::string> CharactersNotInCp1252(std::string_view text) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0;;) {
+    std::string c = cp1252_detail::NextCharacterNotInCp1252(text, i);
+    if (c.empty()) return found;
+    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(std::move(c));
+  }
+}
+
+std::string ShownCharacter(std::string_view character) {
+  std::size_t i = 0;
+  const char32_t c = character.empty() ? 0 : Utf8DecodeAt(character, i);
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return "\"" + std::string(character) + "\" (" + code + ")";
 }
 
 std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wexa {
 
@@ -21,5 +22,14 @@ void AppendUtf8AsCp1252(std::string& out, std::string_view text, std::size_t* re
 
 // The code page byte of a character, or -1 when the code page has none.
 int Cp1252ByteOf(char32_t c);
+
+// The first character of the text that the code page cannot hold (a damaged UTF-8 byte as
+// U+FFFD), as UTF-8; empty when it holds them all.
+std::string FirstCharacterNotInCp1252(std::string_view text);
+// Every such character of the text once, in the order met, as UTF-8.
+std::vector<std::string> CharactersNotInCp1252(std::string_view text);
+// That character as a person can find it in the text: the character between double quotes and
+// its code point, such as "\"Ω\" (U+03A9)".
+std::string ShownCharacter(std::string_view character);
 
 }  // namespace wexa

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/errors.h"
 
 namespace wexa {
 
@@ -28,6 +32,10 @@ std::string LoginName();
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string PathToUtf8(const std::filesystem::path& path);
 
+// A name by which a library that opens files by name opens what the open descriptor fd holds,
+// whatever becomes of the name it was found under meanwhile.
+std::filesystem::path DescriptorPath(int fd);
+
 // True for an existing regular file (after following links).
 bool FileExists(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
@@ -42,6 +50,16 @@ std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path);
 // before anything is read). At most one byte more than the file's status gives is
 // read: a file whose content runs on past that size is refused as soon as it shows.
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
+// What reading a file of the user's own found under its name.
+enum class TOwnFile { Missing, Other, Read };
+// The whole content of the file into bytes, only when it is a regular file of this user's own:
+// what stands under the name is opened without following a link and without waiting on a named
+// pipe, judged on that descriptor and read from it, so that nothing that takes the name
+// meanwhile is read in its place. Missing when nothing is there; Other when something else
+// stands there (a link, a folder, a pipe, another user's file), bytes then empty. Throws as
+// ReadFileBytes does when a file of the user's own cannot be read or is too large.
+TOwnFile ReadOwnFileBytes(const std::filesystem::path& path, std::string& bytes,
+                          std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
 // The first bytes of a regular file, at most maxBytes of them, whatever its size.
 // Throws as ReadFileBytes does.
 std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
@@ -58,6 +76,54 @@ std::vector<std::filesystem::path> ProgramFolders();
 // after the walk is then never followed. On the walk, as for the file's own name, a link is
 // followed only when the user could have made it: it is the user's (or the system's), or it
 // stands in a folder that no one else may write.
+
+// A file descriptor, closed at the end of its scope.
+struct TFd {
+  int fd = -1;
+  TFd() = default;
+  explicit TFd(int f) : fd(f) {}
+  TFd(TFd&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+  TFd& operator=(TFd&& other) noexcept {
+    std::swap(fd, other.fd);
+    return *this;
+  }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  ~TFd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Why a write was refused or failed, for the callers that tell the cases apart.
+enum class TWriteFault {
+  System,           // the system refused; the error number is in Errno()
+  OthersLink,       // a link of another user in a folder that others may write, on the way or under the name
+  LinkNotFollowed,  // a link under the name that leads nowhere, round in a loop or through what is no folder
+  NotRegular,       // the name stands for something that is no regular file, or for a folder
+  Protected,        // a file that is there and that the user may not write
+  Replaced,         // a held place that is no longer where it was judged to be
+};
+
+// A refused or failed write. Its message names the file and the cause, as the user reads it;
+// the cause alone is there for a message that names the file itself (empty where the message
+// is one sentence of its own: no regular file, protected).
+class EWriteError : public EWexaError {
+ public:
+  EWriteError(TWriteFault fault, const std::string& message, std::string cause, int error = 0)
+      : EWexaError(message), fault_(fault), cause_(std::move(cause)), errno_(error) {}
+  TWriteFault Fault() const { return fault_; }
+  const std::string& Cause() const { return cause_; }
+  int Errno() const { return errno_; }
+
+ private:
+  TWriteFault fault_;
+  std::string cause_;
+  int errno_;
+};
+
+// The cause of a failed write for a message that names the file already: the cause of a write
+// error where it has one, else the whole message.
+std::string WriteFailureCause(const std::exception& e);
 
 // A folder held open to write in it; it stays the folder it was when it was opened, whatever
 // becomes of its name meanwhile.
@@ -91,7 +157,7 @@ class TWriteFolder {
   bool readable_ = false;
 };
 
-// Opens folder to write in it (see above). Throws EWexaError naming the file name is for, with
+// Opens folder to write in it (see above). Throws EWriteError naming the file name is for, with
 // the cause: a folder that is not there or is no folder, a link of another user on the way, a
 // loop of links.
 std::shared_ptr<TWriteFolder> OpenWriteFolder(const std::filesystem::path& folder, const std::string& name);
@@ -110,39 +176,83 @@ struct TWritePlace {
   std::filesystem::path Path() const { return Folder->Path() / Name; }
   bool ThroughLink() const { return Folder != GivenFolder || Name != GivenName; }
 };
-// Throws EWexaError as ResolveWriteTarget does.
+// Throws EWriteError naming path when a link under the name cannot be followed (a loop, a link
+// to nothing) or leads to something other than a regular file: a link is never replaced by a
+// file of its own. A link of another user in a folder that others may write is not followed
+// either, on the way to the file as for its name: it could lead the write to any file of this
+// user.
 TWritePlace OpenWritePlace(const std::filesystem::path& path);
 
-// Keeps the place of a write from its judgement to the write: while it lives, every write of
-// place.Given on this thread (through ReplaceFileWith and the writers on it) goes to that
-// place, and only when its folder's path still leads to that very folder and its name is still
-// no link; otherwise the write is refused with the cause, and nothing is written.
-// finish, when given, runs on every file written there once it is whole, before it takes
-// the name (to mark it as what it is).
+// Keeps the place of a write from its judgement to the write: while it lives, every write on
+// this thread (through ReplaceFileWith and the writers on it) of place.Given, or of a path whose
+// folder leads to the same folder as place.Given's under the same name however it is spelt,
+// goes to that place, and only when its folder's path still leads to that very folder and its
+// name is still no link; otherwise the write is refused with the cause, and nothing is written.
+// Holds may end in any order.
 class TWritePlaceHold {
  public:
-  explicit TWritePlaceHold(TWritePlace place, std::function<void(int fd)> finish = {});
+  explicit TWritePlaceHold(TWritePlace place);
   ~TWritePlaceHold();
   TWritePlaceHold(const TWritePlaceHold&) = delete;
   TWritePlaceHold& operator=(const TWritePlaceHold&) = delete;
   const TWritePlace& Place() const { return place_; }
-  const std::function<void(int fd)>& Finish() const { return finish_; }
   const TWritePlaceHold* Previous() const { return previous_; }
 
  private:
   TWritePlace place_;
-  std::function<void(int fd)> finish_;
   TWritePlaceHold* previous_;
 };
 
 // Makes the file name in folder, new, with what fill writes into the descriptor: it is written
 // under a hidden temporary name first and takes name only when whole, and never a name that is
-// there (a file, a link or a folder). fill returns an error number (0 when it wrote all). 0
+// there (a file, a link or a folder); it is on the disk before it takes the name, and the name
+// with its folder after. fill returns an error number (0 when it wrote all). 0
 // when the file was made, else the error (EEXIST: the name is taken). Where the file system
 // has no second names for a file and cannot refuse a name that is there when it renames, the
 // file is made under its name at once and written there while its writer holds it locked.
 int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t mode,
                     const std::function<int(int fd)>& fill);
+
+// A file in the making in a folder: under a hidden temporary name beside the name it is for,
+// locked by its writer (so that no other write takes it for a leftover), until it takes a name
+// of its own; when it never does, it goes. Temporaries that earlier writes of that name left
+// behind (their program ended in the middle) go first.
+class TFileInMaking {
+ public:
+  // A new empty file (mode 0600) to fill through Fd(). Error() tells why there is none.
+  TFileInMaking(const TWriteFolder& folder, const std::string& name);
+  // The file fromName in from under a second name, where the file system has second names;
+  // Error() tells why there is none (ENOTSUP where they cannot be had there).
+  TFileInMaking(const TWriteFolder& folder, const std::string& name, const TWriteFolder& from,
+                const std::string& fromName);
+  ~TFileInMaking();
+  TFileInMaking(const TFileInMaking&) = delete;
+  TFileInMaking& operator=(const TFileInMaking&) = delete;
+
+  int Error() const { return error_; }
+  int Fd() const { return file_.fd; }
+  // Gives a file it filled the mode (never a set-user-ID or set-group-ID bit) and makes it
+  // durable; a second name keeps the file's own mode. 0, or the error.
+  int Finish(mode_t mode);
+  // Takes name in the folder, and makes the name durable with it. With replace, over what
+  // stands there (a file or a link, which is replaced and never followed; never a folder), so
+  // that the name holds the old file until the new one is there; without, only a name that is
+  // not there (EEXIST: a file, a link or a folder took it). 0, or the error: it then stays in
+  // the making and may take another name. EINVAL or ENOSYS without replace: the file system can
+  // refuse no name that is there.
+  int TakeName(const std::string& name, bool replace);
+
+ private:
+  const TWriteFolder& folder_;
+  std::string entry_;  // its temporary name; empty when it has none (any more)
+  TFd file_;
+  int error_ = 0;
+  bool secondName_ = false;
+};
+
+// Copies all that remains of the open file from into the open file to. Throws EWriteError naming
+// the file (name) with the cause when the system refuses to read or to write.
+void CopyAllBytes(int from, int to, const std::string& name);
 
 // A folder in base for temporary files that no other user can write into, so that no link or
 // file of theirs can stand under a name the program writes: base itself when it is a folder
@@ -156,18 +266,15 @@ std::filesystem::path PrivateFolderIn(const std::filesystem::path& base);
 // when there is none (base is missing, or no folder of this user's own in it is there).
 std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base);
 
+// Every folder where PrivateFolderIn's runs of this user may have left files in base, whatever
+// stands under "wexa-<uid>" now: base itself when it is this user's alone, "wexa-<uid>" when it
+// is, and every "wexa-XXXXXX" of this user's alone there, by name. Empty when base is missing.
+std::vector<std::filesystem::path> PrivateFoldersIn(const std::filesystem::path& base);
+
 // A name for a file of the program's own beside a file called name: prefix + name + suffix;
 // when that is longer than a file name may be (255 bytes), the beginning of name and a hash
 // of all of it stand in name's place, so that one name always gives the same other one.
 std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix);
-
-// The file that writing to path replaces: path itself unless it is a symbolic link, else
-// the regular file the link leads to. Throws EWexaError naming path when the link cannot
-// be followed (a loop, a link to nothing) or leads to something other than a regular file:
-// a link is never replaced by a file of its own. A link of another user in a folder that
-// others may write is not followed either, on the way to the file as for its name: it could
-// lead the write to any file of this user.
-std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 
 // The temporary file a write fills: its descriptor, and names that lead to it and to its
 // folder whatever becomes of the folder's path meanwhile (for libraries that open files by
@@ -184,7 +291,7 @@ struct TTemporaryFile {
 // old one, so that it holds either its old content or all of the new. beforeReplace, when
 // given, runs once the temporary file is filled, before it takes the name. When write or
 // beforeReplace throws, the temporary file is removed and the exception passes on; any other
-// failure throws EWexaError naming the file. The old file is untouched in every failure, and
+// failure throws EWriteError naming the file. The old file is untouched in every failure, and
 // a file that is there and that the user may not write is not replaced. The temporary files
 // that earlier writes of the same file left behind (their program ended in the middle) go
 // first.
@@ -199,22 +306,18 @@ void ReplaceFileWith(const std::filesystem::path& path,
 bool WriteInProgress(const std::filesystem::path& path);
 
 // Makes the file readable and writable by this user alone (mode 0600), creating it empty when
-// it is not there, so that the writes that replace it keep that mode. Throws EWexaError naming
+// it is not there, so that the writes that replace it keep that mode. Throws EWriteError naming
 // the file when it can be neither made nor changed.
 void MakeFilePrivate(const std::filesystem::path& path);
 
 // Writes a file of a cache, which several threads or programs may write at once: into a new
 // temporary file beside it, renamed over it (a link standing there is replaced, never
 // followed), without waiting for the disk, as a cache file lost in a crash is fetched again.
-// Throws EWexaError naming the file; nothing is left of a write that failed.
+// Throws EWriteError naming the file; nothing is left of a write that failed.
 void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
 
-// The cause in a message of the writers here about the file name ("... <name> (<cause>)"):
-// the part in brackets, for a message that names the file already; else the whole message.
-std::string WriteFailureCause(const std::string& message, const std::string& name);
-
 // Writes all of bytes to the open file fd, going on after an interrupted write. Throws
-// EWexaError naming the file (name) with the cause when the system refuses.
+// EWriteError naming the file (name) with the cause when the system refuses.
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& name);
 
 // ReplaceFileWith for bytes already in memory. beforeReplace, when given, runs once the

@@ -1,6 +1,7 @@
 // In-memory ini files: parsing, hashed lookups, typed values and writing back.
 #include "platform/inifile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <istream>
 #include <iterator>
@@ -148,7 +149,7 @@ std::string IniFileText(const std::string& bytes) {
 }
 
 // Settings files are small; anything far larger is no settings file.
-constexpr std::uintmax_t kMaxIniFileBytes = 64u * 1024 * 1024;
+constexpr std::uintmax_t kMaxIniFileBytes = TMemIniFile::MaxFileBytes;
 
 // FormatGeneral switches to the exponent below 0.0001; settings files keep
 // fixed notation down to 0.00001.
@@ -316,6 +317,13 @@ TMemIniFile::TMemIniFile(std::string fileName)
   LoadValues();
 }
 
+TMemIniFile::TMemIniFile(std::string fileName, const std::string& bytes)
+    : TCustomIniFile(std::move(fileName)), FSections(std::make_unique<TIniSections>()) {
+  TStringList lines;
+  lines.SetText(inifile_detail::IniFileText(bytes));
+  SetStrings(lines);
+}
+
 TMemIniFile::~TMemIniFile() = default;
 
 void TMemIniFile::LoadValues() {
@@ -449,9 +457,13 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& ident
 
 bool TMemIniFile::UpdateFile() {
   Modified = false;
+  FLacking.clear();
   try {
     TStringList list;
     GetStrings(list);
+    for (const std::string& line : list.Lines())
+      for (std::string& c : CharactersNotInCp1252(line))
+        if (std::find(FLacking.begin(), FLacking.end(), c) == FLacking.end()) FLacking.push_back(std::move(c));
     list.SaveToFile(FFileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
     return true;
   } catch (const std::exception&) {

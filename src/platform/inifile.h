@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wexa {
 
@@ -98,7 +99,13 @@ class TMemIniFile : public TCustomIniFile {
   // read. A byte order mark selects UTF-8 or UTF-16; without one the file is
   // CP1252. Damaged text never stops the reading: it becomes U+FFFD.
   explicit TMemIniFile(std::string fileName);
+  // A file of that name whose bytes were read already (from what a reader judged): parsed as
+  // reading the file would.
+  TMemIniFile(std::string fileName, const std::string& bytes);
   ~TMemIniFile() override;
+
+  // The largest settings file that is read.
+  static constexpr std::uintmax_t MaxFileBytes = 64u * 1024 * 1024;
 
   std::string ReadString(const std::string& section, const std::string& ident,
                          const std::string& defaultValue) const override;
@@ -114,6 +121,9 @@ class TMemIniFile : public TCustomIniFile {
   // CR LF, in CP1252 without byte order mark (a character the code page lacks
   // becomes "?"). The file is replaced only once the new one is complete.
   bool UpdateFile() override;
+  // The characters the last UpdateFile wrote as "?", each once, in the order met: the writer
+  // of a file says them, for the file does not.
+  const std::vector<std::string>& LackingCharacters() const { return FLacking; }
 
   // Removes all sections.
   void Clear();
@@ -139,6 +149,7 @@ class TMemIniFile : public TCustomIniFile {
  private:
   void LoadValues();
   std::unique_ptr<TIniSections> FSections;
+  std::vector<std::string> FLacking;
 };
 
 // The class the program creates: on destruction it writes the file when

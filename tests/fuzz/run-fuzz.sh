@@ -113,7 +113,7 @@ sources() {
     workbook) echo "src/platform/workbook.cpp src/platform/workbook_xls.cpp src/platform/workbook_xlsx.cpp" ;;
     xlsx_parts) echo "src/platform/workbook.cpp src/platform/workbook_xlsx.cpp" ;;
     ini) echo "src/platform/inifile.cpp" ;;
-    batch) echo "src/core/windows/main/batch.cpp src/platform/envfile.cpp" ;;
+    batch) echo "src/core/windows/main/batch.cpp src/platform/envread.cpp src/platform/envwrite.cpp" ;;
     profile) echo "src/core/calc/profielbestand.cpp" ;;
     result) echo "src/core/calc/resultaatbestand.cpp" ;;
     import) echo "src/core/exchange" ;;

@@ -235,6 +235,31 @@ TEST_F(EntryPointTest, SettingsOfAnotherUserInTheCurrentFolderAreSaidInTheStatus
   EXPECT_TRUE(SettingsPassedOver.empty());
 }
 
+// A backup folder where another user holds the user's folder "wexa-<uid>": the status bar says
+// why the copies go elsewhere before the long path of where, so that a bar as wide as a screen
+// shows the reason.
+TEST_F(EntryPointTest, ABackupFolderAnotherUserHoldsIsSaidWhyFirst) {
+  const fs::path backup = map_ / "backup";
+  const fs::path bezet = backup / ("wexa-" + std::to_string(::geteuid()));
+  fs::create_directories(bezet);
+  ::chmod(backup.c_str(), 01777);
+  if (::chown(bezet.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  std::string gezegd;
+  Start({}, [&] { ProgramOptions->Dir_Backup = backup.string(); }, [&](TKardonForm& f) {
+    gezegd = f.StatusPanel(5)->toolTip().toStdString();
+    f.resize(1600, 900);
+    QCoreApplication::processEvents();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "reservekopie_andere_gebruiker.png";
+    fs::create_directories(png.parent_path());
+    f.statusBar()->grab().toImage().save(QString::fromStdString(png.string()));
+  });
+  EXPECT_EQ(gezegd.rfind("De map " + bezet.filename().string() + " is van een andere gebruiker; de reservekopieën gaan naar " +
+                             backup.string() + "/wexa-",
+                         0),
+            0u)
+      << gezegd;
+}
+
 TEST_F(EntryPointTest, ClosingWritesThePlacementAndRecentNetworks) {
   Start({lv_});
   const std::string dsk = (map_ / "data" / "wexa" / "Wexa.dsk").string();

@@ -172,7 +172,12 @@ TEST_F(Rekenhulpen, SolarPanelMarksItsFields) {
   EXPECT_TRUE(f.Uitkomst().Geldig);
   EXPECT_GT(f.Uitkomst().Instraling, 700);
   EXPECT_TRUE(f.Instraling->text().endsWith(QString::fromUtf8(" W/m²")));
+  EXPECT_FALSE(f.VervangenPlaats->isVisibleTo(&f));
   schermafdruk::Schermafdruk(f, "zonnepaneel");
+  // A latitude of 0: the result is that of 52 N, 5 E, and the window says so.
+  f.Breedtegraad->setText("0");
+  EXPECT_TRUE(f.VervangenPlaats->isVisibleTo(&f));
+  schermafdruk::Schermafdruk(f, "zonnepaneel_plaats_vervangen");
   f.Breedtegraad->setText("100");
   EXPECT_TRUE(f.Instraling->text().isEmpty());
   EXPECT_TRUE(f.Breedtegraad->styleSheet().contains("ffff80"));

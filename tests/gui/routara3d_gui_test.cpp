@@ -97,10 +97,11 @@ TEST(Routara3D, TheExampleTiltedWithColoursAndBarsAndItsPicture) {
     EXPECT_EQ(terug.size(), beeld.size());
     ASSERT_FALSE(ui.Asked.empty());
     EXPECT_EQ(ui.Asked.back().Text, "De afbeelding is opgeslagen.");
-    // A folder that does not exist: the failure is said and nothing is left.
+    // A folder that does not exist: the failure is said with its cause and nothing is left.
     ui.AnswerSaveFile(true, (map / "weg" / "kaart.bmp").string());
     EXPECT_TRUE(k.Uitvoeren("BeeldOpslaanActn"));
-    EXPECT_EQ(ui.Asked.back().Text, "Fout bij het opslaan van de afbeelding.");
+    EXPECT_EQ(ui.Asked.back().Text, "Fout bij het opslaan van de afbeelding " + (map / "weg" / "kaart.bmp").string() +
+                                        ": No such file or directory");
     EXPECT_FALSE(fs::exists(map / "weg" / "kaart.bmp"));
   });
   if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;

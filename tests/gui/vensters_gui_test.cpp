@@ -4,6 +4,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
@@ -22,6 +23,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -114,6 +116,50 @@ TEST_F(VenstersTest, OptionsOkWithTwoBadEditsReportsBothInReadingOrder) {
   EXPECT_EQ(f.HuidigePagina(), "Berekening/Algemeen");  // the last failing edit's page
   EXPECT_EQ(ProgramOptions->Plot_MargeBoven, voor.Plot_MargeBoven);
   EXPECT_TRUE(ProgramOptions->Calc == voor.Calc);
+}
+
+// A name the network file keeps between apostrophes (an earthing configuration's), typed with
+// one, and a text with a character the options file's code page lacks: each refused by OK in a
+// box on its page, the options as they were.
+TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
+  const std::pair<const char*, const char*> gevallen[] = {
+      {"Mof 't Hof", "Naam bevat quote(s); "},
+      {"Kast Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; "}};
+  int n = 0;
+  for (const auto& [tekst, melding] : gevallen) {
+    SCOPED_TRACE(tekst);
+    TOptiesForm f;
+    TQtUserInterface qt(&f, nullptr, nullptr);
+    TUserInterfaceScope scope(qt);
+    f.Setup();
+    f.FormShow();
+    f.resize(900, 640);
+    f.show();
+    const std::string voor = ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1];
+    Typ(f.Controle("KnooppuntSetNaam1Edit"), tekst);
+    f.ToonPagina("Editor/Algemeen");
+    QString gezien;
+    const std::string naam = "opties_weigert_tekst_" + std::to_string(++n);
+    QTimer::singleShot(0, [&f, &gezien, naam] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      gezien = box->text();
+      QImage beeld = f.grab().toImage();
+      const QImage voorgrond = box->grab().toImage();
+      QPainter schilder(&beeld);
+      schilder.drawImage(QPoint((beeld.width() - voorgrond.width()) / 2, (beeld.height() - voorgrond.height()) / 2),
+                         voorgrond);
+      schilder.end();
+      EXPECT_TRUE(beeld.save(QString::fromStdString((Schermafdrukken() / (naam + ".png")).string())));
+      QKeyEvent druk(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(box, &druk);
+    });
+    EXPECT_FALSE(f.OkButtonClick());
+    EXPECT_EQ(gezien.toStdString(), melding);
+    EXPECT_EQ(f.HuidigePagina(), "Netwerk/Objectconfiguraties/Knooppunt");
+    EXPECT_EQ(ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1], voor);
+    f.hide();
+  }
 }
 
 TEST_F(VenstersTest, OptionsOkWithoutChangeKeepsFlagsFalseAndCalcChangeIsBig) {
@@ -268,6 +314,20 @@ TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
       if (c == '/' || c == ' ') c = '_';
     Schermafdruk(f, naam);
     f.show();
+  }
+}
+
+// The body-resistance chart runs to 10000 V: its last voltage, centred under the right end of
+// the axis, stands whole within the chart at any size, so nothing is drawn at the edge.
+TEST_F(VenstersTest, TheBodyResistanceChartShowsItsLastVoltageWhole) {
+  for (const QSize maat : {QSize(260, 160), QSize(420, 220)}) {
+    TLichaamsweerstandGrafiek g;
+    g.SetItem(1);
+    const QImage img = Schermafdruk(g, "lichaamsweerstand_" + std::to_string(maat.width()), maat);
+    int donker = 0;
+    for (int y = img.height() - 30; y < img.height(); ++y)
+      for (int x = img.width() - 2; x < img.width(); ++x) donker += qGray(img.pixel(x, y)) < 200 ? 1 : 0;
+    EXPECT_EQ(donker, 0) << maat.width();
   }
 }
 

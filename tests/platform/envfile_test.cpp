@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -90,6 +91,33 @@ TEST(EnvFile, ReadsWholeRegularFilesWithinTheBound) {
   EXPECT_THROW(ReadFileHead(p.parent_path(), 2), EWexaError);
 }
 
+// A file of the user's own is read from what was opened under its name, and only then: a link
+// there is not followed, a named pipe does not hold the reading up, another user's file is
+// passed over, whatever they hold.
+TEST(EnvFile, AFileOfTheUsersOwnIsReadOnlyFromWhatWasOpened) {
+  const fs::path dir = Fresh("own_files");
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "mine.ini") << "mijn";
+  fs::create_symlink(dir / "mine.ini", dir / "link.ini");
+  ASSERT_EQ(::mkfifo((dir / "pipe.ini").c_str(), 0600), 0);
+  std::ofstream(dir / "theirs.ini") << "van een ander";
+  const bool other = ::chown((dir / "theirs.ini").c_str(), test::AndereGebruiker, test::AndereGebruiker) == 0;
+  const struct {
+    const char* Name;
+    TOwnFile Found;
+  } cases[] = {{"mine.ini", TOwnFile::Read}, {"link.ini", TOwnFile::Other}, {"pipe.ini", TOwnFile::Other},
+               {"folder", TOwnFile::Other},  {"none.ini", TOwnFile::Missing}, {"theirs.ini", TOwnFile::Other}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!other && std::string_view(c.Name) == "theirs.ini") continue;
+    std::string bytes = "oud";
+    EXPECT_EQ(ReadOwnFileBytes(dir / c.Name, bytes), c.Found);
+    EXPECT_EQ(bytes, c.Found == TOwnFile::Read ? "mijn" : "");
+  }
+  std::string bytes;
+  EXPECT_THROW(ReadOwnFileBytes(dir / "mine.ini", bytes, 3), EWexaError);
+}
+
 TEST(EnvFile, AFileWhoseContentRunsPastItsSizeIsRefusedAtOnce) {
   // The kernel's files give size 0 and endless content; one byte past the size ends it
   // (the page map does not even give one byte: it is refused by its reading error).
@@ -117,6 +145,11 @@ TEST(EnvFile, AtomicWriteReplacesOnlyWhenComplete) {
   struct stat st {};
   ::stat(p.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // New content never keeps a set-user-ID or set-group-ID bit of the old file.
+  ::chmod(p.c_str(), 06755);
+  WriteFileAtomically(p, "third");
+  ::stat(p.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
 
   // A folder in the way cannot be replaced: the write fails and leaves no trace.
   const fs::path dir = Fresh("is_a_folder");
@@ -216,6 +249,52 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(r, 0);
   EXPECT_EQ(Content(theirs), "theirs");
   for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
+}
+
+// A caller tells the writer's refusals apart by their kind, and takes the cause alone for a
+// message that names the file itself.
+TEST(EnvFile, TheWritersRefusalsAreToldApartByTheirKind) {
+  const fs::path dir = Fresh("faults");
+  fs::create_directories(dir / "a_folder" / "inner");
+  std::ofstream(dir / "protected.txt") << "old";
+  ::chmod((dir / "protected.txt").c_str(), 0444);
+  fs::create_symlink(dir / "nothing_here.txt", dir / "dangling.txt");
+  const struct {
+    const char* What;
+    fs::path Path;
+    TWriteFault Fault;
+    const char* Cause;
+  } cases[] = {
+      {"a missing folder", dir / "missing" / "f.txt", TWriteFault::System, "No such file or directory"},
+      {"a link to nothing", dir / "dangling.txt", TWriteFault::LinkNotFollowed, "koppeling niet te volgen"},
+      {"a folder's name", dir / "a_folder" / "..", TWriteFault::NotRegular, "Geen gewoon bestand"},
+      {"a protected file", dir / "protected.txt", TWriteFault::Protected, "is beschermd tegen overschrijven"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    try {
+      WriteFileAtomically(c.Path, "x");
+      ADD_FAILURE() << "written";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(e.Fault(), c.Fault) << e.what();
+      EXPECT_NE(WriteFailureCause(e).find(c.Cause), std::string::npos) << WriteFailureCause(e);
+      if (c.Fault == TWriteFault::System) EXPECT_EQ(e.Errno(), ENOENT);
+    }
+  }
+  EXPECT_EQ(WriteFailureCause(EWexaError("anders")), "anders");
+  // A held place whose folder was swapped meanwhile.
+  fs::create_directories(dir / "sub");
+  const TWritePlaceHold hold(OpenWritePlace(dir / "sub" / "f.txt"));
+  fs::rename(dir / "sub", dir / "sub.old");
+  fs::create_directories(dir / "sub");
+  try {
+    WriteFileAtomically(dir / "sub" / "f.txt", "x");
+    ADD_FAILURE() << "written";
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Fault(), TWriteFault::Replaced) << e.what();
+    EXPECT_NE(WriteFailureCause(e).find("is vervangen sinds hij werd beoordeeld"), std::string::npos);
+  }
+  EXPECT_TRUE(fs::is_empty(dir / "sub"));
 }
 
 // The temporary files in the folder of a file, by name.
@@ -486,6 +565,36 @@ TEST(EnvFile, AHeldPlaceIsWrittenOnlyWhileItsPathLeadsThere) {
     EXPECT_EQ(Content(prive / "f.txt"), "mijn");
     for (const auto& e : fs::directory_iterator(prive)) EXPECT_EQ(e.path(), prive / "f.txt");
   }
+}
+
+// A held place is found by the folder a write's path leads to, not by its spelling, and stays
+// held while a hold made before it ends first: a folder swapped meanwhile is refused by every
+// spelling of the path, and nothing is written in either folder.
+TEST(EnvFile, AHeldPlaceIsFoundWhateverTheSpellingOfItsPath) {
+  const fs::path team = Fresh("team_spelling");
+  fs::create_directories(team / "sub");
+  fs::create_directories(team / "other");
+  const fs::path target = team / "sub" / "f.txt";
+  std::optional<TWritePlaceHold> earlier(std::in_place, OpenWritePlace(team / "other" / "g.txt"));
+  const TWritePlaceHold hold(OpenWritePlace(target));
+  earlier.reset();
+  fs::rename(team / "sub", team / "sub.old");
+  fs::create_directories(team / "sub");
+  for (const fs::path& spelt : {target, team / "sub" / "." / "f.txt", fs::path(team.string() + "//sub/f.txt"),
+                                team / "other" / ".." / "sub" / "f.txt"}) {
+    SCOPED_TRACE(spelt.string());
+    try {
+      WriteFileAtomically(spelt, "x");
+      ADD_FAILURE() << "written";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(e.Fault(), TWriteFault::Replaced) << e.what();
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(team / "sub"));
+  EXPECT_TRUE(fs::is_empty(team / "sub.old"));
+  // Another name in the same folder is no write of the held place.
+  WriteFileAtomically(team / "sub" / "g.txt", "ander");
+  EXPECT_EQ(Content(team / "sub" / "g.txt"), "ander");
 }
 
 // A new file takes its name only when whole, and never a name that is there: a writer killed

@@ -82,6 +82,21 @@ TEST_F(IniFileTest, ReadsTrimmedKeysAndValuesIgnoringCaseAndWritesThemBackBare) 
             "[editor]\r\nkey=second\r\nNew=v\r\n\r\n");
 }
 
+// The file is written in the code page: what it lacks becomes "?", and the writer says which.
+TEST_F(IniFileTest, TheCharactersTheCodePageLacksAreWrittenAsQuestionMarksAndSaid) {
+  const std::string file = Path("opties.ini");
+  TMemIniFile ini(file);
+  ini.WriteString("Node", "Name2", "Kast Łódź");
+  ini.WriteString("Node", "Name3", "Mof Łęg café");
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(ini.LackingCharacters(), (std::vector<std::string>{"Ł", "ź", "ę"}));
+  EXPECT_EQ(Read(file), "[Node]\r\nName2=Kast ?\xF3" "d?\r\nName3=Mof ??g caf\xE9\r\n\r\n");
+  ini.WriteString("Node", "Name2", "Kast");
+  ini.WriteString("Node", "Name3", "café");
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_TRUE(ini.LackingCharacters().empty());
+}
+
 TEST_F(IniFileTest, SectionListsAndKeys) {
   TMemIniFile ini("");
   TStringList in;

@@ -7,6 +7,7 @@
 
 #include "core/calc/kortsluitbeveiliging.h"
 #include "core/calc/kortsluitfouten.h"
+#include "core/calc/kortsluitgroepen.h"
 #include "core/calc/lfassemblage.h"
 #include "core/calc/lichaamsstroom.h"
 #include "core/calc/model9.h"
@@ -99,6 +100,9 @@ struct TEngine {
   TKardonObject* FirstWithoutPath = nullptr;
   const TKardonObject* LastWithoutPath = nullptr;
   int32_t WithoutPath = 0;
+  // At the first of them the neutral itself has no way back to the source (it is open
+  // somewhere), so that joining PE to it would not help.
+  bool FirstNeutralCutOff = false;
 
   const TFaultVoltageTable& Table(bool risk) const { return risk ? TableR : TableN; }
   const std::string& Curve(bool risk) const { return risk ? O.AV_ItgRisicoCurve : O.AV_ItgCurve; }
@@ -126,26 +130,40 @@ struct TEngine {
     I.assign(size, ComplexZero);
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
-    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, {});
+    const TModelConductors conductors = ModelConductorsOf(Netwerk, N);
+    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), &conductors);
     return true;
   }
 
-  void NoteWithoutPath(TKardonObject& place) {
+  // A fault from the phase at a to PE at b whose phase a source drives but which has no way
+  // back (an island's places are told as islands).
+  void NoteWithoutPath(TKardonObject& place, const T9Integer& K, int32_t a, int32_t b) {
+    if (!Groups.Live(a) || Groups.WayBack(a, b)) return;
     if (&place == LastWithoutPath) return;  // a house connection's front and back
     LastWithoutPath = &place;
-    if (FirstWithoutPath == nullptr) FirstWithoutPath = &place;
+    if (FirstWithoutPath == nullptr) {
+      FirstWithoutPath = &place;
+      FirstNeutralCutOff = !Groups.WayBack(a, K[4]);
+    }
     ++WithoutPath;
   }
 
   // The words for faults that find no way back: without a current nothing trips, and the touch
-  // voltage stands until someone removes the fault.
+  // voltage stands until someone removes the fault. The place as the touch-voltage report names
+  // a fault place, and what is missing there: a PE apart from a neutral that has a way back
+  // wants the link or an electrode; a neutral with none (PE linked to it or not) wants closing.
   std::string WithoutPathText() const {
-    std::string text = DescribeObject(FirstWithoutPath, 8) + ": " +
+    std::string text = DescribeObject(FirstWithoutPath, 6) + ": " +
                        Vertaal("de fout naar PE vindt geen weg terug naar de bron, zodat er geen foutstroom loopt en "
                                "geen beveiliging afschakelt");
     if (WithoutPath > 1)
       text += " (" + Vertaal("zo ook op") + " " + std::to_string(WithoutPath - 1) + " " +
               Vertaal(WithoutPath == 2 ? "andere foutplaats" : "andere foutplaatsen") + ")";
+    if (FirstNeutralCutOff)
+      return text + ". " +
+             Vertaal("Ook de nul heeft hier geen verbinding met het sterpunt van de bron, zodat een "
+                     "\"Nul-PE-koppeling\" geen weg terug geeft: sluit de nul waar die open staat, of geef de "
+                     "plaats een aardelektrode.");
     return text + ". " +
            Vertaal("Met vieraderige kabels vink \"Nul-PE-koppeling\" aan waar nul en PE samenkomen (bij het "
                    "knooppunt of in de aansluiting), of geef de plaats een aardelektrode.");
@@ -227,7 +245,7 @@ struct TEngine {
     const double Rf = O.AV_Boogweerstand + FaultSeries;
     const int32_t a = K[Phase], b = K[5];
     if (a >= 1 && b >= 1 && a != b) AddComplexToVectors(a, b, TComplex{1.0 / Rf, 0.0}, values, rows, cols, nnz);
-    if (kept && a >= 1 && b >= 1 && a != b && !Groups.Loop(a, b)) NoteWithoutPath(place);
+    if (kept && a >= 1 && b >= 1 && a != b) NoteWithoutPath(place, K, a, b);
     TSparseMatrix factors;
     TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
     double elapsed = 0.0;

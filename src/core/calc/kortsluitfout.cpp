@@ -45,15 +45,19 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
 }
 
 // The states of one fault, the first solved into U already; Solve solves the next state after
-// a trip into U.
+// a trip into U. At are the place's equations among those of the fault-free matrix, which tell
+// whether the fault still flows.
 template <class Solve>
-void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, int32_t Kind,
-               int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve) {
+void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
+               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve) {
   double T = 0.0;
+  // Opening a switch closes no loop, so once the loop is open it stays open.
+  bool closed = S.Groups.FaultFlows(At, Kind);
   for (;;) {
     auto* state = new TKortsluitFaultSequentie();
     state->AbsT = static_cast<float>(T);
     state->Ifout = static_cast<float>(FaultCurrent(K, Kind, ResistanceIndex, U));
+    state->Gesloten = closed;
     TProtectionTrip trip;
     const bool tripped = FindNextProtectionTripIn(S.Protections, U, trip);
     const float dt = tripped ? trip.BevdTuit : NeverTime;
@@ -70,12 +74,13 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
       delete state;
     if (!tripped) return;
     solve();
+    if (closed) closed = S.Switched->FaultFlows(At, Kind);
   }
 }
 
-// Whether a source with short-circuit power drives the place.
-void JudgeFaultPlace(TKortsluitFaultResult* fault, const TConductorGroups& groups, const T9Integer& K) {
-  if (fault != nullptr) fault->Ongevoed = !groups.Driven(K);
+// Whether a source drives the place: one of its phases is live.
+void JudgeFaultPlace(TKortsluitFaultResult* fault, const TConductorGroups& groups, const T9Integer& At) {
+  if (fault != nullptr) fault->Ongevoed = !groups.Driven(At);
 }
 
 // A fault at the location's equations K (a node or a house connection's front node).
@@ -106,8 +111,22 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
     ++S.FullFirstStates;
     solve();
   }
-  RunStates(S, fault, K, Kind, ResistanceIndex, house, S.U, solve);
+  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve);
   FinishFaultRecording(S.Recording);
+}
+
+// The conductors at a cable's split point as the fault-free matrix has them: each is what the
+// cable joins it to from end to end, its first end's equation (which the cable's conductor
+// joins to the second end's); one the cable does not carry is there and joined to nothing
+// (below 1), so that it still joins the legs of a star fault.
+T9Integer SplitPointAmongFaultFree(const TWexa9Branch& cable) {
+  T9Integer at{};
+  for (int32_t c = 1; c <= 9; ++c) {
+    const TComplex through = cable._22CY99(1, 2, c, c);
+    const bool carried = c <= cable.CYdimensie && cable.VanK[c] >= 1 && (through.re != 0.0 || through.im != 0.0);
+    at[c] = carried ? cable.VanK[c] : -c;
+  }
+  return at;
 }
 
 // Gives a split cable its equation numbers back on every way out.
@@ -255,7 +274,8 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   int32_t CNNZ = 0;
   AssembleAdmittanceMatrixForStudies(S.Netwerk, N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false, false,
                                      false, false, true, S.CValues, S.CRows, S.CCols, CNNZ);
-  JudgeFaultPlace(fault, TConductorGroups(S.CValues, S.CRows, S.CCols, CNNZ, N, S.Driving), model->SplitK);
+  const T9Integer at = SplitPointAmongFaultFree(*model);
+  JudgeFaultPlace(fault, S.Groups, at);
   AddFaultAdmittance(model->SplitK, Kind, ResistanceIndex, S.CValues, S.CRows, S.CCols, CNNZ);
   TNodeComplexArray I = S.I;
   I.resize(static_cast<size_t>(N) + 1, ComplexZero);
@@ -266,7 +286,7 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
     KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, I, U));
   };
   solve();
-  RunStates(S, fault, model->SplitK, Kind, ResistanceIndex, nullptr, U, solve);
+  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve);
   FinishFaultRecording(S.Recording);
 }
 

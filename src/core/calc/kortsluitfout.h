@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/calc/kortsluitbeveiliging.h"
 #include "core/calc/kortsluitfouten.h"
+#include "core/calc/kortsluitgroepen.h"
 #include "core/calc/kortsluitresultaten.h"
 #include "core/calc/model9.h"
 #include "core/calc/sparsematrix.h"
@@ -42,6 +44,7 @@ struct TShortCircuitState {
   TNodeComplexArray U0;       // its voltages
   std::vector<int32_t> Driving;  // DrivingEquations
   TConductorGroups Groups;       // of its conductors
+  std::unique_ptr<TSwitchedGroups> Switched;  // of Groups, once trips have opened switches
   double Eps = 0.0;           // machine epsilon
   TSparseMatrix Work;         // full solves of node and house-connection faults
   int32_t ErrorCode = 0;      // the first solver failure of the run

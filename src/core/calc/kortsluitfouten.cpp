@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 #include "core/calc/lfassemblage.h"
 #include "core/model/elementen.h"
@@ -138,64 +137,6 @@ double FaultCurrent(const T9Integer& K, int32_t Kind, int32_t ResistanceIndex, c
   return largest;
 }
 
-TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
-                                   const TSparseIntegerArray& Cols, int32_t NNZ, int32_t N,
-                                   const std::vector<int32_t>& Driving) {
-  const auto size = static_cast<std::size_t>(std::max(N, 0)) + 1;
-  group_.resize(size);
-  std::iota(group_.begin(), group_.end(), std::size_t{0});
-  const auto root = [this](std::size_t x) {
-    while (group_[x] != x) x = group_[x] = group_[group_[x]];
-    return x;
-  };
-  std::vector<TComplex> sum(size, ComplexZero);
-  std::vector<double> magnitude(size, 0.0);
-  const auto last = [](const auto& list) { return list.empty() ? std::size_t{0} : list.size() - 1; };
-  const auto entries =
-      std::min({static_cast<std::size_t>(std::max(NNZ, 0)), last(Values), last(Rows), last(Cols)});
-  for (std::size_t i = 1; i <= entries; ++i) {
-    const TComplex v = Values[i];
-    if (Rows[i] < 1 || Rows[i] > N || Cols[i] < 1 || Cols[i] > N || (v.re == 0.0 && v.im == 0.0)) continue;
-    const auto r = static_cast<std::size_t>(Rows[i]), c = static_cast<std::size_t>(Cols[i]);
-    sum[r] += v;
-    magnitude[r] += GetComplexModulus(v);
-    if (r != c) group_[root(r)] = root(c);
-  }
-  for (std::size_t e = 0; e < size; ++e) group_[e] = root(e);
-  earthed_.assign(size, 0);
-  driven_.assign(size, 0);
-  // A row reaches earth when it sums to more than its seed, against the size of its entries:
-  // rounding leaves some units of 1e-16 of that size, an earthing of 1 kOhm beside the 1e5 S
-  // of a closed switch still 1e-8.
-  constexpr double Earthed = 1e-10;
-  for (std::size_t r = 1; r < size; ++r) {
-    if (GetComplexModulus(sum[r] - DiagonalSeed) > Earthed * magnitude[r]) earthed_[group_[r]] = 1;
-  }
-  for (const int32_t e : Driving)
-    if (e >= 1 && static_cast<std::size_t>(e) < size) driven_[group_[static_cast<std::size_t>(e)]] = 1;
-}
-
-std::size_t TConductorGroups::Group(int32_t e) const {
-  return e >= 1 && static_cast<std::size_t>(e) < group_.size() ? group_[static_cast<std::size_t>(e)] : 0;
-}
-
-bool TConductorGroups::Floating(int32_t e) const {
-  const std::size_t g = Group(e);
-  return g != 0 && earthed_[g] == 0;
-}
-
-bool TConductorGroups::Loop(int32_t a, int32_t b) const {
-  const std::size_t ga = Group(a), gb = Group(b);
-  if (ga == 0 || gb == 0) return false;
-  return ga == gb || (earthed_[ga] != 0 && earthed_[gb] != 0);
-}
-
-bool TConductorGroups::Driven(const T9Integer& K) const {
-  for (int32_t p = 1; p <= 3; ++p)
-    if (Group(K[p]) != 0 && driven_[Group(K[p])] != 0) return true;
-  return false;
-}
-
 void SetSourceVoltages(TNetwerk& Netwerk, TNodeComplexArray& U) {
   std::fill(U.begin(), U.end(), ComplexZero);
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
@@ -250,10 +191,7 @@ void ComputeSourceInjections(TNetwerk& Netwerk, const TNodeComplexArray& U, TNod
 
 std::vector<int32_t> DrivingEquations(TNetwerk& Netwerk) {
   std::vector<int32_t> equations;
-  kortsluitfouten_detail::ForEachInjectingModel(Netwerk, [&](TElement& element, TWexa9Element& model,
-                                                             const T9Integer& K) {
-    if (GetElementKindCode(&element) == ekNetvoeding && !(static_cast<const TNetvoeding&>(element).Sk2nom > 0))
-      return;
+  kortsluitfouten_detail::ForEachInjectingModel(Netwerk, [&](TElement&, TWexa9Element& model, const T9Integer& K) {
     for (int32_t c = 1; c <= 9; ++c)
       if (K[c] >= 1 && (model.Iinj[c].re != 0.0 || model.Iinj[c].im != 0.0)) equations.push_back(K[c]);
   });

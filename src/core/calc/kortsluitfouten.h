@@ -4,7 +4,6 @@
 // and the driving voltages of the network sources turned into current injections.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -65,32 +64,6 @@ void TruncateSparseEntries(TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
 // current of the delta; 0 for any other kind.
 double FaultCurrent(const T9Integer& K, int32_t Kind, int32_t ResistanceIndex, const TNodeComplexArray& U);
 
-// The conductors a fault-free matrix joins, in groups (an entry off the diagonal joins its row
-// and column), with what each group reaches: remote earth, where one of its rows sums to more
-// than the diagonal seed (what leaves a conductor comes back through the others unless an
-// admittance leads to earth), and a source with short-circuit power (DrivingEquations). Every
-// place has all nine conductors as equations: one that nothing joins (the neutral of a
-// medium-voltage node, a PE no cable carries) is a group of its own that reaches nothing.
-class TConductorGroups {
- public:
-  TConductorGroups() = default;
-  // Of the N equations of the entries 1..NNZ, with the equations the sources drive.
-  TConductorGroups(const TSparseComplexArray& Values, const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
-                   int32_t NNZ, int32_t N, const std::vector<int32_t>& Driving);
-  // The equation's group reaches remote earth nowhere (false outside 1..N).
-  bool Floating(int32_t e) const;
-  // A fault between the two equations has a way back: one group, or two that both reach
-  // remote earth.
-  bool Loop(int32_t a, int32_t b) const;
-  // A source with short-circuit power drives the group of one of the location's phases.
-  bool Driven(const T9Integer& K) const;
-
- private:
-  std::size_t Group(int32_t e) const;
-  std::vector<std::size_t> group_;  // by equation, 0 outside 1..N
-  std::vector<uint8_t> earthed_, driven_;  // by group
-};
-
 // U (sized N + 1) := 0, then at every modelled network source its EMF, the mean of Umin and
 // Umax between phases, positive sequence from L1.
 void SetSourceVoltages(TNetwerk& Netwerk, TNodeComplexArray& U);
@@ -99,9 +72,9 @@ void SetSourceVoltages(TNetwerk& Netwerk, TNodeComplexArray& U);
 // voltages U: its own admittance block times the voltages at its conductors (a house
 // connection at its node behind its own protection).
 void ComputeSourceInjections(TNetwerk& Netwerk, const TNodeComplexArray& U, TNodeComplexArray& I);
-// After ComputeSourceInjections: the equations into which a source, generator or motor with
-// short-circuit power injects. A network source of short-circuit power 0, which the model
-// gives a nominal 1 kVA so that the matrix stays regular, drives nothing a protection clears.
+// After ComputeSourceInjections: the equations into which a source, generator or motor
+// injects. A network source of short-circuit power 0 is among them: the model gives it 1 kVA,
+// and the faults it feeds carry that current.
 std::vector<int32_t> DrivingEquations(TNetwerk& Netwerk);
 
 }  // namespace wexa

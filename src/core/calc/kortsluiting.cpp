@@ -283,7 +283,9 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
     S.I.assign(size, ComplexZero);
     ComputeSourceInjections(net, Upre, S.I);
     S.Driving = DrivingEquations(net);
-    S.Groups = TConductorGroups(S.Values, S.Rows, S.Cols, S.NNZ, S.N, S.Driving);
+    const TModelConductors conductors = ModelConductorsOf(net, S.N);
+    S.Groups = TConductorGroups(S.Values, S.Rows, S.Cols, S.NNZ, S.N, S.Driving, &conductors);
+    S.Switched = std::make_unique<TSwitchedGroups>(S.Groups);
   }
   S.Eps = MachineEpsilon();
   S.U0.assign(size, ComplexZero);
@@ -435,7 +437,8 @@ bool RunShortCircuit(TNetwerk& Netwerk, const TSheet* Sheet, TKRTControl Control
   }
   std::string message;
   if (FindUnsupportedTransformerVectorGroups(Netwerk, message)) AddLine(Warnings, message);
-  // Its faults carry no current, which the verdicts below show as faults no protection clears.
+  // The model takes such a source as 1 kVA: its faults carry that current, which no protection
+  // clears, and the verdicts below show them so.
   for (const std::string& line : SourcesWithoutShortCircuitPower(Netwerk)) AddLine(Warnings, line);
   ClearFaultMarksOfCalculation(Netwerk, bKRT);
   // A new run replaces the results of the one before.

@@ -198,24 +198,27 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
   return SwitchCurrentFromCarrier(s, current);
 }
 
-// Tk of every fault at the location and the location's Tk; whether no source with
-// short-circuit power drives the location.
+// Tk of every fault at the location and the location's Tk; whether no source drives the
+// location. A state counts while the fault flows in it: its loop closes, whatever current it
+// carries, or it carries more than 5 A. A fault that flows and that nothing interrupts thus
+// keeps its last state's time and 999.999 s, however weak it is (behind a very long cable, a
+// high earth electrode, a source of almost no strength, the charging current of an unearthed
+// network); a fault whose loop does not close (L-N at a 10 kV node without a neutral, the dead
+// phases behind an open pole) keeps Tk 0 and plays no part.
 bool SummariseFaults(TKortsluitFaultsResult& r) {
   r.Tk = 0.0;
   bool undriven = false;
   for (TKortsluitFaultResult* fault : r.Results) {
     for (const TKortsluitFaultSequentie* s : fault->Sequenties)
-      if (s->Ifout > 5.0f) fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
+      if (s->Gesloten || s->Ifout > 5.0f) fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
     undriven = undriven || fault->Ongevoed;
     r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
   }
   return undriven;
 }
 
-// A fault that never carries more than 5 A keeps Tk 0: a kind whose conductors the location
-// lacks (L-N at a medium-voltage node, L2 at a single-phase place) plays no part. A location
-// that no source with short-circuit power drives has only such faults, and none is cleared:
-// it is not called safe.
+// A location that no source drives has only faults that do not flow, and none is cleared: it
+// is not called safe.
 bool Verdict(TKortsluitFaultsResult& r, const TKnooppunt* node, bool OnlyLV, double MaxFoutTijd) {
   const bool undriven = SummariseFaults(r);
   r.Netveilig = (!undriven && r.Tk <= MaxFoutTijd) || (OnlyLV && node != nullptr && !IsLowVoltageNode(node));

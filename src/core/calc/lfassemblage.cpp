@@ -138,6 +138,7 @@ struct TAssembly {
   // KeepEntries: the branch's entry indices are kept, for the tap regulation that renews its
   // blocks in later passes; no other branch's blocks change after the assembly.
   void StampBranchModel(TWexa9Branch& B, bool KeepEntries) {
+    B.BlockEntriesFirst = NNZ + 1;
     if (!B.Splitted) {
       if (!KeepEntries) B.M22.Reset(0);
       StampBlocks(B._22CY99, B.CYdimensie, B.VanK, B.NaarK, KeepEntries ? &B.M22 : nullptr);
@@ -149,6 +150,7 @@ struct TAssembly {
       StampBlocks(part(0), B.CYdimensie, B.VanK, B.SplitK, nullptr);
       StampBlocks(part(1), B.CYdimensie, B.SplitK, B.NaarK, nullptr);
     }
+    B.BlockEntriesEnd = NNZ + 1;
     if (B.FirstLoad) StampEndLoad(*B.FirstLoad, B.VanK);
     if (B.SecLoad) StampEndLoad(*B.SecLoad, B.NaarK);
     if (B.EndEarthings) {

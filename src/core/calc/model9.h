@@ -359,6 +359,11 @@ struct TWexa9Branch {
   // dimension CYdimensie.
   TBranchBlocks _22CY99;
   TBranchBlockEntries M22;
+  // The entries [BlockEntriesFirst, BlockEntriesEnd) that the last assembly appended for the
+  // blocks (both halves of a split cable), so that a reader of the matrix can tell what they
+  // join: a cable's couplings between its cores, a transformer's windings between its sides.
+  int32_t BlockEntriesFirst{};
+  int32_t BlockEntriesEnd{};
   // Leading conductors the blocks fill and later code reads: 9 or 5; 0 for a connection.
   int32_t CYdimensie{};
   double Inom{};    // phase conductors, A

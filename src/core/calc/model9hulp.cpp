@@ -39,23 +39,18 @@ bool WildcardMatch(std::string_view pattern, std::string_view name, bool caseSen
     if (star == std::string_view::npos) break;
     rest.remove_prefix(star + 1);
   }
-  // The first piece is anchored at the start, the last at the end; the pieces between
-  // take their first occurrence, which leaves the most room for the rest.
+  // Each piece takes its first occurrence in what the pieces before it left; the first must
+  // stand at the start and the last must end the name there. So "*AB" does not match "ABAB":
+  // the profile links of stored networks were made by this rule.
   std::string_view remaining(nam);
   const std::size_t last = pieces.size() - 1;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const std::string_view piece = pieces[i];
     if (piece.empty()) continue;
-    if (i == 0) {
-      if (!remaining.starts_with(piece)) return false;
-      remaining.remove_prefix(piece.size());
-    } else if (i == last) {
-      return remaining.ends_with(piece);
-    } else {
-      const std::size_t at = remaining.find(piece);
-      if (at == std::string_view::npos) return false;
-      remaining.remove_prefix(at + piece.size());
-    }
+    const std::size_t at = remaining.find(piece);
+    if (at == std::string_view::npos || (i == 0 && at != 0)) return false;
+    if (i == last) return at + piece.size() == remaining.size();
+    remaining.remove_prefix(at + piece.size());
   }
   return true;
 }

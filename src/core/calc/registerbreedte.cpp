@@ -6,7 +6,7 @@
 
 namespace wexa {
 
-TRegisters DetectRegisters() {
+TRegisters DetectProcessorRegisters() {
   TRegisters width = TRegisters::Plain;
 #if defined(WEXA_REGISTERS_EMULATED)
   // A build whose kernels all run on the emulation of the registers has every width.
@@ -19,11 +19,19 @@ TRegisters DetectRegisters() {
   if (__builtin_cpu_supports("avx2")) width = TRegisters::Wide256;
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")) width = TRegisters::Wide512;
 #endif
-  if (const char* asked = std::getenv("WEXA_REGISTERS")) {
-    if (std::strcmp(asked, "plain") == 0) width = TRegisters::Plain;
-    if (std::strcmp(asked, "256") == 0) width = std::min(width, TRegisters::Wide256);
-  }
   return width;
+}
+
+TRegisters CapRegisters(TRegisters Processor, const char* Asked) {
+  if (Asked != nullptr && std::strcmp(Asked, "plain") == 0) return TRegisters::Plain;
+  if (Asked != nullptr && std::strcmp(Asked, "256") == 0) return std::min(Processor, TRegisters::Wide256);
+  return Processor;
+}
+
+std::string WhyRegistersDoNotRun(TRegisters Width, TRegisters Processor, TRegisters Capped) {
+  if (Width <= Capped) return {};
+  if (Width > Processor) return std::string("this processor runs no ") + RegistersName(Width) + " registers";
+  return std::string("WEXA_REGISTERS caps the registers at ") + RegistersName(Capped);
 }
 
 const char* RegistersName(TRegisters Width) {

@@ -4,6 +4,7 @@
 // conversions. All are stateless; nothing here fails on ordinary text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -124,7 +125,10 @@ int32_t ConnectionFuseRating(std::string_view text);
 // The time window of a protection stage, times in s ("op", "vanaf" or "van ... tot").
 std::string TripTimeText(bool showDuration, double start, double duration);
 std::string GetHouseConnectionKindText(TAansluitingSoort kind);
-// The name of a charging point's yearly consumption in kWh; empty for 0.
+// The charging-point classes by their yearly consumption in kWh, in the order the lists offer
+// them, and the name of a yearly consumption (empty for 0, the number and " kWh" for one that
+// is no class): the one name every list and text gives a class.
+inline constexpr std::array<int32_t, 6> DwellingLoadClasses{280, 770, 854, 1246, 1260, 5000};
 std::string DwellingLoadClassText(int32_t V);
 // A nominal voltage in kV as shown: from 1 kV the line voltage in V, below it the phase
 // voltage in whole volts (from 0.1 kV) or tenths of a volt.

@@ -376,7 +376,7 @@ void ImporteerSolarPotential(const TWorksheet& worksheet, TImportContext& contex
   int32_t valueCols[3] = {0, 0, 0};
   for (int32_t col = 1; col <= values.ColCount(); ++col) {
     TRowState state;
-    const std::string text = Utf8LowerCase(reader.Text(1, col, state));
+    const std::string text = Utf8LowerCase(reader.HeaderText(col, state));
     for (int i = 0; i < 3; ++i)
       if (text.find(SolarValueHeaders[i]) != std::string::npos) valueCols[i] = col;
   }

@@ -211,7 +211,7 @@ void ImporteerScenarioItems(const TWorksheet& worksheet, TImportContext& context
   std::vector<TScenarioColumnOf> columns;
   for (int32_t col = 1; col <= values.ColCount() && columns.size() < MaxRemarkColumns; ++col) {
     TRowState state;
-    const std::string text = reader.Text(1, col, state);
+    const std::string text = reader.HeaderText(col, state);
     if (!text.empty() && text.front() == '^') columns.push_back({col, text.substr(1)});
   }
   const bool perRow = header.Has(scIdNaam) && columns.empty();

@@ -244,7 +244,7 @@ std::vector<TYearColumn> YearColumns(const TCellReader& reader) {
   std::vector<TYearColumn> years;
   for (int32_t col = 1; col <= reader.Values().ColCount() && years.size() < MaxRemarkColumns; ++col) {
     TRowState state;
-    const std::string text = reader.Text(1, col, state);
+    const std::string text = reader.HeaderText(col, state);
     for (int year = 2010; year <= 2025; ++year) {
       if (text.find(std::to_string(year)) == std::string::npos) continue;
       years.push_back({col, text});

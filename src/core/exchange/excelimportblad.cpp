@@ -15,6 +15,8 @@
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
+#include "core/typelib/meldingen.h"
+#include "platform/cp1252.h"
 #include "platform/datetime.h"
 #include "platform/locale.h"
 #include "platform/utf8.h"
@@ -34,6 +36,15 @@ std::string ImportNumberText(double value) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The refusal of a cell whose text holds a character the code page lacks, before " in <cell>".
+std::string CodePageRefusal(const std::string& text, const std::string& character) {
+  std::string refusal;
+  AppendCodePageText(refusal, Quoted(text), character);
+  refusal = Trim(refusal);
+  if (refusal.ends_with(';')) refusal.pop_back();
+  return refusal;
+}
 
 }  // namespace
 
@@ -72,6 +83,19 @@ void TCellReader::Fail(int32_t row, int32_t col, const std::string& message) con
 }
 
 std::string TCellReader::Text(int32_t row, int32_t col, TRowState& state) const {
+  std::string text = RawText(row, col, state);
+  if (const std::string character = FirstCharacterNotInCp1252(text); !character.empty()) {
+    Fail(row, col, CodePageRefusal(text, character));
+    state.Error = true;
+    --state.Filled;
+    return {};
+  }
+  return text;
+}
+
+std::string TCellReader::HeaderText(int32_t col, TRowState& state) const { return RawText(1, col, state); }
+
+std::string TCellReader::RawText(int32_t row, int32_t col, TRowState& state) const {
   const TCellValue v = values_.At(row, col);
   switch (v.Kind) {
     case TCellKind::Empty:
@@ -221,12 +245,17 @@ TImportHeader ScanImportHeader(const TCellReader& reader, const std::vector<std:
   const int32_t cols = reader.Values().ColCount();
   for (int32_t col = 1; col <= cols; ++col) {
     TRowState state;
-    const std::string text = reader.Text(1, col, state);
+    const std::string text = reader.HeaderText(col, state);
     if (state.Error) {
       header.Failed = true;
       continue;
     }
     if (namedRemarks && !text.empty() && text.front() == '^') {
+      // The key becomes the particular's name, which the network file keeps as it stands.
+      if (const std::string character = FirstCharacterNotInCp1252(text); !character.empty()) {
+        reader.Fail(1, col, CodePageRefusal(text, character));
+        continue;
+      }
       if (header.NamedRemarks.size() < MaxRemarkColumns) {
         TRemarkColumn named;
         named.Col = col;

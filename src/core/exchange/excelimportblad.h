@@ -90,7 +90,11 @@ class TCellReader {
   TCellReader(const TSheetValues& values, TStringList* errors) : values_(values), errors_(errors) {}
   const TSheetValues& Values() const { return values_; }
 
+  // A cell's text; a text that holds a character the code page of the network file lacks (a
+  // save would write it as "?") fails, naming the character.
   std::string Text(int32_t row, int32_t col, TRowState& state) const;
+  // A caption of the header row, taken as it stands: it only names a column.
+  std::string HeaderText(int32_t col, TRowState& state) const;
   // A text the network file writes between apostrophes (a name): one that holds an apostrophe
   // would come back changed after a save, and fails as the name fields refuse it.
   std::string Name(int32_t row, int32_t col, TRowState& state) const;
@@ -109,6 +113,7 @@ class TCellReader {
   void Fail(int32_t row, int32_t col, const std::string& message) const;
 
  private:
+  std::string RawText(int32_t row, int32_t col, TRowState& state) const;
   const TSheetValues& values_;
   TStringList* errors_;
 };

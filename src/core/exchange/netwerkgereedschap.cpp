@@ -3,6 +3,7 @@
 #include "core/editing/tekenhaken.h"
 #include "core/exchange/excelimport.h"
 #include "core/exchange/magazijn.h"
+#include "core/fileformat/gegevensverlies.h"
 #include "core/exchange/netwerktoevoegen.h"
 #include "core/exchange/netwerkvergelijking.h"
 #include "core/exchange/representeren.h"
@@ -28,6 +29,9 @@ TNetwerkGereedschap NetwerkGereedschap() {
   tools.StoreNetworkContent = [](TNetwerk& netwerk, TSheet& sheet) { wexa::StoreNetworkContent(netwerk, sheet); };
   tools.SaveStoredFragment = [](const std::string& fileNaam, int32_t versie, TStringList* messages) {
     return SaveStoredContent(fileNaam, versie, messages);
+  };
+  tools.StoredFragmentDataLost = [](int32_t versie, TStringList& lines) {
+    return ListDataLostInOldFormat(*StoredContent().Netwerk, versie, lines);
   };
   tools.RestoreNetworkContent = [](const std::string& fileNaam, TStringList& messages) {
     return wexa::RestoreNetworkContent(fileNaam, messages);

@@ -43,6 +43,8 @@ struct TNetwerkGereedschap {
   // (0, or -1 to -5 for the older ones); false: "Fout bij het opslaan van" the file.
   std::function<void(TNetwerk& netwerk, TSheet& sheet)> StoreNetworkContent;
   std::function<bool(const std::string& fileNaam, int32_t versie, TStringList* messages)> SaveStoredFragment;
+  // What a file of that version cannot hold of the store, as the save's list of lost data gives it.
+  std::function<bool(int32_t versie, TStringList& lines)> StoredFragmentDataLost;
   // MEditRestore: true only for a clean read (else its messages under "Fouten bij inlezen van"
   // the file, nothing pasted); then, in session 0 of kind uaNieuwObject "Uit magazijn pakken",
   // the paste at the clicked point, its messages under "Fouten bij pakken uit magazijn".

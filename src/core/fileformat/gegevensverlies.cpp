@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/engineering/teksthulp.h"
 #include "core/fileformat/bewaardeobjecten.h"
@@ -26,6 +28,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/typelib/typetesten.h"
 #include "core/typelib/typezoeken.h"
+#include "platform/cp1252.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -397,10 +400,24 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
   add(f.ExtraComment, Vertaal("Extra commentaar van het netwerk"));
   add(f.HistoryAlways, Vertaal("'Altijd historie vragen' van het netwerk"));
   add(f.UnstoredCases, Vertaal("Berekeningsgeval van een berekening die het bestand niet bewaart"));
-  // The file holds its texts in the ANSI code page: a character it lacks would come back as "?".
+  // The file holds its texts in the ANSI code page: a character it lacks would come back as "?",
+  // and two names that differ only in such characters as one. Named, with where each stands.
   TNetwerkSchrijver out;
   WriteAllSections(network, out);
-  add(out.ReplacedCharacters() > 0, Vertaal("Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)"));
+  if (out.ReplacedCharacters() > 0) {
+    // The characters of one object together, the objects in the order the file meets them.
+    std::vector<std::pair<std::string, std::string>> perPlek;
+    for (const TNetwerkSchrijver::TLackingCharacter& c : out.LackingCharacters()) {
+      auto plek = std::find_if(perPlek.begin(), perPlek.end(), [&c](const auto& p) { return p.first == c.Where; });
+      if (plek == perPlek.end()) plek = perPlek.insert(perPlek.end(), {c.Where, std::string()});
+      plek->second += (plek->second.empty() ? "" : ", ") + ShownCharacter(c.Character);
+    }
+    std::string tekens;
+    for (const auto& [plek, lijst] : perPlek)
+      tekens += (tekens.empty() ? ": " : "; ") + lijst + (plek.empty() ? "" : " " + Vertaal("in") + " " + plek);
+    if (out.LackingCharacters().size() == TNetwerkSchrijver::LackingCharactersKept) tekens += "; ...";
+    add(true, Vertaal("Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)") + tekens);
+  }
   return lost;
 }
 

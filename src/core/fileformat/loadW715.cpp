@@ -7,6 +7,7 @@
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
+#include "core/fileformat/onbekendetypen.h"
 #include "core/fileformat/secties.h"
 #include "core/model/netwerk.h"
 #include "platform/stringlist.h"
@@ -132,6 +133,7 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
     errorFlag = true;
   }
   SayPassedOverLinesLeft(context);
+  SayTypesNotInLibrary(network, context.Version, messages);
   ResolveRegulatedNodesInReadIndex(*indexes, network);
   FreeReadIndexFieldLists(*indexes);
 }

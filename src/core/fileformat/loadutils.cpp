@@ -375,6 +375,7 @@ void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool 
                          Vertaal("overgeslagen:") + " " + shown);
   }
   for (const TTextReadAs& r : readAs) {
+    if (++context.ReadAs > MaxPassedOverLinesSaid) continue;
     std::string message = who;
     AppendQuoteText(message, Vertaal(r.Caption) + " \"" + r.Raw + "\"");
     context.Messages.Add(message + Vertaal("gelezen als") + " \"" + r.Read + "\".");
@@ -383,9 +384,12 @@ void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool 
 }
 
 void SayPassedOverLinesLeft(TSectieLeesContext& context) {
-  if (context.PassedOver <= MaxPassedOverLinesSaid) return;
-  context.Messages.Add(Vertaal("Nog") + " " + std::to_string(context.PassedOver - MaxPassedOverLinesSaid) + " " +
-                       Vertaal("regels in secties overgeslagen."));
+  if (context.PassedOver > MaxPassedOverLinesSaid)
+    context.Messages.Add(Vertaal("Nog") + " " + std::to_string(context.PassedOver - MaxPassedOverLinesSaid) + " " +
+                         Vertaal("regels in secties overgeslagen."));
+  if (context.ReadAs > MaxPassedOverLinesSaid)
+    context.Messages.Add(Vertaal("Nog") + " " + std::to_string(context.ReadAs - MaxPassedOverLinesSaid) + " " +
+                         Vertaal("teksten met quote(s) gelezen zoals een opslag ze teruggeeft (met \"_\")."));
 }
 
 std::string ReadObjectMessage(std::string_view description, std::string_view reason) {

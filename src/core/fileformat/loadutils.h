@@ -158,20 +158,22 @@ struct TSectieLeesContext {
   bool RecordOverLimit = false;
   // The tag of the section being read, for what is said of a line that belongs to no object.
   std::string_view Section;
-  // Record lines passed over so far (SayOfRecordLine).
+  // Record lines passed over so far, and texts read otherwise (SayOfRecordLine).
   int32_t PassedOver = 0;
+  int32_t ReadAs = 0;
 };
 
 // Says what the reader did otherwise with a record line than the file asks: a line it passed
 // over (a tag the section does not know, a record before the first object) and the texts it
 // read otherwise (TVeldLezer::Text with a caption), each as one message of the object (its
 // description, or the section's tag when empty). The read goes on: these are warnings, the
-// error flag stays as it is. Past MaxPassedOverLinesSaid lines passed over, the rest are
-// counted for SayPassedOverLinesLeft.
+// error flag stays as it is. Past MaxPassedOverLinesSaid lines passed over, and past as many
+// texts read otherwise, the rest are counted for SayPassedOverLinesLeft.
 void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool skipped, std::string_view line,
                      std::vector<TTextReadAs>& readAs);
 inline constexpr int32_t MaxPassedOverLinesSaid = 100;
-// The one message for the lines passed over beyond those said, at the end of a read.
+// The one message for the lines passed over beyond those said, and the one for the texts read
+// otherwise beyond those said, at the end of a read.
 void SayPassedOverLinesLeft(TSectieLeesContext& context);
 
 // Walks the record lines of an object section (empty lines and lines beginning with "*"

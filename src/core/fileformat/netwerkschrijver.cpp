@@ -161,9 +161,25 @@ void TNetwerkSchrijver::Append(std::string_view text) {
   if (netwerkschrijver_detail::IsAscii(text)) {
     Put(text.data(), text.size());
   } else {
+    const std::size_t before = replaced_;
     const std::string converted = Utf8ToCp1252(text, &replaced_);
     Put(converted.data(), converted.size());
+    if (replaced_ != before && lacking_.size() < LackingCharactersKept) NoteLackingCharacters(text);
   }
+}
+
+void TNetwerkSchrijver::NoteLackingCharacters(std::string_view text) {
+  for (std::string& c : CharactersNotInCp1252(text)) {
+    if (lacking_.size() >= LackingCharactersKept) return;
+    if (std::none_of(lacking_.begin(), lacking_.end(), [&c](const TLackingCharacter& l) { return l.Character == c; }))
+      lacking_.push_back({std::move(c), WhereNow()});
+  }
+}
+
+std::string TNetwerkSchrijver::WhereNow() const {
+  if (!std::holds_alternative<std::monostate>(object_))
+    return DescribeAnyObjectByFlags(object_, dfKindWord | dfName | dfNumber, true);
+  return objectText_.empty() ? section_ : objectText_;
 }
 
 void TNetwerkSchrijver::WriteInteger(int64_t value) {

@@ -97,6 +97,14 @@ class TNetwerkSchrijver {
   // The file's bytes so far, and the number of characters that became "?".
   const std::string& Bytes() const;
   std::size_t ReplacedCharacters() const { return replaced_; }
+  // The first few distinct characters that became "?", each with the object (or section) it
+  // was first met in.
+  struct TLackingCharacter {
+    std::string Character;
+    std::string Where;
+  };
+  static constexpr std::size_t LackingCharactersKept = 10;
+  const std::vector<TLackingCharacter>& LackingCharacters() const { return lacking_; }
   std::string TakeBytes();
 
   // The elements of a network by kind code, in node order, as the first element section of
@@ -127,11 +135,15 @@ class TNetwerkSchrijver {
     used_ += n;
   }
   void Grow(std::size_t n);
+  // The object whose records are being written by its kind, name and number (or the section).
+  std::string WhereNow() const;
+  void NoteLackingCharacters(std::string_view text);
   int32_t version_;
   // The first used_ bytes are the file so far, the rest is room (cut off when asked for).
   mutable std::string bytes_;
   std::size_t used_ = 0;
   std::size_t replaced_ = 0;
+  std::vector<TLackingCharacter> lacking_;
   // Where the writer stands, for naming a value that cannot be written.
   std::size_t lineStart_ = 0;
   int32_t fields_ = 0;

@@ -137,8 +137,12 @@ void ReadNodePresentation(TSectieLeesContext& context, TVeldLezer& f, TKnooppunt
   p->Symbool = DecodeNodeSymbolCode(f.Integer(invalid));
   p->Kleur = f.Colour(invalid);
   p->Grootte = f.SmallInt(invalid);
-  if ((p->Symbool == ksVerticaal || p->Symbool == ksHorizontaal) && p->Grootte % 2 != 0)
+  if ((p->Symbool == ksVerticaal || p->Symbool == ksHorizontaal) && p->Grootte % 2 != 0) {
+    // A rail is drawn with an even size. Where the file's versions refuse what does not fit
+    // (before W7.5) the rounded size must fit as well; later versions hold it at the largest.
+    f.CheckRange(int32_t{p->Grootte} + 1, -32768, 32767);
     p->Grootte = static_cast<int16_t>(std::min<int32_t>(p->Grootte + 1, 32766));
+  }
   p->Dikte = f.ShortInt(invalid);
   // The style is written and, unlike in the older readers, read back: a save and reopen
   // keeps what the user chose.

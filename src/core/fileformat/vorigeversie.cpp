@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/envfile.h"
@@ -20,46 +21,28 @@ namespace fs = std::filesystem;
 // How many names of its own beside the backup name a user may take.
 constexpr int EigenNamen = 9;
 
-struct TFd {
-  int fd = -1;
-  ~TFd() {
-    if (fd >= 0) ::close(fd);
+// The previous version made whole under a hidden name beside the backup's: a second name of the
+// file where the file system allows it, else a copy (a file reached through a link is copied,
+// since a second name would name the link). 0, or the error.
+int MakePrevious(const TWritePlace& place, const TWriteFolder& map, const std::string& backup,
+                 std::optional<TFileInMaking>& previous) {
+  if (!place.ThroughLink() && place.Folder->SameFolder(map)) {
+    previous.emplace(map, backup, *place.Folder, place.Name);
+    if (previous->Error() == 0) return previous->Finish(0);
+    if (previous->Error() != ENOTSUP) return previous->Error();
   }
-};
-
-// A copy of the file under a name that is not there: written whole under a hidden name first,
-// so that a program killed in the middle leaves no cut copy under the backup's name. 0, or the
-// error (EEXIST: the name was taken meanwhile).
-int CopyToNewName(const TWriteFolder& from, const std::string& fromName, const TWriteFolder& to,
-                  const std::string& name) {
-  TFd in{::openat(from.Fd(), fromName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)};
+  TFd in{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)};
   struct stat st {};
   if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return EINVAL;
-  return CreateNewFileIn(to, name, st.st_mode & 07777, [&](int out) {
-    std::vector<char> buffer(std::size_t(1) << 20);
-    for (;;) {
-      const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return errno;
-      if (n == 0) return 0;
-      for (ssize_t done = 0; done < n;) {
-        const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return w < 0 ? errno : EIO;
-        done += w;
-      }
-    }
-  });
-}
-
-// The previous version under a name that is free: a second name of the same file, else a copy.
-int PlaceAt(const TWritePlace& place, const TWriteFolder& to, const std::string& name) {
-  if (!place.ThroughLink() && place.Folder->SameFolder(to)) {
-    if (::linkat(place.Folder->Fd(), place.Name.c_str(), to.Fd(), name.c_str(), 0) == 0) return 0;
-    if (errno == EEXIST) return EEXIST;
+  previous.emplace(map, backup);
+  if (previous->Error() != 0) return previous->Error();
+  try {
+    CopyAllBytes(in.fd, previous->Fd(), backup);
+  } catch (const EWriteError& e) {
+    return e.Errno() != 0 ? e.Errno() : EIO;
   }
-  return CopyToNewName(*place.Folder, place.Name, to, name);
+  return previous->Finish(st.st_mode);
 }
 
 }  // namespace vorigeversie_detail
@@ -94,29 +77,31 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
     r.Melding = Vertaal("De vorige versie kon niet bewaard worden") + " (" + cause + "): " + PathToUtf8(naam);
     return r;
   };
+  // Whole before it takes a name: the older previous version stays under its name until then,
+  // whatever stops the copy (a kill, a full disk).
+  std::optional<TFileInMaking> vorige;
+  if (const int e = MakePrevious(place, map, PathToUtf8(backup.filename()), vorige); e != 0)
+    return mislukt(std::strerror(e), backup);
   const std::vector<fs::path> namen = PreviousVersionNames(backup);
   for (std::size_t i = 0; i < namen.size(); ++i) {
     const fs::path& naam = namen[i];
     const std::string entry = PathToUtf8(naam.filename());
     struct stat st {};
+    int e = 0;
     if (::fstatat(map.Fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-      // The backup name is the network's own, whoever's file stands there: it goes when the
-      // folder lets it. A name of this user's own is only ever this user's file.
+      // The backup name is the network's own, whoever's file stands there: it is replaced when
+      // the folder lets it. A name of this user's own is only ever this user's file.
       if (i > 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) continue;
-      if (::unlinkat(map.Fd(), entry.c_str(), 0) != 0) {
-        oorzaak(errno);
-        continue;
-      }
-    } else if (errno != ENOENT) {
-      oorzaak(errno);
+      e = vorige->TakeName(entry, true);
+    } else if (errno == ENOENT) {
+      e = vorige->TakeName(entry, false);  // taken meanwhile: never written onto
+    } else {
+      e = errno;
+    }
+    if (e != 0) {
+      oorzaak(e);
       continue;
     }
-    const int e = PlaceAt(place, map, entry);
-    if (e == EEXIST) {
-      oorzaak(e);
-      continue;  // taken meanwhile: never written onto
-    }
-    if (e != 0) return mislukt(std::strerror(e), naam);
     r.BewaardAls = PathToUtf8(naam);
     if (i > 0)
       r.Melding = Vertaal("De vorige versie is bewaard als") + " " + entry + " (" + PathToUtf8(backup.filename()) + " " +
@@ -136,7 +121,7 @@ TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::
   } catch (const std::exception& e) {
     TVorigeVersie r;
     r.Melding = Vertaal("De vorige versie kon niet bewaard worden") + " (" +
-                WriteFailureCause(e.what(), PathToUtf8(path)) + "): " + PathToUtf8(backup);
+                WriteFailureCause(e) + "): " + PathToUtf8(backup);
     return r;
   }
   return KeepPreviousVersion(place, backup);

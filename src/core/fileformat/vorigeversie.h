@@ -23,13 +23,13 @@ std::vector<std::filesystem::path> PreviousVersionNames(const std::filesystem::p
 
 // Keeps the file that place is written to under backup, a name beside the name as given
 // (place.GivenFolder): a second name of the same file where the file system allows it (the
-// save then gives the new file a name of its own), else a copy, written under a hidden name
-// beside it and given its name only when whole; a file reached through a link is copied, since
-// a second name would name the link. Nothing is ever written onto a name that is there or
-// through a link: a backup name that cannot be freed (another user's file or link in a folder
-// with the sticky bit) is left as it is, and the previous version goes to a free name of this
-// user's own beside it (PreviousVersionNames). Every step is taken in the folders the place
-// holds open. Nothing, when the file is not there.
+// save then gives the new file a name of its own), else a copy; a file reached through a link
+// is copied, since a second name would name the link. Either is made whole under a hidden name
+// beside it first and then renamed over the older backup, which stays until then. Nothing is
+// ever written onto a name or through a link: a backup name that cannot be replaced (another
+// user's file or link in a folder with the sticky bit, a folder) is left as it is, and the
+// previous version goes to a name of this user's own beside it (PreviousVersionNames). Every
+// step is taken in the folders the place holds open. Nothing, when the file is not there.
 TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup);
 // The same for the file at path, its place judged now.
 TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup);

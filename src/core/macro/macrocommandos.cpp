@@ -12,6 +12,7 @@
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
 #include "core/fileformat/vorigeversie.h"
+#include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/macro/macrorun_intern.h"
 #include "core/model/aanmaken.h"
@@ -909,6 +910,12 @@ void TMacroRun::SaveNetwork(const std::vector<std::string>& p, int32_t& error) {
     }
     // A failure's cause, or what became of the previous version of the file it saved over.
     for (int i = 0; i < why.Count(); ++i) LineNotes.push_back(why[i]);
+    // What the file could not hold of the network (a character the code page lacks, a kind no
+    // format keeps): said, as a save in the window asks it.
+    if (TStringList lost; ok && ListDataLostInOldFormat(*Net, FormatVersionCurrent, lost)) {
+      LineNotes.push_back(name.Txt + ": " + Vertaal("het bestand bewaart niet:"));
+      for (int i = 1; i < lost.Count(); ++i) LineNotes.push_back(lost[i]);
+    }
   }
   if (!ok) error = macroerr::OpslaanNetwerk;
 }

@@ -33,7 +33,8 @@ void TMacroEditor::AddRecent(const std::string& fileName) {
 void TMacroEditor::Close() {
   if (text_.Modified()) {
     const TModalResult answer =
-        UI().MessageDlg(Vertaal("Opslaan macro") + " " + FileNaam + "?", TMsgDlgType::mtConfirmation, mbYesNoCancel);
+        UI().MessageDlg(Vertaal("Opslaan macro") + (FileNaam.empty() ? "" : " " + FileNaam) + "?",
+                        TMsgDlgType::mtConfirmation, mbYesNoCancel);
     if (answer == mrCancel) {
       SluitenResult = mrCancel;
       return;
@@ -207,12 +208,18 @@ std::string MacroMessagesText(const TStringList& messages, int32_t first) {
   return text;
 }
 
-void ShowMacroMessages(TUserInterface& ui, const TStringList& messages) {
+void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TToonTekst& showText) {
   for (int32_t first = 0; first < messages.Count(); first += MacroMessagesShown) {
     const bool more = messages.Count() > first + MacroMessagesShown;
     const TModalResult answer = ui.MessageDlg(MacroMessagesText(messages, first), TMsgDlgType::mtError,
                                               more ? TMsgDlgButtons{mbCancel | mbAll} : TMsgDlgButtons{mbCancel});
     if (!more || answer != mrAll) return;
+    if (showText) {
+      TStringList rest;
+      for (int32_t i = first + MacroMessagesShown; i < messages.Count(); ++i) rest.Add(messages[i]);
+      showText(Vertaal("Macromeldingen"), rest);
+      return;
+    }
   }
 }
 

@@ -86,9 +86,12 @@ std::string IndentMacroLines(const std::string& text, int32_t first, int32_t las
 inline constexpr int32_t MacroMessagesShown = 50;
 inline constexpr std::size_t MacroMessageLineChars = 300;
 std::string MacroMessagesText(const TStringList& messages, int32_t first = 0);
-// Shows the messages as errors, a box full at a time: a box that more follow offers "Alles",
-// which goes on with the next box; "Annuleren" ends the reading.
-void ShowMacroMessages(TUserInterface& ui, const TStringList& messages);
+// Shows the messages as errors, a box full at a time. A box that more follow offers "Alles",
+// which shows all the rest at once, whole, in the scrolling text window that showText opens
+// (captioned "Macromeldingen"); without one it goes on with the next box. "Annuleren" ends the
+// reading.
+using TToonTekst = std::function<void(const std::string& caption, const TStringList& lines)>;
+void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TToonTekst& showText = {});
 
 // The characters of a text that the macro file's code page cannot hold, each once.
 std::string CharactersOutsideCp1252(const std::string& text);

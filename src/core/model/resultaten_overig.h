@@ -34,6 +34,8 @@ struct TKortsluitFaultSequentie {
   TWexaGeleiderSet BevUit{};
   TWexaGeleiderSet BevSign{};
   TKardonObject* BevObject{};  // reference: the protection that acts
+  // The fault's loop closes in this state (it carries a fault current, however small).
+  bool Gesloten{};
 };
 
 struct TKortsluitFaultResult {
@@ -42,7 +44,7 @@ struct TKortsluitFaultResult {
   int32_t Afstand{};
   std::vector<TKortsluitFaultSequentie*> Sequenties;  // owned
   float Tk{};
-  // No source with short-circuit power drives the place.
+  // No source drives the place: none of its phases is live.
   bool Ongevoed{};
 };
 

@@ -40,6 +40,19 @@ constexpr double kDamageTime[40] = {
 bool Positief(double x) { return x > 0 && std::isfinite(x); }
 bool Toonbaar(const TStroomTijdPunt& p) { return Positief(p.I) && Positief(p.T); }
 
+// The colours the chart gives its curves in the "kleur" schemes ($BBGGRR), each readable on the
+// white chart and none like another: a device takes the first one no curve has yet, so that the
+// curves of a selection differ as long as the palette lasts.
+constexpr TColor kAutomatischPalet[] = {0x0000FF, 0x008000, 0xFF0000, 0xFF00FF, 0x808000, 0x000080, 0x0080FF,
+                                        0x800080, 0x008080, 0x800000, 0x808080, 0x8B3D48, 0x00A0A0, 0x000000};
+
+TColor AutomatischeKleur(const std::vector<TGrafiekSerie>& series) {
+  constexpr size_t n = std::size(kAutomatischPalet);
+  for (const TColor k : kAutomatischPalet)
+    if (std::none_of(series.begin(), series.end(), [k](const TGrafiekSerie& s) { return s.Kleur == k; })) return k;
+  return kAutomatischPalet[series.size() % n];
+}
+
 // The running state of one rebuild.
 struct TBouw {
   TBeveiligingsGrafiek& g;
@@ -69,7 +82,7 @@ struct TBouw {
     ++teller;
     switch (o.KleurEnStijl) {
       case 0: case 1: s.Kleur = object ? GetPresentationDrawColour(object, g.ThisSheet, 1) : 0; break;
-      case 2: case 3: s.AutomatischeKleur = true; break;
+      case 2: case 3: s.Kleur = AutomatischeKleur(g.Series); break;
       default: s.Kleur = 0; break;
     }
     if (o.KleurEnStijl % 2 == 1) s.Pen = StijlVanTeller(teller);
@@ -147,7 +160,7 @@ void AddProtectionCurve(TBouw& b, const TSecundair& sec, int32_t lijstIndex, TBe
     for (size_t n = 1; n < b.g.Kortsluitstromen.size(); ++n)
       if (b.g.KortsluitstromenSecundairNrs.at(n) == sec.Nr) {
         const TGrafiekSerie& laatste = b.g.Series.back();
-        b.g.KortsluitstromenLineColors.at(n) = laatste.AutomatischeKleur ? 0 : laatste.Kleur;
+        b.g.KortsluitstromenLineColors.at(n) = laatste.Kleur;
         break;
       }
   }
@@ -655,7 +668,7 @@ void BuildCurves(TBeveiligingsGrafiek& g, const TBeveiligingsOpties& o) {
         s.Titel = NaamOf(m->Naam, GetElementKindWordOf(m));
         if (o.KleurEnStijl >= 4) s.Kleur = 0;
         else if (o.KleurEnStijl <= 1) s.Kleur = GetPresentationDrawColour(m, g.ThisSheet, 1);
-        else s.AutomatischeKleur = true;
+        else s.Kleur = AutomatischeKleur(g.Series);
         Add(s, Ia, m->ta);
         if (s.Punten.empty()) continue;
         b.VerbreedSerie(s);
@@ -714,7 +727,6 @@ void BuildCurves(TBeveiligingsGrafiek& g, const TBeveiligingsOpties& o) {
 
   // Too light for a white chart.
   for (TGrafiekSerie& s : g.Series) {
-    if (s.AutomatischeKleur) continue;
     if (s.Kleur == 0xFFFFFF) s.Kleur = 0;
     else if (s.Kleur == 0x00FFFF) s.Kleur = 0x8B3D48;
   }

@@ -47,7 +47,6 @@ struct TGrafiekSerie {
   std::string Sleutel;
   TBevKarakteristiekSoort Soort{bksGeen};
   bool Puntserie{false};
-  bool AutomatischeKleur{false};  // the chart chooses the colour (Kleur is then unused)
   TColor Kleur{0};
   TGrafiekPen Pen{TGrafiekPen::Doorgetrokken};
   int32_t Dikte{1};

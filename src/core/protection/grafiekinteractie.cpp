@@ -260,7 +260,6 @@ void PasLegendaItemAan(TEigenLegenda& l, TBeveiligingsGrafiek& g, int32_t p, int
   TGrafiekSerie& serie = g.Series[s];
   serie.Titel = tekst;
   serie.Kleur = lijnKleur;
-  serie.AutomatischeKleur = false;
   serie.Pen = pen;
   l.nLegendStrPerItem[p] = n;
   l.LegendFontColors[p] = tekstKleur;

@@ -1,5 +1,6 @@
 #include "core/tools/zonnepaneel.h"
 
+#include "core/engineering/geo.h"
 #include "core/engineering/sunwind.h"
 #include "core/model/texthelpers.h"
 
@@ -14,9 +15,11 @@ TZonnepaneelUitkomst BerekenZonnepaneel(const TZonnepaneelInvoer& in) {
   u.Toestand[3] = ValidateRealField(in.Helling, 0, 90, tilt);
   for (auto t : u.Toestand)
     if (t != TVeldToestand::Normaal) return u;
-  // The place as typed: the equator and the zero meridian are places too, unlike a stored
-  // geo point of 0, 0 that stands for "no position".
-  u.Instraling = GetSolarIrradiance(az, tilt, lat, lon, in.Moment);
+  // By the model the calculations use for solar generation, which takes a latitude or longitude
+  // of 0 for a place not given and computes for 52 N, 5 E instead: the result says so.
+  double plaatsLat = 0, plaatsLon = 0;
+  u.PlaatsVervangen = !ConvertGeoPointToWGS84(plaatsLat, plaatsLon, lon, lat);
+  u.Instraling = GetSolarIrradianceAtGeoPoint(az, tilt, lat, lon, in.Moment);
   u.Geldig = true;
   u.Tekst = FormatFloatDecimals(0, false, u.Instraling);
   return u;

@@ -22,6 +22,9 @@ struct TZonnepaneelUitkomst {
   bool Geldig{false};
   double Instraling{0};  // W/m2
   std::string Tekst;     // the irradiance with 0 decimals, the caller adds the unit
+  // The place typed is no position of the model (a latitude or longitude of 0): the irradiance
+  // is that of 52 N, 5 E.
+  bool PlaatsVervangen{false};
 };
 
 TZonnepaneelUitkomst BerekenZonnepaneel(const TZonnepaneelInvoer& invoer);

@@ -15,6 +15,7 @@
 #include "core/model/types.h"
 #include "core/typelib/controle_keten.h"
 #include "core/typelib/meldingen.h"
+#include "platform/cp1252.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
 
@@ -69,12 +70,21 @@ std::string ReplaceQuotes(std::string_view text) { return ReplaceApostrophesWith
 bool ValidateNoQuoteLimited(std::string& text, std::string_view caption, std::string& messages, bool repair,
                             std::size_t limit) {
   if (repair) {
+    // As a save gives it back: an apostrophe as "_", a character the code page lacks as "?".
     text = ReplaceQuotes(text);
+    if (!FirstCharacterNotInCp1252(text).empty()) text = Cp1252ToUtf8(Utf8ToCp1252(text));
     if (limit > 0 && Utf8Length(text) > limit) text = Utf8Left(text, limit);
   }
-  if (text.find('\'') == std::string::npos) return true;
-  AppendQuoteText(messages, caption);
-  return false;
+  bool ok = true;
+  if (text.find('\'') != std::string::npos) {
+    AppendQuoteText(messages, caption);
+    ok = false;
+  }
+  if (const std::string teken = FirstCharacterNotInCp1252(text); !teken.empty()) {
+    AppendCodePageText(messages, caption, teken);
+    ok = false;
+  }
+  return ok;
 }
 
 template <class T>

@@ -87,9 +87,11 @@ bool ValidateRealUnlessZero(double& field, double lower, double upper, std::stri
                             bool repair, std::string& log);
 
 // ---- Text validators ----
-// True when the text holds no apostrophe; otherwise "<caption> bevat quote(s); " is
-// appended. With repair every apostrophe first becomes "_", and a text of a limited kind is
-// stored back within its limit (characters, not bytes).
+// True when the text holds no apostrophe and no character that the code page lacks; otherwise
+// "<caption> bevat quote(s); " or "<caption> bevat het teken ... dat het bestand niet kan
+// bewaren; " is appended. With repair every apostrophe first becomes "_" and such a character
+// "?", as a save gives them back, and a text of a limited kind is stored back within its limit
+// (characters, not bytes).
 
 bool ValidateNoQuote(std::string& text, std::string_view caption, std::string& messages, bool repair);
 bool ValidateNoQuoteName(std::string& text, std::string_view caption, std::string& messages, bool repair);  // 25

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/model/texthelpers.h"
+#include "platform/cp1252.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -32,6 +33,11 @@ void AppendTooLargeText(std::string& messages, std::string_view caption, std::st
 
 void AppendQuoteText(std::string& messages, std::string_view caption) {
   messages.append(caption).append(" ").append(Vertaal("bevat quote(s);")).append(" ");
+}
+
+void AppendCodePageText(std::string& messages, std::string_view caption, std::string_view character) {
+  messages.append(caption).append(" ").append(Vertaal("bevat het teken")).append(" ").append(ShownCharacter(character));
+  messages.append(", ").append(Vertaal("dat het bestand niet kan bewaren;")).append(" ");
 }
 
 bool IsRealBelowBound(double value, double lower) {

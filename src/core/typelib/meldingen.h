@@ -24,6 +24,9 @@ void AppendTooLargeText(std::string& messages, std::string_view caption, std::st
                         std::string_view bound);
 // caption " bevat quote(s); "
 void AppendQuoteText(std::string& messages, std::string_view caption);
+// caption " bevat het teken "Ω" (U+03A9), dat het bestand niet kan bewaren; ": a character that
+// the code page of the network and settings files lacks (a save would write it as "?").
+void AppendCodePageText(std::string& messages, std::string_view caption, std::string_view character);
 
 // The tolerances of the real range tests: a bound is missed only by more than 1e-8
 // relative (for a positive bound; a bound of 0 or on the other side has no tolerance).

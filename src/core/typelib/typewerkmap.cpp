@@ -1,8 +1,5 @@
 #include "core/typelib/typewerkmap.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -346,11 +343,11 @@ std::string CacheBytes(const std::string& key, const TWorkbook& workbook) {
 std::optional<TWorkbook> ReadCache(const std::filesystem::path& cache, const std::string& key,
                                    const std::filesystem::path& workbookFile) {
   try {
-    // Only a cache of the user's own: another user's under its name (in a settings folder that
-    // others may write) would give the user that user's types for those of the workbook.
-    struct stat st {};
-    if (::lstat(cache.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return std::nullopt;
-    const std::string bytes = ReadFileBytes(cache, MaxCacheBytes);
+    // Only a cache of the user's own, judged on what was opened and read from it: another
+    // user's under its name (in a settings folder that others may write) would give the user
+    // that user's types for those of the workbook.
+    std::string bytes;
+    if (ReadOwnFileBytes(cache, bytes, MaxCacheBytes) != TOwnFile::Read) return std::nullopt;
     std::string_view rest(bytes);
     if (rest.size() < key.size() + 16 || rest.substr(0, key.size()) != key) return std::nullopt;
     rest.remove_prefix(key.size());

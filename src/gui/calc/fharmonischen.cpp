@@ -37,6 +37,7 @@
 #include "core/model/typelists.h"
 #include "gui/calc/rekendialoog.h"
 #include "gui/numericedit.h"
+#include "gui/print/afdrukbestand.h"
 
 namespace wexa {
 
@@ -387,8 +388,12 @@ void THarmonischenGrafiekForm::PrintActiveChart() {
   printer.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&printer);
-  view->render(&painter);
+  PrintOnChosenPrinter(printer, [view](QPrinter& p) {
+    QPainter painter;
+    if (!painter.begin(&p)) return false;
+    view->render(&painter);
+    return painter.end();
+  });
 }
 
 void THarmonischenGrafiekForm::showEvent(QShowEvent* event) {

@@ -315,7 +315,7 @@ bool TRealMemoForm::SaveFile() {
   try {
     WriteFileAtomically(PathFromUtf8(path), text);
   } catch (const std::exception& e) {
-    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + path + ": " + WriteFailureCause(e.what(), path),
+    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + path + ": " + WriteFailureCause(e),
                     TMsgDlgType::mtError, mbOK);
     return false;
   }

@@ -25,6 +25,7 @@
 #include "gui/calc/rekendialoog.h"
 #include "gui/numericedit.h"
 #include "platform/ui.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -241,9 +242,21 @@ TPreLSForm::TPreLSForm(QWidget* parent) : QDialog(parent) {
   TijdRadioGroup = Radios(this, time, "Tijd", {"Eén jaar", "Nu en eindjaar", "Periode", "Profiel", "Extern profiel"});
   top->addWidget(time);
   JaarRadioGroup = Radios(this, JaarGroup, "Jaar", {"0", "", ""});
+  // The third item is the spin edit's year: the spin edit stands in its row, and the item's
+  // caption ("jaar" in a period) after it, in the room the caption's leading blanks keep.
+  auto* jaren = static_cast<QVBoxLayout*>(JaarGroup->layout());
+  QAbstractButton* derde = JaarRadioGroup->button(2);
+  jaren->removeWidget(derde);
+  auto* rij = new QHBoxLayout();
+  rij->addWidget(derde);
   JaarSpinEdit = new QSpinBox(JaarGroup);
   JaarSpinEdit->setRange(0, 99);
-  JaarGroup->layout()->addWidget(JaarSpinEdit);
+  rij->addWidget(JaarSpinEdit);
+  JaarSpinEenheid = new QLabel(JaarGroup);
+  rij->addWidget(JaarSpinEenheid);
+  rij->addStretch();
+  jaren->addLayout(rij);
+  jaren->addStretch();
   top->addWidget(JaarGroup);
   layout->addLayout(top);
   profile_ = new QWidget(this);
@@ -317,8 +330,10 @@ void TPreLSForm::ApplyTimeItem() {
   const int item = TijdRadioGroup->checkedId();
   const TYearGroup g = YearGroupOf(item, PlanPeriode);
   JaarGroup->setTitle(CalcText(g.Caption));
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 2; ++i)
     if (QAbstractButton* b = JaarRadioGroup->button(i)) b->setText(CalcText(g.Items[static_cast<size_t>(i)]));
+  JaarSpinEenheid->setText(CalcText(Trim(g.Items[2])));
+  JaarSpinEenheid->setVisible(!JaarSpinEenheid->text().isEmpty());
   JaarGroup->setVisible(g.Visible);
   profile_->setVisible(item == 3);
   external_->setVisible(item == 4);

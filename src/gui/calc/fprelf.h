@@ -74,6 +74,7 @@ class TPreLSForm : public QDialog {
   QGroupBox* JaarGroup;
   QButtonGroup* JaarRadioGroup;
   QSpinBox* JaarSpinEdit;
+  QLabel* JaarSpinEenheid;  // the third item's caption, after the spin edit
   QComboBox* WeekCombobox;
   QComboBox* DagComboBox;
   QComboBox* MaxPerUurComboBox;

@@ -77,6 +77,10 @@ TKnoopForm::TKnoopForm(QWidget* parent) : TObjectForm(parent, "Knooppunt") {
   kop->addWidget(new QLabel(QT("Unom")), 0, 2);
   kop->addWidget(unom, 0, 3);
   kop->addWidget(new QLabel("V"), 0, 4);
+  auto* vooringevuld = new QLabel;
+  vooringevuld->setObjectName("UnomVooringevuldLabel");
+  kop->addWidget(vooringevuld, 0, 5);
+  k.Label(vooringevuld, l.UnomVooringevuld);
   k.Getal(unom, l.Unom, {}, [&l] { l.UnomEditExit(); });
   kop->addWidget(new QLabel(QT("Gekoppelde spanning indien >= 1000 V")), 1, 3, 1, 2);
   kop->addWidget(new QLabel(QT("Fasespanning indien < 1000 V")), 2, 3, 1, 2);

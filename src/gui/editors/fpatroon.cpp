@@ -30,6 +30,7 @@
 #include "gui/grafiekgetallen.h"
 #include "gui/qtekst.h"
 #include "gui/raster.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/locale.h"
 
 namespace wexa {
@@ -205,8 +206,12 @@ TPatroonForm::TPatroonForm(QWidget* parent) : TObjectForm(parent, "Profiel") {
       QPrinter printer;
       QPrintDialog kies(&printer, this);
       if (kies.exec() != QDialog::Accepted) return;
-      QPainter painter(&printer);
-      chartView_->render(&painter);
+      PrintOnChosenPrinter(printer, [this](QPrinter& p) {
+        QPainter painter;
+        if (!painter.begin(&p)) return false;
+        chartView_->render(&painter);
+        return painter.end();
+      });
     });
     menu.addSeparator();
     menu.addAction(QT("Kopiëren"), this, [this] {

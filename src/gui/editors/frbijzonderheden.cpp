@@ -69,6 +69,8 @@ TBijzonderhedenFrame::TBijzonderhedenFrame(QWidget* parent) : QWidget(parent) {
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   grid_->installEventFilter(this);
   lay->addWidget(grid_, 1);
+  // A refusal of the particulars brings the grid itself into focus.
+  setFocusProxy(grid_);
 
   menu_ = new QMenu(this);
   auto actie = [this](const char* tekst, QKeySequence toets, void (TBijzonderhedenFrame::*f)()) {

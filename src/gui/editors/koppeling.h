@@ -41,6 +41,9 @@ class TKoppelingen : public QObject {
   void Vinkje(QCheckBox* c, TVinkje& m, THandler bijKlik = {});
   void Tekst(QLineEdit* e, TTekstVeld& m, THandler bijWijziging = {});
   void Memo(QPlainTextEdit* e, std::string& m);
+  // The widget that shows a control of the logic that has no binding of its own (a frame), so
+  // that a refusal of it brings it into view.
+  void Plek(QWidget* w, const void* m) { widgets_.push_back({m, w}); }
   // A list: the user's choice (or the typed text of an editable one) then bijKeuze.
   void Keuze(QComboBox* c, TKeuze& m, THandler bijKeuze = {});
   // Radio buttons of one list, entry i the i-th button.

@@ -159,6 +159,7 @@ TGedeeldePaginas TObjectForm::MaakGedeeldePaginas(TGedeeldeTabs& tabs, bool bijz
   if (bijzonderheden) {
     p.Bijzonderheden = new TBijzonderhedenFrame;
     p.BijzonderhedenTab = pagina("Bijzonderheden", p.Bijzonderheden);
+    k_.Plek(p.Bijzonderheden, &tabs.Bijzonderheden);
     k_.Tab(paginas_, p.BijzonderhedenTab, tabs.BijzonderhedenTab);
   }
   if (notitie) {

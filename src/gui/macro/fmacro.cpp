@@ -1,4 +1,5 @@
 #include "gui/macro/fmacro.h"
+#include "gui/print/afdrukbestand.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
@@ -378,7 +379,9 @@ void TMacroForm::MakeActions() {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(FmT("Afdrukken"));
-    if (dialog.exec() == QDialog::Accepted) PrintMacro(printer, printer.printRange() == QPrinter::Selection);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const bool selectionOnly = printer.printRange() == QPrinter::Selection;
+    PrintOnChosenPrinter(printer, [&](QPrinter& p) { return PrintMacro(p, selectionOnly); });
   });
   SearchAction = make("Zoeken", QKeySequence::Find, [this] { Search(); });
   ReplaceAction = make("Vervangen", QKeySequence::Replace, [this] { Replace(); });
@@ -530,7 +533,14 @@ void TMacroForm::Run() {
   activateWindow();
   if (!messages.Empty()) {
     if (!report.Faults.empty()) PutCursorAt(report.Faults.front().Line, report.Faults.front().Column);
-    ShowMacroMessages(UI(), messages);
+    ShowMacroMessages(UI(), messages, [this](const std::string& caption, const TStringList& lines) {
+      if (MessagesWindow == nullptr) MessagesWindow = new TMacroTextWindow(FmQ(caption), this);
+      MessagesWindow->setWindowTitle(FmQ(caption));
+      MessagesWindow->Memo->setPlainText(FmQ(lines.Text()));
+      MessagesWindow->show();
+      MessagesWindow->raise();
+      MessagesWindow->activateWindow();
+    });
   }
   if (!output.Empty()) {
     if (ResultWindow == nullptr) ResultWindow = new TMacroTextWindow(FmT("Macroresultaat"), this);
@@ -574,9 +584,9 @@ void TMacroForm::Replace() {
   if (replaced == 0) UI().MessageDlg(Vertaal("Tekst niet gevonden."), TMsgDlgType::mtInformation, mbOK);
 }
 
-void TMacroForm::PrintMacro(QPrinter& printer, bool selectionOnly) {
+bool TMacroForm::PrintMacro(QPrinter& printer, bool selectionOnly) {
   QPainter painter;
-  if (!painter.begin(&printer)) return;
+  if (!painter.begin(&printer)) return false;
   const double dpiY = printer.logicalDpiY();
   const double dpiX = printer.logicalDpiX();
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -603,7 +613,7 @@ void TMacroForm::PrintMacro(QPrinter& printer, bool selectionOnly) {
       y += lineHeight;
     }
   }
-  painter.end();
+  return painter.end();
 }
 
 }  // namespace wexa

@@ -114,7 +114,8 @@ class TMacroForm : public QDialog {
   const TMacroHooks& Hooks() const { return hooks_; }
 
   // Prints the text on the printer within the margins; the selection only when asked.
-  void PrintMacro(QPrinter& printer, bool selectionOnly);
+  // False when the printer could not be written.
+  bool PrintMacro(QPrinter& printer, bool selectionOnly);
 
   TMacroMemo* AdvMemo1;
   TMacroCodeList* AdvCodeList1;
@@ -146,6 +147,7 @@ class TMacroForm : public QDialog {
   std::array<QAction*, 9> OpenRecentActions{};
   QMenu* RecentMenu;
   TMacroTextWindow* ResultWindow = nullptr;
+  TMacroTextWindow* MessagesWindow = nullptr;  // the messages past the first box, after "Alles"
   TMacroTextWindow* DebugWindow = nullptr;
 
   void UpdateRecentItems();

@@ -31,6 +31,7 @@
 #include "core/windows/main/kaartachtergrond.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/envfile.h"
 
 namespace wexa {
@@ -233,11 +234,15 @@ void TKaartForm::Menu(const QPoint& p) {
     QPrintDialog dlg(&printer, this);
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dlg.exec() != QDialog::Accepted) return;
-    QPainter pp(&printer);
-    const QRect pagina = pp.viewport();
-    QSize maat = beeld_.size();
-    maat.scale(pagina.size(), Qt::KeepAspectRatio);
-    pp.drawImage(QRect(QPoint(0, 0), maat), beeld_);
+    PrintOnChosenPrinter(printer, [this](QPrinter& p) {
+      QPainter pp;
+      if (!pp.begin(&p)) return false;
+      const QRect pagina = pp.viewport();
+      QSize maat = beeld_.size();
+      maat.scale(pagina.size(), Qt::KeepAspectRatio);
+      pp.drawImage(QRect(QPoint(0, 0), maat), beeld_);
+      return pp.end();
+    });
   }
 }
 

@@ -22,6 +22,7 @@
 #include "core/windows/main/memolog.h"
 #include "platform/errors.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -330,7 +331,7 @@ void TMemoForm::Afdrukken() {
   } else {
     regels = Regels();
   }
-  PrintLines(printer, regels);
+  PrintOnChosenPrinter(printer, [&](QPrinter& p) { return PrintLines(p, regels) > 0; });
 }
 
 }  // namespace wexa

@@ -29,6 +29,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -191,7 +192,10 @@ void TLichaamsweerstandGrafiek::paintEvent(QPaintEvent*) {
   // The axis caption and the resistances beside it, each in a column of its own.
   const QFontMetrics fm(f);
   const int kop = fm.height() + 2, getallen = fm.horizontalAdvance("20000") + 6;
-  const QRect plot = rect().adjusted(kop + getallen, 8, -8, -30);
+  // The voltages stand centred under their marks: the last, at the right edge of the plot,
+  // needs half its width beside it.
+  const int rechts = std::max(8, fm.horizontalAdvance("10000") / 2 + 3);
+  const QRect plot = rect().adjusted(kop + getallen, 8, -rechts, -30);
   p.drawRect(plot);
   p.drawText(QRect(plot.left(), plot.bottom() + 14, plot.width(), 14), Qt::AlignCenter, "Ua (V)");
   p.save();
@@ -208,9 +212,12 @@ void TLichaamsweerstandGrafiek::paintEvent(QPaintEvent*) {
   for (int r = 0; r <= 20000; r += 5000)
     p.drawText(QRect(kop, static_cast<int>(px(1, r).y()) - 7, getallen - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
                QString::number(r));
-  for (int u : {1, 10, 100, 1000, 10000})
-    p.drawText(QRect(static_cast<int>(px(u, 0).x()) - 20, plot.bottom() + 2, 40, 12), Qt::AlignCenter,
-               QString::number(u));
+  for (int u : {1, 10, 100, 1000, 10000}) {
+    const QString tekst = QString::number(u);
+    const int b = fm.horizontalAdvance(tekst) + 2;
+    p.drawText(QRect(static_cast<int>(px(u, 0).x()) - b / 2, plot.bottom() + 2, b, fm.height()), Qt::AlignCenter,
+               tekst);
+  }
   const auto curves = LichaamsweerstandCurves();
   for (int pass = 0; pass < 2; ++pass)
     for (size_t c = 0; c < curves.size(); ++c) {
@@ -759,6 +766,12 @@ void TOptiesForm::ToonPagina(const std::string& pad) {
   if (QWidget* p = Pagina(pad)) Paginas->setCurrentWidget(p);
 }
 
+bool TOptiesForm::PaginaVerborgen(const std::string& pad) const {
+  for (QTreeWidgetItem* item = boomItems_.count(pad) ? boomItems_.at(pad) : nullptr; item; item = item->parent())
+    if (item->isHidden()) return true;
+  return false;
+}
+
 std::string TOptiesForm::HuidigePagina() const {
   for (const auto& [pad, p] : paginas_)
     if (p == Paginas->currentWidget()) return pad;
@@ -1004,6 +1017,23 @@ bool TOptiesForm::OkButtonClick() {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       goed = false;
     }
+  }
+  // The texts next, the first that the options file (or, for a name of the network file, that
+  // file) cannot keep said on its page with the cursor on it. A control the user cannot reach
+  // holds what a settings file gave it; the settings writer says it.
+  for (size_t i = 0; goed && i < cat.size(); ++i) {
+    const TOptieControle& c = cat[i];
+    if (c.Verborgen || PaginaVerborgen(c.Pagina)) continue;
+    int32_t rij = -1, kolom = -1;
+    const std::string melding = ControleerOptieTekst(c, waarden[i], &rij, &kolom);
+    if (melding.empty()) continue;
+    ToonPagina(c.Pagina);
+    if (auto* t = qobject_cast<QTableWidget*>(widgets_[i].Hoofd); t && rij >= 0) t->setCurrentCell(rij, kolom);
+    widgets_[i].Hoofd->setFocus(Qt::OtherFocusReason);
+    QApplication::restoreOverrideCursor();
+    UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    goed = false;
   }
   if (goed) {
     BewaarOptieWaarden(waarden, *werk_);

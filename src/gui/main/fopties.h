@@ -58,6 +58,8 @@ class TOptiesForm : public QDialog {
   // The pages in tree order, by path; the shown one.
   QWidget* Pagina(const std::string& pad) const;
   void ToonPagina(const std::string& pad);
+  // The page is one this product does not show (it or a page it is part of).
+  bool PaginaVerborgen(const std::string& pad) const;
   std::string HuidigePagina() const;
 
  protected:

@@ -769,7 +769,7 @@ void TGLKaart::TekenSchermBeeld(const TTekenOproep& o, uint32_t stride, int w, i
   f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
 }
 
-bool TGLKaart::SlaBeeldOp(const std::string& pad) {
+bool TGLKaart::SlaBeeldOp(const std::string& pad, std::string& oorzaak) {
   if (!Beschikbaar()) return false;
   const QImage beeld = grabFramebuffer();
   if (beeld.isNull()) return false;
@@ -785,7 +785,8 @@ bool TGLKaart::SlaBeeldOp(const std::string& pad) {
   if (!beeld.convertToFormat(QImage::Format_RGB32).save(&buffer, formaat)) return false;
   try {
     WriteFileAtomically(PathFromUtf8(pad), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    oorzaak = WriteFailureCause(e);
     return false;
   }
   return true;

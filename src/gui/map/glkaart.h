@@ -29,7 +29,7 @@ class TGLKaart : public QOpenGLWidget, public TScenePoort {
   bool Ruimtelijk() const override { return Beschikbaar(); }
   // The heat map and the glow: framebuffer objects and their programs were made.
   bool Effecten() const override;
-  bool SlaBeeldOp(const std::string& pad) override;
+  bool SlaBeeldOp(const std::string& pad, std::string& oorzaak) override;
   // The samples per pixel the view was made with, from the settings' anti-aliasing level.
   int32_t MonstersGevraagd() const { return monsters_; }
   static int32_t Monsters(int32_t antiAliasingLevel);

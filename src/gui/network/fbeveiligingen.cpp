@@ -52,6 +52,7 @@
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "gui/raster.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -413,9 +414,21 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   connect(sluiten, &QPushButton::clicked, this, [this] { Sluiten(); });
   connect(Toevoegen, &QToolButton::clicked, this, [this] { VoegKarakteristiekToe(); });
   connect(Verwijderen, &QToolButton::clicked, this, [this] { VerwijderKarakteristiek(); });
-  connect(Naam, &QComboBox::activated, this, [this](int i) { KiesKarakteristiek(i); });
+  // Another characteristic fills the grid anew: a point typed there that is no number is said
+  // first, and the grid stays with it.
+  connect(Naam, &QComboBox::activated, this, [this](int i) {
+    if (getoond_ >= 0 && i != getoond_ && OngeldigePuntRij() >= 0) {
+      {
+        const QSignalBlocker stil(Naam);
+        Naam->setCurrentIndex(getoond_);
+      }
+      PuntenGeldig();
+      return;
+    }
+    KiesKarakteristiek(i);
+  });
   connect(Naam, &QComboBox::editTextChanged, this, [this](const QString& t) {
-    if (t.isEmpty()) KiesKarakteristiek(-1);
+    if (t.isEmpty() && OngeldigePuntRij() < 0) KiesKarakteristiek(-1);
   });
   connect(Unom, &QLineEdit::editingFinished, this, [this] {
     if (TEigenKarakteristiek* e = Bewerkte()) e->Unom = Unom->ReadValue();
@@ -650,8 +663,7 @@ void TBeveiligingenForm::Teken() {
     chart->addSeries(q);
     q->attachAxis(x);
     q->attachAxis(y);
-    if (!s.AutomatischeKleur) q->setColor(ToQColor(s.Kleur));
-    else grafiek_.Series[i].Kleur = FromQColor(q->color());  // the colour the chart chose, for marks and legend
+    q->setColor(ToQColor(s.Kleur));
     if (!s.Puntserie) {
       QPen pen(q->color());
       pen.setWidth(s.Dikte);
@@ -715,13 +727,15 @@ void TBeveiligingenForm::Afdrukken() {
   printer.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialoog(&printer, this);
   if (dialoog.exec() != QDialog::Accepted) return;
-  QPainter p;
-  if (!p.begin(&printer)) {
-    UI().MessageDlg(Vertaal("Afdrukken is niet gelukt."), TMsgDlgType::mtError, mbOK);
-    return;
-  }
-  Chart->render(&p);
-  p.end();
+  PrintOnChosenPrinter(printer, [this](QPrinter& printed) {
+    QPainter p;
+    if (!p.begin(&printed)) {
+      UI().MessageDlg(Vertaal("Afdrukken is niet gelukt."), TMsgDlgType::mtError, mbOK);
+      return false;
+    }
+    Chart->render(&p);
+    return p.end();
+  });
 }
 
 void TBeveiligingenForm::Kopieren() { QGuiApplication::clipboard()->setPixmap(Chart->grab()); }
@@ -756,9 +770,49 @@ bool TBeveiligingenForm::NeemUnomOver() {
   return true;
 }
 
+int TBeveiligingenForm::OngeldigePuntRij(int* kolom) const {
+  for (int r = 0; r < Punten->rowCount(); ++r) {
+    bool gevuld = false;
+    for (int k = 0; k < 2; ++k) {
+      const QTableWidgetItem* cel = Punten->item(r, k);
+      gevuld = gevuld || (cel && !cel->text().trimmed().isEmpty());
+    }
+    if (!gevuld) continue;
+    for (int k = 0; k < 2; ++k) {
+      double v = 0;
+      const QTableWidgetItem* cel = Punten->item(r, k);
+      if (cel && TryParseFloatText(cel->text().toStdString(), v) && std::isfinite(v)) continue;
+      if (kolom) *kolom = k;
+      return r;
+    }
+  }
+  return -1;
+}
+
+bool TBeveiligingenForm::PuntenGeldig() {
+  int kolom = 0;
+  const int r = OngeldigePuntRij(&kolom);
+  if (r < 0) return true;
+  // The row is shown, with the cursor on what is to be mended.
+  Paginas->setCurrentIndex(1);
+  Punten->setCurrentCell(r, kolom);
+  Punten->setFocus();
+  UI().MessageDlg(DoubleEditErrorText(Vertaal("Punt") + " " + std::to_string(r + 1), TEditStatus::Invalid, {}),
+                  TMsgDlgType::mtError, mbCancel);
+  return false;
+}
+
+bool TBeveiligingenForm::InvoerGeldig() {
+  // Whether or not the editor holds a characteristic: what is typed there is said before the
+  // window goes, not dropped.
+  if (!Unom->CheckValue()) return false;
+  return PuntenGeldig();
+}
+
 void TBeveiligingenForm::Sluiten() {
-  // Escape and "Sluiten" keep what the editor holds: a refused voltage keeps the window open.
-  if (!NeemUnomOver()) return;
+  // Escape and "Sluiten" keep what the editor holds: a refused voltage or point keeps the window
+  // open.
+  if (!InvoerGeldig() || !NeemUnomOver()) return;
   CommitEigenKarakteristieken(grafiek_);
   sluitBevestigd_ = true;
   accept();
@@ -766,14 +820,16 @@ void TBeveiligingenForm::Sluiten() {
 
 void TBeveiligingenForm::reject() { Sluiten(); }
 
-// The window's own close box asks before it drops edited characteristics (QDialog's own close
-// would run reject, which is "Sluiten" here).
+// The window's own close box asks before it drops edited characteristics, or what the editor
+// holds that is no value (QDialog's own close would run reject, which is "Sluiten" here).
 void TBeveiligingenForm::closeEvent(QCloseEvent* event) {
   TModalResult antwoord = mrNo;
-  if (EditsWijkenAf() || UnomWijktAf())
+  double u = 0;
+  const bool ongeldig = Unom->EvaluateText(u) == TEditStatus::Invalid || OngeldigePuntRij() >= 0;
+  if (EditsWijkenAf() || UnomWijktAf() || ongeldig)
     antwoord = UI().MessageDlg(Vertaal("De eigen karakteristieken zijn gewijzigd. Wijzigingen bewaren?"),
                                TMsgDlgType::mtConfirmation, mbYesNoCancel);
-  if (antwoord == mrYes && !NeemUnomOver()) antwoord = mrCancel;
+  if (antwoord == mrYes && (!InvoerGeldig() || !NeemUnomOver())) antwoord = mrCancel;
   if (antwoord == mrYes) {
     CommitEigenKarakteristieken(grafiek_);
     sluitBevestigd_ = true;
@@ -950,10 +1006,7 @@ void TBeveiligingenForm::LegendaItemBewerken(int32_t p) {
   if (p < 0 || p >= n) return;
   const int32_t s = Legenda.bCustomLegend ? Legenda.LegendSeriesIndex.at(p) : p;
   const TGrafiekSerie& serie = grafiek_.Series[s];
-  // The chart's series are in the order of the curves (the hatching comes after them).
-  const QList<QAbstractSeries*> alle = Chart->chart()->series();
-  QXYSeries* q = s < alle.size() ? qobject_cast<QXYSeries*>(alle[s]) : nullptr;
-  const TColor lijn = serie.AutomatischeKleur && q ? FromQColor(q->color()) : serie.Kleur;
+  const TColor lijn = serie.Kleur;
   const TColor tekst = Legenda.bCustomLegend ? Legenda.LegendFontColors.at(p) : 0;
   TMultiLineInputForm& f = TMultiLineInputForm::Instance();
   f.SetupLegendItem(p, n, serie.Titel, tekst, lijn, serie.Pen);
@@ -1091,6 +1144,7 @@ void TBeveiligingenForm::KiesKarakteristiek(int index) {
   const QSignalBlocker stil(Punten);
   const QSignalBlocker stil2(VasteTijd);
   Punten->clearContents();
+  getoond_ = -1;
   if (index < 0 || static_cast<size_t>(index) >= grafiek_.EditEigenKarakteristieken.size()) {
     if (Naam->currentIndex() >= 0 || index < 0) Naam->setCurrentIndex(-1);
     UnomVanGrafiek();
@@ -1099,6 +1153,7 @@ void TBeveiligingenForm::KiesKarakteristiek(int index) {
     return;
   }
   const TEigenKarakteristiek& e = grafiek_.EditEigenKarakteristieken[index];
+  getoond_ = index;
   Naam->setCurrentIndex(index);
   Unom->WriteValue(e.Unom);
   VasteTijd->setChecked(e.VasteTijd);
@@ -1124,7 +1179,8 @@ void TBeveiligingenForm::NeemPuntenOver() {
     const QTableWidgetItem* a = Punten->item(r, 0);
     const QTableWidgetItem* b = Punten->item(r, 1);
     double I = 0, T = 0;
-    if (a && b && TryParseFloatText(a->text().toStdString(), I) && TryParseFloatText(b->text().toStdString(), T)) {
+    if (a && b && TryParseFloatText(a->text().toStdString(), I) && TryParseFloatText(b->text().toStdString(), T) &&
+        std::isfinite(I) && std::isfinite(T)) {
       e->I.push_back(I);
       e->T.push_back(T);
     }
@@ -1147,6 +1203,7 @@ void TBeveiligingenForm::VoegKarakteristiekToe() {
   grafiek_.EditEigenKarakteristieken.push_back(e);
   Naam->addItem(QS(naam));
   Naam->setCurrentIndex(Naam->count() - 1);
+  getoond_ = Naam->count() - 1;
   NeemPuntenOver();
   VulTePlotten();
 }

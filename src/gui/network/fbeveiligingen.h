@@ -169,12 +169,23 @@ class TBeveiligingenForm : public QDialog {
   bool UnomWijktAf();
   // Takes that voltage over; false, after saying why, when it is refused.
   bool NeemUnomOver();
+  // The first row of the points grid with text that is no point (a cell empty or no number while
+  // the other holds text), and in kolom its first such cell; -1 when every row is a point or
+  // empty.
+  int OngeldigePuntRij(int* kolom = nullptr) const;
+  // False, after saying the row ("Punt 2: Ongeldige waarde.") with the cursor on it, when the grid
+  // holds such a row.
+  bool PuntenGeldig();
+  // The voltage and the points of the editor, said when they are no values.
+  bool InvoerGeldig();
   TBeveiligingsGrafiek grafiek_;
   bool bouwt_ = false;
   bool sluitBevestigd_ = false;
   // The focus goes to the points grid after a page change: the name box it may have passed
   // through on its way was not left by the user.
   bool naarPunten_ = false;
+  // The working copy whose points the grid shows (-1: none).
+  int getoond_ = -1;
 };
 
 }  // namespace wexa

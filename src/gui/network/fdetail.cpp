@@ -43,6 +43,7 @@
 #include "gui/print/bladafbeelding.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 #include "core/drawing/tekstblok.h"
 
 namespace wexa {
@@ -420,7 +421,7 @@ void TDetailInfoForm::PrintPanel(int32_t fontSize) {
   // paper as its text; one printer for the window's life, so the dialog keeps its choices.
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (!PrinterKeuze()(*printer_, this)) return;
-  PrintPanelOn(*printer_, fontSize);
+  PrintOnChosenPrinter(*printer_, [&](QPrinter& p) { return PrintPanelOn(p, fontSize); });
 }
 
 double DetailPrintScale(int32_t dpi, int32_t fontSize) {
@@ -434,7 +435,7 @@ double DetailPrintFit(double panelWidth, double panelHeight, double scale, doubl
   return std::min({1.0, pageWidth / (panelWidth * scale), pageHeight / (panelHeight * scale)});
 }
 
-void TDetailInfoForm::PrintPanelOn(QPrinter& printer, int32_t fontSize) {
+bool TDetailInfoForm::PrintPanelOn(QPrinter& printer, int32_t fontSize) {
   const int dpi = printer.resolution();
   SetPrintScaleFromDpi(dpi);
   const bool kleur = PrinterHasColours(printer);
@@ -452,7 +453,8 @@ void TDetailInfoForm::PrintPanelOn(QPrinter& printer, int32_t fontSize) {
                                        pagina.height() - 2.0 * y0);
   printer.setDocName(QT("Detail"));
   QPainter painter;
-  if (painter.begin(&printer)) {
+  bool printed = painter.begin(&printer);
+  if (printed) {
     painter.translate(x0, y0);
     painter.scale(passen, passen);
     TQtCanvas canvas(painter);
@@ -463,9 +465,10 @@ void TDetailInfoForm::PrintPanelOn(QPrinter& printer, int32_t fontSize) {
       info_.PaintPagina(canvas, p, KnooppuntPaintBox->width(), scale, 0, 0, fontSize, inKleur, mode);
     } catch (const std::exception&) {
     }
-    painter.end();
+    printed = painter.end();
   }
   ResetPrintScale();
+  return printed;
 }
 
 // ---- Wiring ----

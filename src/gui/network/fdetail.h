@@ -81,7 +81,7 @@ class TDetailInfoForm : public QDialog {
   void CopyPanelToClipboard();
   void PrintPanel(int32_t fontSize);
   // The printing itself on a printer already chosen.
-  void PrintPanelOn(QPrinter& printer, int32_t fontSize);
+  bool PrintPanelOn(QPrinter& printer, int32_t fontSize);
   // How PrintPanel lets the user choose the printer: the print dialog; false prints nothing.
   static std::function<bool(QPrinter&, QWidget*)>& PrinterKeuze();
   // The active panel drawn as on the screen, at its size: SVG and PNG.

@@ -23,6 +23,7 @@
 #include "gui/network/enkeldialoog.h"
 #include "gui/print/bladafbeelding.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 
 namespace wexa {
 
@@ -107,10 +108,12 @@ void TDetailGrafiekForm::PrintChart() {
   QPrinter printer;
   QPrintDialog dialoog(&printer, this);
   if (dialoog.exec() != QDialog::Accepted) return;
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  view_->render(&painter, QRectF(printer.pageRect(QPrinter::DevicePixel)));
-  painter.end();
+  PrintOnChosenPrinter(printer, [this](QPrinter& p) {
+    QPainter painter;
+    if (!painter.begin(&p)) return false;
+    view_->render(&painter, QRectF(p.pageRect(QPrinter::DevicePixel)));
+    return painter.end();
+  });
 }
 
 // ---- Phasors ----

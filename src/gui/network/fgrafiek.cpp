@@ -37,6 +37,7 @@
 #include "gui/print/bladafbeelding.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 
 namespace wexa {
 
@@ -443,15 +444,15 @@ void TGrafiekForm::Afdrukken() {
   if (!ActiveChart()) return;
   QPrinter printer;
   QPrintDialog dialoog(&printer, this);
-  if (dialoog.exec() == QDialog::Accepted) PrintOn(printer);
+  if (dialoog.exec() == QDialog::Accepted) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return PrintOn(p); });
 }
 
-void TGrafiekForm::PrintOn(QPrinter& printer) {
+bool TGrafiekForm::PrintOn(QPrinter& printer) {
   const TResultaatGrafiek* g = ActiveChart();
-  if (!g) return;
+  if (!g) return false;
   printer.setDocName(QS(g->Titel));
   QPainter p;
-  if (!p.begin(&printer)) return;
+  if (!p.begin(&printer)) return false;
   // Drawn at screen pixels scaled to the page, so rows and labels keep their proportions.
   const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
   const double schaal = printer.resolution() / 96.0;
@@ -465,7 +466,7 @@ void TGrafiekForm::PrintOn(QPrinter& printer) {
     ZetFont(c);
     TekenGrafiek(c, *g, {0, 0, w, h}, eerste, std::min(perPagina, totaal - eerste));
   }
-  p.end();
+  return p.end();
 }
 
 // ---- The reliability chart ----
@@ -742,20 +743,20 @@ void TBetrouwbaarheidGrafiekForm::Afdrukken() {
   if (!PageControl->isTabVisible(PageControl->currentIndex())) return;
   QPrinter printer;
   QPrintDialog dialoog(&printer, this);
-  if (dialoog.exec() == QDialog::Accepted) PrintOn(printer);
+  if (dialoog.exec() == QDialog::Accepted) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return PrintOn(p); });
 }
 
-void TBetrouwbaarheidGrafiekForm::PrintOn(QPrinter& printer) {
+bool TBetrouwbaarheidGrafiekForm::PrintOn(QPrinter& printer) {
   QWidget* pagina = PageControl->currentWidget();
-  if (!pagina || pagina->width() <= 0 || pagina->height() <= 0) return;
+  if (!pagina || pagina->width() <= 0 || pagina->height() <= 0) return false;
   QPainter p;
-  if (!p.begin(&printer)) return;
+  if (!p.begin(&printer)) return false;
   // The chart and its legend as on screen, scaled to fill the page.
   const QRectF vlak = printer.pageRect(QPrinter::DevicePixel);
   const double schaal = std::min(vlak.width() / pagina->width(), vlak.height() / pagina->height());
   p.scale(schaal, schaal);
   pagina->render(&p);
-  p.end();
+  return p.end();
 }
 
 }  // namespace wexa

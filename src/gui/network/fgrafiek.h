@@ -47,7 +47,7 @@ class TGrafiekForm : public QDialog {
   // One click of a domain button (tag -2, -1, 1, 2) on the active chart.
   void AdjustBottomAxis(int32_t tag);
   // Prints the active chart on the printer, its rows over as many pages as they need.
-  void PrintOn(QPrinter& printer);
+  bool PrintOn(QPrinter& printer);
   // The rows in view of the active chart, as SVG and PNG; the rows as TAB text.
   void KopieerAlsMetafile();
   void KopieerAlsBitmap();
@@ -101,7 +101,7 @@ class TBetrouwbaarheidGrafiekForm : public QDialog {
   void Vul();
   const TBetrouwbaarheidGrafieken& Grafieken() const { return grafieken_; }
   const TBetrouwbaarheidPagina& Pagina(int pagina) const;
-  void PrintOn(QPrinter& printer);
+  bool PrintOn(QPrinter& printer);
   QImage Afbeelding();
   // A left click at the position in the page's chart view: the nearest point within a few
   // pixels chooses its object's legend line (a remembered point that of its own object).

@@ -50,6 +50,7 @@
 #include "gui/main/fzoomview.h"
 #include "gui/print/afdrukken.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -412,7 +413,9 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie)
       draai = [this, p, &paginas](size_t i) { KiesPaginaOrientatie(*venster_, *p, paginas[i]); };
     UsePrintResolution(*p);
-    const bool ok = TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding, draai);
+    const bool ok = PrintOnChosenPrinter(
+        *p, [&](QPrinter& op) { return TekenPaginas(*venster_, op, paginas, op.colorMode() == QPrinter::Color, melding, draai); },
+        melding);
     p->setPageOrientation(eigen);
     return ok;
   };
@@ -423,18 +426,24 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     const TAfdrukPagina& pagina = paginas.front();
     const QPageLayout::Orientation eigen = p->pageLayout().orientation();
     if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie) KiesPaginaOrientatie(*venster_, *p, pagina);
+    // The preview's print button prints through PrintOnChosenPrinter.
     PrintPreview(this, *p, venster_->Net(), *pagina.Sheet, pagina.Resultaat, pagina.HeleBlad, pagina.Resultaat != bGeen,
                  venster_->WexaView, windowTitle());
     p->setPageOrientation(eigen);
     return true;
   };
-  o.PrintScherm = [this](void* printer, const TRect& deel, bool heleBlad, std::string&) {
+  o.PrintScherm = [this](void* printer, const TRect& deel, bool heleBlad, std::string& melding) {
     auto* p = static_cast<QPrinter*>(printer);
     if (!p || !venster_->ActiveSheet) return false;
     const QPageLayout::Orientation eigen = p->pageLayout().orientation();
     if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie) KiesSchermOrientatie(*p, deel);
-    const bool ok = PrintScreenOnPrinter(*p, venster_->Net(), *venster_->ActiveSheet, deel, venster_->WexaView,
-                                         venster_->NetwerkMode == nmResult, heleBlad, windowTitle());
+    const bool ok = PrintOnChosenPrinter(
+        *p,
+        [&](QPrinter& op) {
+          return PrintScreenOnPrinter(op, venster_->Net(), *venster_->ActiveSheet, deel, venster_->WexaView,
+                                      venster_->NetwerkMode == nmResult, heleBlad, windowTitle());
+        },
+        melding);
     p->setPageOrientation(eigen);
     return ok;
   };
@@ -568,8 +577,10 @@ void TNetwerkForm::VulContextMenu(QMenu& menu) {
 bool TNetwerkForm::KaartbladAfdrukken(QPrinter& printer, TPoint punt, bool alleObjecten) {
   if (!venster_->ActiveSheet) return false;
   TBusyScope busy;
-  return PrintMapSheetOnPrinter(printer, venster_->Net(), *venster_->ActiveSheet, punt.X, punt.Y, venster_->WexaView,
-                                venster_->NetwerkMode == nmResult, alleObjecten, windowTitle());
+  return PrintOnChosenPrinter(printer, [&](QPrinter& p) {
+    return PrintMapSheetOnPrinter(p, venster_->Net(), *venster_->ActiveSheet, punt.X, punt.Y, venster_->WexaView,
+                                  venster_->NetwerkMode == nmResult, alleObjecten, windowTitle());
+  });
 }
 
 void TNetwerkForm::ZetBackupTimer() {

@@ -19,6 +19,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/print/fpreview.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -124,7 +125,7 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
   try {
     hold.emplace(OpenWritePlace(PathFromUtf8(fileName)));
   } catch (const std::exception& e) {
-    reason = WriteFailureCause(e.what(), fileName);
+    reason = WriteFailureCause(e);
     return false;
   }
   // The pages go into memory and then to the file through its folder's descriptor, whole or
@@ -167,7 +168,7 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
   try {
     WriteFileAtomically(PathFromUtf8(fileName), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const std::exception& e) {
-    reason = WriteFailureCause(e.what(), fileName);
+    reason = WriteFailureCause(e);
     return false;
   }
   return true;
@@ -187,7 +188,7 @@ bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, cons
       },
       reason);
   if (!written)
-    ShowPrintError(Vertaal("Fout bij het schrijven van bestand:") + " " + fileName + (reason.empty() ? "" : ": " + reason));
+    ShowPrintError(PdfFileFailure(fileName, reason));
   return written;
 }
 

@@ -10,6 +10,7 @@
 #include "core/drawing/tekstblok.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 
 namespace wexa {
 
@@ -63,8 +64,12 @@ std::unique_ptr<QPrintPreviewDialog> TPreviewForm::MakeDialog(QPrinter& printer,
   if (auto* bar = dialog->findChild<QToolBar*>(); bar != nullptr && !bar->actions().isEmpty()) {
     QAction* print = bar->actions().last();
     QObject::disconnect(print, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(print, &QAction::triggered, dialog.get(), [d = dialog.get()] {
-      if (auto* preview = d->findChild<QPrintPreviewWidget*>()) preview->print();
+    QObject::connect(print, &QAction::triggered, dialog.get(), [d = dialog.get(), &printer] {
+      if (auto* preview = d->findChild<QPrintPreviewWidget*>())
+        PrintOnChosenPrinter(printer, [preview](QPrinter&) {
+          preview->print();
+          return true;
+        });
       d->accept();
     });
   }

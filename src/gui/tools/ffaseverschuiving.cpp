@@ -20,6 +20,7 @@
 
 #include "gui/qtekst.h"
 #include "gui/tools/rekenhulpen.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/ui.h"
 
 namespace wexa {
@@ -173,15 +174,17 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
     QPrinter printer;
     QPrintDialog d(&printer, this);
     if (d.exec() != QDialog::Accepted) return;
-    QPainter p;
-    if (!p.begin(&printer)) return;
-    const QPalette was = palette();
-    QPalette wit = was;
-    wit.setColor(QPalette::Window, Qt::white);
-    setPalette(wit);
-    render(&p);
-    setPalette(was);
-    p.end();
+    PrintOnChosenPrinter(printer, [this](QPrinter& printed) {
+      QPainter p;
+      if (!p.begin(&printed)) return false;
+      const QPalette was = palette();
+      QPalette wit = was;
+      wit.setColor(QPalette::Window, Qt::white);
+      setPalette(wit);
+      render(&p);
+      setPalette(was);
+      return p.end();
+    });
   });
   bestand->addSeparator();
   bestand->addAction(QT("&Afsluiten"), this, [this] { close(); });

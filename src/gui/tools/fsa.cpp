@@ -39,6 +39,7 @@
 #include "gui/qtekst.h"
 #include "gui/raster.h"
 #include "gui/tools/rekenhulpen.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/ui.h"
 
 namespace wexa {
@@ -179,7 +180,7 @@ TDozevuZuvevovoForm::TDozevuZuvevovoForm(QWidget* parent) : QDialog(parent) {
   connect(afdrukken, &QPushButton::clicked, this, [this] {
     QPrinter printer;
     QPrintDialog dialoog(&printer, this);
-    if (dialoog.exec() == QDialog::Accepted) DrukAf(printer);
+    if (dialoog.exec() == QDialog::Accepted) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return DrukAf(p); });
   });
   VoegResultaatKopierenToe(this);
   Grafiek->setChart(new QChart());
@@ -362,12 +363,12 @@ std::vector<std::string> TDozevuZuvevovoForm::AfdrukRegels() const {
   return r;
 }
 
-void TDozevuZuvevovoForm::DrukAf(QPrinter& printer) const {
+bool TDozevuZuvevovoForm::DrukAf(QPrinter& printer) const {
   printer.setDocName(QT("Zeduvu-Zedezuzu"));
   QPainter p;
   if (!p.begin(&printer)) {
     UI().MessageDlg(Vertaal("Afdrukken is niet gelukt."), TMsgDlgType::mtError, mbOK);
-    return;
+    return false;
   }
   // The table's columns line up only in a fixed-pitch font.
   QFont font("Liberation Mono", 10);
@@ -380,7 +381,7 @@ void TDozevuZuvevovoForm::DrukAf(QPrinter& printer) const {
     p.drawText(marge, y, QS(regel));
     y += hoogte;
   }
-  p.end();
+  return p.end();
 }
 
 }  // namespace wexa

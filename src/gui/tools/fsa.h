@@ -34,7 +34,7 @@ class TDozevuZuvevovoForm : public QDialog {
   void Plakken(const QString& tekst);
   // The table as printed, in a fixed-pitch font, one page.
   std::vector<std::string> AfdrukRegels() const;
-  void DrukAf(QPrinter& printer) const;
+  bool DrukAf(QPrinter& printer) const;
 
   QTabWidget* Paginas;
   QComboBox *Type, *Index;

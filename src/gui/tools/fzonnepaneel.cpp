@@ -56,6 +56,10 @@ TZonnepaneelForm::TZonnepaneelForm(QWidget* parent) : QDialog(parent) {
   Instraling = new QLabel(this);
   Instraling->setMinimumWidth(120);
   resultaat->addRow(QT("Instraling"), Instraling);
+  // The model takes a latitude or longitude of 0 for no place: the result says where it is of.
+  VervangenPlaats = new QLabel(QT("berekend voor 52° NB, 5° OL (0 geldt als geen plaats)"), this);
+  VervangenPlaats->setObjectName("VervangenPlaats");
+  resultaat->addRow(QString(), VervangenPlaats);
   for (QLineEdit* e : {Breedtegraad, Lengtegraad, Orientatie, Helling})
     connect(e, &QLineEdit::textChanged, this, [this] { Herbereken(); });
   connect(Datum, &QDateEdit::dateChanged, this, [this] { Herbereken(); });
@@ -77,6 +81,7 @@ void TZonnepaneelForm::Herbereken() {
   QLineEdit* velden[4] = {Breedtegraad, Lengtegraad, Orientatie, Helling};
   for (int i = 0; i < 4; ++i) ToonVeldToestand(velden[i], uitkomst_.Toestand[i]);
   Instraling->setText(uitkomst_.Geldig ? QS(uitkomst_.Tekst) + QT(" W/m²") : QString());
+  VervangenPlaats->setVisible(uitkomst_.Geldig && uitkomst_.PlaatsVervangen);
 }
 
 }  // namespace wexa

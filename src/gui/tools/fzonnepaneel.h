@@ -25,6 +25,7 @@ class TZonnepaneelForm : public QDialog {
   QDateEdit* Datum;
   QTimeEdit* Tijd;
   QLabel* Instraling;
+  QLabel* VervangenPlaats;  // shown when the model computed for 52 N, 5 E instead of the place typed
 
  private:
   TZonnepaneelUitkomst uitkomst_;

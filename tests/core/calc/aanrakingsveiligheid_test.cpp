@@ -99,10 +99,13 @@ TEST(TouchVoltage, FaultVoltageOfATnFeederAndTheFeelDegreeOfItsSequence) {
 // Four-core cables carry no PE: where nothing joins a node's PE to the neutral, the fault to PE
 // there finds no way back and carries nothing, and the run says so, with what to tick, instead
 // of a fault current of 0 A without a word. With the link ticked it is a fault as any other.
+// The place is named as the touch-voltage report names a fault place, by its kind and name: no
+// empty brackets for an ID it does not have.
 TEST(TouchVoltage, AFaultToPEWithoutAWayBackIsSaid) {
   for (const bool linked : {false, true}) {
     SCOPED_TRACE(linked ? "linked" : "not linked");
     TFeeder f(300.0);
+    f.end->Naam = "END";
     f.end->s_N_PE = linked;
     TKnooppunt* beyond = f.t.Node(0.4);
     f.Cable(f.end, beyond, 50, Bundled().Cable95);
@@ -110,10 +113,9 @@ TEST(TouchVoltage, AFaultToPEWithoutAWayBackIsSaid) {
     TStringList errors, warnings;
     ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, Options(), &errors, &warnings, nullptr))
         << errors.Text();
-    const std::string said = DescribeObject(f.end, 8) +
-                             ": de fout naar PE vindt geen weg terug naar de bron, zodat er geen foutstroom loopt en "
-                             "geen beveiliging afschakelt (zo ook op 1 andere foutplaats). Met vieraderige kabels vink "
-                             "\"Nul-PE-koppeling\" aan";
+    const std::string said = "Knooppunt END: de fout naar PE vindt geen weg terug naar de bron, zodat er geen "
+                             "foutstroom loopt en geen beveiliging afschakelt (zo ook op 1 andere foutplaats). Met "
+                             "vieraderige kabels vink \"Nul-PE-koppeling\" aan";
     bool found = false;
     for (const std::string& w : warnings.Lines()) found = found || w.rfind(said, 0) == 0;
     EXPECT_EQ(found, !linked) << warnings.Text();
@@ -121,6 +123,58 @@ TEST(TouchVoltage, AFaultToPEWithoutAWayBackIsSaid) {
     EXPECT_EQ(f.end->WexaResult->Situaties.front()->Ifout > 100.0f, linked);
     ASSERT_NE(f.lv->WexaResult, nullptr);
     EXPECT_GT(f.lv->WexaResult->Situaties.front()->Ifout, 100.0f);  // joined at the busbar
+  }
+}
+
+// Where the neutral itself has no way back (open on the cable before the place), the link at
+// the place, ticked or not, gives none either: the run names what is missing there, the
+// neutral's way to the source, whatever the couplings between the cable's cores carry into it.
+// A place that no source feeds is an island, which the run counts as such, not a place without
+// a way back.
+TEST(TouchVoltage, AFaultWithoutAWayBackSaysWhatIsMissingThere) {
+  const std::string head = "Knooppunt END: de fout naar PE vindt geen weg terug naar de bron, zodat er geen "
+                           "foutstroom loopt en geen beveiliging afschakelt. ";
+  const std::string neutral = head + "Ook de nul heeft hier geen verbinding met het sterpunt van de bron, zodat een "
+                                     "\"Nul-PE-koppeling\" geen weg terug geeft: sluit de nul waar die open staat, "
+                                     "of geef de plaats een aardelektrode.";
+  const struct {
+    const char* what;
+    bool linked, neutralOpen, island;
+    std::string said;  // empty: no such line
+  } cases[] = {
+      {"link ticked, neutral open before the place", true, true, false, neutral},
+      {"no link, neutral open before the place", false, true, false, neutral},
+      {"link ticked, neutral closed", true, false, false, ""},
+      {"link ticked, neutral closed, an island beside", true, false, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFeeder f(50.0);
+    f.end->s_N_PE = true;
+    TKnooppunt* far = f.t.Node(0.4);
+    far->Naam = "END";
+    far->s_N_PE = c.linked;
+    TKabel* longer = f.Cable(f.end, far, 300, Bundled().Cable95);
+    longer->First_s_N = !c.neutralOpen;
+    if (c.island) {
+      // Its PE apart from the neutral on an electrode, so that its faults can be solved.
+      TKnooppunt* a = f.t.Node(0.4);
+      TKnooppunt* b = f.t.Node(0.4);
+      f.Cable(a, b, 50, Bundled().Cable95);
+      for (TKnooppunt* n : {a, b}) {
+        n->s_PE_a = true;
+        n->Ra = 10;
+      }
+    }
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, Options(), &errors, &warnings, nullptr))
+        << errors.Text();
+    std::string found;
+    for (const std::string& w : warnings.Lines())
+      if (w.find("geen weg terug") != std::string::npos) found = w;
+    EXPECT_EQ(found, c.said) << warnings.Text();
+    ASSERT_NE(far->WexaResult, nullptr);
+    EXPECT_EQ(far->WexaResult->Situaties.front()->Ifout > 100.0f, c.said.empty());
   }
 }
 

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/calc/kortsluitfout.h"
@@ -414,9 +418,9 @@ TEST(ShortCircuitEntry, AFailedFactorisationLeavesNoResultAndSaysSo) {
   EXPECT_EQ(ui.ProgressDepth, 0);
 }
 
-// A file whose source has no short-circuit power: the run says so first, keeps every
-// current and clearing time as it finds them (no current, no time), and calls no node safe,
-// since no protection clears a fault that carries no current.
+// A file whose source has no short-circuit power: the run says so first. The model takes the
+// source as 1 kVA, whose faults of a few tenths of an ampere no protection clears: no node is
+// safe, and each keeps the clearing time of a fault never interrupted.
 TEST(ShortCircuitEntry, ASourceWithoutShortCircuitPowerIsSaidAndLeavesNoNodeSafe) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("wexa_kortsluit_" + std::to_string(::getpid()));
@@ -442,7 +446,7 @@ TEST(ShortCircuitEntry, ASourceWithoutShortCircuitPowerIsSaidAndLeavesNoNodeSafe
     if (node->KortsluitResult == nullptr) continue;
     ++faulted;
     EXPECT_FALSE(node->KortsluitResult->Netveilig) << node->Naam;
-    EXPECT_EQ(node->KortsluitResult->Tk, 0.0) << node->Naam;
+    EXPECT_NEAR(node->KortsluitResult->Tk, NeverTime, 1e-3) << node->Naam;
     for (const TKortsluitFaultResult* fault : node->KortsluitResult->Results)
       EXPECT_LE(fault->Sequenties.at(0)->Ifout, 5.0f) << node->Naam;
   }
@@ -502,6 +506,218 @@ TEST(ShortCircuitEntry, ASinglePhasePlaceIsJudgedByTheFaultsOfItsPhase) {
     EXPECT_FALSE(node->KortsluitResult->Netveilig);
     EXPECT_EQ(node->KortsluitResult->Tk, 0.0);
   }
+}
+
+// What a run says of one place, and the largest current its faults start with.
+struct TJudged {
+  bool Netveilig = false;
+  double Tk = -1.0;
+  float Largest = 0.0f;
+};
+
+TJudged JudgedAs(const TKortsluitFaultsResult* r) {
+  TJudged j;
+  if (r == nullptr) return j;
+  j.Netveilig = r->Netveilig;
+  j.Tk = r->Tk;
+  for (const TKortsluitFaultResult* f : r->Results) j.Largest = std::max(j.Largest, f->Sequenties.at(0)->Ifout);
+  return j;
+}
+
+TJudged Judge(TNetwerk& net, const TKRTControl& control, const TKortsluitFaultsResult* const& place,
+            TCalculationOptions options = kortsluit_test::Options()) {
+  TStringList errors, warnings;
+  EXPECT_TRUE(RunShortCircuit(net, nullptr, control, options, &errors, &warnings, nullptr)) << errors.Text();
+  return JudgedAs(place);
+}
+
+template <class T>
+T* Named(const std::vector<T*>& list, const std::string& name) {
+  for (T* o : list)
+    if (o->Naam == name) return o;
+  throw std::runtime_error("not in the example: " + name);
+}
+
+TAansluiting* HouseConnectionNamed(TNetwerk& net, const std::string& name) {
+  for (TKnooppunt* node : net.KnoopLijst)
+    for (TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting && e->Naam == name) return static_cast<TAansluiting*>(e);
+  throw std::runtime_error("not in the example: " + name);
+}
+
+void OpenAtFirstEnd(TTak& b) { b.First_s_L1 = b.First_s_L2 = b.First_s_L3 = b.First_s_N = b.First_s_PE = false; }
+
+// The bundled medium-voltage example with its ring opened beyond MSR Kerkplein: the cables to
+// Molenweg and to Mof Ring Noord open at their first ends, so that the station hangs on the
+// 1,200 m of cable from OS Rietveld alone; the earth faults run at MSR Kerkplein.
+TJudged OpenedRing(bool onlyLV) {
+  kortsluit_test::TBundledExample x("mv-example");
+  OpenAtFirstEnd(*Named(x.net->TakLijst, "Kerkplein-Molenweg"));
+  for (TTak* b : x.net->TakLijst)
+    if (b->Naam == "Ring Noord veld 4" && b->FirstKnoop->Naam == "OS Rietveld 10 kV") OpenAtFirstEnd(*b);
+  TKnooppunt* station = Named(x.net->KnoopLijst, "MSR Kerkplein");
+  station->Selected = true;
+  TCalculationOptions o = kortsluit_test::Options();
+  o.Kortsluiting_AlleenLSNetveiligheid = onlyLV;
+  return Judge(*x.net, Many({5, 6, 7}, {0, 1, 2, 3}, 1), station->KortsluitResult, o);
+}
+
+// A fault that flows and that nothing interrupts within the maximum fault time makes its place
+// unsafe, however weak it is; a fault that cannot flow at the place (a conductor the place
+// lacks or that nothing joins) plays no part; a place that nothing feeds is never safe. Each
+// row is judged by hand here; gG 100 A melts from about 140 A, so a fault below that is never
+// cleared and its place keeps Tk = 999.999 s.
+TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
+  const auto ttNode = [](double Ra) {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* far = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, far, 100, Bundled().Cable95), 1, Bundled().Fuse100);
+    far->s_PE_a = true;  // its PE, which the four-core cable does not carry, on an electrode of its own
+    far->Ra = Ra;
+    return Judge(*n.t.net, Many({5}, {0}), far->KortsluitResult);
+  };
+  const auto ttHouse = [](double Ra) {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* far = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, far, 100, Bundled().Cable95), 1, Bundled().Fuse100);
+    TAansluiting* a = n.HouseConnection(far, 20, Bundled().Cable35);
+    a->s_Nh_PEh = false;  // the house's PE joined to nothing but its own electrode
+    a->s_PEh_a = true;
+    a->Ra = Ra;
+    return Judge(*n.t.net, Many({5}, {0}), a->KortsluitFaultsResult);
+  };
+  const auto farCablePoint = [] {
+    TScNet n(10.0, 300.0);
+    TKabel* cable = n.Cable(n.lv, n.t.Node(0.4), 100000, Bundled().Cable95);
+    n.Fuse(cable, 1, Bundled().Fuse100);
+    TKRTControl end = kortsluit_test::SingleFault(cable, 1);
+    end.Afstand = 100;
+    return Judge(*n.t.net, end, cable->KortsluitFaultsResult);
+  };
+  const auto weakSource = [](double Sk) {
+    TScNet n(10.0, Sk);
+    TKnooppunt* far = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, far, 200, Bundled().Cable95), 1, Bundled().Fuse100);
+    return Judge(*n.t.net, Many({0, 1}, {0}), far->KortsluitResult);
+  };
+  const auto longHouseCable = [](double metres) {
+    kortsluit_test::TBundledExample x;
+    TAansluiting* a = HouseConnectionNamed(*x.net, "Akkerweg 1");
+    a->Lengte = metres;
+    a->Selected = true;
+    return Judge(*x.net, Many({0, 1}, {0}, 1), a->KortsluitFaultsResult);
+  };
+  const auto singlePhase = [] {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* far = n.t.Node(0.4);
+    TKabel* feeder = n.Cable(n.lv, far, 100, Bundled().Cable95);
+    feeder->First_s_L2 = feeder->First_s_L3 = false;
+    n.Fuse(feeder, 1, Bundled().Fuse100);
+    return Judge(*n.t.net, Many({0, 1, 2, 4, 5, 6, 16, 19}, {0}), far->KortsluitResult);
+  };
+  const auto feedTwice = [] {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* far = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, far, 100, Bundled().Cable95), 1, Bundled().Fuse100);
+    n.Cable(n.lv, far, 100000, Bundled().Cable95);
+    return Judge(*n.t.net, Many({1}, {0}), far->KortsluitResult);
+  };
+  const auto island = [] {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* alone = n.t.Node(0.4);
+    n.Cable(alone, n.t.Node(0.4), 50, Bundled().Cable95);
+    return Judge(*n.t.net, Many({0, 1, 5}, {0}), alone->KortsluitResult);
+  };
+  const auto behindOpenPhases = [](bool allFive) {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* near = n.t.Node(0.4);
+    TKnooppunt* behind = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, near, 100, Bundled().Cable95), 1, Bundled().Fuse100);
+    TKabel* open = n.Cable(near, behind, 50, Bundled().Cable95);
+    open->First_s_L1 = open->First_s_L2 = open->First_s_L3 = false;
+    open->First_s_N = open->First_s_PE = !allFive;
+    return Judge(*n.t.net, Many({0, 1, 5}, {0}), behind->KortsluitResult);
+  };
+  const auto mvCablePoint = [] {
+    kortsluit_test::TBundledExample x("mv-example");
+    TTak* cable = Named(x.net->TakLijst, "Ring Noord veld 3");
+    cable->Selected = true;
+    TCalculationOptions o = kortsluit_test::Options();
+    o.Kortsluiting_KabelResolutie = 300;
+    return Judge(*x.net, Many({0, 1}, {0}, 1), cable->KortsluitFaultsResult, o);
+  };
+  const auto unearthedBusbar = [] {
+    kortsluit_test::TBundledExample x;
+    TKnooppunt* busbar = Named(x.net->KnoopLijst, "MS-veld Akkerweg");
+    busbar->Selected = true;
+    return Judge(*x.net, Many({5}, {0}, 1), busbar->KortsluitResult);
+  };
+  constexpr double Never = NeverTime;
+  const struct {
+    const char* place;
+    std::function<TJudged()> run;
+    bool netveilig;
+    double tkFrom, tkTo;
+    bool weak = false;  // every fault below 5 A: the verdict is not the 5 A line's
+  } rows[] = {
+      // L1-PE through the place's electrode and the transformer's 1 ohm: 231 V / 21 ohm = 11 A.
+      {"TT node, electrode 20 ohm", [&] { return ttNode(20); }, false, Never, Never},
+      // 231 V / 101 ohm = 2.3 A: weaker still, and no more cleared.
+      {"TT node, electrode 100 ohm", [&] { return ttNode(100); }, false, Never, Never, true},
+      // The same through a house connection's PE on its own electrode: 2.3 A.
+      {"TT house connection, electrode 100 ohm", [&] { return ttHouse(100); }, false, Never, Never, true},
+      // L1-N at the far end of 100 km of 4x95 Al: a loop of about 60 ohm, some 4 A.
+      {"point at the far end of a 100 km cable", farCablePoint, false, Never, Never, true},
+      // 10 kV^2 / 0.001 MVA = 1e5 ohm, 160 ohm seen from 0.4 kV: no fault reaches 1.5 A.
+      {"feeder behind 0.001 MVA", [&] { return weakSource(0.001); }, false, Never, Never, true},
+      // Calculated as 1 kVA: the same currents and the same verdict.
+      {"feeder behind 0 MVA", [&] { return weakSource(0); }, false, Never, Never, true},
+      // 4x10 Cu, 1.8 ohm/km a conductor: L1-N over 3 km some 230 V / 11 ohm = 21 A, the
+      // station's fuse far from melting.
+      {"house connection behind 3,000 m", [&] { return longHouseCable(3000); }, false, Never, Never},
+      // Over 30 km: L1-N about 2 A, the star of the three phases about 4 A.
+      {"house connection behind 30,000 m", [&] { return longHouseCable(30000); }, false, Never, Never, true},
+      // The station's earth fault carries the 1,200 m cable's charging current, some 3 A, round
+      // through the unearthed network; no relay acts on it.
+      {"MSR Kerkplein with the ring opened, earth faults", [] { return OpenedRing(false); }, false, Never, Never, true},
+      // "Alleen voor LS": a 10 kV place is netveilig whatever its Tk.
+      {"the same, only low voltage judged", [] { return OpenedRing(true); }, true, Never, Never, true},
+      // L1-N of 3 kA cleared by the gG 100 A in milliseconds. L2 and L3 behind their open poles
+      // are dead: their kinds carry less than a mA, coupled in by the cable's capacitance
+      // between its cores, and play no part; nor do the PE kinds, the PE the four-core cable
+      // does not carry being joined to nothing.
+      {"single-phase place", singlePhase, true, 0.001, 0.1},
+      // Fed also over 100 km of the same cable without protection: once the fuse has cleared
+      // its path in milliseconds, the long path goes on feeding L1-N about 4 A.
+      {"node fed a second time over 100 km", feedTwice, false, Never, Never + 0.1},
+      // No source: nothing flows, and nothing makes it safe.
+      {"island", island, false, 0.0, 0.0},
+      {"behind a cable with L1-L3 open, N and PE closed", [&] { return behindOpenPhases(false); }, false, 0.0, 0.0},
+      {"behind a cable with all five open", [&] { return behindOpenPhases(true); }, false, 0.0, 0.0},
+      // A point on the 10 kV cable from OS Rietveld: the cable carries no neutral, so L1-N is no
+      // fault there, while the star of L1/L2/L3-N, its centre joined to nothing, is a
+      // three-phase fault of 16-18 kA that VS veld 3's relay clears in 0.1 s.
+      {"point on a 10 kV cable", mvCablePoint, true, 0.1, 0.1},
+      // L1-PE at the unearthed 10 kV busbar of the low-voltage example, which no cable charges:
+      // the only loop would run through the Dyn5 transformer's earthed star point, which passes
+      // no earth-fault current to the delta side. No fault flows.
+      {"unearthed busbar without cables, L1-PE", unearthedBusbar, true, 0.0, 0.0},
+  };
+  std::map<std::string, TJudged> judged;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.place);
+    const TJudged j = row.run();
+    EXPECT_EQ(j.Netveilig, row.netveilig);
+    EXPECT_GE(j.Tk, row.tkFrom - 1e-3);
+    EXPECT_LE(j.Tk, row.tkTo + 1e-3);
+    if (row.weak) {
+      EXPECT_GT(j.Largest, 0.1f);
+      EXPECT_LT(j.Largest, 5.0f);
+    }
+    judged[row.place] = j;
+  }
+  // A source of 0 MVA gives the currents of one of 0.001 MVA.
+  EXPECT_EQ(judged["feeder behind 0 MVA"].Largest, judged["feeder behind 0.001 MVA"].Largest);
 }
 
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {

@@ -22,8 +22,7 @@ class BranchCurrentsTest : public ::testing::TestWithParam<std::tuple<TBranchCas
 TEST_P(BranchCurrentsTest, TheWideRegistersGiveThePlainLoopsBits) {
   const TBranchCase c = std::get<0>(GetParam());
   const TRegisters width = std::get<1>(GetParam());
-  if (width > Registers)
-    GTEST_SKIP() << "this processor runs no " << RegistersName(width) << " registers (test_core_calc_emulatie does)";
+  if (const std::string why = registerkernen_test::WhyWidthIsSkipped(width); !why.empty()) GTEST_SKIP() << why;
   registerkernen_test::ExpectBranchCurrentsLikePlain(
       c, [width](const TWexa9Branch& b, const TNodeComplexArray& V, const T9Complex& U1, const T9Complex& U2,
                  T9Complex& I1, T9Complex& I2, double& loss) {

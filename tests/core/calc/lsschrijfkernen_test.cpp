@@ -14,8 +14,7 @@ class MomentWriterTest : public ::testing::TestWithParam<TRegisters> {};
 
 TEST_P(MomentWriterTest, TheWideRegistersGiveThePlainLoopsBits) {
   const TRegisters width = GetParam();
-  if (width > Registers)
-    GTEST_SKIP() << "this processor runs no " << RegistersName(width) << " registers (test_core_calc_emulatie does)";
+  if (const std::string why = registerkernen_test::WhyWidthIsSkipped(width); !why.empty()) GTEST_SKIP() << why;
 #if WEXA_HAS_WIDE_REGISTERS
   registerkernen_test::ExpectWriterLikePlain(
       [width](const lsschrijf_detail::TReeksRijen& r, registerkernen_test::TWritten& written) {

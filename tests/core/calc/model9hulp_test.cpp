@@ -124,7 +124,10 @@ TEST(WildcardMatch, Cases) {
       {"A*C", "ABC", true, true, true},
       {"A*C", "AC", true, true, true},
       {"A*C", "ABCD", true, true, false},
-      {"*AB", "ABAB", true, true, true},  // the last piece is matched at the end
+      // Each piece at its first occurrence: the last one found there must end the name.
+      {"*AB", "ABAB", true, true, false},
+      {"A*C", "ACBC", true, true, false},
+      {"*AB", "XAB", true, true, true},
       {"*B*D", "ABCBD", true, true, true},
       {"A*B*B", "AB", true, true, false},  // pieces may not overlap
       {"A*", "A*", true, false, true},

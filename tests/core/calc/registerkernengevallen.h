@@ -33,6 +33,12 @@ namespace wexa::registerkernen_test {
 
 inline std::string WidthName(TRegisters w) { return w == TRegisters::Wide512 ? "512bit" : "256bit"; }
 
+// Why the calculation tests do not run a kernel of that width here (empty when they do).
+inline std::string WhyWidthIsSkipped(TRegisters w) {
+  const std::string why = WhyRegistersDoNotRun(w, ProcessorRegisters, Registers);
+  return why.empty() ? why : why + " (test_core_calc_emulatie runs every width)";
+}
+
 // ---- Branch currents
 
 // Deterministic values with full mantissas (so that the sums round, and an order of adding

@@ -577,8 +577,7 @@ class SparseLURunsTest : public ::testing::TestWithParam<TRegisters> {};
 
 TEST_P(SparseLURunsTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
   const TRegisters width = GetParam();
-  if (width > Registers)
-    GTEST_SKIP() << "this processor runs no " << RegistersName(width) << " registers (test_core_calc_emulatie does)";
+  if (const std::string why = registerkernen_test::WhyWidthIsSkipped(width); !why.empty()) GTEST_SKIP() << why;
   registerkernen_test::ExpectRunsLikeRows(
       [width](TSparseMatrix& m, const uint8_t* only) { return sparselu_detail::FactoriseRows(m, width, only); });
 }

@@ -310,6 +310,15 @@ TEST(ImportDriver, ValuesTheDialogsRefuseAreRefusedWithTheirRow) {
         "\"'t Hof\" bevat quote(s) in C2 van blad Knooppunten."}},
       {"cable name", "@Kabels\n$NAAM\tNAAM\nC12\tStreng 't Hof\n",
        {"\"Streng 't Hof\" bevat quote(s) in B2 van blad Kabels."}},
+      // A character the file's code page lacks, which a save would write as "?", in a name,
+      // a particular and the key of a named particular column (that column alone is left).
+      {"characters the file cannot hold",
+       "@Knooppunten\n$NAAM\tNAAM\tBIJZONDERHEID\t^Eigenaar Łódź\nK1\tMof Łódź\tRa ≈ 0,5 Ω\tX\n",
+       {"\"^Eigenaar Łódź\" bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren in D1 van blad "
+        "Knooppunten.",
+        "\"Mof Łódź\" bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren in B2 van blad Knooppunten.",
+        "\"Ra ≈ 0,5 Ω\" bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren in C2 van blad "
+        "Knooppunten."}},
       {"cable length", "@Kabels\n$NAAM\tTYPE\tLENGTE\nC12\t4x150Al\t5000000\n", {"Lengte te groot in rij 2."}},
       {"cable course", "@Kabels\n$NAAM\tGX\tGY\nC12\t155000\t-1e300\n",
        {outside("-1e+300", -GeoCoordinaatGrens, GeoCoordinaatGrens, "C2 van blad Kabels")}},

@@ -58,8 +58,9 @@ TEST(Save, ThePreviousFileIsKeptAsTheBackup) {
 
 // Where the previous version is a copy (the network was opened through a link, which a second
 // name would name; the same where the file system has no second names), a program killed in
-// the middle of the copy leaves no cut copy under the backup's name: the copy takes its name
-// only when whole, and the network itself stays as it was.
+// the middle of the copy, or a disk that fills up, leaves no cut copy under the backup's name
+// and the older previous version under it as it was: the copy replaces it only when whole. The
+// network itself stays as it was.
 TEST(Save, APreviousVersionCopiedIsNeverLeftCutUnderItsName) {
   TScratchFolder dir("save_backup_copy");
   std::filesystem::create_directories(dir.File("echt"));
@@ -67,22 +68,32 @@ TEST(Save, APreviousVersionCopiedIsNeverLeftCutUnderItsName) {
   const std::string inhoud(std::size_t(4) << 20, 'n');
   WriteBytes(netwerk, inhoud);
   std::filesystem::create_symlink(netwerk, dir.File("net.wnf"));
-  const pid_t kind = ::fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
-    // Files of at most 1 MB: the copy's write past it ends the program, as a kill would.
-    const struct rlimit grens = {std::size_t(1) << 20, std::size_t(1) << 20};
-    ::setrlimit(RLIMIT_FSIZE, &grens);
-    ::signal(SIGXFSZ, SIG_DFL);
-    KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf")));
-    ::_exit(0);
+  WriteBytes(dir.File("net.~wnf"), "de vorige versie");
+  for (const bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "killed" : "a full disk");
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      // Files of at most 1 MB: the copy's write past it ends the program, as a kill would, or
+      // fails as on a full disk.
+      const struct rlimit grens = {std::size_t(1) << 20, std::size_t(1) << 20};
+      ::setrlimit(RLIMIT_FSIZE, &grens);
+      ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+      const TVorigeVersie r =
+          KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf")));
+      ::_exit(r.BewaardAls.empty() && r.Melding.find("kon niet bewaard worden") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    if (killed) {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), "de vorige versie");
+    EXPECT_EQ(ReadFileBytes(netwerk), inhoud);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-  EXPECT_FALSE(std::filesystem::exists(dir.File("net.~wnf")));
-  EXPECT_EQ(ReadFileBytes(netwerk), inhoud);
   // Whole, the copy takes the name.
   EXPECT_EQ(KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf"))).Melding,
             "");
@@ -312,12 +323,20 @@ TEST(DataLoss, ListsWhatTheFormatCannotHold) {
                                           "- Risico van de aansluiting",
                                           "- 'Piekt omgekeerd' van de aansluiting en/of belasting", "- Windturbine"));
 
+  // Each character named once, with the first object that holds it: two names that differ only
+  // in such characters would become one.
   TStringList characters;
   node->Naam = "Ω-rail";
+  const std::string note = connection->Notitie;
+  connection->Notitie = "Ra ≈ 0,5 Ω; Łódź";
   EXPECT_TRUE(ListDataLostInOldFormat(*net, -1, characters));
-  EXPECT_THAT(characters.Lines(), ElementsAre(HasSubstr("De volgende"), "- Windturbine",
-                                              "- Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)"));
+  EXPECT_THAT(characters.Lines(),
+              ElementsAre(HasSubstr("De volgende"), "- Windturbine",
+                          "- Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken): \"Ω\" (U+03A9) in "
+                          "Knooppunt Ω-rail [1]; \"≈\" (U+2248), \"Ł\" (U+0141), \"ź\" (U+017A) in Aansluiting "
+                          "[1.1]"));
   node->Naam = "Kast";
+  connection->Notitie = note;
 
   TStringList fourteen;
   load->PiektOmgekeerd = false;

@@ -48,6 +48,15 @@ class EveryNetwork : public ::testing::Test {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
 
+// The messages of an opening but those of types the library lacks, which the file said at its
+// own opening too (a fixture names types of its own).
+std::vector<std::string> BesidesTypesNotInTheLibrary(const TStringList& messages) {
+  std::vector<std::string> rest;
+  for (const std::string& m : messages.Lines())
+    if (m.find("\" staat niet in de typebibliotheek; ") == std::string::npos) rest.push_back(m);
+  return rest;
+}
+
 TEST_F(EveryNetwork, ReopensAsWrittenInEveryVersion) {
   const std::vector<std::string> files = NetworkFiles();
   ASSERT_GT(files.size(), 20u);
@@ -68,7 +77,8 @@ TEST_F(EveryNetwork, ReopensAsWrittenInEveryVersion) {
         ASSERT_TRUE(SaveNetworkFile(*source, first, version, false, &messages)) << messages.Text();
         TNetworkHolder reopened;
         EXPECT_EQ(OpenNetworkFile(*reopened, first, messages), OpenNetworkFileRead);
-        EXPECT_THAT(messages.Lines(), ::testing::IsEmpty());
+        EXPECT_THAT(BesidesTypesNotInTheLibrary(messages), ::testing::IsEmpty());
+        messages.Clear();
         ASSERT_TRUE(SaveNetworkFile(*reopened, second, version, false, &messages)) << messages.Text();
         EXPECT_EQ(FirstDifferentLine(ReadFileBytes(first), ReadFileBytes(second)), "");
         if (version != FormatVersionCurrent) continue;
@@ -78,7 +88,7 @@ TEST_F(EveryNetwork, ReopensAsWrittenInEveryVersion) {
         TNetworkHolder again;
         if (nodesOnly) {
           EXPECT_EQ(OpenNetworkFile(*again, second, messages), OpenNetworkFileRead);
-          EXPECT_THAT(messages.Lines(), ::testing::IsEmpty());
+          EXPECT_THAT(BesidesTypesNotInTheLibrary(messages), ::testing::IsEmpty());
         }
         // Listing the differences costs far more than finding that there are none.
         const TFieldRecord saved = RecordNetwork(nodesOnly ? *reopened : *source),

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "core/editing/plaatsen.h"
 #include "core/fileformat/afbeeldingen.h"
 #include "core/fileformat/loadutils.h"
+#include "core/fileformat/onbekendetypen.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/annotaties.h"
@@ -22,6 +24,8 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
 #include "core/model/typelists.h"
 #include "core/typelib/typebestanden.h"
 #include "platform/locale.h"
@@ -554,6 +558,123 @@ TEST_F(HostileNetworkFile, ATextWithAnApostropheIsSaidAtReadingAndSavedAsRead) {
   }
 }
 
+// ---- Types the library lacks ----
+
+// A type the library does not know opens with the values the file keeps and, for what the file
+// does not keep, those of a new type: said at opening with the object, the type and those
+// fields. The mv-example with the type of one of its breakers renamed: the breaker's switching
+// time is 0, the other breaker of the type keeps the library's; so for a relay and a motor.
+TEST_F(HostileNetworkFile, ATypeTheLibraryLacksIsSaidWithTheFieldsOfANewType) {
+  TScratchFolder dir("unknown_types");
+  const std::string example = FileBytes(std::string(testpaths::SourceDir()) + "/examples/mv-example.wnf");
+  const std::string rest = "\" staat niet in de typebibliotheek; wat het bestand er niet van bewaart, heeft de waarde van "
+                           "een nieuw type: ";
+  const struct {
+    const char* name;
+    const char* renamed;
+    std::string message;
+  } cases[] = {
+      {"'VS 12 kV 630 A 20 kA'", "'VS 12 kV 630 A 25 kA'",
+       "Vermogenschakelaartype \"VS 12 kV 630 A 25 kA" + rest + "Schakeltijd, Ikmaak, Ikbreek, Ikdynamisch."},
+      {"'MS relais DT 400/2000 A'", "'MS relais DT 400/2500 A'",
+       "Stroombeveiligingstype \"MS relais DT 400/2500 A" + rest +
+           "Toutput, Uproportioneel, Afval, Treset, Resetmethode."},
+      {"'ASM 0,4 kV 55 kW 4p IE3'", "'ASM 0,4 kV 55 kW 4p IE4'",
+       "Motortype \"ASM 0,4 kV 55 kW 4p IE4" + rest +
+           "AanloopKoppel, KipToerental, J, k0, k1, k2, DubbeleKooi, EigenParam, MotorStart, de "
+           "koppelkarakteristieken en het vervangingsschema (Rs, Xsl, Xm, Rr, Xrl, Rr2, Xr2l)."},
+  };
+  {
+    TNetworkHolder net;
+    const TOpened r = Open(*net, std::string(testpaths::SourceDir()) + "/examples/mv-example.wnf");
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    EXPECT_THAT(r.messages, IsEmpty());
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = example;
+    const std::size_t at = text.find(c.name);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string_view(c.name).size(), c.renamed);
+    WriteBytes(dir.File("net.wnf"), text);
+    TNetworkHolder net;
+    const TOpened r = Open(*net, dir.File("net.wnf"));
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    ASSERT_EQ(r.messages.size(), 1u)
+      << ::testing::PrintToString(r.messages);
+    EXPECT_THAT(r.messages[0], ::testing::EndsWith(": " + c.message));
+  }
+  std::string text = example;
+  text.replace(text.find("'VS 12 kV 630 A 20 kA'"), 22, "'VS 12 kV 630 A 25 kA'");
+  WriteBytes(dir.File("net.wnf"), text);
+  TNetworkHolder net;
+  Open(*net, dir.File("net.wnf"));
+  std::vector<const TVermogenSchakelaarType*> types;
+  for (const TSecundair* s : net->SecundairLijst)
+    if (GetSecondaryKindCode(s) == skVermogenSchakelaar)
+      types.push_back(static_cast<const TVermogenSchakelaar*>(s)->VermogenSchakelaarType);
+  ASSERT_GE(types.size(), 2u);
+  EXPECT_EQ(types[0]->Naam, "VS 12 kV 630 A 25 kA");
+  EXPECT_EQ(types[0]->Schakeltijd, 0);
+  EXPECT_EQ(types[0]->Ikbreek, 0);
+  EXPECT_EQ(types[0]->Inom, types[1]->Inom);  // what the file keeps
+  EXPECT_GT(types[1]->Schakeltijd, 0);
+}
+
+// Before the current version a cable type kept its impedance only through the library: a file
+// of W7.14 says the cable whose type the library lacks, W7.15 keeps it and says nothing. Past
+// a hundred such objects the rest are counted.
+TEST_F(HostileNetworkFile, ACableTypeTheLibraryLacksIsSaidInTheVersionsThatDoNotKeepIt) {
+  TScratchFolder dir("unknown_cable_types");
+  TNetworkHolder net;
+  ASSERT_EQ(Open(*net, std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf").code, OpenNetworkFileRead);
+  int32_t kabels = 0, zekeringen = 0;
+  for (TTak* b : net->TakLijst)
+    if (GetBranchKindCode(b) == tkKabel) {
+      static_cast<TKabel*>(b)->Kabeldelen.at(0)->Kabeltype->Naam = "Kabel " + std::to_string(++kabels);
+      break;
+    }
+  for (TKnooppunt* k : net->KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting && !static_cast<TAansluiting*>(e)->Smeltveiligheidtype->Naam.empty())
+        static_cast<TAansluiting*>(e)->Smeltveiligheidtype->Naam = "Zekering " + std::to_string(++zekeringen);
+  ASSERT_EQ(kabels, 1);
+  ASSERT_GT(zekeringen, 20);
+  for (const int32_t version : {FormatVersionCurrent, -1}) {
+    SCOPED_TRACE(version);
+    ASSERT_TRUE(SaveNetworkFile(*net, dir.File("net.wnf"), version, false));
+    TNetworkHolder again;
+    const TOpened r = Open(*again, dir.File("net.wnf"));
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    const auto cable = std::count_if(r.messages.begin(), r.messages.end(), [](const std::string& m) {
+      return m.find("Kabeltype \"Kabel 1\" staat niet in de typebibliotheek; wat het bestand er niet van bewaart, "
+                    "heeft de waarde van een nieuw type: R, X, tan delta, R0, X0, loopsnelheid.") != std::string::npos;
+    });
+    EXPECT_EQ(cable, version == FormatVersionCurrent ? 0 : 1);
+    EXPECT_EQ(r.messages.size(), static_cast<size_t>(zekeringen + cable));
+  }
+  // A hundred said, the rest counted: so many more fuses, in the network's own fields.
+  TKnooppunt* rek = nullptr;
+  for (TKnooppunt* k : net->KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (!rek && GetElementKindCode(e) == ekAansluiting) rek = k;
+  ASSERT_NE(rek, nullptr);
+  while (zekeringen <= MaxTypesNotInLibrarySaid + 20) {
+    TAansluiting* a = CreateHouseConnection(rek);
+    a->Naam = "Extra " + std::to_string(zekeringen);
+    a->Smeltveiligheidtype->Naam = "Zekering " + std::to_string(++zekeringen);
+    rek->ElementLijst.push_back(a);
+  }
+  ASSERT_GT(zekeringen, MaxTypesNotInLibrarySaid);
+  ASSERT_TRUE(SaveNetworkFile(*net, dir.File("net.wnf"), FormatVersionCurrent, false));
+  TNetworkHolder again;
+  const TOpened r = Open(*again, dir.File("net.wnf"));
+  ASSERT_EQ(r.messages.size(), static_cast<size_t>(MaxTypesNotInLibrarySaid) + 1)
+      << ::testing::PrintToString(r.messages);
+  EXPECT_EQ(r.messages.back(), "Nog " + std::to_string(zekeringen - MaxTypesNotInLibrarySaid) +
+                                   " objecten met een type dat de typebibliotheek niet kent.");
+}
+
 // The same for every text field the examples hold: the first of each on its kind of line
 // written unquoted with an apostrophe. Each is said, and what was read comes back from a save
 // unchanged and without a word.
@@ -603,7 +724,10 @@ TEST_F(HostileNetworkFile, EveryTextFieldWithAnApostropheIsSaidAndComesBackAsRea
     TNetworkHolder again;
     const TOpened s = Open(*again, dir.File("saved.wnf"));
     EXPECT_EQ(s.code, OpenNetworkFileRead);
-    for (const std::string& m : s.messages) EXPECT_THAT(m, ::testing::StartsWith("Afbeelding weggelaten: "));
+    // A type name read otherwise names a type the library lacks: said again at every opening.
+    for (const std::string& m : s.messages)
+      EXPECT_THAT(m, ::testing::AnyOf(::testing::StartsWith("Afbeelding weggelaten: "),
+                                      HasSubstr("\" staat niet in de typebibliotheek; ")));
     EXPECT_THAT(fileformat_test::RecordDifferences(fileformat_test::RecordNetwork(*net),
                                                    fileformat_test::RecordNetwork(*again), {".Picture"}),
                 IsEmpty());
@@ -657,6 +781,30 @@ TEST_F(HostileNetworkFile, ALinePassedOverInASectionIsSaid) {
   EXPECT_EQ(r.code, OpenNetworkFileRead);
   ASSERT_EQ(r.messages.size(), static_cast<std::size_t>(MaxPassedOverLinesSaid) + 1);
   EXPECT_EQ(r.messages.back(), "Nog 50 regels in secties overgeslagen.");
+
+  // So do the texts read otherwise: every object's name written unquoted with an apostrophe.
+  TStringList quoted = lines;
+  int32_t names = 0;
+  for (int32_t i = 0; i < quoted.Count(); ++i) {
+    std::string line = quoted[i];
+    const std::size_t open = line.find(" '");
+    if (!line.starts_with("#1 ") || open == std::string::npos || line.find('\'', open + 2) == std::string::npos) continue;
+    const std::size_t close = line.find('\'', open + 2);
+    std::string name = line.substr(open + 2, close - open - 2);
+    std::erase(name, ' ');
+    line.replace(open + 1, close - open, "x'" + name);
+    quoted[i] = line;
+    ++names;
+  }
+  ASSERT_GT(names, MaxPassedOverLinesSaid);
+  WriteBytes(dir.File("net.wnf"), Joined(quoted));
+  TNetworkHolder many;
+  const TOpened m = Open(*many, dir.File("net.wnf"));
+  const auto readAs = std::count_if(m.messages.begin(), m.messages.end(),
+                                    [](const std::string& t) { return t.find("\" bevat quote(s); gelezen als \"") != std::string::npos; });
+  EXPECT_EQ(readAs, MaxPassedOverLinesSaid);
+  EXPECT_THAT(m.messages, Contains("Nog " + std::to_string(names - MaxPassedOverLinesSaid) +
+                                   " teksten met quote(s) gelezen zoals een opslag ze teruggeeft (met \"_\")."));
 }
 
 // What opening leaves out is said: a file cut right after its header opens as an empty

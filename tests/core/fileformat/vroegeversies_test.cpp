@@ -452,6 +452,27 @@ TEST(HandWrittenEarlyFiles, TheNodeOfEachOldestVersion) {
   }
 }
 
+// A rail (a vertical or horizontal line) is drawn with an even size: an odd one is rounded up,
+// towards zero for a negative one; other symbols keep theirs.
+TEST(HandWrittenEarlyFiles, ARailOfAnOddSizeIsRoundedUpToEven) {
+  const struct {
+    int symbol;
+    int size;
+    int16_t read;
+  } cases[] = {{1, 3, 4}, {2, -3, -2}, {1, 32765, 32766}, {12, 3, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.symbol) + " " + std::to_string(c.size));
+    TRead read;
+    Open(read,
+         "W7.2\r\nNETWORK\r\n[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 0 0 0 0 0 0 0 0 5 6\r\n#9 1 400 0 " +
+             std::to_string(c.symbol) + " $00FF0000 " + std::to_string(c.size) +
+             " 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n[]\r\n",
+         "rail");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    EXPECT_EQ(NodeNr(*read.net, 4).Presentaties.at(0)->Grootte, c.read);
+  }
+}
+
 // The coil of W7.0 and W7.1 by its rated power, voltage, short-circuit voltage and losses:
 // R = Pk/1000 U^2/S^2, Z = uk/100 U^2/S, X = sqrt(Z^2 - R^2), Inom = S/(sqrt 3 U).
 TEST(HandWrittenEarlyFiles, TheCoilOfW7_0AndW7_1ByItsRatedPower) {
@@ -496,6 +517,11 @@ TEST(HandWrittenEarlyFiles, AValueTooWideForItsFieldEndsTheOldestReads) {
        EarlyFile(2, "[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 0 0 0 0 0 0 0 0 5 6\r\n"
                     "#9 1 400 0 11 $00FF0000 40000 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n[]\r\n"),
        1, "regel 19, veld 6: 40000 ligt buiten het bereik -32768 tot 32767"},
+      // A rail's size is rounded up to even, and the rounded size must fit as well.
+      {"W7.2 rail of the largest odd size", 2,
+       EarlyFile(2, "[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 0 0 0 0 0 0 0 0 5 6\r\n"
+                    "#9 1 400 0 1 $00FF0000 32767 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n[]\r\n"),
+       1, "regel 19, veld 6: 32768 ligt buiten het bereik -32768 tot 32767"},
       {"W7.0 conductor code of a node", 0,
        "W7.0\r\nNETWORK\r\n[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 300 0 0 0 0 0 0 0 5 6\r\n[]\r\n", 1,
        "regel 4, veld 11: 300 ligt buiten het bereik -128 tot 127"},
@@ -514,6 +540,10 @@ TEST(HandWrittenEarlyFiles, AValueTooWideForItsFieldEndsTheOldestReads) {
       {"W7.5 clamps", 5,
        FileOf(5, "", "#1 4 0 'K4' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
                      "#9 1 400 0 11 $00FF0000 40000 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n"),
+       0, ""},
+      {"W7.5 holds the rail at the largest even size", 5,
+       FileOf(5, "", "#1 4 0 'K4' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                     "#9 1 400 0 1 $00FF0000 32767 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n"),
        0, ""},
   };
   for (const auto& c : cases) {

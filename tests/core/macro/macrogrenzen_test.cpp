@@ -22,6 +22,7 @@
 #include "platform/envfile.h"
 #include "platform/uifake.h"
 #include "platform/workbookwriter.h"
+#include "core/model/knooppunt.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -561,6 +562,20 @@ TEST(MacroLimits, AFailedWriteNamesItsCause) {
     EXPECT_THAT(r.Messages, ::testing::Contains(HasSubstr("vast.txt is beschermd tegen overschrijven."))) << text;
     EXPECT_EQ(ReadFileBytes(f.NetDir / "vast.txt"), "vast") << text;
   }
+}
+
+// A macro's save of a network holding what the file cannot (a character its code page lacks)
+// writes it, and says what became of it.
+TEST(MacroLimits, ASaveSaysWhatTheFileCannotHold) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  ASSERT_FALSE(f.Net.t.net->KnoopLijst.empty());
+  f.Net.t.net->KnoopLijst.front()->Notitie = "Ra ≈ 0,5 Ω";
+  const auto r = f.Run("SAVENETWORK('kopie.wnf')");
+  EXPECT_TRUE(fs::exists(f.NetDir / "kopie.wnf"));
+  EXPECT_THAT(r.Messages, ::testing::Contains(HasSubstr("kopie.wnf: het bestand bewaart niet:")))
+      << ::testing::PrintToString(r.Messages);
+  EXPECT_THAT(r.Messages, ::testing::Contains(HasSubstr("\"≈\" (U+2248), \"Ω\" (U+03A9) in Knooppunt")));
 }
 
 }  // namespace

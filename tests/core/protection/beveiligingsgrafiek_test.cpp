@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "core/calc/kortsluittestnet.h"
 #include "core/model/knooppunt.h"
@@ -111,6 +112,44 @@ TEST(Beveiligingsgrafiek, BundledFuseMeetsTheGatesAndFollowsTheChartVoltage) {
   const TStroomTijd bij10 = Serie(g, "Z1")->Punten;
   ASSERT_EQ(bij04.size(), bij10.size());
   EXPECT_NEAR(bij10[3].I, 0.04 * bij04[3].I, 1e-9);
+}
+
+// In the "kleur" schemes every device of the selection takes a colour of its own, which its
+// curves share (a fuse's "-10%" curve and its melting curve, hatched between them).
+TEST(Beveiligingsgrafiek, EveryDeviceTakesAColourOfItsOwnInTheColourSchemes) {
+  Voorbeeld v;
+  int zekeringen = 0;
+  for (auto* s : v.net->SecundairLijst)
+    if (GetSecondaryKindCode(s) == skSmeltVeiligheid && zekeringen < 6) {
+      s->Selected = true;
+      s->Naam = "Z" + std::to_string(++zekeringen);
+      auto* z = static_cast<TSmeltVeiligheid*>(s);
+      z->SmeltveiligheidType->I[1] = 100;
+      z->SmeltveiligheidType->t[1] = 10;
+      z->SmeltveiligheidType->I[2] = 1000;
+      z->SmeltveiligheidType->t[2] = 0.01;
+    }
+  ASSERT_GE(zekeringen, 4);
+  for (int32_t schema : {2, 3}) {
+    SCOPED_TRACE(schema);
+    TBeveiligingsGrafiek g;
+    wexa::Setup(g, *v.net, v.net->SheetLijst.at(0));
+    TBeveiligingsOpties o = Alles();
+    o.KleurEnStijl = schema;
+    BuildCurves(g, o);
+    ASSERT_EQ(g.Series.size(), 2u * static_cast<size_t>(zekeringen));
+    std::set<TColor> kleuren;
+    for (int n = 1; n <= zekeringen; ++n) {
+      const std::string naam = "Z" + std::to_string(n);
+      const TGrafiekSerie* min10 = Serie(g, naam + " (-10%)");
+      const TGrafiekSerie* smelt = Serie(g, naam);
+      ASSERT_TRUE(min10 && smelt) << naam;
+      EXPECT_EQ(min10->Kleur, smelt->Kleur) << naam;
+      EXPECT_NE(smelt->Kleur, 0xFFFFFFu) << naam;
+      kleuren.insert(smelt->Kleur);
+    }
+    EXPECT_EQ(kleuren.size(), static_cast<size_t>(zekeringen));
+  }
 }
 
 TTrafo* Trafo(TTrafotype*& type, double uk, double ik2s) {

@@ -1,8 +1,10 @@
 // Batch mode end to end through the real executable, in a scratch folder with the user's
 // settings folders inside it, so that nothing of the machine's own settings takes part.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,8 @@
 #include "core/model/vrijgeven.h"
 #include "core/model/options.h"
 #include "core/windows/main/batch.h"
+#include "core/windows/main/batchresultaat.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "proces.h"
 #include "testpaths.h"
@@ -75,9 +79,9 @@ class BatchModeTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // What an earlier run wrote: a report, which begins with the program's heading (a result
-  // is written only over a result of the program's own).
-  static std::string EarlierReport() { return "Rapport     : Wexa\r\nProgramma   : Wexa 7.15\r\n\r\nold outcome\r\n"; }
+  // What an earlier run wrote, as every build writes it: the messages of a network that was not
+  // there (a result is written only over a result of the program's own).
+  static std::string EarlierResult() { return "Fout bij openen oud.wnf.\r\nHet netwerk bestaat niet.\r\n"; }
 
   fs::path dir_;
 };
@@ -155,7 +159,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
   const std::string options = "[Editor]\r\nNFprotection=1\r\n";
   Write(Path("config/wexa/Wexa.ini"), options);
   Write(Path("config/wexa/wexa-password.key"), "key");
-  Write(Path("alleen-lezen.txt"), EarlierReport());
+  Write(Path("alleen-lezen.txt"), EarlierResult());
   fs::permissions(Path("alleen-lezen.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const StopCase& c : cases) {
     fs::remove(Path("run.ctl"));
@@ -169,7 +173,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
     EXPECT_EQ(Read(Path("other.dat")), network) << c.Name;
     EXPECT_EQ(Read(Path("config/wexa/Wexa.ini")), options) << c.Name;
     EXPECT_EQ(Read(Path("config/wexa/wexa-password.key")), "key") << c.Name;
-    EXPECT_EQ(Read(Path("alleen-lezen.txt")), EarlierReport()) << c.Name;
+    EXPECT_EQ(Read(Path("alleen-lezen.txt")), EarlierResult()) << c.Name;
     EXPECT_FALSE(fs::exists(Path("config/wexa/WexaReports.ini"))) << c.Name;
   }
 }
@@ -285,7 +289,7 @@ TEST_F(BatchModeTest, ALargeNetworkFileIsNeverTakenForAResultFile) {
 
 TEST_F(BatchModeTest, AResultPathThatIsALinkWritesTheFileItLeadsTo) {
   SaveNetwork(Path("net.wnf"));
-  Write(Path("echt.txt"), EarlierReport());
+  Write(Path("echt.txt"), EarlierResult());
   fs::create_symlink("echt.txt", Path("uit.txt"));
   Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
   std::string err;
@@ -303,6 +307,24 @@ TEST_F(BatchModeTest, ReaderMessagesAreWrittenAndNothingIsCalculated) {
   const std::string result = Read(Path("uit.txt"));
   EXPECT_FALSE(result.empty());
   EXPECT_EQ(result.find("Rapport"), std::string::npos);
+}
+
+// A clean read that read a text otherwise than the file holds it (an apostrophe in an unquoted
+// name, which a save gives back as "_") calculates, and says it on standard error, as the window
+// says it when it opens the network.
+TEST_F(BatchModeTest, WhatACleanReadReadOtherwiseIsSaid) {
+  SaveNetwork(Path("net.wnf"));
+  std::string text = Read(Path("net.wnf"));
+  const std::size_t at = text.find("'Kast 1'");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 8, "Kast'1");
+  Write(Path("net.wnf"), text);
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  EXPECT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  EXPECT_NE(err.find("Network file warning: "), std::string::npos) << err;
+  EXPECT_NE(err.find("\"Kast'1\" bevat quote(s); gelezen als \"Kast_1\"."), std::string::npos) << err;
+  EXPECT_NE(Read(Path("uit.txt")).find("Kast_1"), std::string::npos);
 }
 
 // A calculation leaves out what the drawing has no place for: a network holding such objects
@@ -323,7 +345,7 @@ TEST_F(BatchModeTest, UnplacedObjectsAreSaidAndNothingIsCalculated) {
 TEST_F(BatchModeTest, ACalculationOtherThanLFLeavesAnEmptyResultFile) {
   SaveNetwork(Path("net.wnf"));
   for (const char* calculation : {"KRT", "LF9", ""}) {
-    Write(Path("uit.txt"), EarlierReport());
+    Write(Path("uit.txt"), EarlierResult());
     Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=") +
                                calculation + "\r\n");
     std::string err;
@@ -561,8 +583,84 @@ TEST_F(BatchModeTest, AReceivedControlFileWritesOnlyANewResultOrOneOfThePrograms
   }
 }
 
+// A control file may name any file as its result: a file there is replaced only when it is,
+// whole, a result a run of the program wrote, by any build. A report with notes below its
+// heading or at its end, a report's heading over lines of the user's own, messages with a line
+// added, a letter, one with the mark that earlier builds put on their results (which archives
+// and copies carry along): each stays as it was, with status 1 and the reason. The report, the
+// messages of a damaged network and of one that was not there, and an empty result are replaced.
+TEST_F(BatchModeTest, AResultIsReplacedOnlyWhenItIsWholeOneTheProgramWrote) {
+  SaveNetwork(Path("net.wnf"));
+  std::string err;
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  const std::string report = Read(Path("uit.txt"));
+  // The example with a line that is no node and a node under a number that is taken: the
+  // readers' messages of a line passed over and of numbered objects dropped.
+  std::string damaged = Read((fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf").string());
+  damaged.insert(damaged.find("[NODE]\r\n") + 8, "dit is geen regel van een knooppunt\r\n#1 1 45306 'Dubbel' 'D' 'D' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \r\n");
+  Write(Path("kapot.wnf"), damaged);
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=kapot.wnf\r\nresult=berichten.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  ASSERT_EQ(Run("run.ctl", err), BatchNetworkNotLoaded) << err;
+  const std::string messages = Read(Path("berichten.txt"));
+  ASSERT_NE(messages.find("overgeslagen: dit is geen regel van een knooppunt\r\n"), std::string::npos) << messages;
+  ASSERT_NE(messages.find("[1]: dubbel nummer;\r\n"), std::string::npos) << messages;
+  std::string annotated = report;
+  annotated.insert(annotated.find("\r\n", annotated.find("Programma")) + 2, "Mijn aantekeningen bij dit net\r\n");
+  std::string unixLines = report;
+  for (std::size_t at; (at = unixLines.find("\r\n")) != std::string::npos;) unixLines.erase(at, 1);
+  const std::string letter = "Beste Jan,\r\n\r\nHierbij de metingen van gisteren.\r\n";
+  const struct {
+    const char* What;
+    std::string Content;
+    bool Mark;
+    bool Replaced;
+  } cases[] = {
+      {"the report", report, false, true},
+      {"the messages of a damaged network", messages, false, true},
+      {"an earlier build's messages", EarlierResult(), false, true},
+      {"an empty result", "", false, true},
+      {"notes below the heading", annotated, false, false},
+      {"notes at the end", report + "Mijn aantekeningen\r\n", false, false},
+      {"the heading over the user's lines", report.substr(0, report.find("Netwerk")) + "Mijn werk\r\n", false, false},
+      {"messages with a line added", messages + "Mijn werk\r\n", false, false},
+      {"the report with other line ends", unixLines, false, false},
+      {"a letter", letter, false, false},
+      {"a letter with the mark", letter, true, false},
+  };
+  // Whatever a run writes for the damaged networks of the fixtures is one it writes over.
+  for (const auto& e : fs::directory_iterator(fs::path(testpaths::FixturesDir()) / "hostile")) {
+    if (e.path().extension() != ".wnf") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    Write(Path("run.ctl"), "[FILES]\r\nnetwork=" + e.path().string() + "\r\nresult=vast.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    fs::remove(Path("vast.txt"));
+    Run("run.ctl", err);
+    const TFd f{::open(Path("vast.txt").c_str(), O_RDONLY | O_CLOEXEC)};
+    ASSERT_GE(f.fd, 0) << err;
+    EXPECT_TRUE(IsBatchResult(f.fd)) << Read(Path("vast.txt"));
+  }
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=doc.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Write(Path("doc.txt"), c.Content);
+    if (c.Mark && ::setxattr(Path("doc.txt").c_str(), "user.wexa", "result", 6, 0) != 0) continue;  // no marks here
+    const int status = Run("run.ctl", err);
+    if (c.Replaced) {
+      EXPECT_EQ(status, BatchReportWritten) << err;
+      EXPECT_EQ(Read(Path("doc.txt")).rfind("Rapport     : Wexa\r\n", 0), 0u);
+    } else {
+      EXPECT_EQ(status, BatchStopped) << err;
+      EXPECT_NE(err.find("Result file doc.txt is there and is no result of this program; nothing written."),
+                std::string::npos)
+          << err;
+      EXPECT_TRUE(Read(Path("doc.txt")) == c.Content) << "replaced";
+    }
+  }
+}
+
 // The network named is no network file to read: a named pipe, a folder, a device, a file larger
-// than a network may be. The run says what it is, with status 1, and writes nothing.
+// than a network may be, a file of the kernel whose size says less than it holds. The run says
+// what it is, with status 1, and writes nothing.
 TEST_F(BatchModeTest, ANetworkThatIsNoFileToReadIsNamedForWhatItIs) {
   ASSERT_EQ(::mkfifo(Path("pijp.wnf").c_str(), 0644), 0);
   fs::create_directories(Path("map.wnf"));
@@ -574,6 +672,7 @@ TEST_F(BatchModeTest, ANetworkThatIsNoFileToReadIsNamedForWhatItIs) {
       {"map.wnf", "is a folder."},
       {"nul.wnf", "is a device, not a file."},
       {"groot.wnf", "is too large (1024 MB; a network file holds at most 1024 MB)."},
+      {"/proc/self/environ", "holds more than its size (0 bytes) says: a file of the system, not a network file."},
   };
   for (const auto& [network, why] : cases) {
     Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=") + network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");

@@ -98,6 +98,15 @@ TEST_F(HoofdvensterTest, RecentListMovesAnOpenedNetworkToTheFrontWithItsPin) {
   EXPECT_EQ(recent.front().FileNaam, Map("sub/../a.wnf"));
   UpdateRecentNetwerken(recent, "");
   EXPECT_EQ(recent.size(), 2u);
+  // Names that differ only in case are two files, as the file system has them: each keeps its
+  // own entry, whether it is there or not.
+  const std::string hoofd = Maak("A.wnf");
+  UpdateRecentNetwerken(recent, hoofd);
+  EXPECT_EQ(recent.size(), 3u);
+  UpdateRecentNetwerken(recent, Map("B.wnf"));
+  EXPECT_EQ(recent.size(), 4u);
+  EXPECT_EQ(recent.at(0).FileNaam, Map("B.wnf"));
+  recent.erase(recent.begin(), recent.begin() + 2);
   const auto items = RecentItems(recent);
   EXPECT_EQ(items.at(0).Label, "a.wnf");
   EXPECT_EQ(items.at(1).Beschrijving, b);
@@ -284,6 +293,18 @@ TEST_F(HoofdvensterTest, OptionsChangeReachesEveryWindowAndIsWritten) {
   EXPECT_EQ(w.vensters[0]->big, 1);
   ASSERT_EQ(ui.Asked.size(), 1u);
   EXPECT_NE(ui.Asked[0].Text.find("Fout bij schrijven naar"), std::string::npos);
+
+  // An option that holds what the file's code page lacks (a settings file in UTF-8 gave it):
+  // written as "?", and said with the characters.
+  ProgramOptions->OptieFileNaam = Map("Wexa.ini");
+  ProgramOptions->Wexa_DefaultKnooppuntSetNaam[2] = "Kast Łódź";
+  ui.AnswerMessage(mrOk);
+  NaOptiesDialoog(h, voor, TOptieWijziging{});
+  ASSERT_EQ(ui.Asked.size(), 2u);
+  EXPECT_EQ(ui.Asked[1].Text, Map("Wexa.ini") +
+                                  " kan deze tekens niet bewaren; het bevat ze als vraagteken: \"Ł\" (U+0141), "
+                                  "\"ź\" (U+017A).\nIn deze sessie gelden de opties zoals ze getypt zijn.");
+  EXPECT_EQ(ProgramOptions->Wexa_DefaultKnooppuntSetNaam[2], "Kast Łódź");
   FreeProgramOptions();
 }
 

@@ -95,8 +95,9 @@ TEST_F(SettingsTest, TheSessionsBackupFilesAreDeletedAtTheEnd) {
 
 // Settings that fall back to the current folder, a folder all may write, because the user's
 // own folders cannot be made: another user's options, desktop and views files there are not
-// read (the lock and the backup folder it names, the transfer host, a view), and each is named
-// for the status bar; the same files of the user's own are read.
+// read (the lock and the backup folder it names, the transfer host, a view), also one that
+// appears only as it is read, and each is named for the status bar; the same files of the
+// user's own are read.
 TEST_F(SettingsTest, SettingsOfAnotherUserInTheCurrentFolderAreNotTaken) {
   constexpr uid_t Other = 4242;
   const std::string config = EnvironmentVariable("XDG_CONFIG_HOME"), data = EnvironmentVariable("XDG_DATA_HOME");
@@ -139,6 +140,21 @@ TEST_F(SettingsTest, SettingsOfAnotherUserInTheCurrentFolderAreNotTaken) {
     }
     FinalizeSettings();
   }
+  // Not there when the program starts, and made by the other user just before each is read:
+  // judged on what is read, not taken either.
+  const std::string options = (gedeeld / "Wexa.ini").string();
+  fs::remove(options);
+  SettingsFileOpening = [&](const std::string& file) {
+    if (file != options || fs::exists(options)) return;
+    Write(options, "[Editor]\r\nNFprotection=1\r\n");
+    ASSERT_EQ(::chown(options.c_str(), Other, Other), 0);
+  };
+  FreshOptions();
+  InitSettings();
+  SettingsFileOpening = nullptr;
+  EXPECT_FALSE(ProgramOptions->NFProtection);
+  EXPECT_NE(std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), "Wexa.ini"), SettingsPassedOver.end());
+  FinalizeSettings();
   fs::current_path(was);
   for (const auto& [variable, value] : {std::pair{"XDG_CONFIG_HOME", config}, {"XDG_DATA_HOME", data}})
     if (value.empty()) ::unsetenv(variable);

@@ -11,6 +11,7 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
+#include "platform/uifake.h"
 
 namespace wexa {
 namespace kaartpubliek_test {
@@ -18,11 +19,13 @@ namespace {
 
 class TBeeldScene : public TOpnameScene {
  public:
-  bool SlaBeeldOp(const std::string& pad) override {
+  bool SlaBeeldOp(const std::string& pad, std::string& oorzaak) override {
     Beelden.push_back(pad);
-    return true;
+    oorzaak = Oorzaak;
+    return Oorzaak.empty();
   }
   std::vector<std::string> Beelden;
+  std::string Oorzaak;  // set: the write fails with it
 };
 
 class KaartPubliek : public testing::Test {
@@ -57,6 +60,24 @@ class KaartPubliek : public testing::Test {
   TBeeldScene scene;
   std::vector<std::string> timers;
 };
+
+// Saving the picture says the writer's cause when the file could not be written.
+TEST_F(KaartPubliek, APictureThatCannotBeWrittenSaysWhy) {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  ui.Strict = false;
+  scene.Oorzaak = "een koppeling van een andere gebruiker in een map die anderen mogen schrijven";
+  kaart.Acties["BeeldOpslaanActn"].Enabled = true;  // as in the 3D view
+  ui.AnswerSaveFile(true, "/team/kaart.bmp");
+  EXPECT_TRUE(kaart.Uitvoeren("BeeldOpslaanActn"));
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_EQ(ui.Asked.back().Text, "Fout bij het opslaan van de afbeelding /team/kaart.bmp: " + scene.Oorzaak);
+  scene.Oorzaak.clear();
+  kaart.Acties["BeeldOpslaanActn"].Enabled = true;
+  ui.AnswerSaveFile(true, "/team/kaart.bmp");
+  EXPECT_TRUE(kaart.Uitvoeren("BeeldOpslaanActn"));
+  EXPECT_EQ(ui.Asked.back().Text, "De afbeelding is opgeslagen.");
+}
 
 TEST_F(KaartPubliek, ARouteReplacesTheMeasuredLinesUpToItsLimit) {
   struct TGeval {

@@ -195,6 +195,44 @@ TEST_F(OptiesCatalogusTest, ChecksNameTheValueAndItsLimit) {
   }
 }
 
+// A text is refused when the options file would keep it otherwise than typed: a character its
+// code page lacks, named, in any text, folder, file or grid cell; an apostrophe in a name the
+// network file keeps between apostrophes (the earthing configurations of nodes and connections,
+// the growths and profiles of a new network), and nowhere else.
+TEST_F(OptiesCatalogusTest, TextsTheFilesCannotKeepAreRefusedAtEntry) {
+  struct TGeval {
+    const char* Controle;
+    std::string S;
+    std::vector<std::vector<std::string>> Rijen;
+    std::string Melding;
+    int32_t Rij = -1, Kolom = -1;
+  };
+  const std::string lodz = "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ";
+  const TGeval gevallen[] = {
+      {"KnooppuntSetNaam1Edit", "Mof 't Hof", {}, "Naam bevat quote(s); "},
+      {"KnooppuntSetNaam2Edit", "Kast Łódź", {}, lodz},
+      {"AansluitingAardingSetNaam3Edit", "TT 't Veld", {}, "Naam bevat quote(s); "},
+      {"AansluitingKabelSetNaam1Edit", "Set 't Veld", {}, ""},
+      {"KnooppuntSetNaam1Edit", "Mof Hof", {}, ""},
+      {"NWFDirEdit", "/home/łukasz/netten", {},
+       "Netwerkbestanden bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren; "},
+      {"DefaultGroeiAdvStringGrid", "", {{"Groei 't Hof", "2"}, {"", ""}}, "Naam bevat quote(s); ", 0, 0},
+      {"DefaultPatroonAdvStringGrid", "", {{"Woning", "Profiel 't Hof"}}, ""},
+      {"VariabelenStringGrid", "", {{"Aannemer", "'t Bouwbedrijf"}, {"Plaats", "Kraków ≈"}},
+       "Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ", 1, 1},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.Controle + (" " + g.S));
+    TOptieWaarde w;
+    w.S = g.S;
+    w.Rijen = g.Rijen;
+    int32_t rij = -1, kolom = -1;
+    EXPECT_EQ(ControleerOptieTekst(OptieCatalogus()[Index(g.Controle)], w, &rij, &kolom), g.Melding);
+    EXPECT_EQ(rij, g.Rij);
+    EXPECT_EQ(kolom, g.Kolom);
+  }
+}
+
 TEST_F(OptiesCatalogusTest, FlagsFollowWhatChanged) {
   struct TGeval {
     std::function<void(TOptions&)> Wijzig;

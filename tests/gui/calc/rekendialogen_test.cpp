@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
@@ -215,6 +217,16 @@ TEST(TouchAndStiffnessDialogs, NamesFromTheSetsAndTheWrittenChoices) {
   f.Setup(c, false, o);
   EXPECT_FALSE(f.WandelendeAansluitingGroup->isVisibleTo(&f));
   Look(f, "aanrakingsveiligheid_zonder_wandeling.png");
+  // With its two check boxes alone the dialog is still as wide as its title in the title bar,
+  // with the program's name behind it and the bar's buttons beside it.
+  f.show();
+  QCoreApplication::processEvents();
+  QFont bold = f.font();
+  bold.setBold(true);
+  EXPECT_GE(f.width(), QFontMetrics(bold).horizontalAdvance("Aanrakingsveiligheid \u2014 " +
+                                                           QGuiApplication::applicationDisplayName()) +
+                           3 * QFontMetrics(bold).height());
+  f.hide();
 
   TCalculationOptions calc;
   FillDefaultCalculationOptions(calc);
@@ -284,7 +296,29 @@ TEST(LoadFlowDialogs, PercentagesAreCheckedOnOkAndOnlyTheChosenWayIsWritten) {
   EXPECT_EQ(s.JaarRadioGroup->checkedId(), 1);
   EXPECT_EQ(s.JaarGroup->title(), "Periode");
   EXPECT_FALSE(s.ParallelProcessingCheckBox->isChecked());
+  // The third item is the spin edit's: in its row the spin edit, then the item's "jaar".
+  const auto inDeRij = [&s] {
+    s.show();
+    QCoreApplication::processEvents();
+    const QWidget* knop = s.JaarRadioGroup->button(2);
+    const QRect r(knop->mapTo(&s, QPoint(0, 0)), knop->size());
+    const QRect spin(s.JaarSpinEdit->mapTo(&s, QPoint(0, 0)), s.JaarSpinEdit->size());
+    return spin.left() >= r.left() + 10 && spin.top() < r.center().y() && spin.bottom() > r.center().y();
+  };
+  EXPECT_TRUE(inDeRij());
+  EXPECT_EQ(s.JaarSpinEenheid->text(), "jaar");
+  EXPECT_GT(s.JaarSpinEenheid->x(), s.JaarSpinEdit->x());
+  EXPECT_EQ(s.JaarRadioGroup->button(1)->text(), "10 jaar");
   Look(s, "netbelasting.png");
+  // One year: the captions "0" and the plan period, and the spin edit's item has no word.
+  s.TijdRadioGroup->button(0)->setChecked(true);
+  EXPECT_EQ(s.JaarGroup->title(), "Jaar");
+  EXPECT_EQ(s.JaarRadioGroup->button(0)->text(), "0");
+  EXPECT_EQ(s.JaarRadioGroup->button(1)->text(), "10");
+  EXPECT_TRUE(inDeRij());
+  EXPECT_FALSE(s.JaarSpinEenheid->isVisibleTo(&s));
+  Look(s, "netbelasting_een_jaar.png");
+  s.TijdRadioGroup->button(2)->setChecked(true);
   s.TijdRadioGroup->button(4)->setChecked(true);
   s.JaarSpinEdit->setValue(10);
   s.ExternProfielbestandEdit->setText("profiel.xlsx");

@@ -2,6 +2,8 @@
 // under the build folder, and that OK on an untouched window leaves the object as it was.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -22,8 +24,11 @@
 #include "gui/editors/fbijzondertrafo.h"
 #include "gui/editors/ftrafo.h"
 #include "gui/numericedit.h"
+#include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
+#include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/vrijgeven.h"
 
 namespace wexa {
 namespace takdialogen_gui_test {
@@ -52,6 +57,32 @@ TEST_F(TakVensters, NodeOfTheLowVoltageExample) {
   f.accept();
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_DOUBLE_EQ(k->Unom, u);
+}
+
+// A node being made shows beside its voltage that it came with one (the last node's).
+TEST_F(TakVensters, ANewNodeSaysItsVoltageIsPrefilled) {
+  TVoorbeeldNet net("lv-example.wnf");
+  ASSERT_TRUE(net.geopend);
+  TKnooppunt* k = CreateNode(net.n);
+  k->Unom = 10;
+  auto* p = AddNodePresentation(k, net.n->SheetLijst.at(0), 0, 0);
+  {
+    TKnoopForm f;
+    f.SetUp(*k, p, *net.n, true, false);
+    auto* label = f.findChild<QLabel*>("UnomVooringevuldLabel");
+    ASSERT_NE(label, nullptr);
+    Schermafdruk(f, "knooppunt_nieuw", QSize(620, 520));
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text().toStdString(), "vooringevuld");
+    // Beside the voltage and its unit, on their row.
+    auto* unom = f.findChild<TDoubleEdit*>("UnomEdit");
+    EXPECT_GT(label->mapTo(&f, QPoint(0, 0)).x(), unom->mapTo(&f, QPoint(unom->width(), 0)).x());
+    EXPECT_LT(std::abs(label->mapTo(&f, label->rect().center()).y() - unom->mapTo(&f, unom->rect().center()).y()), 6);
+    f.reject();
+  }
+  FreeNode(k);
 }
 
 TEST_F(TakVensters, CableOfTheLowVoltageExampleShowsItsTypeAndLoads) {

@@ -13,8 +13,11 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 
 #include <functional>
+#include <iterator>
+#include <fstream>
 #include <string>
 
 #include "core/model/calccontrol.h"
@@ -22,6 +25,7 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/windows/network/netwerkvenster.h"
 #include "gui/editors/faansluiting.h"
 #include "gui/editors/fkader.h"
 #include "gui/editors/fknoop.h"
@@ -203,6 +207,108 @@ TEST(WeigeringenGui, APlaceOrAPictureWithAnApostropheIsRefused) {
           << box.Tekst.toStdString();
     });
     EXPECT_EQ(kader->Afbeelding, "");
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// Characters the network file's code page lacks (a save would write them as "?", and two names
+// that differ only in them would become one) typed in a node's name, its note and a particular:
+// each refused on OK, its box naming the character, the dialog open on the field that holds it,
+// the node as it was.
+TEST(WeigeringenGui, CharactersTheFileCannotHoldAreRefusedWithTheCharacterNamed) {
+  programmaopzet::MetVoorbeeldInProgramma("weigeringen_codetabel_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TKnooppunt* knoop = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (k->Naam == "Akkerweg mof 1") knoop = k;
+    ASSERT_NE(knoop, nullptr);
+    const std::string naam = knoop->Naam, notitie = knoop->Notitie;
+    const int bijzonderheden = knoop->Bijzonderheden.Count();
+    const auto naarPagina = [](TKnoopForm& d, QWidget* w) {
+      for (int i = 0; i < d.Paginas()->count(); ++i)
+        if (d.Paginas()->widget(i)->isAncestorOf(w)) d.Paginas()->setCurrentIndex(i);
+    };
+    Bewerk<TKnoopForm>(v, knoop, [&](TKnoopForm& d) {
+      const TBox box = WeigerTekst(d, "NaamEdit", "Mof Łódź", "knooppunt_naam_buiten_codetabel");
+      EXPECT_EQ(box.Tekst.toStdString(), "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ");
+    });
+    Bewerk<TKnoopForm>(v, knoop, [&](TKnoopForm& d) {
+      auto* memo = d.findChild<QPlainTextEdit*>("Memo");
+      ASSERT_NE(memo, nullptr);
+      naarPagina(d, memo);
+      memo->setPlainText("Ra ≈ 0,5 Ω; Łódź\ntweede regel");
+      TBox box;
+      EXPECT_FALSE(OkMetBox(d, "knooppunt_notitie_buiten_codetabel", box));
+      EXPECT_EQ(box.Tekst.toStdString(), "Notitie bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ");
+      EXPECT_EQ(box.Knoppen.size(), 1);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(d.focusWidget(), memo);
+    });
+    Bewerk<TKnoopForm>(v, knoop, [&](TKnoopForm& d) {
+      auto* grid = d.findChild<QTableView*>("AdvStringGrid1");
+      ASSERT_NE(grid, nullptr);
+      naarPagina(d, grid);
+      QAbstractItemModel* m = grid->model();
+      const int rij = m->rowCount() - 1;  // the empty row at the end
+      m->setData(m->index(rij, 0), "Opmerking");
+      m->setData(m->index(rij, 1), "Ra 0,5 Ω");
+      d.Paginas()->setCurrentIndex(0);
+      TBox box;
+      EXPECT_FALSE(OkMetBox(d, "knooppunt_bijzonderheid_buiten_codetabel", box));
+      EXPECT_EQ(box.Tekst.toStdString(),
+                "Bijzonderheden bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ");
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(d.focusWidget(), grid);
+    });
+    EXPECT_EQ(knoop->Naam, naam);
+    EXPECT_EQ(knoop->Notitie, notitie);
+    EXPECT_EQ(knoop->Bijzonderheden.Count(), bijzonderheden);
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// A note a macro or a file brought in with characters the code page lacks: a plain save asks
+// the list of what the file cannot hold, as "Opslaan als" does. Escape is Annuleren and leaves
+// the file as it was; Enter is OK and writes it.
+TEST(WeigeringenGui, APlainSaveAsksWhatTheFileCannotHoldWithOkAndAnnuleren) {
+  programmaopzet::MetVoorbeeldInProgramma("weigeringen_opslaan_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TKnooppunt* knoop = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (k->Naam == "Akkerweg mof 1") knoop = k;
+    ASSERT_NE(knoop, nullptr);
+    const std::string pad = v.Netwerk()->FileNaam;
+    const auto bytes = [&pad] {
+      std::ifstream in(pad, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string voor = bytes();
+    knoop->Notitie = "Ra ≈ 0,5 Ω; Łódź";
+    v.Modified = true;
+    for (const int toets : {Qt::Key_Escape, Qt::Key_Return}) {
+      TBox box;
+      QTimer::singleShot(0, [&box, toets] {
+        auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(vraag, nullptr);
+        box.Tekst = vraag->text();
+        for (const QAbstractButton* b : vraag->buttons()) box.Knoppen << b->text();
+        if (toets == Qt::Key_Escape) schermafdruk::Schermafdruk(*vraag, "opslaan_tekens_buiten_codetabel");
+        QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier);
+        QCoreApplication::sendEvent(vraag, &druk);
+      });
+      v.MBewaarNetwerk();
+      EXPECT_TRUE(box.Tekst.contains("De volgende gegevens zullen verloren gaan")) << box.Tekst.toStdString();
+      EXPECT_TRUE(box.Tekst.contains("\"≈\" (U+2248), \"Ω\" (U+03A9), \"Ł\" (U+0141), \"ź\" (U+017A) in Knooppunt Akkerweg "
+                                    "mof 1"))
+          << box.Tekst.toStdString();
+      box.Knoppen.sort();
+      EXPECT_EQ(box.Knoppen.join("|").toStdString(), "Annuleren|OK");
+      EXPECT_EQ(v.NetwerkBewaard, toets == Qt::Key_Return);
+      if (toets == Qt::Key_Escape) EXPECT_EQ(bytes(), voor);
+      else EXPECT_NE(bytes(), voor);
+    }
     v.Modified = false;
     f.close();
   });

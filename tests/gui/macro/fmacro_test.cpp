@@ -32,6 +32,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "gui/qtui.h"
+#include "gui/schermafdruk.h"
 #include "platform/envfile.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
@@ -99,7 +100,7 @@ TEST(MacroForm, ClosingAsksToSaveAndCancelKeepsTheWindowOpen) {
   ui.AnswerMessage(mrCancel);
   form.close();
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(ui.Asked.back().Text, "Opslaan macro ?");
+  EXPECT_EQ(ui.Asked.back().Text, "Opslaan macro?");  // no name yet: no blank before the mark
   // Yes saves a new macro through the save dialog; cancelling that keeps the window too.
   ui.AnswerMessage(mrYes);
   ui.AnswerSaveFile(false);
@@ -118,6 +119,7 @@ TEST(MacroForm, ClosingAsksToSaveAndCancelKeepsTheWindowOpen) {
   TypeText(form.AdvMemo1, "x");
   ui.AnswerMessage(mrNo);
   form.close();
+  EXPECT_EQ(ui.Asked.back().Text, "Opslaan macro " + (dir / "a.wmc").string() + "?");
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(ReadFileBytes(dir / "a.wmc"), "TEXT(1)\r\n");
   EXPECT_EQ(ui.Pending(), 0u);
@@ -327,8 +329,10 @@ TEST(MacroForm, LaterHooksKeepTheCalculationsAndShowNetworkReachesTheMainWindow)
 
 // A division by zero repeated 120 times, run in the editor window: what the run asked, with
 // the answers given in turn (none: the answers of nobody, who cancels).
+// After the run, `after` sees the window.
 std::vector<TScriptedUserInterface::TAsked> RunDivisionLoop(TNetwerk* net,
-                                                            std::initializer_list<TModalResult> answers = {}) {
+                                                            std::initializer_list<TModalResult> answers = {},
+                                                            const std::function<void(TMacroForm&)>& after = {}) {
   TScriptedUserInterface ui;
   ui.Strict = answers.size() > 0;
   for (TModalResult a : answers) ui.AnswerMessage(a);
@@ -338,6 +342,7 @@ std::vector<TScriptedUserInterface::TAsked> RunDivisionLoop(TNetwerk* net,
   form.Setup(net, net->SheetLijst.at(0));
   form.AdvMemo1->setPlainText("SET(i, 0)\nWHILE(i, <, 120)\nDIVIDE(x, 0)\nADD(i, 1)\nEND");
   form.Run();
+  if (after) after(form);
   form.AdvMemo1->document()->setModified(false);
   EXPECT_EQ(ui.Pending(), 0u);
   return ui.Asked;
@@ -384,32 +389,33 @@ TEST(MacroForm, TheMessagesOfALoopFitOneBoxOnTheScreen) {
   FreeProgramOptions();
 }
 
-// The messages after the first fifty are read box by box: "Alles" goes on with the next fifty,
-// the last box says no more and offers no "Alles"; "Annuleren" ends the reading at once.
-TEST(MacroForm, EveryMessageOfALoopIsReadBoxByBox) {
+// The messages after the first fifty: "Alles" shows all the rest at once, whole, in one
+// scrolling text window; "Annuleren" ends the reading without it.
+TEST(MacroForm, AllesShowsTheRestOfTheMessagesInOneWindow) {
   TNetwerk* net = OpenExampleCopy("meldingen_alles");
   ASSERT_NE(net, nullptr);
-  const auto lines = [](const TScriptedUserInterface::TAsked& box) {
-    return QString::fromStdString(box.Text).split('\n');
-  };
-  const auto read = RunDivisionLoop(net, {mrAll, mrAll, mrCancel});
-  ASSERT_EQ(read.size(), 3u);
-  const struct {
-    int count;
-    const char* last;
-    TMsgDlgButtons buttons;
-  } boxes[] = {{51, "... 70 meer", mbCancel | mbAll}, {51, "... 20 meer", mbCancel | mbAll}, {20, nullptr, mbCancel}};
-  for (size_t b = 0; b < 3; ++b) {
-    SCOPED_TRACE(b);
-    const QStringList l = lines(read[b]);
-    ASSERT_EQ(l.size(), boxes[b].count);
-    EXPECT_EQ(l.front(), "Delen door nul in uitvoering van regel 3: DIVIDE(x, 0)");
-    if (boxes[b].last) EXPECT_EQ(l.back(), boxes[b].last);
-    else EXPECT_FALSE(l.back().startsWith("..."));
-    EXPECT_EQ(read[b].Buttons, boxes[b].buttons);
-    EXPECT_EQ(read[b].Type, TMsgDlgType::mtError);
-  }
-  EXPECT_EQ(RunDivisionLoop(net, {mrCancel}).size(), 1u);
+  QStringList rest;
+  QString caption;
+  const auto read = RunDivisionLoop(net, {mrAll}, [&](TMacroForm& form) {
+    ASSERT_NE(form.MessagesWindow, nullptr);
+    EXPECT_TRUE(form.MessagesWindow->isVisible());
+    caption = form.MessagesWindow->windowTitle();
+    rest = form.MessagesWindow->Memo->toPlainText().split('\n', Qt::SkipEmptyParts);
+    schermafdruk::Schermafdruk(*form.MessagesWindow, "macromeldingen_alles");
+  });
+  ASSERT_EQ(read.size(), 1u);
+  const QStringList box = QString::fromStdString(read[0].Text).split('\n');
+  ASSERT_EQ(box.size(), 51);
+  EXPECT_EQ(box.back(), "... 70 meer");
+  EXPECT_EQ(read[0].Buttons, mbCancel | mbAll);
+  EXPECT_EQ(read[0].Type, TMsgDlgType::mtError);
+  EXPECT_EQ(caption, "Macromeldingen");
+  ASSERT_EQ(rest.size(), 70);
+  for (const QString& l : rest) EXPECT_EQ(l.trimmed(), "Delen door nul in uitvoering van regel 3: DIVIDE(x, 0)");
+  bool opened = true;
+  EXPECT_EQ(RunDivisionLoop(net, {mrCancel}, [&](TMacroForm& form) { opened = form.MessagesWindow != nullptr; }).size(),
+            1u);
+  EXPECT_FALSE(opened);
   ClearNetwork(*net);
   FreeNetwork(net);
   FreeProgramOptions();

@@ -35,6 +35,8 @@
 #include <QtWidgets/QToolButton>
 
 #include <filesystem>
+#include <set>
+#include <map>
 #include <fstream>
 
 #include "core/model/netwerk.h"
@@ -160,6 +162,35 @@ TEST_F(BeveiligingenVenster, TheExamplesFuseAndTransformerOnLogarithmicAxes) {
   const QByteArray pdf = ChartPdf(f);
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_GT(pdf.size(), 2000);
+}
+
+// Four fuses of the station drawn "kleur, geen stijl": each fuse in a colour of its own, its
+// "-10%" curve in the colour of its melting curve.
+TEST_F(BeveiligingenVenster, EachFuseOfTheSelectionInAColourOfItsOwn) {
+  trafo->Selected = false;
+  std::vector<std::string> namen;
+  for (TSecundair* s : N().SecundairLijst)
+    if (GetSecondaryKindCode(s) == skSmeltVeiligheid && namen.size() < 4) {
+      s->Selected = true;
+      s->Naam = "Zekering " + std::string(1, static_cast<char>('A' + namen.size()));
+      namen.push_back(s->Naam);
+    }
+  ASSERT_EQ(namen.size(), 4u);
+  TBeveiligingenForm f;
+  Open(f, false);
+  ASSERT_EQ(f.KleurEnStijl->currentText().toStdString(), "kleur, geen stijl");
+  std::map<QString, QColor> kleur;
+  for (QAbstractSeries* s : f.Chart->chart()->series())
+    if (auto* xy = qobject_cast<QXYSeries*>(s)) kleur[xy->name()] = xy->pen().color();
+  std::set<QRgb> verschillend;
+  for (const std::string& n : namen) {
+    const QString naam = QString::fromStdString(n);
+    ASSERT_TRUE(kleur.count(naam) && kleur.count(naam + " (-10%)")) << n;
+    EXPECT_EQ(kleur[naam], kleur[naam + " (-10%)"]) << n;
+    verschillend.insert(kleur[naam].rgb());
+  }
+  EXPECT_EQ(verschillend.size(), 4u);
+  schermafdruk::Schermafdruk(f, "beveiligingen_vier_zekeringen", QSize(1200, 900));
 }
 
 // The window opens at the size it was closed at (1200 by 900 the first time); any other size
@@ -291,6 +322,97 @@ TEST_F(BeveiligingenVenster, EscapeSaysARefusedVoltageOfTheCharacteristicFirst) 
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(N().EigenKarakteristiekLijst[0]->Unom, 0.23);
   EXPECT_EQ(ui.Pending(), 0u);
+  SetNumericEditErrorPresenter({});
+}
+
+// A point that is no number ("4OO", letters O) is said with its row when the window would close,
+// by "Sluiten", Escape or the close box's "Ja", whether or not the editor holds a characteristic;
+// the window stays with the text and the stored curve keeps its points. Choosing another
+// characteristic says it too, and the grid keeps it.
+TEST_F(BeveiligingenVenster, APointThatIsNoNumberIsSaidAndTheWindowStaysWithIt) {
+  TBeveiligingenForm f;
+  Open(f, false);
+  f.Paginas->setCurrentIndex(1);
+  for (const char* naam : {"Relais boven", "Relais onder"}) {
+    f.Naam->setEditText(naam);
+    f.VoegKarakteristiekToe();
+  }
+  toetsenbord::Kies(f.Naam, 0);
+  const char* cellen[3][2] = {{"100", "10"}, {"400", "1"}, {"5000", "0,1"}};
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 2; ++k) f.Punten->setItem(r, k, new QTableWidgetItem(cellen[r][k]));
+  f.Sluiten();
+  ASSERT_EQ(N().EigenKarakteristiekLijst.size(), 2u);
+  const std::vector<double> opgeslagen = {100, 400, 5000};
+  ASSERT_EQ(N().EigenKarakteristiekLijst[0]->I, opgeslagen);
+
+  const auto druk = [](QWidget* w, int toets) {
+    QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(w, &neer);
+  };
+  const auto gezegd = [&](const std::string& melding) {
+    ASSERT_FALSE(ui.Asked.empty());
+    EXPECT_EQ(ui.Asked.back().Text, melding);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Punten->item(1, 0)->text().toStdString(), "4OO");
+    EXPECT_EQ(f.Punten->currentRow(), 1);
+    EXPECT_EQ(N().EigenKarakteristiekLijst[0]->I, opgeslagen);
+  };
+  for (const bool bewerkt : {true, false}) {
+    SCOPED_TRACE(bewerkt ? "a characteristic edited" : "none edited");
+    Open(f, false);
+    f.Paginas->setCurrentIndex(1);
+    if (bewerkt) toetsenbord::Kies(f.Naam, 0);
+    f.Punten->setItem(0, 0, new QTableWidgetItem("100"));
+    f.Punten->setItem(0, 1, new QTableWidgetItem("10"));
+    f.Punten->setItem(1, 0, new QTableWidgetItem("4OO"));
+    f.Punten->setItem(1, 1, new QTableWidgetItem("1"));
+    ui.AnswerMessage(mrCancel);
+    f.Sluiten();
+    gezegd("Punt 2: Ongeldige waarde.");
+    ui.AnswerMessage(mrCancel);
+    druk(f.Punten, Qt::Key_Escape);
+    gezegd("Punt 2: Ongeldige waarde.");
+    ui.AnswerMessage(mrYes);
+    ui.AnswerMessage(mrCancel);
+    f.close();
+    gezegd("Punt 2: Ongeldige waarde.");
+    // A point with one of its values is no point either.
+    f.Punten->setItem(1, 0, new QTableWidgetItem("400"));
+    f.Punten->setItem(3, 1, new QTableWidgetItem("0,1"));
+    ui.AnswerMessage(mrCancel);
+    f.Sluiten();
+    ASSERT_FALSE(ui.Asked.empty());
+    EXPECT_EQ(ui.Asked.back().Text, "Punt 4: Ongeldige waarde.");
+    EXPECT_TRUE(f.isVisible());
+    f.Punten->setItem(3, 1, new QTableWidgetItem(""));
+    f.Punten->setItem(1, 0, new QTableWidgetItem("4OO"));
+    if (bewerkt) {
+      // Another characteristic would fill the grid anew.
+      ui.AnswerMessage(mrCancel);
+      toetsenbord::Kies(f.Naam, 1);
+      gezegd("Punt 2: Ongeldige waarde.");
+      EXPECT_EQ(f.Naam->currentText().toStdString(), "Relais boven");
+    }
+    // "Nee" in the close box drops the edits on the user's word.
+    ui.AnswerMessage(mrNo);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(N().EigenKarakteristiekLijst[0]->I, opgeslagen);
+    EXPECT_EQ(ui.Pending(), 0u);
+  }
+  // A voltage that is no number, with no characteristic in the editor: said by Escape too.
+  std::vector<std::string> meldingen;
+  SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { meldingen.push_back(m.toStdString()); });
+  Open(f, false);
+  f.Paginas->setCurrentIndex(1);
+  toetsenbord::Typ(f.Unom, "abc");
+  druk(f.Unom, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(meldingen, std::vector<std::string>{"Unom: Ongeldige waarde."});
+  toetsenbord::Typ(f.Unom, "0,4");
+  druk(f.Unom, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
   SetNumericEditErrorPresenter({});
 }
 

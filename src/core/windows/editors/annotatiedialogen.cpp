@@ -105,7 +105,7 @@ void TTekstDialoog::OkButtonClick(TOkGang& ok) {
     p.Lettertype = Lettertype.Tekst;
     p.TekstKleur = Kleur;
   }
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 // ---- Frame ----
@@ -183,8 +183,8 @@ void TKaderDialoog::SpeedButton1Click() {
   std::vector<std::string> paden;
   if (!UI().ChooseOpenFile(keuze, paden) || paden.empty()) return;
   // A picture the next opening would not find is not taken.
-  if (paden.front().find('\'') != std::string::npos) {
-    UI().MessageDlg(QuoteInBestandsnaamMelding("Afbeelding"), TMsgDlgType::mtError, mbCancel);
+  if (const std::string melding = OnbewaarbareBestandsnaamMelding(paden.front(), "Afbeelding"); !melding.empty()) {
+    UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
     return;
   }
   Afbeelding.Tekst = paden.front();
@@ -229,7 +229,7 @@ void TKaderDialoog::OkButtonClick(TOkGang& ok) {
                           SnapToDrawingGrid(r.Bottom));
     }
   }
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 // ---- Legend ----
@@ -342,7 +342,7 @@ void TLegendaDialoog::OkButtonClick(TOkGang& ok) {
   l.Rijen = static_cast<int16_t>(Rijen.Lees(ok));
   l.Kolommen = static_cast<int16_t>(Kolommen.Lees(ok));
   if (Samenvoegingen != RegelsAlsTekst(W.This->Samenvoegingen)) l.Samenvoegingen = TekstAlsRegels(Samenvoegingen);
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 // ---- Stored selection ----

@@ -5,6 +5,8 @@
 #include "core/engineering/teksthulp.h"
 #include "core/model/numhelpers.h"
 #include "core/typelib/meldingen.h"
+#include "platform/cp1252.h"
+#include "platform/stringlist.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
 
@@ -87,9 +89,23 @@ void TOkGang::Fout(const std::string& tekst, const void* veld) {
   Weiger(veld);
 }
 
+bool TOkGang::Bewaarbaar(std::string_view tekst, std::string_view caption, const void* veld) {
+  const std::string melding = OnbewaarbaarMelding(tekst, caption, false);
+  if (melding.empty()) return true;
+  Fout(melding, veld);
+  return false;
+}
+
+bool TOkGang::RegelsBewaarbaar(const TStringList& regels, std::string_view caption, const void* veld) {
+  for (int i = 0; i < regels.Count(); ++i)
+    if (!Bewaarbaar(regels[i], caption, veld)) return false;
+  return true;
+}
+
 bool TOkGang::ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld) {
-  if (tekst.find('\'') == std::string_view::npos) return true;
-  Fout(QuoteMelding(caption), veld);
+  const std::string melding = OnbewaarbaarMelding(tekst, caption, true);
+  if (melding.empty()) return true;
+  Fout(melding, veld);
   return false;
 }
 
@@ -99,6 +115,18 @@ std::string QuoteMelding(std::string_view caption) {
   return melding;
 }
 
+std::string CodetabelMelding(std::string_view caption, std::string_view teken) {
+  std::string melding;
+  AppendCodePageText(melding, Vertaal(caption), teken);
+  return melding;
+}
+
+std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, bool gequoot) {
+  if (gequoot && tekst.find('\'') != std::string_view::npos) return QuoteMelding(caption);
+  const std::string teken = FirstCharacterNotInCp1252(tekst);
+  return teken.empty() ? std::string() : CodetabelMelding(caption, teken);
+}
+
 std::string QuoteInBestandsnaamMelding(std::string_view caption) {
   return QuoteMelding(caption) +
          Vertaal("het netwerkbestand bewaart een apostrof in een bestandsnaam als \"_\", zodat het bestand bij het "
@@ -106,9 +134,15 @@ std::string QuoteInBestandsnaamMelding(std::string_view caption) {
                  "bevatten.");
 }
 
+std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption) {
+  if (pad.find('\'') != std::string_view::npos) return QuoteInBestandsnaamMelding(caption);
+  return OnbewaarbaarMelding(pad, caption, false);
+}
+
 bool TOkGang::BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld) {
-  if (pad.find('\'') == std::string_view::npos) return true;
-  Fout(QuoteInBestandsnaamMelding(caption), veld);
+  const std::string melding = OnbewaarbareBestandsnaamMelding(pad, caption);
+  if (melding.empty()) return true;
+  Fout(melding, veld);
   return false;
 }
 

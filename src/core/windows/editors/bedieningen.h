@@ -18,6 +18,8 @@
 
 namespace wexa {
 
+class TStringList;
+
 // Shown or hidden, usable or greyed.
 struct TBediening {
   bool Zichtbaar = true;
@@ -165,9 +167,15 @@ struct TOkGang {
     Resultaat = mrNone;
     if (!FoutVeld) FoutVeld = veld;
   }
-  // A text the network file stores between apostrophes cannot hold one (a save writes it as
-  // "_"): one that does is refused with the names' "<caption> bevat quote(s); ". True when it
+  // A text the file stores cannot hold a character its code page lacks (a save writes it as
+  // "?"): one that does is refused with CodetabelMelding, naming the character. True when it
   // holds none.
+  bool Bewaarbaar(std::string_view tekst, std::string_view caption, const void* veld = nullptr);
+  // The same for every line of a list.
+  bool RegelsBewaarbaar(const TStringList& regels, std::string_view caption, const void* veld = nullptr);
+  // A text the network file stores between apostrophes cannot hold one either (a save writes it
+  // as "_"): one that does is refused with the names' "<caption> bevat quote(s); ". True when it
+  // holds neither.
   bool ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld = nullptr);
   // The same for the name of a file chosen or typed (its folder's name included), with why.
   bool BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld = nullptr);
@@ -175,8 +183,17 @@ struct TOkGang {
 
 // The refusal of a text with an apostrophe: "<caption> bevat quote(s); ", the caption translated.
 std::string QuoteMelding(std::string_view caption);
+// The refusal of a text with a character the code page lacks: "<caption> bevat het teken "Ω"
+// (U+03A9), dat het bestand niet kan bewaren; ", the caption translated.
+std::string CodetabelMelding(std::string_view caption, std::string_view teken);
+// Why a text cannot be stored as typed, as the dialogs refuse it: the apostrophe (when the file
+// quotes it) or the first character the code page lacks; empty when it can.
+std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, bool gequoot);
 // The refusal of a file name with an apostrophe: "<caption> bevat quote(s); " and why.
 std::string QuoteInBestandsnaamMelding(std::string_view caption);
+// Why the name of a file cannot be kept (an apostrophe, or a character the code page lacks, in
+// it or in its folder's name); empty when it can.
+std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption);
 
 // How a field of the model is shown in its edit.
 enum class TEenheid : uint8_t {

@@ -26,6 +26,7 @@
 #include "core/windows/editors/bewerkwandeling.h"
 #include "core/windows/network/eigenschappen.h"
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
@@ -329,6 +330,21 @@ void TCollectiefDialoog::Bladeren(int32_t rij) {
 
 bool TCollectiefDialoog::GetallenGeldig() {
   FoutRij = FoutVeld = -1;
+  // A text goes onto every object as typed: one that a save would change is refused first.
+  for (size_t r = 0; r < rijen_.size(); ++r) {
+    if (!rijen_[r].Actief()) continue;
+    for (size_t v = 0; v < rijen_[r].Velden.size(); ++v) {
+      const TInvoer& t = rijen_[r].Velden[v];
+      if (t.Soort != TInvoerSoort::Tekst) continue;
+      const std::string teken = FirstCharacterNotInCp1252(t.Tekst);
+      if (teken.empty()) continue;
+      FoutRij = static_cast<int32_t>(r);
+      FoutVeld = static_cast<int32_t>(v);
+      UI().MessageDlg(CodetabelMelding(t.Label.empty() ? rijen_[r].Id : t.Label, teken), TMsgDlgType::mtError,
+                      mbCancel);
+      return false;
+    }
+  }
   for (const auto& [rij, veld] : getallen_) {
     const TInvoer& v = V(rij, veld);
     const TEditStatus status = v.Waarde < v.Min   ? TEditStatus::TooSmall

@@ -197,7 +197,8 @@ class TCollectiefDialoog {
   // Resets a row's controls to their neutral values.
   static void Neutraal(TEigenschap& rij);
 
-  // The numbers within their limits; the first that is not says so (UI) and stays named.
+  // The texts of the ticked rows held by the file's code page, and the numbers within their
+  // limits; the first that is not says so (UI) and stays named.
   bool GetallenGeldig();
   // The texts of these ticked rows (row, caption), which a save writes between apostrophes,
   // without one; the first that holds one is refused with "<caption> bevat quote(s); " (UI)

@@ -118,7 +118,7 @@ void TPVDialoog::OkButtonClick(TOkGang& ok) {
   pv.Inverter.Qregeling.GeenPgeenQ = GeenPgeenQ.Aan;
   if (PTaktiek.Index >= 0) pv.Inverter.Pregeling.Taktiek = static_cast<int8_t>(PTaktiek.Index);
   if (Fase.Index >= 0) pv.Fase = static_cast<int8_t>(Fase.Index + 1);
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -31,7 +31,6 @@ namespace wexa {
 
 namespace {
 
-constexpr int32_t kLaadpuntV[6] = {280, 770, 854, 1246, 1260, 5000};
 constexpr double kDoorsneden[4] = {1.5, 2.5, 4, 6};
 constexpr double kKabelR[4] = {12.0, 7.41, 4.61, 3.08};  // ohm/km of the installation cables
 
@@ -101,7 +100,9 @@ double LoadTypeMaxPower(const TBelastingType* type, int32_t set, int32_t n) {
   return type->JaarVerbruik[set] < 0 ? -p : p;
 }
 
-int32_t LaadpuntJaarverbruik(int32_t entry) { return entry >= 0 && entry < 6 ? kLaadpuntV[entry] : 0; }
+int32_t LaadpuntJaarverbruik(int32_t entry) {
+  return entry >= 0 && entry < 6 ? DwellingLoadClasses[static_cast<size_t>(entry)] : 0;
+}
 
 double LaadpuntVermogen(int32_t v) {
   return RoundToDecimalPlaces(1, 0.3257 * std::sqrt(static_cast<double>(v)) + 0.0004083 * v);
@@ -124,9 +125,7 @@ TAansluitingDialoog::TAansluitingDialoog() : nulSmelt_(std::make_unique<TSmeltve
   for (const char* s : {"onbekend", "tussenwoning", "hoekwoning", "twee-onder-een-kapwoning", "vrijstaande woning",
                         "appartement"})
     WoningType.Voeg(Vertaal(s));
-  for (const char* s : {"EV appartement", "EV tussenwoning", "EV hoekwoning", "EV twee-onder-een-kapwoning",
-                        "EV vrijstaande woning", "Laadpaal woonwijk"})
-    LaadpuntType.Voeg(Vertaal(s));
+  for (int32_t v : DwellingLoadClasses) LaadpuntType.Voeg(DwellingLoadClassText(v));
   for (TKeuze* f : {&PVFasenLijst, &WindFasenLijst})
     for (const char* s : {"willekeurig", "L1", "L2", "L3", "driefasen"}) f->Voeg(Vertaal(s));
   for (TKeuze* t : {&PVQTaktiek, &WindQTaktiek})
@@ -894,7 +893,7 @@ void TAansluitingDialoog::FormShow() {
   const int32_t v = a.Laadpunt.V;
   int32_t entry = -1;
   for (int32_t i = 0; i < LaadpuntType.Aantal(); ++i)
-    if ((i < 6 && kLaadpuntV[i] == v) || (i >= 6 && LaadpuntType.Items[i] == std::to_string(v) + " kWh")) entry = i;
+    if (i < 6 ? LaadpuntJaarverbruik(i) == v : LaadpuntType.Items[i] == std::to_string(v) + " kWh") entry = i;
   if (v > 0 && entry < 0) entry = LaadpuntType.Voeg(std::to_string(v) + " kWh");
   LaadpuntType.Kies(v == 0 ? -1 : entry);
   laadpuntVGetoond_ = v;
@@ -990,7 +989,7 @@ void TAansluitingDialoog::LeesDelen(TOkGang& ok) {
   if (LaadpuntTypeKnop.Aan) {
     const int32_t i = LaadpuntType.Index;
     int32_t v = 0;
-    if (i >= 0 && i < 6) v = kLaadpuntV[i];
+    if (i >= 0 && i < 6) v = LaadpuntJaarverbruik(i);
     else if (i >= 6) v = std::atoi(DeleteLastChars(LaadpuntType.Items[i], 4).c_str());
     // A power the user did not ask to derive again stays as stored.
     if (v != laadpuntVGetoond_ || laadpuntAangeraakt_) a.Laadpunt.P = LaadpuntVermogen(v) / 1000;
@@ -1069,7 +1068,7 @@ void TAansluitingDialoog::OkButtonClick(TOkGang& ok) {
   if (a.Kabeltype->Naam.empty()) ok.Fout(Vertaal("Kabeltype niet ingevuld.") + StandardSetNote(a), &KabelType);
   LeesDelen(ok);
   Bevestig(ok);
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

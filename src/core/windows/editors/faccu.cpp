@@ -113,7 +113,7 @@ void TAccuDialoog::OkButtonClick(TOkGang& ok) {
     ok.Fout(melding, &InverterPnom);
     return;
   }
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -50,7 +50,7 @@ void TASynGenDialoog::OkButtonClick(TOkGang& ok) {
       !ok.Waarschuw(Vertaal("P is nul. De generator zal als uitgeschakeld worden beschouwd in de "
                             "netbelastings-berekening.")))
     return;
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -93,7 +93,7 @@ void TASynMotDialoog::OkButtonClick(TOkGang& ok) {
       !ok.Waarschuw(
           Vertaal("Pas is nul. De motor zal als uitgeschakeld worden beschouwd in de netbelastings-berekening.")))
     return;
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -111,7 +111,7 @@ void TBelastingDialoog::ShowStromen() {
 void TBelastingDialoog::OkButtonClick(TOkGang& ok) {
   ReadControls(ok);
   if (!ok.Ok()) return;
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -12,7 +12,7 @@ class TCondensatorDialoog : public TElementDialoog<TCondensatorSoort> {
   void FormShow() { ToonFrame(false, nullptr); }
   void OkButtonClick(TOkGang& ok) {
     LeesFrame(ok);
-    W.RondAf(ok, &Frame.Tabs.Selecties);
+    W.RondAf(ok, Frame.Tabs);
   }
 
   TGetalInvoer Q, FilterFrequentie, FilterKwaliteit;

@@ -25,6 +25,7 @@
 #include "core/windows/editors/bedieningen.h"
 #include "core/windows/editors/bewerkwandeling.h"
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -594,7 +595,7 @@ bool VervangInCellen(TEditGridBlad& blad, const TCelBereik& s, std::string_view 
 bool ControleerCelTekst(const TAttribuutBeschrijving& d, std::string_view tekst) {
   if (static_cast<int64_t>(Utf8Length(tekst)) > d.Lengte) return false;
   switch (d.Soort) {
-    case AttrTekst: return tekst.find('\'') == std::string_view::npos;
+    case AttrTekst: return tekst.find('\'') == std::string_view::npos && FirstCharacterNotInCp1252(tekst).empty();
     case AttrAuto:
     case AttrVast: {
       double v = 0;
@@ -628,9 +629,11 @@ bool EditGridOK(TEditGridGegevens& grid, TNetwerk& network, const TSheet* sheet,
         if (rij.NietBeschikbaar.at(k) && tekst == rij.Vulling.at(k)) continue;
         if (ControleerCelTekst(*d, tekst) && ControleerWaarde(Soorten[t], rij, blad, d->Roepnummer, tekst)) continue;
         fout = {static_cast<int32_t>(t), static_cast<int32_t>(r), static_cast<int32_t>(k)};
-        // A text a save writes between apostrophes: why it is refused is not to be seen.
-        if (d->Soort == AttrTekst && tekst.find('\'') != std::string::npos)
-          UI().MessageDlg(QuoteMelding(d->Naam), TMsgDlgType::mtError, mbCancel);
+        // A text a save writes between apostrophes, or one with a character the file cannot
+        // hold: why it is refused is not to be seen.
+        if (d->Soort == AttrTekst)
+          if (const std::string melding = OnbewaarbaarMelding(tekst, d->Naam, true); !melding.empty())
+            UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
         return false;
       }
     }

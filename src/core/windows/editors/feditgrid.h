@@ -83,8 +83,8 @@ void SorteerRijen(TEditGridBlad& blad, const TCelBereik& selectie);
 // Replaces every occurrence (case-sensitive) in the selected cells; true when a cell changed.
 bool VervangInCellen(TEditGridBlad& blad, const TCelBereik& selectie, std::string_view zoek, std::string_view door);
 
-// Whether a cell text fits its value kind (length, no quote in a text, a real, an integer,
-// one of the translated choice words).
+// Whether a cell text fits its value kind (length, no quote and no character the code page lacks
+// in a text, a real, an integer, one of the translated choice words).
 bool ControleerCelTekst(const TAttribuutBeschrijving& description, std::string_view tekst);
 
 struct TCelPlaats {
@@ -93,7 +93,8 @@ struct TCelPlaats {
 
 // OK: every editable cell checked, in tab, row and column order; at the first refused one
 // nothing is written, fout names it and the result is false (a text refused for its
-// apostrophe, which a save would give back as "_", also says so: "<column> bevat quote(s); ").
+// apostrophe, which a save would give back as "_", also says so: "<column> bevat quote(s); ";
+// so does one refused for a character the code page lacks, which a save would write as "?").
 // Otherwise every edited cell is written where it differs from the object, each object recorded
 // in undo session 0 before its first change; exactly the changed objects end selected. A long
 // walk shows progress; its Cancel restores everything and also answers false (fout then names

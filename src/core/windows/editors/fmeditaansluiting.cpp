@@ -33,8 +33,6 @@ std::vector<TKeuzeItem> VertaaldeWoorden(std::initializer_list<const char*> teks
   return items;
 }
 
-constexpr int32_t LaadpuntKlassen[] = {280, 770, 854, 1246, 1260, 5000};
-
 // P and Q of one total, in kW and kvar.
 std::vector<TInvoer> PQTotaal(const char* label, const char* hint, TInvoer p, TInvoer q) {
   p.Label = std::string(label) + " P";
@@ -151,9 +149,7 @@ void TMultipleElementEditForm::MaakAansluitingPagina(int32_t pagina) {
   a.lpAanwezig = aanwezig("AansluitingLaadpunt", p, "Laadpaal");
   a.lpP = getal("AansluitingLaadpuntP", p, "P", "P", 0, 100, 0, "kW");
   a.lpType = keuze("AansluitingLaadpuntType", p, "Type");
-  for (const char* t : {"EV appartement", "EV tussenwoning", "EV hoekwoning", "EV 2-onder-1-kap woning",
-                        "EV vrijstaande woning", "Laadpaal woonwijk"})
-    Veld(a.lpType).Items.push_back({Vertaal(t) + "\t"});
+  for (int32_t v : DwellingLoadClasses) Veld(a.lpType).Items.push_back({DwellingLoadClassText(v) + "\t"});
   a.lpPatroon = keuze("AansluitingLaadpuntPatroon", p, "Profiel");
 
   p = sub("Koken");
@@ -387,7 +383,7 @@ bool TMultipleElementEditForm::PasToeAansluiting(TAansluiting& c) const {
   }
   if (Aan(a.lpType)) {
     const int32_t i = V(a.lpType).Index;
-    c.Laadpunt.V = i >= 0 && i < 6 ? LaadpuntKlassen[i] : 0;
+    c.Laadpunt.V = i >= 0 && i < 6 ? DwellingLoadClasses[static_cast<size_t>(i)] : 0;
     const double v = c.Laadpunt.V;
     c.Laadpunt.P = RoundToDecimalPlaces(1, 0.0004083 * v + 0.3257 * std::sqrt(v)) / 1000.0;
   }

@@ -11,6 +11,7 @@ TMultipleObjectEditForm::TMultipleObjectEditForm() : TCollectiefDialoog("Objecte
 }
 
 bool TMultipleObjectEditForm::OK() {
+  if (!GetallenGeldig()) return false;
   TBusyScope bezig;
   std::vector<TKardonObject*> doelen;
   CollectObjectsByPredicate(*network_, sheet_, AlleBladen ? 7 : 8, true, true, AllElementKinds, AllBranchKinds, true,

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/editing/klembord.h"
+#include "core/engineering/teksthulp.h"
 #include "core/engineering/belastingen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
@@ -100,9 +101,7 @@ TMultipleTakEditForm::TMultipleTakEditForm() : TCollectiefDialoog("Takken collec
   lpAantal_ = Voeg("LaadpuntAantal", p, {Geheelveld("Aantal", "Aantal", 0, 1000, 0)});
   lpP_ = Voeg("LaadpuntP", p, {Getalveld("P", "P", 0, 100, 0, "kW")});
   std::vector<TKeuzeItem> klassen;
-  for (const char* t : {"EV appartement", "EV tussenwoning", "EV hoekwoning", "EV 2-onder-1-kap woning",
-                        "EV vrijstaande woning", "Laadpaal woonwijk"})
-    klassen.push_back({Vertaal(t) + "\t"});
+  for (int32_t v : DwellingLoadClasses) klassen.push_back({DwellingLoadClassText(v) + "\t"});
   lpType_ = Voeg("LaadpuntType", p, {Keuzeveld("Type", klassen)});
   lpPatroon_ = Voeg("LaadpuntPatroon", p, {Keuzeveld("Profiel")});
   p = Pagina("Koken", kabel, 1);
@@ -304,7 +303,7 @@ bool TMultipleTakEditForm::PasToeKabel(TKabel& k) const {
   if (Aan(lpType_))
     schrijf(k.Laadpunten, [&](TKabelLaadpunt& l) {
       const int32_t i = V(lpType_).Index;
-      l.V = i >= 0 ? LaadpuntKlassen[static_cast<size_t>(i)] : 0;
+      l.V = i >= 0 ? DwellingLoadClasses[static_cast<size_t>(i)] : 0;
       l.P = 0;
     });
   if (Keuze(lpPatroon_))

@@ -19,9 +19,6 @@ class TMultipleTakEditForm : public TCollectiefDialoog {
   void Toon() override;
   bool OK() override;
 
-  // The charging-point classes of the type list, in its order.
-  static constexpr std::array<int32_t, 6> LaadpuntKlassen{280, 770, 854, 1246, 1260, 5000};
-
  private:
   void VulOudeKabeltypen();
   bool PasToe(TTak& t) const;

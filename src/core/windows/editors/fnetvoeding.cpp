@@ -131,7 +131,7 @@ void TNetvoedingDialoog::OkButtonClick(TOkGang& ok) {
     ok.Fout(Vertaal("Het kortsluitvermogen van de netvoeding is nul."), &Val1);
     return;
   }
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

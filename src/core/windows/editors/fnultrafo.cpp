@@ -23,7 +23,7 @@ void TNultrafoDialoog::OkButtonClick(TOkGang& ok) {
   W.Edit->NulTrafoType->Naam = TakeLeftChars(Type.Gekozen(), 30);
   // Shown as it stands.
   if (W.Edit->NulTrafoType->Naam.empty()) ok.Fout("Type niet ingevuld.", &Type);
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -68,7 +68,7 @@ void TSynGenDialoog::OkButtonClick(TOkGang& ok) {
   g.SyngenType->Naam = TakeLeftChars(Type.Gekozen(), 30);
   // Shown as it stands.
   if (g.SyngenType->Naam.empty()) ok.Fout("Generatortype niet ingevuld.", &Type);
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -24,4 +24,10 @@ void TGedeeldeTabs::Lees(TStringList& bijzonderheden, std::string& notitie) cons
   notitie = Notitie;
 }
 
+bool TGedeeldeTabs::Bewaarbaar(TOkGang& ok) const {
+  TStringList regels;
+  Bijzonderheden.GetOut(regels);
+  return ok.RegelsBewaarbaar(regels, "Bijzonderheden", &Bijzonderheden) && ok.Bewaarbaar(Notitie, "Notitie", &Notitie);
+}
+
 }  // namespace wexa

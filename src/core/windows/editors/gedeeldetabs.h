@@ -17,6 +17,9 @@ struct TGedeeldeTabs {
   void Toon(const TStringList& bijzonderheden, const std::string& notitie, TKardonObject& object, TNetwerk& netwerk,
             bool presentatie, const TTekstVeld* naam, const TTekstVeld* id, const TKeuze* type, double revisie = 0);
   void Lees(TStringList& bijzonderheden, std::string& notitie) const;
+  // The particulars and the note refused, on their page, when one holds a character the code
+  // page lacks; true when they can be stored as typed.
+  bool Bewaarbaar(TOkGang& ok) const;
 
   TBijzonderhedenFrameLogica Bijzonderheden;
   TSelectieFrameLogica Selecties;

@@ -47,8 +47,6 @@ std::string NaamVan(const TPatroon* p) { return p ? p->Naam : std::string(); }
 // The entry whose text equals the name; none when there is none.
 int32_t IndexVanNaam(const TKeuze& k, const std::string& naam) { return naam.empty() ? -1 : k.IndexVanTekst(naam); }
 
-constexpr int32_t LaadpuntCodes[6] = {280, 770, 854, 1246, 1260, 5000};
-
 std::string SAProfielTekst(const TKabelSA& sa) {
   const TBelastingType* t = sa.Belastingtype;
   const double j1 = t ? t->JaarVerbruik[1] : 0, j2 = t ? t->JaarVerbruik[2] : 0;
@@ -93,7 +91,7 @@ void TKabelDialoog::KoppelPaginas() {
     GetDwellingTypeText(static_cast<TWoningtype>(w), t);
     WarmtepompWoningType.Voeg(t);
   }
-  for (int32_t c : LaadpuntCodes) LaadpuntType.Voeg(DwellingLoadClassText(c) + "\t");
+  for (int32_t c : DwellingLoadClasses) LaadpuntType.Voeg(DwellingLoadClassText(c) + "\t");
   LaadpuntModus.Voeg("P");
   LaadpuntModus.Voeg(Vertaal("Type"));
   SAAfstand.Zet("Afstand", 0, 100);
@@ -279,7 +277,7 @@ void TKabelDialoog::KoppelPaginas() {
     int32_t type = -1;
     if (l && l->V > 0) {
       for (int32_t i = 0; i < 6; ++i)
-        if (LaadpuntCodes[i] == l->V) type = i;
+        if (DwellingLoadClasses[static_cast<size_t>(i)] == l->V) type = i;
       if (type < 0) {
         const std::string eigen = std::to_string(l->V) + " kWh";
         type = LaadpuntType.IndexVanTekst(eigen);
@@ -737,7 +735,7 @@ void TKabelDialoog::PlakOVSpeedButtonClick() {
 int32_t TKabelDialoog::LaadpuntTypeCode() const {
   const int32_t i = LaadpuntType.Index;
   if (i < 0) return 0;
-  if (i < 6) return LaadpuntCodes[i];
+  if (i < 6) return DwellingLoadClasses[static_cast<size_t>(i)];
   const std::string t = LaadpuntType.Items[static_cast<size_t>(i)];
   return ParseIntegerOrZero(t.size() > 4 ? t.substr(0, t.size() - 4) : t);
 }

@@ -438,7 +438,7 @@ void TKabelDialoog::OkButtonClick(TOkGang& ok) {
       break;
   const double ff = Faalfrequentie.Lees(ok);
   if (Faalfrequentie.Gewijzigd) k.Faalfrequentie = ff;
-  W.RondAf(ok, &T.Tabs.Selecties);
+  W.RondAf(ok, T.Tabs);
 }
 
 }  // namespace wexa

@@ -1,5 +1,6 @@
 #include "core/windows/editors/knoopdialoog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -112,6 +113,10 @@ void TKnoopDialoog::FormShow() {
   ShortNaam.Tekst = k.ShortNaam;
   ID.Tekst = k.ID;
   Unom.Schrijf(k.Unom < 1 ? std::round(k.Unom * 1000 / Wortel3) : k.Unom * 1000);
+  // A node being made is not in the network yet: its voltage is the one it was given.
+  const auto& knopen = W.ThisNetwerk->KnoopLijst;
+  unomVooringevuld_ = std::find(knopen.begin(), knopen.end(), W.This) == knopen.end() ? Unom.Tekst : std::string();
+  UnomVooringevuld.Tekst = Vertaal("vooringevuld");
   // The branches that tie the node's voltage to their other end lock it.
   Unom.Actief = true;
   for (const std::vector<TTak*>* lijst : {&k.FirstTakken, &k.SecTakken})
@@ -182,6 +187,7 @@ void TKnoopDialoog::UnomEditExit() {
   const uint8_t optie = ProgramOptions ? ProgramOptions->HulpsysteemInFormulieren : 2;
   Hulpsysteem.Zichtbaar = laag && (optie == 2 || (optie == 1 && inGebruik));
   for (int32_t g = 0; g < 5; ++g) Letters[static_cast<size_t>(g)].Tekst = GeleiderLetter(laag, g);
+  UnomVooringevuld.Zichtbaar = !unomVooringevuld_.empty() && Trim(Unom.Tekst) == Trim(unomVooringevuld_);
   if (!SettingUp && Trim(Unom.Tekst) == "400")
     UI().MessageDlg(Vertaal("Let op: laagspanning als fasespanning invoeren."), TMsgDlgType::mtWarning, mbOK);
 }
@@ -266,6 +272,11 @@ TKnooppuntConnecties::TStaat TKnoopDialoog::ConnectieStaat() const {
 
 void TKnoopDialoog::OkButtonClick(TOkGang& ok) {
   TKnooppunt& k = *W.Edit;
+  // The names are stored between apostrophes: one a save would change is refused on its edit
+  // (the node's check says it too, but not where).
+  if (!ok.ZonderQuote(Naam.Tekst, "Naam", &Naam) || !ok.ZonderQuote(ShortNaam.Tekst, "Korte naam", &ShortNaam) ||
+      !ok.ZonderQuote(ID.Tekst, "ID", &ID))
+    return;
   k.Naam = TakeLeftChars(Naam.Tekst, 25);
   k.ShortNaam = TakeLeftChars(ShortNaam.Tekst, 15);
   k.ID = TakeLeftChars(ID.Tekst, 25);
@@ -314,7 +325,7 @@ void TKnoopDialoog::OkButtonClick(TOkGang& ok) {
     if (IsLijnSymbool(p.Symbool)) p.Grootte = static_cast<int16_t>(RoundUpToMultiple(p.Grootte, 2));
     p.SchuineTekst = SchuineTekst.Aan;
   }
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 }  // namespace wexa

@@ -45,6 +45,9 @@ class TKnoopDialoog {
 
   TTekstVeld Naam, ShortNaam, ID;
   TGetalInvoer Unom, Ra, G, GX, GY, Faalfrequentie;
+  // Beside the voltage of a node being made, while it holds the voltage it was given (the last
+  // node's): "vooringevuld", so that a user who types only a name sees it was not chosen.
+  TTekstLabel UnomVooringevuld;
   TVinkje s_na, s_aa;
   TKeuze Configuratie;
   std::vector<int32_t> ConfiguratieArraytje;
@@ -63,6 +66,7 @@ class TKnoopDialoog {
   TGetalTabel tabel_;
   std::array<std::array<bool, 3>, 4> matrixGetoond_{};  // as shown, to keep a row nobody touched
   std::string veldenGetoond_;
+  std::string unomVooringevuld_;  // the voltage a new node came with, as shown; empty otherwise
 };
 
 // The captions of the node symbols in the order of TKnooppuntSymbool.

@@ -169,7 +169,7 @@ void TMSKabelDialoog::OkButtonClick(TOkGang& ok) {
   OnlyKabeldeel->Kabeltype->Naam = naam;
   if (naam.empty()) ok.Fout(Vertaal("Kabeltype niet ingevuld."), &KabelType);
   if (OnlyKabeldeel->Lengte < 1) ok.Fout(Vertaal("De lengte moet minimaal 1 meter zijn."), &Lengte);
-  W.RondAf(ok, &T.Tabs.Selecties);
+  W.RondAf(ok, T.Tabs);
 }
 
 }  // namespace wexa

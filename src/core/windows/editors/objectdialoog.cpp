@@ -18,6 +18,18 @@ bool ControleerWerkkopie(bool geslaagd, const std::string& meldingen, TOkGang& o
   return false;
 }
 
+bool VrijeTekstenBewaarbaar(TOkGang& ok, const TKardonObject& o) {
+  switch (GetObjectKindCode(&o)) {
+    case okTekst: return ok.RegelsBewaarbaar(static_cast<const TTekst&>(o).Tekst, "Tekst");
+    case okKader: return ok.RegelsBewaarbaar(static_cast<const TKader&>(o).Tekst, "Tekst");
+    case okLegenda:
+      for (const TLegendaCel* c : static_cast<const TLegenda&>(o).Cellen)
+        if (c && !ok.RegelsBewaarbaar(c->Tekst, "Tekst")) return false;
+      return true;
+    default: return true;
+  }
+}
+
 void ZetSelecties(TSelectieFrameLogica* selecties, TKardonObject& object) {
   if (selecties) selecties->SetSelecties(object);
 }

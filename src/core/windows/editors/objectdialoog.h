@@ -13,10 +13,9 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/windows/editors/bedieningen.h"
+#include "core/windows/editors/gedeeldetabs.h"
 
 namespace wexa {
-
-class TSelectieFrameLogica;
 
 // The traits of a kind: its object and presentation classes, and how they are made, copied
 // (without presentations, a full copy) and freed, and the kind's data check without repair
@@ -97,11 +96,12 @@ class TWerkkopie {
     if (presentatie) K::KopieerPresentatie(*presentatie, *EditPresentatie);
   }
 
-  // The end of the OK pass: the presentation's font refused when it holds an apostrophe; when
-  // nothing refused, the kind's check on the working copy; when it passes, the copy back of
-  // object and presentation and the selections' marks. A failed check shows its messages and
-  // keeps the dialog open.
-  void RondAf(TOkGang& ok, TSelectieFrameLogica* selecties);
+  // The end of the OK pass: the presentation's font refused when it holds an apostrophe, and the
+  // particulars, the note and the lines of a text, frame or legend when one holds a character
+  // the file cannot; when nothing refused, the kind's check on the working copy; when it passes,
+  // the copy back of object and presentation and the selections' marks. A failed check shows
+  // its messages and keeps the dialog open.
+  void RondAf(TOkGang& ok, TGedeeldeTabs& tabs);
   // The copy back alone (for dialogs whose own check comes between).
   void KopieerTerug() {
     K::Kopieer(*Edit, *This);
@@ -118,18 +118,23 @@ class TWerkkopie {
 
 // The check of a working copy in the OK pass: its messages in an error box on failure.
 bool ControleerWerkkopie(bool geslaagd, const std::string& meldingen, TOkGang& ok);
+// The lines of a text, frame or legend cell of a working copy refused when one holds a
+// character the code page lacks, with the character named.
+bool VrijeTekstenBewaarbaar(TOkGang& ok, const TKardonObject& object);
 void ZetSelecties(TSelectieFrameLogica* selecties, TKardonObject& object);
 
 template <class K>
-void TWerkkopie<K>::RondAf(TOkGang& ok, TSelectieFrameLogica* selecties) {
+void TWerkkopie<K>::RondAf(TOkGang& ok, TGedeeldeTabs& tabs) {
   // The font is typed or picked on the presentation page and stored between apostrophes.
   if (ThisPresentatie) ok.ZonderQuote(EditPresentatie->Lettertype, "Lettertype");
+  if (ok.Ok()) tabs.Bewaarbaar(ok);
+  if (ok.Ok()) VrijeTekstenBewaarbaar(ok, *Edit);
   if (!ok.Ok()) return;
   std::string meldingen;
   const bool geslaagd = K::Controleer(*Edit, meldingen);
   if (!ControleerWerkkopie(geslaagd, meldingen, ok)) return;
   KopieerTerug();
-  ZetSelecties(selecties, *This);
+  ZetSelecties(&tabs.Selecties, *This);
 }
 
 }  // namespace wexa

@@ -159,7 +159,7 @@ void TSmeltveiligheidDialoog::OkButtonClick(TOkGang& ok) {
   LeesAlgemeen();
   W.Edit->Standaardiseerbaar = Standaardiseerbaar.Aan;
   if (W.Edit->SmeltveiligheidType->Naam.empty()) ok.Fout("Smeltveiligheidtype niet ingevuld.", &Type);
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 // ---- Circuit breaker ----
@@ -334,7 +334,7 @@ void TVermogenSchakelaarDialoog::OkButtonClick(TOkGang& ok) {
     a.Igroter = a.Tgroter = a.Igrootst = a.Tgrootst = 0;
     a.Afval = 1;
   }
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 // ---- Load switch ----
@@ -361,7 +361,7 @@ void TLastSchakelaarDialoog::TypeComboBoxClick() {
 
 void TLastSchakelaarDialoog::OkButtonClick(TOkGang& ok) {
   LeesAlgemeen();
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 // ---- Measuring field ----
@@ -510,7 +510,7 @@ void TMeetveldDialoog::OkButtonClick(TOkGang& ok) {
     ok.ZonderQuote(rij[1], "Kolom(men)", &Bestanden);
     m.Metingenbestanden.push_back({rij[0], rij[1]});
   }
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 }  // namespace wexa

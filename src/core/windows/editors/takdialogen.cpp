@@ -316,7 +316,7 @@ void TLinkDialoog::OkButtonClick(TOkGang& ok) {
                    {&l.Sec_s_H1, &l.Sec_s_H2, &l.Sec_s_H3, &l.Sec_s_H4}};
   for (size_t e = 0; e < 2; ++e)
     for (size_t i = 0; i < 4; ++i) *h[e][i] = sH[e][i].Aan;
-  W.RondAf(ok, &T.Tabs.Selecties);
+  W.RondAf(ok, T.Tabs);
 }
 
 // ---- Choke coil ----
@@ -376,7 +376,7 @@ void TSmoorspoelDialoog::OkButtonClick(TOkGang& ok) {
   s.SmoorSpoelType->Naam = TakeLeftChars(Type.Gekozen(), 30);
   T.LeesSchakelaars(s);
   if (s.SmoorSpoelType->Naam.empty()) ok.Fout(Vertaal("Smoorspoeltype niet ingevuld."), &Type);
-  W.RondAf(ok, &T.Tabs.Selecties);
+  W.RondAf(ok, T.Tabs);
 }
 
 // ---- Transformer ----
@@ -518,7 +518,7 @@ void TTrafoDialoog::OkButtonClick(TOkGang& ok) {
     ok.Meld(Vertaal("De schakeling") + " " + SchakelingCode(*t.TrafoType) + " " + Vertaal("wordt niet ondersteund."));
   if (t.TrafoType->Regelbaar && !Regeling.AanVinkje.Aan)
     ok.Meld(Vertaal("Deze transformator is geïntegreerd regelbaar, maar de spanningsregeling is niet geactiveerd."));
-  W.RondAf(ok, &T.Tabs.Selecties);
+  W.RondAf(ok, T.Tabs);
 }
 
 void TTrafoDialoog::MAllesPlakkenClick() {
@@ -726,7 +726,7 @@ void TSpecialTrafoDialoog::OkButtonClick(TOkGang& ok) {
   } else if (stand != t.Trapstand || stand != t.Trapstand_b || stand != t.Trapstand_c) {
     t.Trapstand = t.Trapstand_b = t.Trapstand_c = static_cast<int16_t>(stand);
   }
-  W.RondAf(ok, &T.Tabs.Selecties);
+  W.RondAf(ok, T.Tabs);
 }
 
 }  // namespace wexa

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "core/model/tokenizer.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/main/batchrapport.h"
+#include "core/windows/main/batchresultaat.h"
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
@@ -57,16 +57,14 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
-// An existing file whose first line is a network file's version tag, whatever its size.
-bool LooksLikeNetworkFile(const fs::path& path) {
-  std::string head;
-  try {
-    head = ReadFileHead(path, 64);
-  } catch (const std::exception&) {
-    return false;
-  }
-  const std::size_t end = head.find_first_of("\r\n");
-  return GetNetworkFileVersionCode(Trim(head.substr(0, end))) > 0;
+// A file there whose first line is a network file's version tag, whatever its size.
+bool LooksLikeNetworkFile(const TWritePlace& place) {
+  const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  char bytes[64];
+  const ssize_t n = f.fd < 0 ? -1 : ::pread(f.fd, bytes, sizeof bytes, 0);
+  if (n <= 0) return false;
+  const std::string head(bytes, static_cast<std::size_t>(n));
+  return GetNetworkFileVersionCode(Trim(head.substr(0, head.find_first_of("\r\n")))) > 0;
 }
 
 // Why the result path cannot be resolved: a link that leads nowhere or round in a loop, or
@@ -130,42 +128,13 @@ std::string HiddenResultRefusal(const fs::path& result, const fs::path& resolved
          "); nothing written." + (besideNetwork ? " Name another result with result= in [FILES]." : "");
 }
 
-// The mark of the files the run writes, which tells an earlier result of the program from any
-// other file under the name a control file gives.
-constexpr const char* ResultMark = "user.wexa";
-constexpr std::string_view ResultMarkValue = "result";
-
-void MarkAsResult(int fd) {
-  // A file system without such marks keeps none: the report's own heading still tells it.
-  (void)::fsetxattr(fd, ResultMark, ResultMarkValue.data(), ResultMarkValue.size(), 0);
-}
-
-// Whether the file there is a result of the program: one it marked when it wrote it, or a
-// report that begins with the program's heading (a report written elsewhere, or kept where
-// no mark is kept).
+// Whether the file there is, whole, a result a run of the program wrote: recognised by its form
+// from its first byte to its last (IsBatchResult), never by its first lines or by a mark that a
+// copy or an archive carries along with any document.
 bool IsOwnResult(const TWritePlace& place) {
-  const int fd = ::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  char mark[16] = {};
-  const ssize_t n = ::fgetxattr(fd, ResultMark, mark, sizeof mark);
+  const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bool own = regular && n == static_cast<ssize_t>(ResultMarkValue.size()) &&
-             std::string_view(mark, static_cast<std::size_t>(n)) == ResultMarkValue;
-  if (!own && regular) {
-    std::string head(512, '\0');
-    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
-    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    TStringList lines;
-    lines.SetText(head);
-    const auto begins = [&](int line, const std::string& text) {
-      return lines.Count() > line && (lines[line].rfind(text, 0) == 0 || lines[line].rfind(Vertaal(text), 0) == 0);
-    };
-    own = begins(0, "Rapport     :") && begins(1, "Programma   :") &&
-          lines[1].find(" " + std::string(ProductName) + " ") != std::string::npos;
-  }
-  ::close(fd);
-  return own;
+  return f.fd >= 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && IsBatchResult(f.fd);
 }
 
 // Why the result file may not be written; empty when it may. A control file may come from
@@ -186,7 +155,7 @@ std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, c
   const bool there = ::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (there && !S_ISREG(st.st_mode)) return "Result file " + name + " is not a regular file; nothing written.";
   // The kind is the file's that is written: the one a link leads to.
-  if (HasProgramFileExtension(result) || HasProgramFileExtension(resolved) || LooksLikeNetworkFile(resolved))
+  if (HasProgramFileExtension(result) || HasProgramFileExtension(resolved) || LooksLikeNetworkFile(place))
     return "Result file " + name + " is not a text result file; nothing written.";
   const std::vector<fs::path> programs = ProgramFolders();
   if (std::find(programs.begin(), programs.end(), resolved.parent_path()) != programs.end())
@@ -198,7 +167,8 @@ std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, c
 }
 
 // Why the network file cannot be read as one, before anything is written: not there, no
-// regular file, larger than a network file may be, or not readable. Empty when it can be.
+// regular file, larger than a network file may be, not readable, or one whose content runs on
+// past its size. Empty when it can be.
 std::string RefuseNetworkFile(const std::string& network) {
   const std::string name = "Network file " + network;
   struct stat st {};
@@ -213,9 +183,14 @@ std::string RefuseNetworkFile(const std::string& network) {
   if (static_cast<std::uintmax_t>(st.st_size) > MaxNetworkFileBytes)
     return name + " is too large (" + std::to_string(static_cast<std::uintmax_t>(st.st_size) >> 20) +
            " MB; a network file holds at most " + std::to_string(MaxNetworkFileBytes >> 20) + " MB).";
-  const int fd = ::open(network.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return name + " cannot be read (" + std::strerror(errno) + ").";
-  ::close(fd);
+  const TFd f{::open(network.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (f.fd < 0) return name + " cannot be read (" + std::strerror(errno) + ").";
+  // The kernel's own files say they hold nothing (or a page) and go on past it: the reader
+  // refuses them, and the run says why before it starts.
+  char past = 0;
+  if (::fstat(f.fd, &st) == 0 && ::pread(f.fd, &past, 1, st.st_size) > 0)
+    return name + " holds more than its size (" + std::to_string(static_cast<std::uintmax_t>(st.st_size)) +
+           " bytes) says: a file of the system, not a network file.";
   return {};
 }
 
@@ -331,7 +306,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     messages.Add(refusal);
     return BatchStopped;
   }
-  const TWritePlaceHold hold(std::move(place), &MarkAsResult);
+  const TWritePlaceHold hold(std::move(place));
   // The result file exists, empty, from here on, so that a later failure never leaves the
   // outcome of an earlier run in it.
   if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;
@@ -350,6 +325,9 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     WriteResultText(BatchResultFile, lines, messages);
     return BatchNetworkNotLoaded;
   }
+  // A clean read may still have read something otherwise than the file holds it (a text with
+  // an apostrophe, a line passed over, a type the library lacks): said, as the window says it.
+  for (int i = 0; i < lines.Count(); ++i) messages.Add("Network file warning: " + lines[i]);
   // An object without a place in the drawing counts as deleted in every calculation: a run
   // of the smaller network must not pass for one of the whole file.
   if (const int32_t unplaced = CountUnplacedObjects(network); unplaced > 0) {

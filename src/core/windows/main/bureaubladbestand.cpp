@@ -1,9 +1,5 @@
 #include "core/windows/main/bureaubladbestand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -82,31 +78,49 @@ void ChaCha20Xor(const Key& key, const Nonce& nonce, std::string& data) {
 // The user's key, made (readable by the user only) when it does not exist and make is set.
 bool LoadKey(const std::string& keyFolder, bool make, Key& key) {
   if (keyFolder.empty()) return false;
-  const std::string name = AppendFolderSeparator(keyFolder) + KeyFileName;
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0 && make) {
-    std::error_code ec;
-    std::filesystem::create_directories(PathFromUtf8(keyFolder), ec);
-    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd >= 0) {
-      std::random_device random;
-      for (auto& b : key) b = static_cast<uint8_t>(random());
-      const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size());
-      const bool closed = ::close(fd) == 0;
-      if (written && closed) return true;
-      ::unlink(name.c_str());
-      return false;
+  const std::filesystem::path path = PathFromUtf8(AppendFolderSeparator(keyFolder) + KeyFileName);
+  // Only a key of the user's own, judged on what was opened and read from it: one another user
+  // put there would let that user read the passwords it protects.
+  const auto read = [&]() -> TOwnFile {
+    std::string bytes;
+    TOwnFile found = TOwnFile::Other;
+    try {
+      found = ReadOwnFileBytes(path, bytes, key.size());
+    } catch (const std::exception&) {
+      return TOwnFile::Other;
     }
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // made by another run meanwhile
+    if (found != TOwnFile::Read) return found;
+    if (bytes.size() != key.size()) return TOwnFile::Other;
+    std::memcpy(key.data(), bytes.data(), key.size());
+    return TOwnFile::Read;
+  };
+  const TOwnFile found = read();
+  if (found != TOwnFile::Missing || !make) return found == TOwnFile::Read;
+  // A new key, made whole through its folder's descriptor before it takes its name.
+  std::error_code ec;
+  std::filesystem::create_directories(PathFromUtf8(keyFolder), ec);
+  Key made{};
+  std::random_device random;
+  for (auto& b : made) b = static_cast<uint8_t>(random());
+  try {
+    const auto folder = OpenWriteFolder(PathFromUtf8(keyFolder), PathToUtf8(path));
+    const int e = CreateNewFileIn(*folder, KeyFileName, 0600, [&](int fd) {
+      try {
+        WriteAllBytes(fd, std::string_view(reinterpret_cast<const char*>(made.data()), made.size()), PathToUtf8(path));
+        return 0;
+      } catch (const EWriteError& w) {
+        return w.Errno() != 0 ? w.Errno() : EIO;
+      }
+    });
+    if (e == 0) {
+      key = made;
+      return true;
+    }
+    if (e != EEXIST) return false;
+  } catch (const std::exception&) {
+    return false;
   }
-  if (fd < 0) return false;
-  // Only a key of the user's own: one another user put there would let that user read the
-  // passwords it protects.
-  struct stat st {};
-  const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-  const ssize_t n = own ? ::read(fd, key.data(), key.size()) : -1;
-  ::close(fd);
-  return n == static_cast<ssize_t>(key.size());
+  return read() == TOwnFile::Read;  // made by another run meanwhile
 }
 
 std::string ToHex(std::string_view bytes) {
@@ -239,14 +253,14 @@ void ReadDesktopFile() { ReadDesktopFile(DesktopFileName()); }
 void ReadDesktopFile(const std::string& fileName) {
   using namespace bureaublad_detail;
   DesktopDisplay.FileNaam = fileName;
-  if (!FileExists(PathFromUtf8(fileName)) || !SettingsFileReadable(fileName)) return;
   std::unique_ptr<TMemIniFile> ini;
   try {
-    ini = std::make_unique<TMemIniFile>(fileName);
+    ini = ReadSettingsFile(fileName);
   } catch (const std::exception& e) {
     SettingsMessages.Add(e.what());
     return;
   }
+  if (!ini) return;
   if (ProgramOptions != nullptr) ProgramOptions->Naam = ini->ReadString("Ini", "File", "");
   OnlineInfoDate = ini->ReadFloat("General", "OnlineInfo", 0);
   CompanyInfoDate = ini->ReadFloat("General", "CompanyInfo", 0);
@@ -296,9 +310,9 @@ bool WriteDesktopFile(const std::string& fileName) {
     std::error_code ec;
     const std::filesystem::path folder = PathFromUtf8(fileName).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    TMemIniFile ini(fileName);
     // What another user's file there holds is not taken into the user's own.
-    if (!SettingsFileReadable(fileName)) ini.Clear();
+    const std::unique_ptr<TMemIniFile> file = SettingsFileToWrite(fileName);
+    TMemIniFile& ini = *file;
     const std::string setName = ProgramOptions != nullptr ? ProgramOptions->Naam : std::string();
     if (IsBlankText(setName)) {
       ini.EraseSection("Ini");

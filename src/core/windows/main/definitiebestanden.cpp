@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/windows/main/instellingen.h"
 #include "core/windows/main/rapportbestand.h"
 #include "core/windows/main/weergavebestand.h"
 #include "platform/envfile.h"
@@ -35,7 +36,7 @@ TMemIniFile* TDefinitionFilesWriter::File(const std::string& path) {
   for (auto& [name, ini] : files_)
     if (name == path) return ini.get();
   try {
-    files_.emplace_back(path, std::make_unique<TMemIniFile>(path));
+    files_.emplace_back(path, SettingsFileToWrite(path));
   } catch (const std::exception&) {
     files_.emplace_back(path, nullptr);
   }

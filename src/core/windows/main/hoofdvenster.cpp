@@ -13,6 +13,7 @@
 #include "core/windows/main/instellingen.h"
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/main/optiesbestand.h"
+#include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
@@ -147,7 +148,7 @@ TNetwerkVensterPoort* OpenInNieuwVenster(const TVensterHaken& haken, const std::
 void UpdateRecentNetwerken(std::vector<TRecentNetwork>& recent, const std::string& bestand) {
   if (bestand.empty()) return;
   auto it = std::find_if(recent.begin(), recent.end(), [&](const TRecentNetwork& r) {
-    return SameTextIgnoringCase(r.FileNaam, bestand) || ZelfdeBestand(r.FileNaam, bestand);
+    return ZelfdeBestand(r.FileNaam, bestand);
   });
   TRecentNetwork item{bestand, false};
   if (it != recent.end()) {
@@ -389,6 +390,17 @@ void ValutaWaarschuwing() {
                   TMsgDlgType::mtWarning, mbOK);
 }
 
+// What the options file holds otherwise than the options: the characters its code page lacks,
+// written as "?". The options of the session keep them.
+void MeldOnbewaardeTekens(const std::string& bestand, const std::vector<std::string>& tekens) {
+  if (tekens.empty()) return;
+  std::string lijst;
+  for (const std::string& t : tekens) lijst += (lijst.empty() ? "" : ", ") + ShownCharacter(t);
+  UI().MessageDlg(bestand + " " + Vertaal("kan deze tekens niet bewaren; het bevat ze als vraagteken:") + " " + lijst +
+                      ".\n" + Vertaal("In deze sessie gelden de opties zoals ze getypt zijn."),
+                  TMsgDlgType::mtWarning, mbOK);
+}
+
 std::string OptieSetBestand(const std::string& startMap, const std::string& naam) {
   return startMap + std::string(ProductName) + "_" + naam + ".ini";
 }
@@ -406,10 +418,13 @@ bool NaOptiesDialoog(const TVensterHaken& haken, const TOptieMappen& voor, const
       }
     ververst = ActiefVerversen(haken);
   }
-  if (!WriteOptionsFile())
+  std::vector<std::string> tekens;
+  if (!WriteOptionsFile(&tekens))
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + ProgramOptions->OptieFileNaam + ".\n" +
                         Vertaal("De optiewijzigingen zijn echter wel van toepassing gedurende deze sessie."),
                     TMsgDlgType::mtWarning, mbOK | mbHelp, 788);
+  else
+    MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, tekens);
   VraagTypenOpnieuw(voor, mbYes | mbNo | mbHelp, 32);
   return ververst;
 }
@@ -503,11 +518,12 @@ std::string OptieSetNaamFout(const std::string& naam) {
 
 bool VoegOptieSetToe(const std::string& startMap, const std::string& naam) {
   bool gelukt = false;
+  std::vector<std::string> tekens;
   {
     TBusyScope busy;
     ProgramOptions->Naam = naam;
     ProgramOptions->OptieFileNaam = OptieSetBestand(startMap, naam);
-    gelukt = WriteOptionsFile();
+    gelukt = WriteOptionsFile(&tekens);
     std::error_code ec;
     const fs::path p = PathFromUtf8(ProgramOptions->OptieFileNaam);
     const auto rechten = fs::status(p, ec).permissions();
@@ -516,6 +532,8 @@ bool VoegOptieSetToe(const std::string& startMap, const std::string& naam) {
   if (!gelukt)
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + ProgramOptions->OptieFileNaam + ".",
                     TMsgDlgType::mtError, mbOK);
+  else
+    MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, tekens);
   return gelukt;
 }
 

@@ -70,16 +70,35 @@ std::string CurrentFolder() {
 
 }  // namespace instellingen_detail
 
-bool SettingsFileReadable(const std::string& fileName) {
-  if (SettingsFallbackFolder.empty() || IsBlankText(fileName)) return true;
-  if (!IsSameFile(FolderOfFile(fileName), SettingsFallbackFolder)) return true;
-  struct stat st {};
-  if (::lstat(fileName.c_str(), &st) != 0) return true;
-  if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) return true;
-  const std::string name = PathToUtf8(PathFromUtf8(fileName).filename());
+std::function<void(const std::string& fileName)> SettingsFileOpening;
+
+std::unique_ptr<TMemIniFile> ReadSettingsFile(const std::string& fileName) {
+  if (IsBlankText(fileName)) return nullptr;
+  if (SettingsFileOpening) SettingsFileOpening(fileName);
+  const std::filesystem::path path = PathFromUtf8(fileName);
+  if (SettingsFallbackFolder.empty() || !IsSameFile(FolderOfFile(fileName), SettingsFallbackFolder)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return nullptr;
+    return std::make_unique<TMemIniFile>(fileName);
+  }
+  std::string bytes;
+  switch (ReadOwnFileBytes(path, bytes, TMemIniFile::MaxFileBytes)) {
+    case TOwnFile::Missing:
+      return nullptr;
+    case TOwnFile::Read:
+      return std::make_unique<TMemIniFile>(fileName, bytes);
+    case TOwnFile::Other:
+      break;
+  }
+  const std::string name = PathToUtf8(path.filename());
   if (std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), name) == SettingsPassedOver.end())
     SettingsPassedOver.push_back(name);
-  return false;
+  return nullptr;
+}
+
+std::unique_ptr<TMemIniFile> SettingsFileToWrite(const std::string& fileName) {
+  std::unique_ptr<TMemIniFile> ini = ReadSettingsFile(fileName);
+  return ini ? std::move(ini) : std::make_unique<TMemIniFile>(fileName, std::string());
 }
 
 std::string FolderOfFile(const std::string& fileName) {
@@ -182,11 +201,9 @@ void InitSettings() {
   LoadProgramOptions();
   TStringList files;
   DefinitionFileCandidates("Views.ini", files);
-  for (int i = 0; i < files.Count(); ++i)
-    if (SettingsFileReadable(files[i])) ReadViewsFile(files[i]);
+  for (int i = 0; i < files.Count(); ++i) ReadViewsFile(files[i]);
   DefinitionFileCandidates("Reports.ini", files);
-  for (int i = 0; i < files.Count(); ++i)
-    if (SettingsFileReadable(files[i])) ReadReportsFile(files[i]);
+  for (int i = 0; i < files.Count(); ++i) ReadReportsFile(files[i]);
 }
 
 void LoadTypeLibraryAtStart(TStringList& messages) {
@@ -210,15 +227,15 @@ std::string BackupFolderTakenNote() {
   // Not there yet: the first copy makes it, the user's own.
   if (::lstat(eigen.c_str(), &st) != 0 || (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())) return {};
   if (ExistingPrivateFolderIn(map) == map) return {};
+  // Why before where: the status bar cuts a long text at its end.
+  const std::string waarom = Vertaal("de map") + " " + PathToUtf8(eigen.filename()) + " " +
+                             Vertaal("is van een andere gebruiker");
   try {
     const std::filesystem::path daar = PrivateFolderIn(map);
     if (daar == eigen || daar == map) return {};
-    // Where the copies go first: the status bar cuts a long text at its end.
-    return Vertaal("De reservekopieën gaan naar") + " " + PathToUtf8(daar) + ": " + PathToUtf8(eigen) + " " +
-           Vertaal("is van een andere gebruiker.");
+    return CapitalizeFirstLetter(waarom) + "; " + Vertaal("de reservekopieën gaan naar") + " " + PathToUtf8(daar);
   } catch (const std::exception& e) {
-    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e.what(), PathToUtf8(map)) + "): " +
-           PathToUtf8(eigen) + " " + Vertaal("is van een andere gebruiker.");
+    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e) + "; " + waarom + "): " + PathToUtf8(map);
   }
 }
 

@@ -13,12 +13,15 @@
 // A "Start" folder in the configuration file takes the place of both user folders.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/model/instellingenmappen.h"
 
 namespace wexa {
 
+class TMemIniFile;
 class TStringList;
 
 // Module globals beside the settings folders (core/model/instellingenmappen.h).
@@ -56,11 +59,19 @@ void FinalizeSettings();
 // are passed over.
 void DeleteSessionBackupFiles();
 
-// Whether a settings file may be read: in the folder the settings fell back to
-// (SettingsFallbackFolder) only a regular file of the user's own, which no link stands for; a
-// file passed over there is named in SettingsPassedOver. Anywhere else, and for a name that is
-// not there, true.
-bool SettingsFileReadable(const std::string& fileName);
+// A settings file (options, desktop, views, reports) read from what was judged. In the folder
+// the settings fell back to (SettingsFallbackFolder), which others may write, only a regular
+// file of the user's own is read: what stands under the name is opened without following a
+// link, judged on that descriptor and read from it, so that a file another user puts there at
+// any moment is never taken in; anything else there is passed over and named in
+// SettingsPassedOver. Elsewhere the file as it is. nullptr when there is nothing to read (not
+// there, or passed over). Throws EWexaError naming the file when it cannot be read.
+std::unique_ptr<TMemIniFile> ReadSettingsFile(const std::string& fileName);
+// The same for a file the program writes back: an empty one of that name when there is nothing
+// to read, so that nothing of another user's file there comes into the user's own.
+std::unique_ptr<TMemIniFile> SettingsFileToWrite(const std::string& fileName);
+// Runs just before a settings file is opened to be read, when set (a test puts a file there).
+extern std::function<void(const std::string& fileName)> SettingsFileOpening;
 
 // The folder of a file, ending in "/"; empty for a blank name or a name without folder part.
 std::string FolderOfFile(const std::string& fileName);

@@ -641,17 +641,20 @@ int OptionKeyFlagOfField(TOptions& options, const void* field) {
   return -1;
 }
 
-void ReadOptionsFile(const std::string& fileName, int level, TStringList* messages) {
+bool ReadOptionsFile(const std::string& fileName, int level, TStringList* messages) {
   using namespace optiesbestand_detail;
-  if (level != 1 && level != 2) return;
-  if (ProgramOptions == nullptr) return;
+  if (level != 1 && level != 2) return false;
+  if (ProgramOptions == nullptr) return false;
   std::unique_ptr<TMemIniFile> ini;
   try {
-    ini = std::make_unique<TMemIniFile>(fileName);
+    ini = ReadSettingsFile(fileName);
   } catch (const std::exception& e) {
     if (messages != nullptr) messages->Add(e.what());
-    return;
+    return true;
   }
+  // Not there, or passed over: read as empty.
+  const bool there = ini != nullptr;
+  if (!there) ini = std::make_unique<TMemIniFile>(fileName, std::string());
   TOptions& o = *ProgramOptions;
   TOptionsReader reader(*ini, fileName, messages);
   for (const KeyEntry& e : KeyTable()) {
@@ -667,16 +670,18 @@ void ReadOptionsFile(const std::string& fileName, int level, TStringList* messag
     }
   }
   ReadDefinitionsOfOptionsFile(*ini, fileName);
+  return there;
 }
 
-bool WriteOptionsFile() {
+bool WriteOptionsFile(std::vector<std::string>* lacking) {
   using namespace optiesbestand_detail;
+  if (lacking) lacking->clear();
   if (ProgramOptions == nullptr) return false;
   TOptions& o = *ProgramOptions;
   try {
-    TMemIniFile ini(o.OptieFileNaam);
     // What another user's file there holds is not taken into the user's own.
-    if (!SettingsFileReadable(o.OptieFileNaam)) ini.Clear();
+    const std::unique_ptr<TMemIniFile> file = SettingsFileToWrite(o.OptieFileNaam);
+    TMemIniFile& ini = *file;
     for (const KeyEntry& e : KeyTable()) {
       if (e.ReadOnly) continue;
       if (IsListRule(e.How)) {
@@ -686,7 +691,9 @@ bool WriteOptionsFile() {
       const int first = e.Family == 0 ? 0 : 1, last = e.Family == 0 ? 0 : e.Family;
       for (int i = first; i <= last; ++i) WriteValue(ini, e, o, i);
     }
-    return ini.UpdateFile();
+    const bool geschreven = ini.UpdateFile();
+    if (geschreven && lacking) *lacking = ini.LackingCharacters();
+    return geschreven;
   } catch (const std::exception&) {
     return false;
   }
@@ -751,7 +758,7 @@ void LoadProgramOptions() {
     o.Naam.clear();
   }
   o.OptieFileNaam = IsBlankText(o.Naam) ? StartFolder + product + ".ini" : StartFolder + product + "_" + o.Naam + ".ini";
-  if (SettingsFileReadable(o.OptieFileNaam)) ReadOptionsFile(o.OptieFileNaam, 1, &SettingsMessages);
+  ReadOptionsFile(o.OptieFileNaam, 1, &SettingsMessages);
   o.ReadOnly = FileExists(PathFromUtf8(o.OptieFileNaam)) && !IsWritableFile(o.OptieFileNaam);
   if (!o.GeenSetFile) {
     TStringList candidates;
@@ -759,11 +766,8 @@ void LoadProgramOptions() {
     candidates.Add(ProgramDataFolder() + product + ".set");
     if (!FolderOfFile(o.CompanyInfoFile).empty()) candidates.Add(FolderOfFile(o.CompanyInfoFile) + product + ".set");
     if (!FolderOfFile(o.TypeFile1).empty()) candidates.Add(FolderOfFile(o.TypeFile1) + product + ".set");
-    for (int i = 0; i < candidates.Count(); ++i) {
-      if (!FileExists(PathFromUtf8(candidates[i])) || !SettingsFileReadable(candidates[i])) continue;
-      ReadOptionsFile(candidates[i], 2, &SettingsMessages);
-      break;
-    }
+    for (int i = 0; i < candidates.Count(); ++i)
+      if (FileExists(PathFromUtf8(candidates[i])) && ReadOptionsFile(candidates[i], 2, &SettingsMessages)) break;
   }
   ConvertOptionCosts();
 }

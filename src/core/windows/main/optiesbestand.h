@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/array.h"
 
@@ -25,14 +26,17 @@ int OptionKeyFlag(std::string_view section, std::string_view key);
 // when no key stores it.
 int OptionKeyFlagOfField(struct TOptions& options, const void* field);
 
-// Lays the file over ProgramOptions (a missing file reads as empty). Values that cannot be
+// Lays the file over ProgramOptions, read as a settings file (ReadSettingsFile: a missing file,
+// or another user's where the settings fell back to, reads as empty). Values that cannot be
 // read as their kind, or that lie outside the range of their field, keep the current value
 // and add a message (naming the file, section and key) to messages when given; a file that
-// cannot be read at all adds one message and leaves the options as they were.
-void ReadOptionsFile(const std::string& fileName, int level, TStringList* messages = nullptr);
+// cannot be read at all adds one message and leaves the options as they were. Whether there
+// was a file to read.
+bool ReadOptionsFile(const std::string& fileName, int level, TStringList* messages = nullptr);
 // Writes ProgramOptions into its OptieFileNaam, keeping every section and key it does not
-// write; false when the file could not be saved (the old file then stays as it was).
-bool WriteOptionsFile();
+// write; false when the file could not be saved (the old file then stays as it was). In
+// lacking, when given, the characters the file's code page lacks, which it holds as "?".
+bool WriteOptionsFile(std::vector<std::string>* lacking = nullptr);
 
 // The flag texts of Menu (201 characters) and ApplicationModes (4), and their readers: a
 // position holding "1" sets its flag, any other character clears it; flags beyond the end of

@@ -11,8 +11,10 @@
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/gevarencurves.h"
 #include "core/windows/main/optiesbestand.h"
+#include "platform/cp1252.h"
 #include "platform/datetime.h"
 #include "platform/envfile.h"
 #include "platform/utf8.h"
@@ -1172,6 +1174,7 @@ std::vector<TOptieControle> Maak() {
   for (int i = 1; i <= 5; ++i) {
     const std::string g = "Configuratie " + Nr(i);
     TOptieControle n = Basis("KnooppuntSetNaam" + Nr(i) + "Edit", okn, g, "Naam", S::Tekst);
+    n.NetwerkNaam = true;
     n.Toon = [i](const O& o, W& w) { w.S = o.Wexa_DefaultKnooppuntSetNaam[i]; };
     n.Bewaar = [i](const W& w, O& o) { o.Wexa_DefaultKnooppuntSetNaam[i] = w.S; };
     n.Velden = [i](O& o) { return std::vector<const void*>{&o.Wexa_DefaultKnooppuntSetNaam[i]}; };
@@ -1224,7 +1227,12 @@ std::vector<TOptieControle> Maak() {
       c.Velden = [i, lid](O& o) { return std::vector<const void*>{&(o.*lid)[i]}; };
       return c;
     };
-    add(tekst("AansluitingAardingSetNaam" + Nr(i) + "Edit", pa, g, "Naam", &O::Wexa_DefaultAansluitingAardingSetNaam));
+    {
+      TOptieControle c = tekst("AansluitingAardingSetNaam" + Nr(i) + "Edit", pa, g, "Naam",
+                               &O::Wexa_DefaultAansluitingAardingSetNaam);
+      c.NetwerkNaam = true;
+      add(c);
+    }
     add(vink("AansluitingAardingS_na" + Nr(i) + "CheckBox", "N", &O::Wexa_DefaultAansluitingAardingS_na));
     add(vink("AansluitingAardingS_ma" + Nr(i) + "CheckBox", "Meterkast", &O::Wexa_DefaultAansluitingAardingS_ma));
     add(vink("AansluitingAardingS_aa" + Nr(i) + "CheckBox", "PE", &O::Wexa_DefaultAansluitingAardingS_aa));
@@ -1307,10 +1315,14 @@ std::vector<TOptieControle> Maak() {
   add(LijstRaster("LS_SAP_AdvStringGrid", od + "/Groei en profiel",
                   {"Belastingtypenaam", "Groeinaam", "Profielnaam 1", "Profielnaam 2"},
                   {&O::LS_SAP_Belastingtypen, &O::LS_SAP_Groeien, &O::LS_SAP_Profielen1, &O::LS_SAP_Profielen2}));
-  add(LijstRaster("DefaultGroeiAdvStringGrid", "Netwerk/Standaardtrends/Groei", {"Naam", "Groeipercentage"},
-                  {&O::Default_Groeinamen, &O::Default_Groeipercentages}));
-  add(LijstRaster("DefaultPatroonAdvStringGrid", "Netwerk/Standaardtrends/Profiel", {"Profielnaam", "Profieltypenaam"},
-                  {&O::Default_Patroonnamen, &O::Default_Patroontypenamen}));
+  for (TOptieControle c :
+       {LijstRaster("DefaultGroeiAdvStringGrid", "Netwerk/Standaardtrends/Groei", {"Naam", "Groeipercentage"},
+                    {&O::Default_Groeinamen, &O::Default_Groeipercentages}),
+        LijstRaster("DefaultPatroonAdvStringGrid", "Netwerk/Standaardtrends/Profiel", {"Profielnaam", "Profieltypenaam"},
+                    {&O::Default_Patroonnamen, &O::Default_Patroontypenamen})}) {
+    c.NetwerkNaam = true;  // the names of the growths and profiles a new network is made with
+    add(c);
+  }
 
   const std::string wz = "Netwerk/Wizarddefaults";
   add(Re("Wizard_UnomMSEdit", wz, "Standaard middenspanning", "Unom,ff", V(Wizard_UnomMS), 1000, 100000, "V", "Unom,MS"));
@@ -1487,6 +1499,37 @@ std::string ControleerOptieWaarde(const TOptieControle& c, const TOptieWaarde& w
     return st == TEditStatus::Unchanged ? std::string() : LongIntEditErrorText(naam, st, s);
   }
   return {};
+}
+
+std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w, int32_t* rij, int32_t* kolom) {
+  const auto fout = [](const std::string& tekst, const std::string& caption, bool naam) {
+    std::string melding;
+    if (naam && tekst.find('\'') != std::string::npos) {
+      AppendQuoteText(melding, caption);
+    } else if (const std::string teken = FirstCharacterNotInCp1252(tekst); !teken.empty()) {
+      AppendCodePageText(melding, caption, teken);
+    }
+    return melding;
+  };
+  const std::string naam = Vertaal(!c.LeesbareNaam.empty() ? c.LeesbareNaam : !c.Caption.empty() ? c.Caption : c.Naam);
+  switch (c.Soort) {
+    case TOptieSoort::Tekst:
+    case TOptieSoort::Map:
+    case TOptieSoort::Bestand: return fout(w.S, naam, c.NetwerkNaam);
+    case TOptieSoort::Lijst: return c.Bewerkbaar ? fout(w.S, naam, c.NetwerkNaam) : std::string();
+    case TOptieSoort::Raster:
+      for (size_t r = 0; r < w.Rijen.size(); ++r)
+        for (size_t k = 0; k < w.Rijen[r].size(); ++k) {
+          const std::string kop = k < c.Items.size() ? Vertaal(c.Items[k]) : naam;
+          std::string melding = fout(w.Rijen[r][k], kop, c.NetwerkNaam && k == 0);
+          if (melding.empty()) continue;
+          if (rij) *rij = static_cast<int32_t>(r);
+          if (kolom) *kolom = static_cast<int32_t>(k);
+          return melding;
+        }
+      return {};
+    default: return {};
+  }
 }
 
 bool IsOptieGemarkeerd(const TOptieControle& c, TOptions& werk) {

@@ -66,6 +66,10 @@ struct TOptieControle {
   bool Verborgen = false;          // hidden in this product; still filled and read back
   bool NietMarkeren = false;
   bool Bewerkbaar = false;  // a list whose text may also be typed
+  // A name that the network file keeps between apostrophes (an earthing-configuration set of a
+  // node, the name of a growth or profile a new network is made with); of a grid its first
+  // column. It cannot hold an apostrophe, which a save would give back as "_".
+  bool NetwerkNaam = false;
   std::function<void(const TOptions&, TOptieWaarde&)> Toon;
   std::function<void(const TOptieWaarde&, TOptions&)> Bewaar;
   // The fields whose keys mark the caption (any present marks it).
@@ -97,6 +101,12 @@ void BewaarOptieWaarden(const std::vector<TOptieWaarde>& waarden, TOptions& opti
 // The check of one value; empty when it passes, else the message (readable name, ": " and
 // the reason with the limit). Value edits only.
 std::string ControleerOptieWaarde(const TOptieControle& c, const TOptieWaarde& w);
+// The check of a text the user types (a text, folder or file edit, an editable list, a grid's
+// cells): empty when the options file can keep it, else the refusal ("<caption> bevat het teken
+// "Ł" (U+0141), dat het bestand niet kan bewaren; ", or "<caption> bevat quote(s); " for a name
+// the network file keeps between apostrophes). In kolom the grid's column of the refused cell.
+std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w, int32_t* rij = nullptr,
+                                 int32_t* kolom = nullptr);
 
 // Whether the settings set holds a key of the control's option (its caption is underlined).
 bool IsOptieGemarkeerd(const TOptieControle& c, TOptions& werk);

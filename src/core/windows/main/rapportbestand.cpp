@@ -212,8 +212,8 @@ void ReadReportsSection(const TMemIniFile& ini, const std::string& fileName, boo
 void ReadReportsFile(const std::string& fileName) {
   if (!FileExists(PathFromUtf8(fileName))) return;
   try {
-    const TMemIniFile ini(fileName);
-    ReadReportsSection(ini, fileName, IsReadOnlyDefinitionFile(fileName));
+    if (const std::unique_ptr<TMemIniFile> ini = ReadSettingsFile(fileName))
+      ReadReportsSection(*ini, fileName, IsReadOnlyDefinitionFile(fileName));
   } catch (const std::exception& e) {
     SettingsMessages.Add(e.what());
   }

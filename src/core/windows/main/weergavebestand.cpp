@@ -104,8 +104,8 @@ void ReadViewsSection(const TMemIniFile& ini, const std::string& fileName, bool 
 void ReadViewsFile(const std::string& fileName) {
   if (!FileExists(PathFromUtf8(fileName))) return;
   try {
-    const TMemIniFile ini(fileName);
-    ReadViewsSection(ini, fileName, IsReadOnlyDefinitionFile(fileName));
+    if (const std::unique_ptr<TMemIniFile> ini = ReadSettingsFile(fileName))
+      ReadViewsSection(*ini, fileName, IsReadOnlyDefinitionFile(fileName));
   } catch (const std::exception& e) {
     SettingsMessages.Add(e.what());
   }

@@ -110,7 +110,8 @@ bool TimerSaveBeeldTimer(TKaartVenster& kaart, bool tegelsBezig) {
   p.SaveBeeldAan = false;
   if (p.SaveBeeldTimer) p.SaveBeeldTimer(false);
   // The last frame drawn; the caller may look at the outcome, no dialog is shown.
-  p.LaatsteBeeldGelukt = kaart.Scene && kaart.Scene->SlaBeeldOp(p.SaveBeeldFileName);
+  std::string oorzaak;
+  p.LaatsteBeeldGelukt = kaart.Scene && kaart.Scene->SlaBeeldOp(p.SaveBeeldFileName, oorzaak);
   return true;
 }
 

@@ -915,11 +915,16 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     keuze.Title = Vertaal("Beeld opslaan");
     std::string pad;
     if (!UI().ChooseSaveFile(keuze, pad)) return true;
-    // A picture that could not be taken is said as well as one that could not be written.
-    if (Scene && Scene->SlaBeeldOp(pad))
+    // A picture that could not be taken is said as well as one that could not be written, with
+    // the writer's cause of the latter.
+    std::string oorzaak;
+    if (Scene && Scene->SlaBeeldOp(pad, oorzaak))
       UI().MessageDlg(Vertaal("De afbeelding is opgeslagen."), TMsgDlgType::mtInformation, mbOK);
-    else
+    else if (oorzaak.empty())
       UI().MessageDlg(Vertaal("Fout bij het opslaan van de afbeelding."), TMsgDlgType::mtError, mbOK);
+    else
+      UI().MessageDlg(Vertaal("Fout bij het opslaan van de afbeelding") + " " + pad + ": " + oorzaak,
+                      TMsgDlgType::mtError, mbOK);
   } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
              actie == "EditModeActn" || actie == "DrieDgrafiekActn" || actie == "ColorRangeActn" ||
              actie == "CalcResultActn" ||

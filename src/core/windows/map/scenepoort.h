@@ -29,8 +29,9 @@ class TScenePoort {
   // effects (heat map, glow).
   virtual bool Ruimtelijk() const { return false; }
   virtual bool Effecten() const { return false; }
-  // Writes the last drawn frame as a picture file (whole or not at all); false when it could not.
-  virtual bool SlaBeeldOp(const std::string& /*pad*/) { return false; }
+  // Writes the last drawn frame as a picture file (whole or not at all); false when it could not,
+  // with the cause in oorzaak when one is known (why the file could not be written).
+  virtual bool SlaBeeldOp(const std::string& /*pad*/, std::string& /*oorzaak*/) { return false; }
 };
 
 // Records every call with what the scene held then.

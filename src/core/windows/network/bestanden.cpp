@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "core/windows/network/vensterberichten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
+#include "platform/clock.h"
 #include "platform/datetime.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
@@ -118,11 +120,32 @@ void TNetwerkVenster::ImportWizard() {
   TabControlChange();
 }
 
-bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldingen) {
+namespace {
+
+// The full name of a file named from the current folder, so that the window, its macros and
+// its copies know its folder: the folder joined in front, steps "." left out (a ".." stays, a
+// link before it decides where it leads).
+std::string VolledigeNaam(const std::string& naam) {
+  if (naam.empty()) return naam;
+  std::error_code ec;
+  const fs::path pad = fs::absolute(PathFromUtf8(naam), ec);
+  if (ec) return naam;
+  fs::path volledig;
+  for (const fs::path& deel : pad)
+    if (deel != ".") volledig /= deel;
+  return PathToUtf8(volledig);
+}
+
+}  // namespace
+
+bool TNetwerkVenster::MOpenNetwerk(const std::string& gegevenNaam, int32_t meldingen) {
+  const std::string fileName = VolledigeNaam(gegevenNaam);
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
-  // A backup copy that a run of the program left behind is offered before the file is read.
-  const std::string bron = meldingen != 0 ? KiesAchtergelatenKopie(fileName) : fileName;
+  // A backup copy that a run of the program left behind is offered before the file is read,
+  // and read from what the offer judged (held open in kopie).
+  TFd kopie;
+  const std::string bron = meldingen != 0 ? KiesAchtergelatenKopie(fileName, kopie) : fileName;
   bestandStand_ = StandVan(fileName);
   {
     TBusyScope busy;
@@ -324,6 +347,12 @@ bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie
   return goed;
 }
 
+bool TNetwerkVenster::VerliesAanvaard(int32_t versie) {
+  TStringList verlies;
+  if (!ListDataLostInOldFormat(*netwerk_, versie, verlies)) return true;
+  return ShowMessagesInDialogs(UiMeldingDialoog(), verlies, TDialogKind::Information, dbOk | dbCancel) == dbOk;
+}
+
 void TNetwerkVenster::MBewaarNetwerk() {
   if (IsBlankText(netwerk_->FileNaam)) {
     MBewaarAlsNetwerk();
@@ -365,6 +394,16 @@ void TNetwerkVenster::MBewaarNetwerk() {
   // Another program (another window on the file, a colleague's save) wrote the file since this
   // window read or saved it: its work is not replaced without the user's say.
   if (!MagAndermansVersieVervangen(netwerk_->FileNaam)) {
+    Ververs();
+    return;
+  }
+  // A plain save writes the version of the last "Opslaan als": what that version, or the code
+  // page, cannot hold of the network now is asked as "Opslaan als" asks it.
+  if (!VerliesAanvaard(netwerk_->SavedVersie)) {
+    if (!IsBlankText(oud)) {
+      netwerk_->FileNaam = oud;
+      SetCaption(BestandsDeel(oud));
+    }
     Ververs();
     return;
   }
@@ -440,13 +479,9 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
   }
   const size_t index = static_cast<size_t>(std::max(1, filter) - 1);
   const int32_t versie = index < versies.size() ? versies[index] : FormatVersionCurrent;
-  TStringList verlies;
-  if (ListDataLostInOldFormat(*netwerk_, versie, verlies) && verlies.Count() > 0) {
-    const int32_t antwoord = ShowMessagesInDialogs(UiMeldingDialoog(), verlies, TDialogKind::Information, dbOk | dbCancel);
-    if (antwoord != dbOk) {
-      Ververs();
-      return;
-    }
+  if (!VerliesAanvaard(versie)) {
+    Ververs();
+    return;
   }
   if (SchrijfNetwerk(gekozen, versie)) {
     bestandStand_ = StandVan(gekozen);
@@ -520,6 +555,17 @@ std::string BackupMap(bool maken, std::string* fout = nullptr) {
   }
 }
 
+// Every folder of the backup folder where this user's runs may have left a copy: its folder of
+// this user's alone, and every other one an earlier run made there, whatever another user did
+// meanwhile with the name "wexa-<uid>".
+std::vector<std::string> AlleBackupMappen() {
+  std::vector<std::string> mappen;
+  if (!ProgramOptions || IsBlankText(ProgramOptions->Dir_Backup)) return mappen;
+  for (const fs::path& map : PrivateFoldersIn(PathFromUtf8(ProgramOptions->Dir_Backup)))
+    mappen.push_back(PathToUtf8(map));
+  return mappen;
+}
+
 // The backup names of a network in the folder, the first one first: "~" + name + "_" + a hash
 // of the full path + ".~wnf", so that two networks of one name in different folders get
 // different copies; the further ones end in "-2", "-3", ...
@@ -538,6 +584,15 @@ std::vector<std::string> BackupNamen(const std::string& fileNaam, const std::str
     namen.push_back((fs::path(map) / FileNameBeside("~", stam, staart)).string());
   }
   return namen;
+}
+
+// The cause in the save's message about the copy ("... <naam> (<oorzaak>)"), which the save
+// hands on as a line of its messages; the whole message when it names no cause of the copy.
+std::string OorzaakIn(const std::string& melding, const std::string& naam) {
+  const std::size_t p = melding.find(naam + " (");
+  if (naam.empty() || p == std::string::npos || melding.back() != ')') return melding;
+  const std::size_t begin = p + naam.size() + 2;
+  return melding.substr(begin, melding.size() - begin - 1);
 }
 
 bool GeschrevenDezeRun(const std::string& naam) { return SessionBackupFiles.IndexOf(naam) >= 0; }
@@ -561,18 +616,19 @@ bool RuimLegeKopieOp(const std::string& naam) {
 }
 
 // A copy that another run left, as the offer takes it: this user's own regular file of one
-// name, opened without following a link, not empty and newer than the network's file.
-std::optional<double> AchtergelatenKopie(const std::string& naam, const struct timespec& bestand) {
-  const int fd = ::open(naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+// name, opened without following a link, not empty and newer than the network's file. It stays
+// open in fd, so that what is read is what was judged, whatever takes its name meanwhile.
+std::optional<double> AchtergelatenKopie(const std::string& naam, const struct timespec& bestand, TFd& fd) {
+  fd = TFd{::open(naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   struct stat st {};
-  const bool eigen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
-                     st.st_size > 0;
-  ::close(fd);
+  if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) return std::nullopt;
+  const bool eigen = S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 && st.st_size > 0;
   const bool nieuwer = st.st_mtim.tv_sec > bestand.tv_sec ||
                        (st.st_mtim.tv_sec == bestand.tv_sec && st.st_mtim.tv_nsec > bestand.tv_nsec);
   if (!eigen || !nieuwer) return std::nullopt;
-  return FileLastWriteDayNumber(PathFromUtf8(naam));
+  using namespace std::chrono;
+  return SystemTimeToDayNumber(system_clock::time_point(
+      duration_cast<system_clock::duration>(seconds(st.st_mtim.tv_sec) + nanoseconds(st.st_mtim.tv_nsec))));
 }
 
 }  // namespace
@@ -597,7 +653,7 @@ std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
   try {
     map = OpenWriteFolder(PathFromUtf8(namen.front()).parent_path(), namen.front());
   } catch (const std::exception& e) {
-    fout = WriteFailureCause(e.what(), namen.front());
+    fout = WriteFailureCause(e);
     return {};
   }
   if (map->OthersMayWrite()) {
@@ -631,18 +687,22 @@ std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
   return {};
 }
 
-std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName) {
+std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName, TFd& gekozenKopie) {
   struct stat bestand {};
   if (::stat(fileName.c_str(), &bestand) != 0) return fileName;
   struct TKopie {
     std::string Naam;
     double Moment;
+    TFd Fd;
   };
   std::vector<TKopie> kopieen;
-  for (const std::string& naam : BackupNamen(fileName, caption_, BackupMap(false))) {
-    if (GeschrevenDezeRun(naam)) continue;
-    if (const std::optional<double> moment = AchtergelatenKopie(naam, bestand.st_mtim)) kopieen.push_back({naam, *moment});
-  }
+  for (const std::string& map : AlleBackupMappen())
+    for (const std::string& naam : BackupNamen(fileName, caption_, map)) {
+      if (GeschrevenDezeRun(naam)) continue;
+      TFd fd;
+      if (const std::optional<double> moment = AchtergelatenKopie(naam, bestand.st_mtim, fd))
+        kopieen.push_back({naam, *moment, std::move(fd)});
+    }
   if (kopieen.empty()) return fileName;
   std::stable_sort(kopieen.begin(), kopieen.end(), [](const TKopie& a, const TKopie& b) { return a.Moment > b.Moment; });
   const std::string uitleg =
@@ -662,7 +722,7 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
              Vertaal("Wilt u een van de reservekopieën openen? De kopieën zelf blijven bewaard.");
   }
   if (UI().MessageDlg(vraag, TMsgDlgType::mtWarning, mbYesNo) != mrYes) return fileName;
-  std::string gekozen = kopieen[0].Naam;
+  std::size_t gekozen = 0;
   if (kopieen.size() > 1) {
     std::vector<std::string> regels;
     for (const TKopie& k : kopieen) regels.push_back(BestandsDeel(k.Naam) + " (" + DateTimeToText(k.Moment) + ")");
@@ -670,27 +730,30 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
     if (!UI().PickFromList(Vertaal("Reservekopie openen"), regels, false, keuze) || keuze.size() != 1 || keuze[0] < 0 ||
         keuze[0] >= static_cast<int32_t>(kopieen.size()))
       return fileName;
-    gekozen = kopieen[static_cast<size_t>(keuze[0])].Naam;
+    gekozen = static_cast<size_t>(keuze[0]);
   }
+  // Read from what was judged: a name in a folder that others may rename could lead elsewhere now.
+  const std::string lezen = PathToUtf8(DescriptorPath(kopieen[gekozen].Fd.fd));
   // Only a copy that reads cleanly takes the file's place. The copy itself stays as it is (it
   // may be another program's, still running on the network): this window writes its own.
   TNetwerk* proef = CreateNetwork();
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
   try {
-    code = OpenNetworkFile(*proef, gekozen, berichten);
+    code = OpenNetworkFile(*proef, lezen, berichten);
   } catch (const std::exception& e) {
     berichten.Add(e.what());
   }
   ClearNetwork(*proef);
   FreeNetwork(proef);
   if (code != OpenNetworkFileRead) {
-    std::string tekst = Vertaal("De reservekopie kon niet volledig gelezen worden; het bestand zelf wordt geopend en de kopie blijft bewaard") + ": " + gekozen;
+    std::string tekst = Vertaal("De reservekopie kon niet volledig gelezen worden; het bestand zelf wordt geopend en de kopie blijft bewaard") + ": " + kopieen[gekozen].Naam;
     for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
     UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK);
     return fileName;
   }
-  return gekozen;
+  gekozenKopie = std::move(kopieen[gekozen].Fd);
+  return lezen;
 }
 
 void TNetwerkVenster::BackupTimerTimer() {
@@ -717,7 +780,7 @@ void TNetwerkVenster::BackupTimerTimer() {
     BackupModified = false;
     return;
   }
-  const std::string oorzaak = berichten.Count() > 0 ? WriteFailureCause(berichten[0], naam) : Vertaal("onbekende fout");
+  const std::string oorzaak = berichten.Count() > 0 ? OorzaakIn(berichten[0], naam) : Vertaal("onbekende fout");
   // The empty name it took stays no leftover: the next tick takes a name anew.
   struct stat st {};
   if (::lstat(naam.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::unlink(naam.c_str()) == 0) {

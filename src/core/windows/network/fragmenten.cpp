@@ -18,9 +18,11 @@
 #include "core/model/referenties.h"
 #include "core/model/selectie.h"
 #include "core/model/tellen.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/selectietelling.h"
+#include "core/windows/network/vensterberichten.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -240,6 +242,11 @@ void TNetwerkVenster::MEditStore() {
   }
   const size_t index = static_cast<size_t>(std::max(1, filter) - 1);
   const int32_t versie = index < versies.size() ? versies[index] : versies.front();
+  // What the chosen version cannot hold of the fragment is asked first, as "Opslaan als" asks it.
+  if (TStringList verlies; tools.StoredFragmentDataLost && tools.StoredFragmentDataLost(versie, verlies) &&
+                           ShowMessagesInDialogs(UiMeldingDialoog(), verlies, TDialogKind::Information,
+                                                 dbOk | dbCancel) != dbOk)
+    return Ververs();
   TStringList redenen;
   bool gelukt = false;
   {

@@ -29,6 +29,7 @@ namespace wexa {
 
 class TCanvas;
 class TStringList;
+struct TFd;
 struct TView;
 struct TSelectie;
 struct TLF9Control;
@@ -433,6 +434,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void ZetVergrendeling(const std::string& fileName, bool meldingen);
   void VrijVergrendeling();
   bool SchrijfNetwerk(const std::string& fileName, int32_t versie, bool verifieer = true);
+  // What a file of the version cannot hold of the network (an older version's missing kinds, a
+  // character the code page lacks) shown before a save, with OK and Annuleren; true when nothing
+  // would be lost or the user answers OK.
+  bool VerliesAanvaard(int32_t versie);
   // Saves the copy for mail or upload in the private temporary folder; false after its message.
   bool SchrijfKopie(std::string& bestand);
   // Before a run: the kind becomes the active calculation, every result goes (code 4), the
@@ -497,8 +502,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // Takes the backup name of this window for this run; empty with the reason in fout.
   std::string NeemBackupBestand(std::string& fout);
   // When the backup folder holds a copy of this network that is newer than the file and that
-  // no window of this run wrote, asks whether to open it; the name to read.
-  std::string KiesAchtergelatenKopie(const std::string& fileName);
+  // no window of this run wrote, asks whether to open it; the name to read: the file's own, or
+  // one of the chosen copy held open in gekozenKopie, which the caller keeps until it has read.
+  std::string KiesAchtergelatenKopie(const std::string& fileName, TFd& gekozenKopie);
   TSizeCoordinaat sizeCoordinaat_ = X1, fixedUp_ = X1;
   int32_t fixedCoordinaat_ = 0, deltaUp_ = 0;
   TRect sizeRect_{};

@@ -132,6 +132,8 @@ bool ZipOneFile(const std::string& file, const std::string& zipFile, std::string
 // ---- The window's commands ----
 
 bool TNetwerkVenster::SchrijfKopie(std::string& bestand) {
+  // The copy goes to someone else: what it cannot hold is asked first, as a save asks it.
+  if (!VerliesAanvaard(FormatVersionCurrent)) return false;
   const std::string map = PrivateTempFolder();
   if (map.empty()) {
     UI().MessageDlg(Vertaal("Geen tijdelijke map beschikbaar."), TMsgDlgType::mtError, mbCancel);

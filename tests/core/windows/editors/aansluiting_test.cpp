@@ -3,6 +3,7 @@
 // drop, the battery's DC power), a node of 0 kV, the conductor mapping, and an untouched OK on
 // every house connection of the round-trip network and both examples.
 #include "core/engineering/impedanties.h"
+#include "core/engineering/teksthulp.h"
 #include "core/model/options.h"
 #include "core/model/typecopy.h"
 #include "core/model/typelists.h"
@@ -218,6 +219,11 @@ TEST_F(AansluitingDialoog, PagesShowTheirFigures) {
   a->SA.Belastingtype->Beta[1] = 2;
   a->SA.Aantal = 10;
   Open(*a);
+  // A charging-point class has the one name every list and text gives it.
+  ASSERT_GE(d.LaadpuntType.Items.size(), DwellingLoadClasses.size());
+  EXPECT_EQ(d.LaadpuntType.Items[3], "EV 2-onder-1-kap woning");
+  for (size_t i = 0; i < DwellingLoadClasses.size(); ++i)
+    EXPECT_EQ(d.LaadpuntType.Items[i], DwellingLoadClassText(DwellingLoadClasses[i]));
   EXPECT_EQ(d.LaadpuntI.Tekst, "(I: 3 * 16 A)");
   EXPECT_EQ(d.PVdU.Tekst, "dU: 1 V bij 4,0 kW per fase");
   EXPECT_FALSE(d.PVFasenLijst.Zichtbaar);  // 12 kW hangs on all three phases

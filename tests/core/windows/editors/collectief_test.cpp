@@ -241,6 +241,12 @@ TEST_F(Collectief, TheNodeDialogWritesNamesVoltageAndEarthingByItsRules) {
   EXPECT_FALSE(d.OK());
   EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
   EXPECT_EQ(a->Naam, "Zelfde");
+  // So is a character the file's code page lacks, named.
+  d.ZetTekst("KnooppuntNaam", "Kast Ω");
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(d.OK());
+  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ");
+  EXPECT_EQ(a->Naam, "Zelfde");
   ReleaseClock();
 }
 
@@ -268,6 +274,11 @@ TEST_F(Collectief, TheObjectDialogSetsParticularsWhereAKindHasThem) {
   Open(d, k.net, k.blad);
   d.Vink("Bijzonderheid");
   d.ZetTekst("Bijzonderheid", "Gebied", 0);
+  d.ZetTekst("Bijzonderheid", "Noord ≈ 5 km", 1);
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(d.OK());
+  EXPECT_EQ(ui.Asked.back().Text, "Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ");
+  EXPECT_EQ(a->Bijzonderheden.Count(), 0);
   d.ZetTekst("Bijzonderheid", "Noord", 1);
   ASSERT_TRUE(d.OK());
   EXPECT_EQ(kader->Bijzonderheden.Values("Gebied"), "Noord");

@@ -185,6 +185,7 @@ TEST_F(EditGrid, ABadCellBlocksOKAndNothingIsWritten) {
       {"Knooppunt", 0, 112, "11"},     // above 10
       {"Knooppunt", 0, 103, "twaalf tekens"},  // longer than the column
       {"Knooppunt", 0, 102, "Kast 'A'"},       // a quote in a name
+      {"Knooppunt", 0, 102, "Mof Łódź"},       // a character the file's code page lacks
       {"Netvoeding", 0, 162, "220"},   // Umax below the row's Umin (231 V)
       {"Netvoeding", 0, 161, "100"},   // below half the node voltage
       {"Speciale transformator", 0, 141, "6"},  // outside the type's taps
@@ -213,13 +214,18 @@ TEST_F(EditGrid, ABadCellBlocksOKAndNothingIsWritten) {
     Cel("Knooppunt", 0, 102) = "Nieuw";  // an edit before the bad cell, never written
     Cel(g.tab, g.rij, g.nummer) = g.tekst;
     const auto voor = fileformat_test::RecordNetwork(k.net);
-    // Only the apostrophe, which a save would change, is said: the cell shows the rest.
-    const bool quote = std::string(g.tekst).find('\'') != std::string::npos;
+    // Only what a save would change (an apostrophe, a character the code page lacks) is said:
+    // the cell shows the rest.
+    const std::string melding = std::string(g.tekst).find('\'') != std::string::npos ? "Naam bevat quote(s); "
+                                : std::string(g.tekst).starts_with("Mof")
+                                    ? "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; "
+                                    : "";
+    const bool quote = !melding.empty();
     if (quote) ui.AnswerMessage(mrCancel);
     const size_t gevraagd = ui.Asked.size();
     EXPECT_FALSE(OK(k.net, k.blad));
     ASSERT_EQ(ui.Asked.size(), gevraagd + (quote ? 1 : 0));
-    if (quote) EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+    if (quote) EXPECT_EQ(ui.Asked.back().Text, melding);
     EXPECT_EQ(fout.Blad, Tab(g.tab));
     EXPECT_EQ(fout.Kolom, Kolom(Blad(g.tab), g.nummer));
     EXPECT_EQ(fout.Rij, g.rij);

@@ -72,6 +72,28 @@ TEST_F(KnoopDialoog, VoltagesShowAndStayUnlessTyped) {
   EXPECT_DOUBLE_EQ(a->Unom, 0.4);
 }
 
+// A node being made comes with the last node's voltage: beside it the dialog says
+// "vooringevuld" until another voltage is typed; a node of the network shows no such word.
+TEST_F(KnoopDialoog, ANewNodesGivenVoltageIsMarkedAsPrefilled) {
+  TKnooppunt* nieuw = CreateNode(n);
+  nieuw->Unom = 10;
+  AddNodePresentation(nieuw, nullptr, 0, 0);
+  Open(*nieuw);
+  EXPECT_EQ(d.Unom.Tekst, "10000");
+  EXPECT_TRUE(d.UnomVooringevuld.Zichtbaar);
+  EXPECT_EQ(d.UnomVooringevuld.Tekst, "vooringevuld");
+  d.Unom.Typ("231");
+  d.UnomEditExit();
+  EXPECT_FALSE(d.UnomVooringevuld.Zichtbaar);
+  d.Unom.Typ("10000");
+  d.UnomEditExit();
+  EXPECT_TRUE(d.UnomVooringevuld.Zichtbaar);
+  d.FormHide();
+  FreeNode(nieuw);
+  Open(*a);
+  EXPECT_FALSE(d.UnomVooringevuld.Zichtbaar);
+}
+
 // A bay name is stored between apostrophes: one typed with an apostrophe in it is refused as
 // an apostrophe in the node's name is, and the bays stay as they were until it is gone.
 TEST_F(KnoopDialoog, ABayNameWithAnApostropheIsRefused) {

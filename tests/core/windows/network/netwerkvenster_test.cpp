@@ -19,6 +19,7 @@
 
 #include "core/calc/loadflow.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/fileformat/gegevensverlies.h"
 #include "core/drawing/weergave.h"
 #include "core/model/calcoptions.h"
 #include "core/editing/undo.h"
@@ -36,6 +37,7 @@
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/bureaubladbestand.h"
+#include "core/macro/macrorun_intern.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/network/bladdiensten.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -538,6 +540,67 @@ TEST_F(Venster, SaveAsRefusesAReadOnlyTargetAndKeepsTheLock) {
   EXPECT_FALSE(fs::exists(SlotBestandNaam(nieuw)));
 }
 
+// A plain save writes the version of the last "Opslaan als" and asks, as that asks, what the
+// version cannot hold of the network now (a variable added after a save in W7.12) and what the
+// code page cannot (a character a macro or a file brought into a note): Annuleren leaves the
+// file as it was, OK writes it as the list says.
+TEST_F(Venster, APlainSaveAsksWhatTheFileCannotHoldAsSaveAsDoes) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  const auto bytes = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const auto lijst = [&](int32_t versie) {
+    TStringList l;
+    return ListDataLostInOldFormat(*v->Netwerk(), versie, l) ? l.Text() : std::string();
+  };
+  const std::string oud = (dir_ / "oud.wnf").string();
+  ASSERT_TRUE(lijst(-3).find("Variabelen") == std::string::npos);
+  const bool w712Verliest = !lijst(-3).empty();
+  ui.AnswerSaveFileFilter(true, oud, 4);  // "Wexa-7.12-netwerkbestand"
+  if (w712Verliest) ui.AnswerMessage(mrOk);
+  v->MBewaarAlsNetwerk();
+  ASSERT_TRUE(v->NetwerkBewaard);
+  ASSERT_EQ(bytes(oud).substr(0, 5), "W7.12");
+
+  v->Netwerk()->Variabelen.Add("Aannemer=Bouwbedrijf X");
+  v->Modified = true;
+  const std::string voor = bytes(oud);
+  const size_t gevraagd = ui.Asked.size();
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  ASSERT_EQ(ui.Asked.size(), gevraagd + 1);
+  EXPECT_NE(ui.Asked.back().Text.find("- Variabelen van het netwerk"), std::string::npos) << ui.Asked.back().Text;
+  EXPECT_EQ(ui.Asked.back().Buttons, mbOK | mbCancel);
+  EXPECT_EQ(bytes(oud), voor);
+  EXPECT_TRUE(v->Modified);
+  ui.AnswerMessage(mrOk);
+  v->MBewaarNetwerk();
+  EXPECT_TRUE(v->NetwerkBewaard);
+  EXPECT_EQ(bytes(oud).substr(0, 5), "W7.12");
+  EXPECT_EQ(bytes(oud).find("Bouwbedrijf"), std::string::npos);
+
+  // In the current version: nothing to ask, until a note holds what the code page lacks.
+  const std::string nieuw = (dir_ / "nieuw.wnf").string();
+  ui.AnswerSaveFileFilter(true, nieuw, 1);
+  v->MBewaarAlsNetwerk();
+  ASSERT_TRUE(v->NetwerkBewaard);
+  TKnooppunt* mof = nullptr;
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
+    if (k->Naam == "Akkerweg mof 1") mof = k;
+  ASSERT_NE(mof, nullptr);
+  mof->Notitie = "Ra ≈ 0,5 Ω";
+  const std::string schoon = bytes(nieuw);
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  EXPECT_NE(ui.Asked.back().Text.find("\"≈\" (U+2248), \"Ω\" (U+03A9) in Knooppunt Akkerweg mof 1"), std::string::npos)
+      << ui.Asked.back().Text;
+  EXPECT_EQ(bytes(nieuw), schoon);
+  EXPECT_EQ(ui.Pending(), 0u);
+}
+
 // The user's currency is the symbol of the one the example names by its code: opening and saving
 // writes the currency back as the file had it.
 TEST_F(Venster, AnExampleSavedAfterOpeningKeepsItsCurrencyAsRead) {
@@ -593,6 +656,19 @@ std::string KopieVanGestorvenRun(const std::string& bestand, const std::string& 
   int status = 0;
   ::waitpid(kind, &status, 0);
   return BestandInhoud(dir / "kopie.txt");
+}
+
+// The backup folder of the options, made with the mode given in dir, and the example as the
+// network net.wnf there, an hour older than the copies runs will make of it. The network's name.
+std::string MetBackupMap(const fs::path& dir, const fs::path& map, mode_t modus) {
+  fs::create_directories(map);
+  ::chmod(map.c_str(), modus);
+  ProgramOptions->Dir_Backup = map.string();
+  ProgramOptions->NFProtection = false;
+  const std::string bestand = (dir / "net.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  return bestand;
 }
 
 TEST_F(Venster, ALiveLockOfAnotherOpensReadOnlyAndAStaleOneIsTakenOver) {
@@ -1117,35 +1193,93 @@ TEST_F(Venster, EverySaveOverAnotherProgramsWriteAsksFirst) {
   }
 }
 
+// A network named from the current folder, as on the command line, is known by its full name:
+// its macros take its folder for theirs.
+TEST_F(Venster, ANetworkOpenedByARelativeNameKnowsItsFolder) {
+  fs::copy_file(Voorbeeld("lv-example.wnf"), dir_ / "net.wnf");
+  const fs::path was = fs::current_path();
+  fs::current_path(dir_);
+  const bool geopend = v->MOpenNetwerk("./net.wnf", 0);
+  fs::current_path(was);
+  ASSERT_TRUE(geopend);
+  EXPECT_EQ(v->Netwerk()->FileNaam, (dir_ / "net.wnf").string());
+  const TMacroRun run(*v->Netwerk(), nullptr, ProgramOptions->Calc, false, {});
+  EXPECT_EQ(run.Folder, dir_.string());
+}
+
 // A backup folder all may write where another user made this user's folder "wexa-<uid>"
-// first: the copies go to a folder of the user's own there, the start says so and where, and a
-// run that dies leaves its copy where the next one offers it.
+// first: the copies go to a folder of the user's own there, the start says so, why first, and a
+// run that dies leaves its copy where the next one offers it, whatever becomes of "wexa-<uid>".
 TEST_F(Venster, CrashCopiesAnotherUserBlocksGoElsewhereAndAreOfferedFromThere) {
   const fs::path map = dir_ / "backup";
-  fs::create_directories(map);
-  ::chmod(map.c_str(), 01777);
+  const std::string bestand = MetBackupMap(dir_, map, 01777);
   const fs::path bezet = map / ("wexa-" + std::to_string(::geteuid()));
   fs::create_directories(bezet);
   ::chmod(bezet.c_str(), 0777);
   if (::chown(bezet.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
-  ProgramOptions->Dir_Backup = map.string();
-  ProgramOptions->NFProtection = false;
-  const std::string bestand = (dir_ / "net.wnf").string();
-  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
-  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
   const std::string gezegd = BackupFolderTakenNote();
   const fs::path kopie = KopieVanGestorvenRun(bestand, "werk van de gestorven run", dir_);
   ASSERT_TRUE(fs::exists(kopie));
   EXPECT_NE(kopie.parent_path(), bezet);
   EXPECT_EQ(kopie.parent_path().parent_path(), map);
-  EXPECT_EQ(gezegd, "De reservekopieën gaan naar " + kopie.parent_path().string() + ": " + bezet.string() +
-                        " is van een andere gebruiker.");
+  // Why first: the status bar cuts a long line at its end.
+  EXPECT_EQ(gezegd, "De map " + bezet.filename().string() + " is van een andere gebruiker; de reservekopieën gaan naar " +
+                        kopie.parent_path().string());
   EXPECT_TRUE(fs::is_empty(bezet));
-  ui.AnswerMessage(mrYes);
+  // Offered while the other user's folder stands, after he removed it, and once a later run of
+  // the user made its own folder under that name.
+  for (const char* daarna : {"another user's folder", "none", "the user's own folder"}) {
+    SCOPED_TRACE(daarna);
+    if (std::string_view(daarna) == "none") fs::remove(bezet);
+    if (std::string_view(daarna) == "the user's own folder") {
+      fs::create_directories(bezet);
+      ::chmod(bezet.c_str(), 0700);
+    }
+    v = std::make_unique<TNetwerkVenster>();
+    ui.Asked.clear();
+    ui.AnswerMessage(mrYes);
+    ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+    ASSERT_FALSE(ui.Asked.empty());
+    EXPECT_NE(ui.Asked[0].Text.find(kopie.string()), std::string::npos) << ui.Asked[0].Text;
+    EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("werk van de gestorven run"), -1);
+  }
+  SessionBackupFiles.Clear();
+  ProgramOptions->Dir_Backup.clear();
+}
+
+// The copy the offer judged is the one read: another user who renames the user's folder away in
+// a backup folder all may write without the sticky bit, and puts a folder of his own with his
+// copy under that name while the question is asked, gets nothing of his read.
+TEST_F(Venster, TheCrashCopyReadIsTheOneTheOfferJudged) {
+  const fs::path map = dir_ / "backup";
+  const std::string bestand = MetBackupMap(dir_, map, 0777);
+  const fs::path kopie = KopieVanGestorvenRun(bestand, "werk van de gestorven run", dir_);
+  ASSERT_TRUE(fs::exists(kopie));
+  std::string aanval = BestandInhoud(kopie);
+  aanval.replace(aanval.find("werk van de gestorven run"), 25, "werk van de aanvaller.....");
+  struct TVraagMetRuil : TScriptedUserInterface {
+    std::function<void()> BijVraag;
+    TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                            int32_t helpContext) override {
+      if (BijVraag) std::exchange(BijVraag, nullptr)();
+      return TScriptedUserInterface::MessageDlg(text, type, buttons, helpContext);
+    }
+  } vragen;
+  vragen.Strict = false;
+  bool geruild = false;
+  vragen.BijVraag = [&] {
+    const fs::path eigen = kopie.parent_path();
+    fs::rename(eigen, map / "weg");
+    fs::create_directories(eigen);
+    std::ofstream(kopie) << aanval;
+    geruild = ::chown(eigen.c_str(), 4242, 4242) == 0 && ::chown(kopie.c_str(), 4242, 4242) == 0;
+  };
+  vragen.AnswerMessage(mrYes);
+  TUserInterfaceScope scope2{vragen};
   ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
-  ASSERT_FALSE(ui.Asked.empty());
-  EXPECT_NE(ui.Asked[0].Text.find(kopie.string()), std::string::npos) << ui.Asked[0].Text;
+  if (!geruild) GTEST_SKIP() << "another user needs a test run as root";
   EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("werk van de gestorven run"), -1);
+  EXPECT_EQ(v->Netwerk()->Commentaar.IndexOf("werk van de aanvaller....."), -1);
   SessionBackupFiles.Clear();
   ProgramOptions->Dir_Backup.clear();
 }
@@ -1155,13 +1289,7 @@ TEST_F(Venster, CrashCopiesAnotherUserBlocksGoElsewhereAndAreOfferedFromThere) {
 // when several runs died, each copy they left is offered by name and time.
 TEST_F(Venster, OnlyTheUsersOwnCrashCopiesAreOfferedAndEachOfThem) {
   const fs::path map = dir_ / "backup";
-  fs::create_directories(map);
-  ::chmod(map.c_str(), 01777);
-  ProgramOptions->Dir_Backup = map.string();
-  ProgramOptions->NFProtection = false;
-  const std::string bestand = (dir_ / "net.wnf").string();
-  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
-  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string bestand = MetBackupMap(dir_, map, 01777);
   // Two runs that die, each after its copy of its own unsaved work.
   std::vector<std::string> kopieen;
   for (const char* werk : {"werk van run 1", "werk van run 2"}) kopieen.push_back(KopieVanGestorvenRun(bestand, werk, dir_));
