@@ -428,9 +428,39 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   const auto box = [&](size_t i, size_t o) -> const TRect& {
     return movables_[size_t(group[i])].Places[size_t(options[i][o].Index)].Box;
   };
+  // What the group costs at least: each member at its cheapest place with nothing within the
+  // group costing anything between them. Where it costs that now, or the annealing comes to
+  // it, nothing is to be had.
+  int64_t bottom = 0;
+  for (const std::vector<TOption>& kept : options)
+    bottom += std::min_element(kept.begin(), kept.end(), [](const TOption& a, const TOption& b) {
+               return a.Cost < b.Cost;
+             })->Cost;
+  // The members whose places may meet a member's, the only ones a move of it costs with.
+  std::vector<TRect> bounds(n);
+  for (size_t i = 0; i < n; ++i) {
+    TRect& u = bounds[i];
+    u = box(i, 0);
+    for (size_t o = 1; o < options[i].size(); ++o) {
+      const TRect& r = box(i, o);
+      u = {std::min(u.Left, r.Left), std::min(u.Top, r.Top), std::max(u.Right, r.Right), std::max(u.Bottom, r.Bottom)};
+    }
+  }
+  std::vector<std::vector<size_t>> meets(n);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j)
+      if (j != i && BoxesOverlap(Widened(bounds[i], maxGap_), bounds[j])) meets[i].push_back(j);
+  std::vector<size_t> at(n, 0), best(n, 0);
+  // What member i at r costs with member j where it stands; most are too far off for anything.
+  const auto pair = [&](size_t i, const TRect& r, size_t j) -> int32_t {
+    const TRect& q = box(j, at[j]);
+    if (q.Left - r.Right >= maxGap_ || r.Left - q.Right >= maxGap_ || q.Top - r.Bottom >= maxGap_ ||
+        r.Top - q.Bottom >= maxGap_)
+      return 0;
+    return PairCost(group[i], r, group[j], q);
+  };
   // Annealing, from where they stand: a member to one of its places, taken when it costs less
   // or, ever more rarely, a little more; the cheapest state met is kept.
-  std::vector<size_t> at(n, 0), best(n, 0);
   int64_t cost = before, least = before;
   uint64_t seed = 0x9E3779B97F4A7C15ull ^ (uint64_t(self) * 0xBF58476D1CE4E5B9ull);
   const auto next = [&] {
@@ -440,19 +470,17 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     return seed;
   };
   const int64_t steps = int64_t(WindowSteps) * int64_t(n);
-  for (int64_t step = 0; step < steps && least > 0; ++step) {
+  for (int64_t step = 0; step < steps && least > bottom; ++step) {
     const size_t i = size_t(next() % n);
     if (options[i].size() < 2) continue;
     const size_t o = size_t(next() % options[i].size());
     if (o == at[i]) continue;
     int64_t change = options[i][o].Cost - options[i][at[i]].Cost;
-    for (size_t j = 0; j < n; ++j) {
-      if (j == i) continue;
-      change += PairCost(group[i], box(i, o), group[j], box(j, at[j])) -
-                PairCost(group[i], box(i, at[i]), group[j], box(j, at[j]));
+    for (const size_t j : meets[i]) change += pair(i, box(i, o), j) - pair(i, box(i, at[i]), j);
+    if (change > 0) {
+      const double temperature = WindowHeat * std::pow(0.002, double(step) / double(steps));
+      if (double(next() % 1000000) / 1e6 >= std::exp(-double(change) / temperature)) continue;
     }
-    const double temperature = WindowHeat * std::pow(0.002, double(step) / double(steps));
-    if (change > 0 && double(next() % 1000000) / 1e6 >= std::exp(-double(change) / temperature)) continue;
     at[i] = o;
     cost += change;
     if (cost < least) {
@@ -523,6 +551,15 @@ bool TLayoutMaker::Arrange() {
     for (size_t i = 0; i < movables_.size(); ++i) {
       const TMovable& m = movables_[i];
       if (changed_[i] < triedDeep[i] || CostNow(int32_t(i)) - m.Places[size_t(m.At)].Move < DeepFrom) continue;
+      // A block that meets no other and lies where it costs no more than at its cheapest place
+      // gains nothing from others moving: where nothing it is on, crosses or is taken for
+      // depends on them, there is no better place for it.
+      BestPlace(int32_t(i));
+      if (PairCosts(int32_t(i), m.Places[size_t(m.At)].Box) == 0 &&
+          !m.ByCost.empty() && m.Places[size_t(m.ByCost.front())].Cost >= m.Places[size_t(m.At)].Cost) {
+        triedDeep[i] = epoch_ + 1;
+        continue;
+      }
       bool better = Improve(int32_t(i), Deep);
       if (!better) better = SolveWindow(int32_t(i));
       if (!better) better = SolveGroup(int32_t(i));
