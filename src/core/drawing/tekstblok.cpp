@@ -93,11 +93,11 @@ class TBlockWriter {
 
 namespace {
 
-// The estimated box of line i of a block of n lines laid out by DrawTextBlock.
-TRect BlockLineBox(const std::string& line, int32_t i, int32_t n, int32_t B, bool upsideDown, int32_t x0, int32_t y0,
-                   int32_t dx, int32_t dy, bool vertical) {
+// The box of line i of a block of n lines laid out by DrawTextBlock, the line W wide.
+TRect BlockLineBox(int32_t W, int32_t i, int32_t n, int32_t B, bool upsideDown, int32_t x0, int32_t y0, int32_t dx,
+                   int32_t dy, bool vertical) {
   const int32_t k = upsideDown ? n - 1 - i : i;
-  const int32_t W = EstimatedWidth(B, line), P = Pitch(B, 1);
+  const int32_t P = Pitch(B, 1);
   TRect r;
   if (!vertical) {
     AlignedExtent(x0, dx, W, r.Left, r.Right);
@@ -114,10 +114,10 @@ TRect BlockLineBox(const std::string& line, int32_t i, int32_t n, int32_t B, boo
 enum TSegmentLineKind { slHorizontal, slUpward, slBeside };
 
 // The estimated box of line i of a middle block laid out by DrawSegmentTextBlock.
-TRect SegmentLineBox(const std::string& line, int32_t i, int32_t n, int32_t B, bool upsideDown, int32_t x0,
-                     int32_t y0, int32_t dx, int32_t dy, TSegmentLineKind kind) {
+TRect SegmentLineBox(int32_t W, int32_t i, int32_t n, int32_t B, bool upsideDown, int32_t x0, int32_t y0,
+                     int32_t dx, int32_t dy, TSegmentLineKind kind) {
   const int32_t k = upsideDown ? n - 1 - i : i;
-  const int32_t W = EstimatedWidth(B, line), P = Pitch(B, 1);
+  const int32_t P = Pitch(B, 1);
   TRect r;
   if (kind == slHorizontal) {
     r.Left = x0 - W / 2;
@@ -162,20 +162,24 @@ bool UnionOfLineBoxes(const TStringList& lines, F box, TRect& rect) {
 
 }  // namespace
 
-bool GetTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t anchorX, int32_t anchorY,
-                     int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+namespace {
+
+template <class Width>
+bool BlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t anchorX, int32_t anchorY, int32_t dx,
+              int32_t dy, bool vertical, Width width, TRect& rect) {
   const int32_t n = lines.Count();
   const int32_t x0 = CheckedAdd(anchorX, dx), y0 = CheckedAdd(anchorY, dy);
   return UnionOfLineBoxes(
       lines,
       [&](const std::string& line, int32_t i) {
-        return BlockLineBox(line, i, n, size, upsideDown, x0, y0, dx, dy, vertical);
+        return BlockLineBox(width(line), i, n, size, upsideDown, x0, y0, dx, dy, vertical);
       },
       rect);
 }
 
-bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1,
-                            int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+template <class Width>
+bool SegmentBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1, int32_t x2,
+                int32_t y2, int32_t dx, int32_t dy, bool vertical, Width width, TRect& rect) {
   const int32_t n = lines.Count();
   const int32_t x0 = CheckedAdd(CheckedAdd(x1, x2) / 2, dx);
   const int32_t y0 = CheckedAdd(CheckedAdd(y1, y2) / 2, dy);
@@ -183,9 +187,86 @@ bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideD
   return UnionOfLineBoxes(
       lines,
       [&](const std::string& line, int32_t i) {
-        return SegmentLineBox(line, i, n, size, upsideDown, x0, y0, dx, dy, kind);
+        return SegmentLineBox(width(line), i, n, size, upsideDown, x0, y0, dx, dy, kind);
       },
       rect);
+}
+
+// The advance of the printable ASCII characters in Liberation Sans, the metric stand-in of
+// Arial (and of Helvetica), in thousandths of the font's size, from the space on.
+constexpr int16_t SansAdvance[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0 to ?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @ to O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P to _
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // ` to o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p to ~
+
+enum TFontWidths { fwSans, fwMono, fwUnknown };
+
+// The widths a stored font name is drawn with: the sans and serif stand-ins of Arial and Times
+// (a serif line is no wider than a sans one), the mono one of Courier; of another font nothing
+// is known.
+TFontWidths FontWidthsOf(const std::string& font) {
+  std::string f;
+  for (const char c : font) f += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (f.empty() || f == "arial" || f == "liberation sans" || f == "helvetica" || f == "times new roman" ||
+      f == "liberation serif")
+    return fwSans;
+  if (f == "courier new" || f == "liberation mono" || f == "courier") return fwMono;
+  return fwUnknown;
+}
+
+}  // namespace
+
+int32_t GetDrawnLineWidth(const std::string& line, int32_t size, const std::string& font, int32_t style) {
+  const TFontWidths widths = FontWidthsOf(font);
+  if (widths == fwUnknown) return EstimatedWidth(size, line);
+  // Thousandths of the font's size: per character its advance, a wide letter's where the
+  // table has none (two for a character of the scripts written in squares).
+  int64_t advance = 0;
+  for (size_t i = 0; i < line.size();) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    const size_t bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (widths == fwMono)
+      advance += 600;
+    else if (c >= 32 && c < 127)
+      advance += SansAdvance[c - 32];
+    else
+      advance += bytes >= 3 && c >= 0xE2 ? 1000 : 722;
+    i += bytes;
+  }
+  // A text size is drawn at 96/72 of it in pixels per sheet unit; bold runs up to a fifth wider;
+  // and at a zoom where the font's size in points or pixels rounds up, or its advances round up
+  // to whole pixels, a line is up to a fifth longer still.
+  const double bold = (style & 1) != 0 ? 1.2 : 1.0;
+  return int32_t(std::ceil(double(advance) / 1000.0 * std::abs(double(size)) * 96.0 / 72.0 * bold * 1.2));
+}
+
+bool GetTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t anchorX, int32_t anchorY,
+                     int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+  return BlockBox(lines, size, upsideDown, anchorX, anchorY, dx, dy, vertical,
+                  [&](const std::string& line) { return EstimatedWidth(size, line); }, rect);
+}
+
+bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1,
+                            int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+  return SegmentBox(lines, size, upsideDown, x1, y1, x2, y2, dx, dy, vertical,
+                    [&](const std::string& line) { return EstimatedWidth(size, line); }, rect);
+}
+
+bool GetDrawnTextBlockBox(const TStringList& lines, const TTextLook& look, int32_t anchorX, int32_t anchorY,
+                          int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+  return BlockBox(lines, look.Size, look.UpsideDown, anchorX, anchorY, dx, dy, vertical,
+                  [&](const std::string& line) { return GetDrawnLineWidth(line, look.Size, look.Font, look.Style); },
+                  rect);
+}
+
+bool GetDrawnSegmentTextBlockBox(const TStringList& lines, const TTextLook& look, int32_t x1, int32_t y1, int32_t x2,
+                                 int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+  return SegmentBox(lines, look.Size, look.UpsideDown, x1, y1, x2, y2, dx, dy, vertical,
+                    [&](const std::string& line) { return GetDrawnLineWidth(line, look.Size, look.Font, look.Style); },
+                    rect);
 }
 
 int64_t GetTextBlockSpan(const TStringList& lines, int32_t size) {
@@ -205,7 +286,7 @@ void DrawTextBlock(const TDrawContext& dc, const TStringList& lines, const TText
   TBlockWriter out(dc, look);
   for (int32_t i = 0; i < n; ++i) {
     const std::string& line = lines[i];
-    const TRect box = BlockLineBox(line, i, n, B, look.UpsideDown, x0, y0, dx, dy, vertical);
+    const TRect box = BlockLineBox(EstimatedWidth(B, line), i, n, B, look.UpsideDown, x0, y0, dx, dy, vertical);
     const int32_t left = box.Left, right = box.Right, top = box.Top, bottom = box.Bottom;
     if (!out.Visible(left, top, right, bottom)) continue;
     if (line.empty()) continue;
@@ -246,7 +327,7 @@ void DrawSegmentTextBlock(const TDrawContext& dc, const TStringList& lines, cons
   TBlockWriter out(dc, look);
   for (int32_t i = 0; i < n; ++i) {
     const std::string& line = lines[i];
-    const TRect box = SegmentLineBox(line, i, n, B, look.UpsideDown, x0, y0, dx, dy, kind);
+    const TRect box = SegmentLineBox(EstimatedWidth(B, line), i, n, B, look.UpsideDown, x0, y0, dx, dy, kind);
     const int32_t left = box.Left, right = box.Right, top = box.Top, bottom = box.Bottom;
     if (!out.Visible(left, top, right, bottom) || line.empty()) continue;
     const int32_t TW = out.Width(line);

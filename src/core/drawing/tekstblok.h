@@ -53,6 +53,15 @@ bool GetTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, in
                      int32_t dx, int32_t dy, bool vertical, TRect& rect);
 bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1,
                             int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect);
+// The same boxes with each line as wide as the drawing writes it in the look's font at its
+// size, whatever the zoom, with room for the rounding of font sizes and advances to whole
+// points and pixels (GetDrawnLineWidth); in a font whose widths are not known, as estimated.
+// Only the size, font, style and upside-down flag of the look are read.
+int32_t GetDrawnLineWidth(const std::string& line, int32_t size, const std::string& font, int32_t style);
+bool GetDrawnTextBlockBox(const TStringList& lines, const TTextLook& look, int32_t anchorX, int32_t anchorY,
+                          int32_t dx, int32_t dy, bool vertical, TRect& rect);
+bool GetDrawnSegmentTextBlockBox(const TStringList& lines, const TTextLook& look, int32_t x1, int32_t y1, int32_t x2,
+                                 int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect);
 // How far the text of a block can reach from its origin (anchor plus offset) on either axis,
 // whichever way it is laid out: the widest line's estimate plus the height of all lines.
 int64_t GetTextBlockSpan(const TStringList& lines, int32_t size);

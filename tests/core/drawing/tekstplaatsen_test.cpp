@@ -1,5 +1,5 @@
-// Where the drawing puts the texts of switches that share a node: a later switch's texts at
-// their default place give way to those of the switches before it, the drawing and the hit
+// Where the drawing puts the texts of switches that share a node: of two switches' texts whose
+// default places overlap, one gives way to the other, the drawing and the hit
 // test agree on that place, and a place the user chose stays; the end texts of eight cables
 // leaving a rail from one point are placed apart, clear of the cables.
 #include "core/drawing/tekstplaatsen.h"
@@ -78,11 +78,10 @@ bool Overlap(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
-TEST_F(SwitchesAtOneNode, TheLaterSwitchsTextsGiveWayAndAreFoundWhereDrawn) {
-  // At their default places the two would overlap.
+TEST_F(SwitchesAtOneNode, OneSwitchsTextsGiveWayAndAreFoundWhereDrawn) {
+  // At their default places the two would overlap: one of them moves, the other stays.
   ASSERT_TRUE(Overlap(BoxAt(above, Stored(above)), BoxAt(left, Stored(left))));
-  EXPECT_EQ(Place(above), Stored(above));
-  EXPECT_NE(Place(left), Stored(left));
+  EXPECT_NE(Place(above) == Stored(above), Place(left) == Stored(left));
   EXPECT_FALSE(Overlap(Box(above), Box(left)));
   // Drawn and found where they are placed.
   for (TSecundair* s : {above, left}) {

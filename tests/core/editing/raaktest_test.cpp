@@ -174,14 +174,14 @@ TEST_F(HitSheet, TextsAndSymbolsFarFromTheirLineAreStillFound) {
 }
 
 // Two cables leave one node to the right: their first-end texts have the same default place,
-// so the drawing puts the second one's clear of the first. The hit test finds each block where
-// it is drawn, and after the first block is moved away the second one is drawn and found at
-// its own place again.
+// so the drawing puts one of them clear of the other. The hit test finds each block where it
+// is drawn, and after the first block is moved away by hand the second one is drawn and found
+// at its own place.
 TEST_F(HitSheet, ATextBlockIsFoundWhereTheDrawingPlacedIt) {
   TKnooppunt* a = t.NodeAt(0, 0);
   TTak* one = t.RoutedBranch(tkKabel, a, t.NodeAt(400, 0));
   TTak* two = t.RoutedBranch(tkKabel, a, t.NodeAt(400, 200));
-  // Eight lines: the second block is moved further down than its own span.
+  // Eight lines: a block that gives way to it moves further than its own span.
   one->ResultFirstStrings.Add("Eerste");
   for (int i = 2; i <= 8; ++i) one->ResultFirstStrings.Add("regel " + std::to_string(i));
   two->ResultFirstStrings.Add("Tweede");
@@ -196,29 +196,35 @@ TEST_F(HitSheet, ATextBlockIsFoundWhereTheDrawingPlacedIt) {
   };
   const auto hit = [&](const TPoint& w) { return FindObjectAtPoint(*t.net, t.sheet, w.X, 1, w.Y, true); };
 
-  TBranchTextPlaces places;
-  GetBranchTextPlaces(*two, *tp, true, false, places, TSheetTextLayout::For(*t.net, t.sheet, true).get());
-  ASSERT_FALSE((places.First == TPoint{tp->FirstStringsX, tp->FirstStringsY})) << "the second block is not moved";
-  const TPoint moved = drawnAt("Tweede"), first = drawnAt("Eerste");
+  const auto layout = TSheetTextLayout::For(*t.net, t.sheet, true);
+  TBranchTextPlaces places, firstPlaces;
+  GetBranchTextPlaces(*two, *tp, true, false, places, layout.get());
+  GetBranchTextPlaces(*one, *op, true, false, firstPlaces, layout.get());
+  const bool secondMoved = !(places.First == TPoint{tp->FirstStringsX, tp->FirstStringsY});
+  const bool firstMoved = !(firstPlaces.First == TPoint{op->FirstStringsX, op->FirstStringsY});
+  ASSERT_NE(secondMoved, firstMoved) << "exactly one of the blocks gives way";
+  const TPoint second = drawnAt("Tweede"), first = drawnAt("Eerste");
   // Clear of all eight lines of the first block.
-  EXPECT_TRUE(moved.Y < first.Y - 10 || moved.Y > first.Y + 120 || std::abs(moved.X - first.X) > 100)
-      << moved.X << ", " << moved.Y;
+  EXPECT_TRUE(second.Y < first.Y - 10 || second.Y > first.Y + 120 || std::abs(second.X - first.X) > 100)
+      << second.X << ", " << second.Y;
   // Also drawn when only the few units around it are redrawn.
   TPoint again;
-  EXPECT_TRUE(t.DrawnAt("Tweede", true, again, {moved.X - 2, moved.Y - 2, moved.X + 2, moved.Y + 2}));
-  for (const auto& [w, object] : {std::pair{moved, two}, std::pair{first, one}}) {
+  EXPECT_TRUE(t.DrawnAt("Tweede", true, again, {second.X - 2, second.Y - 2, second.X + 2, second.Y + 2}));
+  for (const auto& [w, object] : {std::pair{second, two}, std::pair{first, one}}) {
     const TSheetHit h = hit(w);
     EXPECT_EQ(h.Object, object) << w.X << ", " << w.Y;
     EXPECT_EQ(h.Part, 1) << w.X << ", " << w.Y;
   }
 
-  // The first block moved by hand far above the node: the second one takes its default again.
+  // The first block moved by hand far above the node: the second one has its default place,
+  // where the block that stayed was drawn.
+  const TPoint byDefault = secondMoved ? first : second;
   op->FirstStringsY = -200;
   const TPoint back = drawnAt("Tweede");
-  EXPECT_EQ(back, first);
+  EXPECT_EQ(back, byDefault);
   EXPECT_EQ(hit(back).Object, two);
   EXPECT_EQ(hit(drawnAt("Eerste")).Object, one);
-  EXPECT_NE(hit(moved).Object, two);
+  if (secondMoved) EXPECT_NE(hit(second).Object, two);
 }
 
 // One sheet where texts lie over lines, symbols over symbols, and every part number occurs.

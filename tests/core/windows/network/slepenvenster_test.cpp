@@ -407,11 +407,12 @@ class TekstSlepen : public SlepenVenster {
     SlepenVenster::SetUp();
     v->InitNieuwNetwerk();
     TKnooppunt* a = Knoop(0, 0);
-    TTak* eerste = Kabel(a, Knoop(400, 0));
+    eerste = Kabel(a, Knoop(400, 0));
     tweede = Kabel(a, Knoop(400, 200));
     v->NetworkChanged(8);
     // The texts as the display settings would fill them, after the window has filled its own:
-    // four lines at the first, so that the second's one line lies on them.
+    // four lines at the first, so that the second's one line lies on them and one of the two
+    // gives way.
     for (const char* regel : {"Eerste", "regel 2", "regel 3", "regel 4"}) eerste->EditFirstStrings.Add(regel);
     tweede->EditFirstStrings.Add("Tweede");
     v->SetViewport(0, 0, 1);
@@ -437,24 +438,34 @@ class TekstSlepen : public SlepenVenster {
     SetDefaultBranchTextOffsets(*c, *p, 0, true);
     return c;
   }
+  TTak* eerste = nullptr;
   TTak* tweede = nullptr;
 };
 
 TEST_F(TekstSlepen, ABlockTheDrawingMovedIsDraggedOnFromWhereItIsDrawn) {
-  auto* p = static_cast<TTakPresentatie*>(tweede->Presentaties[0]);
   const auto layout = TSheetTextLayout::For(*v->Netwerk(), v->ActiveSheet, false);
+  // The cable whose texts the drawing moved.
+  TTak* verplaatst = nullptr;
   TBranchTextPlaces places;
-  GetBranchTextPlaces(*tweede, *p, false, false, places, layout.get());
-  ASSERT_FALSE((places.First == TPoint{p->FirstStringsX, p->FirstStringsY})) << "the text is not moved";
+  for (TTak* c : {eerste, tweede}) {
+    const auto* q = static_cast<TTakPresentatie*>(c->Presentaties[0]);
+    GetBranchTextPlaces(*c, *q, false, false, places, layout.get());
+    if (!(places.First == TPoint{q->FirstStringsX, q->FirstStringsY})) {
+      verplaatst = c;
+      break;
+    }
+  }
+  ASSERT_NE(verplaatst, nullptr) << "the text is not moved";
+  auto* p = static_cast<TTakPresentatie*>(verplaatst->Presentaties[0]);
   std::vector<TRect> boxes;
-  GetBranchTextBoxes(*tweede, *p, false, false, boxes, layout.get());
+  GetBranchTextBoxes(*verplaatst, *p, false, false, boxes, layout.get());
   ASSERT_FALSE(boxes.empty());
   // A press just inside the block where it is drawn grabs it, and a drag of (40, 20) moves it
   // on from there.
   const TPoint px = PixelOf(*v, boxes[0].Left + 4, boxes[0].Top + 4);
   v->FormMouseDown(TMuisKnop::Links, {}, px.X, px.Y);
   ASSERT_EQ(v->Paintmode, pmSleep);
-  ASSERT_EQ(v->Active.Object, tweede);
+  ASSERT_EQ(v->Active.Object, verplaatst);
   ASSERT_EQ(v->Active.Part, 1);
   v->FormMouseMove({}, px.X + 40, px.Y + 20);
   v->FormMouseUp(TMuisKnop::Links, {}, px.X + 40, px.Y + 20);

@@ -1,0 +1,489 @@
+// The text layout of one sheet, inside: what the sheet shows that the text blocks keep clear of,
+// the blocks that may move with the places each may take, what a place costs, and the search
+// that gives every block its place. The candidates and the gathering of the sheet are in
+// tekstkandidaten.cpp, the costs in tekstkosten.cpp, the search in tekstzoeken.cpp.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstplaatsen.h"
+#include "platform/stringlist.h"
+
+namespace wexa::tekstindeling {
+
+inline bool BoxesOverlap(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+inline TRect Widened(const TRect& r, int32_t d) { return {r.Left - d, r.Top - d, r.Right + d, r.Bottom + d}; }
+// Whether the segment runs through the inside of the box (touching its edge is not).
+bool SegmentCrossesBox(const TRect& r, double x1, double y1, double x2, double y2);
+// How far apart two boxes are, a box from a point and a segment from a box: 0 where they meet.
+double BoxDistance(const TRect& a, const TRect& b);
+double BoxDistance(const TRect& r, double x, double y);
+double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+// What a layout holds within an area: its symbols, marks and fixed texts, the blocks where it
+// placed them (but those for which skip(presentation, block) says true), and its lines.
+void GatherWithin(const TSheetTextLayout& layout, const TRect& area, std::vector<TRect>& boxes,
+                  std::vector<TSegment>& lines,
+                  const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip = {});
+
+// The box a node's symbol covers for the texts around it: a round symbol leaves its box's
+// corners free, where a text at its default place may reach; a rail is as wide as its pen.
+TRect NodeObstacle(const TKnooppuntPresentatie& p);
+
+// Calls f(object, presentation) for every presentation on the sheet of the list's objects.
+template <class P, class List, class F>
+void ForOnSheet(const List& list, const TSheet* sheet, F f) {
+  for (const auto* object : list) {
+    if (object == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : object->Presentaties)
+      if (q != nullptr && q->Sheet == sheet) f(object, static_cast<const P*>(q));
+  }
+}
+
+// ---- The boxes of one presentation's blocks at a given offset ----
+
+struct TBranchBlocks {
+  const TTak& B;
+  const TTakPresentatie& P;
+  bool Result;
+  bool Forced;
+  const TStringList& Lines(int32_t block) const;  // 1, 2 the ends, 3 the middle, else the fault texts
+  bool Block(int32_t b, const TPoint& o, TRect& r) const;  // 0, 1 the ends, 2 the middle, 3 the fault texts
+};
+
+struct TElementBlocks {
+  const TElement& E;
+  const TElementPresentatie& P;
+  bool Result;
+  bool Forced;
+  bool Block(int32_t b, const TPoint& o, TRect& r) const;  // 0 the line texts, 1 those beyond the symbol
+};
+
+struct TNodeBlocks {
+  const TKnooppunt& N;
+  const TKnooppuntPresentatie& P;
+  bool Result;
+  bool Block(int32_t b, const TPoint& o, TRect& r) const;  // 0 the node's texts, 1 its fault texts
+};
+
+struct TSecondaryBlock {
+  const TSecundair& S;
+  const TSecundairPresentatie& P;
+  bool Result;
+  bool Forced;
+  bool Block(int32_t, const TPoint& o, TRect& r) const;
+};
+
+// ---- What the sheet shows, by cell ----
+
+enum TItemKind : uint8_t {
+  ikBox,    // a symbol, a mark or a block that keeps its place
+  ikLine,   // a line drawn on the sheet
+  ikShape,  // a node's symbol as a reader sees it, to tell whose a block is; nothing keeps clear of it
+};
+
+struct TItem {
+  TRect Box;  // a line's own bounds
+  int32_t X1, Y1, X2, Y2;
+  TItemKind Kind;
+  int32_t Owner;  // an ikBox that the texts of this entry may lie on, else -1
+  int32_t Field;  // the field whose symbol or line this is, else -1
+  bool Text;      // an ikBox that is a block keeping its place
+};
+
+// What lies where, found by the cells of a uniform grid over the sheet; items are only added.
+class TCellIndex {
+ public:
+  void Start(const TRect& bounds, int32_t itemsHint);
+  void AddBox(const TRect& r, TItemKind kind, int32_t owner = -1, int32_t field = -1, bool text = false);
+  void AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t field);
+  // Calls f(item) once for every item whose bounds may touch the box, until f says true.
+  template <class F>
+  bool Any(const TRect& r, F f) {
+    NextStamp();
+    int32_t cx1, cy1, cx2, cy2;
+    Cells(r, cx1, cy1, cx2, cy2);
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx)
+        for (int32_t l = head_[size_t(cy) * nx_ + cx]; l >= 0; l = links_[size_t(l)].Next) {
+          const int32_t i = links_[size_t(l)].Item;
+          if (stamps_[size_t(i)] == stamp_) continue;
+          stamps_[size_t(i)] = stamp_;
+          if (f(items_[size_t(i)])) return true;
+        }
+    return false;
+  }
+
+ private:
+  struct TLink {
+    int32_t Item, Next;
+  };
+  void NextStamp();
+  int32_t Push(const TItem& item);
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  void Cover(const TRect& r, int32_t item);
+
+  int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
+  std::vector<int32_t> head_;
+  std::vector<TLink> links_;
+  std::vector<TItem> items_;
+  std::vector<uint32_t> stamps_;
+  uint32_t stamp_ = 0;
+};
+
+// Where the blocks that may move lie now, by cell; a block is taken out and put back as it moves.
+class TBlockIndex {
+ public:
+  void Start(const TRect& bounds, size_t blocks);
+  void Put(int32_t block, const TRect& r);
+  void Take(int32_t block, const TRect& r);
+  // Calls f(block) once for every block put in a cell the box touches.
+  template <class F>
+  void ForEach(const TRect& r, F f) {
+    if (++stamp_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0);
+      stamp_ = 1;
+    }
+    int32_t cx1, cy1, cx2, cy2;
+    Cells(r, cx1, cy1, cx2, cy2);
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx)
+        for (const int32_t b : cells_[size_t(cy) * nx_ + cx]) {
+          if (stamps_[size_t(b)] == stamp_) continue;
+          stamps_[size_t(b)] = stamp_;
+          f(b);
+        }
+  }
+
+ private:
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
+  std::vector<std::vector<int32_t>> cells_;
+  std::vector<uint32_t> stamps_;
+  uint32_t stamp_ = 0;
+};
+
+// ---- Whose a block reads as ----
+
+// The symbols and lines a reader takes a block to belong to: an object's, with the switches on
+// it; a node's are told only from other nodes'.
+struct TField {
+  int32_t First = -1;           // its first shape in the maker's list of them, each naming the next
+  int32_t Nodes[2] = {-1, -1};  // the fields of the nodes a branch or an element stands at
+  bool Node = false;
+  bool Element = false;
+};
+
+// A symbol's box or a line of a field.
+struct TFieldShape {
+  int32_t X1, Y1, X2, Y2;  // a box's corners, or a line's ends
+  int32_t Next;
+  bool IsLine;
+};
+
+// The field of each presentation, found by its address: open addressing, kept at most half full.
+class TFieldIndex {
+ public:
+  void Reserve(size_t n);
+  // The field of p; when it has none yet, next, and added says so.
+  int32_t Find(const void* p, int32_t next, bool& added);
+
+ private:
+  size_t Slot(const void* p) const;
+  void Grow();
+  std::vector<std::pair<const void*, int32_t>> slots_;
+  size_t count_ = 0;
+};
+
+// ---- Where a block may go ----
+
+// How far, in text sizes, a block at a line's end may go along its line, as far as the line
+// runs; and how many of its own extents across its line, or up and down from its node, a
+// block may go when nothing nearer is free.
+inline constexpr double FarAlongSizes = 40;
+inline constexpr int32_t FarBlocks = 3;
+
+// The places a block may take around a base offset: along U and across it along V (unit
+// vectors), as far as each reach goes each way (sheet units, from 0 outward: back against U,
+// along it, in against V and out along it); a fine step at a time near the base and three at
+// a time further out. A place costs what it lies from the base along, AcrossCost times what it
+// lies across (in tenths), and the frame's penalty.
+struct TFrame {
+  TPoint Base;
+  double Ux, Uy, Vx, Vy;
+  int32_t Back, Along, In, Out;
+  int32_t Penalty;
+  int32_t AcrossCost = 10;
+};
+
+// A candidate place of a block: its offset, its box, what the move costs, and its whole cost
+// without the other blocks (the move, what it lies on, crosses or is taken for), once known.
+struct TPlace {
+  TPoint Offset;
+  TRect Box;
+  int32_t Move;
+  int32_t Cost = -1;
+};
+
+inline constexpr int32_t MaxFrames = 4;
+
+// The places of a block in order of what the move costs, made as they are asked for.
+class TPlaceStream {
+ public:
+  // Fine steps of step up to the fine reach from the base, coarse ones beyond it. The frames
+  // stay where they are while the stream is read.
+  void Start(const TFrame* frames, int32_t count, int32_t step, int32_t fineReach);
+  // The next offset and what the move there costs; false when there is none.
+  bool Next(const TFrame* frames, TPoint& offset, int32_t& move);
+
+ private:
+  // The steps of an axis: a fine step at a time up to the near reach, three beyond it; index i
+  // of them counts out from 0 both ways in turn, as far as each way reaches.
+  struct TAxis {
+    int32_t Forward, Backward;  // how many steps each way
+    int32_t FineSteps;          // of those, how many are fine
+    int32_t Signed(int32_t i) const;
+    int32_t Distance(int32_t steps, int32_t fine) const;
+    int32_t Count() const { return Forward + Backward + 1; }
+  };
+  struct TAt {
+    int32_t Cost;
+    int16_t Frame, I, J;  // the frame, and the indices along and across
+    bool operator>(const TAt& o) const {
+      return Cost != o.Cost ? Cost > o.Cost : Frame != o.Frame ? Frame > o.Frame : I != o.I ? I > o.I : J > o.J;
+    }
+  };
+  int32_t CostAt(const TFrame& f, int32_t frame, int32_t i, int32_t j) const;
+  void Push(const TFrame* frames, int32_t frame, int32_t i, int32_t j);
+  int32_t step_ = 2;
+  TAxis along_[MaxFrames], across_[MaxFrames];
+  std::vector<TAt> heap_;
+};
+
+// A block at its default place, which the layout may move.
+struct TMovable {
+  static constexpr int32_t MaxRivals = 4;
+  int32_t Entry = 0;
+  int32_t Size = 10;  // its text size
+  int32_t Step = 2;
+  int32_t W = 0, H = 0;  // the size of the block at its default place
+  int32_t Field = -1;    // what a reader takes it to belong to
+  int32_t Pitch = 15;    // the pitch of its lines
+  int32_t EndNode = -1;  // a branch's end block: the field of the node at its end
+  // The fields of the nodes close enough to that one to be taken for it, the nearest few.
+  int32_t Rivals[MaxRivals]{};
+  TPoint Default{};
+  int8_t Block = 0;
+  int8_t FrameCount = 0;
+  int8_t RivalCount = 0;
+  // How the drawing writes it: never upright, always, or upright by its offset beside a line
+  // straight up or down; a middle block by the middle's rule. Within one way of writing, its
+  // box at another offset is the box at a known one moved: the few it has are kept.
+  uint8_t Upright = 0;
+  bool Middle = false;
+  struct TBoxAt {
+    int32_t Layout;
+    TPoint Offset;
+    TRect Box;
+  };
+  TBoxAt Known[6]{};
+  int8_t KnownCount = 0;
+  // A node's or an element's block: its object's symbol, which it keeps near where another of
+  // its kind is nearer.
+  TRect Symbol{};
+  bool OfNode = false, OfElement = false, OfSwitch = false;
+  bool Named = false;  // it opens with its object's name, which tells its owner
+  bool End = false;    // a branch's end block
+  bool Short = false;  // of a branch no longer than two of it: it reads as its node's
+  TFrame Frames[MaxFrames];
+  // The search: the places looked at so far (the default first), the stream of the rest, those
+  // whose cost is known (the first Costed of them) in order of it, and the place it has.
+  std::vector<TPlace> Places;
+  TPlaceStream Stream;
+  std::vector<int32_t> ByCost;
+  size_t Costed = 0;
+  bool Streaming = false, Exhausted = false;
+  int32_t At = 0;
+  TRect Reach{};  // where its places may lie, with room for what may meet them
+  bool HaveReach = false;
+  bool Rival(int32_t field) const;
+};
+
+// ---- Making the layout ----
+
+// How hard a block in the search tries: how many of its places with blockers, at most how
+// many of them, and at most what lying there costs it besides its move.
+struct TEffort {
+  int32_t Chains;
+  size_t Blockers;
+  int32_t Lying;
+};
+
+class TLayoutMaker {
+ public:
+  TLayoutMaker(const TNetwerk& n, const TSheet* sheet, bool result, bool forced, TSheetTextLayout& out)
+      : n_(n), sheet_(sheet), result_(result), forced_(forced), out_(out) {}
+
+  // Gathers the sheet, places the blocks and writes the layout.
+  void Make();
+
+  // For a layout made around an object still to come: what a layout of the sheet holds within
+  // the area, kept where it lies (its symbols, marks, lines and the blocks where it placed them,
+  // but those skip names); blocks standing for the texts a calculation will give an object, at
+  // the anchor and offset (free to move along the segment as a line's end block does, with
+  // around as a node's block does, else kept where they are); and a branch and a node of its
+  // own.
+  void AddFixed(const TSheetTextLayout& layout, const TRect& area,
+                const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip);
+  void AddStandIn(const TStringList& lines, int32_t size, const TPoint& anchor, const TPoint& offset,
+                  const TSegment* along, bool around);
+  void AddBranch(const TTak* b, const TTakPresentatie* p);
+  void AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p);
+  // Places the blocks that may move; true when each lies clear of everything and reads as its
+  // own object's.
+  bool Arrange();
+
+ private:
+  using TEntry = TSheetTextLayout::TEntry;
+  TEntry& EntryOf(const TMovable& m) { return entries_[size_t(m.Entry)].second; }
+
+  // ---- Gathering (tekstkandidaten.cpp) ----
+  void Gather();
+  void AddElement(const TElement* el, const TElementPresentatie* p);
+  void AddThreeWinding(const TDwTrafo* t, const TDwTrafoPresentatie* p);
+  void AddSecondary(const TSecundair* s, const TSecundairPresentatie* p);
+  TRect Bounds() const;
+  int32_t NewEntry(const TKardonObject* object, const TKardonObjectPresentatie* p);
+  template <class Blocks>
+  TMovable* AddBlock(int32_t entry, const Blocks& blocks, int32_t block, const TPoint& stored, bool haveDefault,
+                     const TPoint& byDefault, int32_t size);
+  int32_t FieldOf(const TKardonObjectPresentatie* p, bool node);
+  void Obstacle(const TRect& r, int32_t field = -1, bool text = false);
+  void Line(const TSegment& l, int32_t field);
+  void Polyline(const std::vector<THoekPunt*>& a, const std::vector<THoekPunt*>& reversed, const THoekPunt* last,
+                int32_t field);
+  void AddShape(int32_t field, TFieldShape shape);
+  void StandsAt(int32_t field, int32_t node);
+  static void Own(TMovable* m, int32_t field, int32_t size, const TStringList* lines = nullptr,
+                  const std::string& name = {});
+  // The box of a block at an offset, from the maker of the presentation's kind; and the same
+  // from a box the block had at another offset, where the drawing writes it alike.
+  bool BoxAt(const TMovable& m, const TPoint& o, TRect& r) const;
+  bool MovedBox(TMovable& m, const TPoint& o, TRect& r) const;
+  // The place of the block with the index (0 the default), looked for as far as it must be.
+  const TPlace* PlaceOf(TMovable& m, size_t index);
+
+  // ---- What a place costs (tekstkosten.cpp) ----
+  // What the place costs the block without the other blocks: the move, and what it lies on,
+  // crosses or is taken for.
+  int32_t CostOf(TMovable& m, TPlace& place);
+  // What two blocks cost where they lie: on or touching each other, or end blocks too close.
+  int32_t PairCost(int32_t a, const TRect& ra, int32_t b, const TRect& rb) const;
+  // What the block costs with the others where they are, at the box; and the others it costs
+  // something with there.
+  int32_t PairCosts(int32_t self, const TRect& r);
+  void Blockers(int32_t self, const TRect& r, std::vector<int32_t>& blockers);
+  bool Owned(const TMovable& m, const TRect& r);
+  bool BesideKin(const TMovable& m, const TRect& r, double limit);
+  bool Alone(const TMovable& m, const TRect& r);
+  double FieldDistance(const TField& field, const TRect& r) const;
+  void FindRivals(TMovable& m);
+  bool AtOwnNode(const TMovable& m, const TRect& r) const;
+  bool NearestOfNodes(const TMovable& m, const TRect& r);
+  // Whether a node's or an element's block at r stands far from its own symbol, another of its
+  // kind nearer.
+  bool FarAndNearAnother(const TMovable& m, const TRect& r);
+  // What a switch's block at r costs for standing nearer another switch's symbol than its own,
+  // or further than two of its lines from its symbol.
+  int32_t AwayFromItsSwitch(const TMovable& m, const TRect& r);
+  bool Rivals(const TMovable& a, const TMovable& b) const;
+
+  // ---- The search (tekstzoeken.cpp) ----
+  struct TBest {
+    int32_t Index = 0;
+    int64_t Total = 0;
+  };
+  // The place of the block cheapest with the others where they are.
+  TBest BestPlace(int32_t self);
+  const TRect& ReachOf(TMovable& m);
+  // Moves the block to its place with the index; what the whole layout's cost changed by.
+  int64_t MoveTo(int32_t self, int32_t index);
+  // A move kept: what may reach its old or new place has something new to try.
+  void Moved(int32_t self, int32_t from);
+  // What the block costs where it lies now, with the others.
+  int64_t CostNow(int32_t self);
+  // Tries to lower the layout's cost around a block that costs more than its move: moved
+  // alone, or to a place whose blockers move to theirs; true when it did.
+  bool Improve(int32_t self, const TEffort& effort);
+  // What a group of blocks costs where they lie, a pair within it counted once.
+  int64_t GroupCost(const std::vector<int32_t>& group);
+  // Takes the blocks off the sheet; the places they had.
+  std::vector<int32_t> TakeOff(const std::vector<int32_t>& group);
+  // Takes the block and the few blocks nearest it off the sheet and puts them back, the
+  // largest first, each where it costs least; keeps that when the group costs less, else puts
+  // them back where they were. True when it kept it.
+  bool Rebuild(int32_t self, size_t count);
+  // Places the block and the few blocks that stand where it would cost least all at once: of
+  // each its few cheapest places with what stands around them, the cheapest way of all; true
+  // when that costs less than they do now.
+  bool SolveGroup(int32_t self);
+  // Places the blocks near where the block belongs anew together, by annealing over a few
+  // places of each; true when that costs less than they do now.
+  bool SolveWindow(int32_t self);
+
+  const TNetwerk& n_;
+  const TSheet* sheet_;
+  bool result_;
+  bool forced_;
+  TSheetTextLayout& out_;
+  std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> entries_;
+  std::vector<const TKardonObject*> objects_;
+  std::vector<TMovable> movables_;
+  struct TMeta {
+    int32_t Field = -1;
+    bool Text = false;
+  };
+  std::vector<TRect> boxes_;
+  std::vector<TMeta> boxMeta_;
+  std::vector<std::pair<TRect, int32_t>> room_;        // the room around switch symbols, by owner
+  std::vector<std::pair<TRect, int32_t>> nodeShapes_;     // the symbols of nodes, by field
+  std::vector<std::pair<TRect, int32_t>> elementShapes_;  // and of elements
+  std::vector<std::pair<TRect, int32_t>> switchShapes_;   // and of switches, by entry
+  std::vector<TSegment> lines_;
+  std::vector<int32_t> lineField_;
+  std::vector<TField> fields_;
+  std::vector<TFieldShape> shapes_;
+  TFieldIndex fieldIds_;
+  // The nodes the fields of branches and elements stand at, and those at the ends of end
+  // blocks (by movable), found once there is something to place.
+  std::vector<std::pair<int32_t, const TKardonObjectPresentatie*>> standsAt_, endNodes_;
+  std::vector<std::pair<int32_t, int32_t>> partners_;  // the two end blocks of a branch
+  std::vector<int32_t> partner_;                       // by movable, the other end block or -1
+  struct TStandIn {
+    TStringList Lines;
+    int32_t Size = 10;
+    TPoint Anchor{};
+    bool Block(int32_t, const TPoint& o, TRect& r) const;
+  };
+  std::vector<TStandIn> standIns_;  // by entry, for entries without an object
+
+  TCellIndex grid_;
+  TCellIndex nodeGrid_;     // the symbols of the nodes alone, to find the nodes near a node
+  TCellIndex elementGrid_;  // and those of the elements
+  TCellIndex switchGrid_;   // and those of the switches
+  TBlockIndex placed_;   // the blocks that may move, where they lie now
+  std::vector<int32_t> near_;  // the blocks near the one BestPlace looks at
+  TCellIndex reachGrid_;          // where the places of each block may lie
+  std::vector<uint32_t> changed_;  // by block, when something last moved within its reach
+  uint32_t epoch_ = 0;
+  int32_t maxGap_ = 1;
+};
+
+}  // namespace wexa::tekstindeling

@@ -1,0 +1,380 @@
+// What a place costs a text block: how far it moved from its default place; lying on a symbol,
+// a rail, a mark or a text that keeps its place; a line drawn through it; standing where a
+// reader takes it for another object's, or alone far from its own; and, with the other blocks
+// where they are, lying on or touching another block, and the end blocks that could be taken
+// for each other's less than a line pitch apart.
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "core/drawing/tekstindeling.h"
+
+namespace wexa::tekstindeling {
+
+namespace {
+
+// What lying on something costs, against a move measured in sheet units: a node's or an
+// element's block lies on something rather than stand far from its own symbol where another of
+// its kind is nearer, as a reader would take it for that one's; a block goes
+// anywhere within its reach, read as another's, crossed by lines and touching other blocks,
+// rather than lie on another block, a symbol or a mark; it stands where it is taken for
+// another's or alone far from its own rather than touch another block, and touches one rather
+// than have a line drawn through it. Of blocks at its node that could be taken for each
+// other's, one moves several of its lines rather than stand closer than a line pitch to the
+// next.
+constexpr int32_t CostFarAndTaken = 30000;
+constexpr int32_t CostOnSomething = 20000;
+constexpr int32_t CostTouching = 2000;
+constexpr int32_t CostNotOwn = 3000;
+constexpr int32_t CostLineThrough = 1000;
+constexpr int32_t CostTooClose = 300;
+constexpr int32_t CostAwayFromSwitch = 1000;
+
+double PointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+  const double ex = px - (x1 + t * dx), ey = py - (y1 + t * dy);
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+}  // namespace
+
+bool SegmentCrossesBox(const TRect& r, double x1, double y1, double x2, double y2) {
+  double lo = 0, hi = 1;
+  const auto clip = [&](double p, double d, double low, double high) {
+    if (d == 0) return p > low && p < high;
+    double t1 = (low - p) / d, t2 = (high - p) / d;
+    if (t1 > t2) std::swap(t1, t2);
+    lo = std::max(lo, t1);
+    hi = std::min(hi, t2);
+    return lo < hi;
+  };
+  return clip(x1, x2 - x1, r.Left, r.Right) && clip(y1, y2 - y1, r.Top, r.Bottom);
+}
+
+double BoxDistance(const TRect& a, const TRect& b) {
+  const double dx = std::max({0.0, double(b.Left) - a.Right, double(a.Left) - b.Right});
+  const double dy = std::max({0.0, double(b.Top) - a.Bottom, double(a.Top) - b.Bottom});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+double BoxDistance(const TRect& r, double x, double y) {
+  const double dx = std::max({0.0, r.Left - x, x - r.Right}), dy = std::max({0.0, r.Top - y, y - r.Bottom});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (SegmentCrossesBox(r, x1, y1, x2, y2)) return 0;
+  double d = std::min(BoxDistance(r, double(x1), double(y1)), BoxDistance(r, double(x2), double(y2)));
+  for (const double cx : {double(r.Left), double(r.Right)})
+    for (const double cy : {double(r.Top), double(r.Bottom)})
+      d = std::min(d, PointSegmentDistance(cx, cy, x1, y1, x2, y2));
+  return d;
+}
+
+// ---- The cells ----
+
+namespace {
+
+// A square cell of the sheet's grid: at least 64 units, at most 512 cells a side.
+int32_t CellFor(const TRect& bounds, int32_t& nx, int32_t& ny) {
+  const int64_t w = int64_t(bounds.Right) - bounds.Left + 1, h = int64_t(bounds.Bottom) - bounds.Top + 1;
+  const int32_t cell = int32_t(std::max<int64_t>(64, (std::max(w, h) + 511) / 512));
+  nx = int32_t(std::clamp<int64_t>((w + cell - 1) / cell, 1, 1024));
+  ny = int32_t(std::clamp<int64_t>((h + cell - 1) / cell, 1, 1024));
+  return cell;
+}
+
+void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1, int32_t& cy1,
+             int32_t& cx2, int32_t& cy2) {
+  const auto col = [&](int64_t x) { return int32_t(std::clamp<int64_t>((x - x0) / cell, 0, nx - 1)); };
+  const auto row = [&](int64_t y) { return int32_t(std::clamp<int64_t>((y - y0) / cell, 0, ny - 1)); };
+  cx1 = col(std::min(r.Left, r.Right));
+  cx2 = col(std::max(r.Left, r.Right));
+  cy1 = row(std::min(r.Top, r.Bottom));
+  cy2 = row(std::max(r.Top, r.Bottom));
+}
+
+}  // namespace
+
+void TCellIndex::Start(const TRect& bounds, int32_t itemsHint) {
+  cell_ = CellFor(bounds, nx_, ny_);
+  x0_ = bounds.Left;
+  y0_ = bounds.Top;
+  head_.assign(size_t(nx_) * ny_, -1);
+  links_.clear();
+  links_.reserve(size_t(itemsHint) * 2);
+  items_.clear();
+  items_.reserve(size_t(itemsHint));
+  stamps_.clear();
+}
+
+void TCellIndex::AddBox(const TRect& r, TItemKind kind, int32_t owner, int32_t field, bool text) {
+  Cover(r, Push({r, 0, 0, 0, 0, kind, owner, field, text}));
+}
+
+void TCellIndex::AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t field) {
+  if (x1 == x2 && y1 == y2) return;
+  const TRect b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  const int32_t i = Push({b, x1, y1, x2, y2, ikLine, -1, field, false});
+  // Pieces no longer than half a cell each cover the cells their bounds touch.
+  const double len = std::hypot(double(x2) - x1, double(y2) - y1);
+  const int32_t pieces = std::max(1, int32_t(std::ceil(len / (cell_ / 2.0))));
+  for (int32_t k = 0; k < pieces; ++k) {
+    const double t0 = double(k) / pieces, t1 = double(k + 1) / pieces;
+    const double ax = x1 + t0 * (x2 - x1), ay = y1 + t0 * (y2 - y1);
+    const double bx = x1 + t1 * (x2 - x1), by = y1 + t1 * (y2 - y1);
+    Cover({int32_t(std::floor(std::min(ax, bx))), int32_t(std::floor(std::min(ay, by))),
+           int32_t(std::ceil(std::max(ax, bx))), int32_t(std::ceil(std::max(ay, by)))},
+          i);
+  }
+}
+
+void TCellIndex::NextStamp() {
+  if (++stamp_ == 0) {
+    std::fill(stamps_.begin(), stamps_.end(), 0);
+    stamp_ = 1;
+  }
+  stamps_.resize(items_.size(), 0);
+}
+
+int32_t TCellIndex::Push(const TItem& item) {
+  items_.push_back(item);
+  return int32_t(items_.size() - 1);
+}
+
+void TCellIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+}
+
+void TCellIndex::Cover(const TRect& r, int32_t item) {
+  int32_t cx1, cy1, cx2, cy2;
+  Cells(r, cx1, cy1, cx2, cy2);
+  for (int32_t cy = cy1; cy <= cy2; ++cy)
+    for (int32_t cx = cx1; cx <= cx2; ++cx) {
+      int32_t& h = head_[size_t(cy) * nx_ + cx];
+      if (h >= 0 && links_[size_t(h)].Item == item) continue;  // the piece before covered it
+      links_.push_back({item, h});
+      h = int32_t(links_.size() - 1);
+    }
+}
+
+void TBlockIndex::Start(const TRect& bounds, size_t blocks) {
+  cell_ = CellFor(bounds, nx_, ny_);
+  x0_ = bounds.Left;
+  y0_ = bounds.Top;
+  cells_.assign(size_t(nx_) * ny_, {});
+  stamps_.assign(blocks, 0);
+  stamp_ = 0;
+}
+
+void TBlockIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+}
+
+void TBlockIndex::Put(int32_t block, const TRect& r) {
+  int32_t cx1, cy1, cx2, cy2;
+  Cells(r, cx1, cy1, cx2, cy2);
+  for (int32_t cy = cy1; cy <= cy2; ++cy)
+    for (int32_t cx = cx1; cx <= cx2; ++cx) cells_[size_t(cy) * nx_ + cx].push_back(block);
+}
+
+void TBlockIndex::Take(int32_t block, const TRect& r) {
+  int32_t cx1, cy1, cx2, cy2;
+  Cells(r, cx1, cy1, cx2, cy2);
+  for (int32_t cy = cy1; cy <= cy2; ++cy)
+    for (int32_t cx = cx1; cx <= cx2; ++cx) {
+      std::vector<int32_t>& c = cells_[size_t(cy) * nx_ + cx];
+      const auto it = std::find(c.begin(), c.end(), block);
+      if (it != c.end()) c.erase(it);
+    }
+}
+
+// ---- Whose a block reads as ----
+
+bool TMovable::Rival(int32_t field) const {
+  return std::find(Rivals, Rivals + RivalCount, field) != Rivals + RivalCount;
+}
+
+// Whether the block at r lies within the limit of what its object stands with: a node's
+// elements, an element's node, a branch's nodes.
+bool TLayoutMaker::BesideKin(const TMovable& m, const TRect& r, double limit) {
+  const TField& own = fields_[size_t(m.Field)];
+  return grid_.Any(Widened(r, int32_t(std::ceil(limit))), [&](const TItem& it) {
+    if (it.Field < 0 || it.Field == m.Field) return false;
+    const TField& f = fields_[size_t(it.Field)];
+    const bool kin = own.Node ? f.Element && (f.Nodes[0] == m.Field || f.Nodes[1] == m.Field)
+                              : it.Field == own.Nodes[0] || it.Field == own.Nodes[1];
+    return kin && (it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box)) <= limit;
+  });
+}
+
+// Whether no symbol, mark, line or fixed text lies within two line pitches of the block at r.
+bool TLayoutMaker::Alone(const TMovable& m, const TRect& r) {
+  const TRect around = Widened(r, 2 * m.Pitch);
+  return !grid_.Any(around, [&](const TItem& it) {
+    return it.Kind == ikLine ? BoxDistance(around, it.X1, it.Y1, it.X2, it.Y2) == 0 : BoxesOverlap(around, it.Box);
+  });
+}
+
+double TLayoutMaker::FieldDistance(const TField& field, const TRect& r) const {
+  double d = 1e300;
+  for (int32_t i = field.First; i >= 0; i = shapes_[size_t(i)].Next) {
+    const TFieldShape& s = shapes_[size_t(i)];
+    d = std::min(d, s.IsLine ? BoxDistance(r, s.X1, s.Y1, s.X2, s.Y2) : BoxDistance(r, TRect{s.X1, s.Y1, s.X2, s.Y2}));
+  }
+  return d;
+}
+
+// The nodes near the one at the end of an end block, within two of the block's extents: the
+// block keeps nearer its own node than any of them, so that at a short branch or between
+// close nodes it is not taken for another end's.
+void TLayoutMaker::FindRivals(TMovable& m) {
+  if (m.EndNode < 0 || fields_[size_t(m.EndNode)].First < 0) return;
+  const TFieldShape& s = shapes_[size_t(fields_[size_t(m.EndNode)].First)];
+  const TRect home{s.X1, s.Y1, s.X2, s.Y2};
+  const int32_t reach = 2 * std::max(m.W, m.H);
+  nodeGrid_.Any(Widened(home, reach), [&](const TItem& it) {
+    if (it.Field != m.EndNode && BoxDistance(home, it.Box) < reach && !m.Rival(it.Field))
+      m.Rivals[m.RivalCount++] = it.Field;
+    return m.RivalCount == TMovable::MaxRivals;
+  });
+}
+
+// Whether an end block at r stands, with its middle, nearer its own node than any node close
+// enough to that one to be taken for it.
+bool TLayoutMaker::AtOwnNode(const TMovable& m, const TRect& r) const {
+  if (m.RivalCount == 0) return true;
+  const TRect middle{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  const double home = FieldDistance(fields_[size_t(m.EndNode)], middle);
+  for (const int32_t f : std::span(m.Rivals, size_t(m.RivalCount)))
+    if (FieldDistance(fields_[size_t(f)], middle) <= home) return false;
+  return true;
+}
+
+// Whether no other node's symbol lies nearer the block at r than its own node's: the name a
+// node's block opens with is looked for at the nearest node.
+bool TLayoutMaker::NearestOfNodes(const TMovable& m, const TRect& r) {
+  const double home = FieldDistance(fields_[size_t(m.Field)], r);
+  return !nodeGrid_.Any(Widened(r, int32_t(std::ceil(home))),
+                        [&](const TItem& it) { return it.Field != m.Field && BoxDistance(r, it.Box) < home; });
+}
+
+bool TLayoutMaker::FarAndNearAnother(const TMovable& m, const TRect& r) {
+  if (!m.OfNode && !m.OfElement) return false;
+  // Within a few text sizes of its own symbol a block reads as its object's.
+  const double own = BoxDistance(r, m.Symbol);
+  if (own <= 8.0 * std::abs(m.Size)) return false;
+  const double nearer = own - std::abs(m.Size);
+  return (m.OfNode ? nodeGrid_ : elementGrid_).Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
+    return it.Field != m.Field && BoxDistance(r, it.Box) < nearer;
+  });
+}
+
+int32_t TLayoutMaker::AwayFromItsSwitch(const TMovable& m, const TRect& r) {
+  if (!m.OfSwitch) return 0;
+  // A switch's texts are read beside its symbol, and by the symbol nearest them: the further
+  // beyond two of its lines, the less they read as its.
+  const double own = BoxDistance(r, m.Symbol);
+  const double nearer = own - m.Pitch / 3.0;
+  if (nearer > 0 && switchGrid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
+        return it.Owner != m.Entry && BoxDistance(r, it.Box) < nearer;
+      }))
+    return CostNotOwn;
+  const double beyond = own - 2.0 * m.Pitch;
+  return beyond > 0 ? CostAwayFromSwitch + int32_t(std::lround(10 * beyond)) : 0;
+}
+
+// Whether a reader takes the block at r for its own object's: not further from the symbols
+// and lines of its field (a switch with the branch or element it sits on) than a few of its
+// lines or its own height and two lines, unless what it stands with or other things drawn are
+// near; a node's block no further from its node than from another node; a branch's end block
+// nearer its own node than a node close by; and no field of its sort (nodes are told from
+// nodes, the rest from one another) clearly nearer than its own, unless it opens with its
+// object's name and stands within a few of its lines of it.
+bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
+  if (m.Field < 0) return true;
+  const TField& own = fields_[size_t(m.Field)];
+  // An end block of a branch too short to carry it stands by its node, and what else stands
+  // at that node is no other owner it could be taken for.
+  const bool byNode = m.Short && m.EndNode >= 0;
+  const double d = byNode ? std::min(FieldDistance(own, r), FieldDistance(fields_[size_t(m.EndNode)], r))
+                          : FieldDistance(own, r);
+  // Not alone, far from what it belongs to: beside its own object or what that stands with,
+  // or else among other things drawn.
+  const double limit = std::max(4.0 * m.Pitch, double(m.H) + 2.0 * m.Pitch);
+  if (d > limit && !BesideKin(m, r, limit) && Alone(m, r)) return false;
+  if (m.Named && own.Node) return NearestOfNodes(m, r);
+  if (m.Named && d <= 4.0 * m.Pitch) return true;
+  if (!m.Named && !AtOwnNode(m, r)) return false;
+  // Of two things about as near, the reader takes its own: only one clearly nearer counts.
+  const double nearer = d - m.Pitch / 3.0;
+  if (nearer <= 0) return true;
+  return !grid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
+    if (it.Field < 0 || it.Field == m.Field || fields_[size_t(it.Field)].Node != own.Node) return false;
+    const TField& f = fields_[size_t(it.Field)];
+    if (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode)) return false;
+    return (it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box)) < nearer;
+  });
+}
+
+// ---- The costs ----
+
+int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
+  if (place.Cost >= 0) return place.Cost;
+  const TRect& r = place.Box;
+  int32_t on = 0, through = 0;
+  grid_.Any(Widened(r, 1), [&](const TItem& it) {
+    if (it.Kind == ikBox && (it.Owner < 0 || it.Owner != m.Entry) &&
+        BoxesOverlap(it.Text ? Widened(r, 1) : r, it.Box))
+      ++on;
+    if (it.Kind == ikLine && it.Box.Left < r.Right && r.Left < it.Box.Right + 1 && it.Box.Top < r.Bottom &&
+        r.Top < it.Box.Bottom + 1 && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2))
+      ++through;
+    return false;
+  });
+  // On something, whose it reads as hardly matters.
+  place.Cost = place.Move + CostOnSomething * on + CostLineThrough * through +
+               (on > 0 || Owned(m, r) ? 0 : CostNotOwn) + (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
+               (FarAndNearAnother(m, r) ? CostFarAndTaken : 0);
+  return place.Cost;
+}
+
+// End blocks, which carry no name, could be taken for each other's: the two ends of one
+// branch, and the ends at two nodes close together.
+bool TLayoutMaker::Rivals(const TMovable& a, const TMovable& b) const {
+  return a.End && b.End &&
+         (a.Entry == b.Entry || (a.EndNode != b.EndNode && (a.Rival(b.EndNode) || b.Rival(a.EndNode))));
+}
+
+int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRect& rb) const {
+  if (BoxesOverlap(ra, rb)) return CostOnSomething;
+  if (rb.Left - ra.Right >= maxGap_ || ra.Left - rb.Right >= maxGap_ || rb.Top - ra.Bottom >= maxGap_ ||
+      ra.Top - rb.Bottom >= maxGap_)
+    return 0;
+  const TMovable &ma = movables_[size_t(a)], &mb = movables_[size_t(b)];
+  const double d = BoxDistance(ra, rb);
+  // The blocks of one object may touch; those of two may not.
+  if (d < 1 && ma.Entry != mb.Entry) return CostTouching;
+  if (Rivals(ma, mb) && d < std::max(ma.Pitch, mb.Pitch)) return CostTooClose;
+  return 0;
+}
+
+int32_t TLayoutMaker::PairCosts(int32_t self, const TRect& r) {
+  int32_t total = 0;
+  placed_.ForEach(Widened(r, maxGap_), [&](int32_t other) {
+    if (other != self) total += PairCost(self, r, other, movables_[size_t(other)].Places[size_t(movables_[size_t(other)].At)].Box);
+  });
+  return total;
+}
+
+void TLayoutMaker::Blockers(int32_t self, const TRect& r, std::vector<int32_t>& blockers) {
+  blockers.clear();
+  placed_.ForEach(Widened(r, maxGap_), [&](int32_t other) {
+    if (other != self &&
+        PairCost(self, r, other, movables_[size_t(other)].Places[size_t(movables_[size_t(other)].At)].Box) > 0)
+      blockers.push_back(other);
+  });
+}
+
+}  // namespace wexa::tekstindeling

@@ -1,0 +1,585 @@
+// The search that gives every text block of a sheet its place: every block starts at its
+// default place; then, in the order a saved network holds its objects, each block that costs
+// more than its move (it lies on something, has a line through it, is taken for another's or
+// lies on or beside another block) takes the place that lowers the layout's cost most: its own
+// cheapest place with the others where they are, or a place whose one or two blockers move to
+// theirs, until no block lowers it. The cost of a block depends only on what lies near it, and
+// every step on the order of the blocks alone, so the same sheet gives the same layout however
+// it came to be, and a change leaves what lies far from it as it was.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+
+#include "core/drawing/tekstindeling.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/netwerk.h"
+
+namespace wexa::tekstindeling {
+
+namespace {
+
+// How often the blocks in conflict are gone through at most, and how hard a block tries each
+// time: enough for what a crowded sheet asks, and a bound on the time a sheet on which nothing
+// helps takes. The first round moves each block alone; the quick rounds try a few places with
+// one or two blockers moved; a block still costing more than a touch after them gets the deep
+// tries: more places with blockers, then its neighbourhood annealed, then a small group solved
+// exactly, then the blocks around it put back anew.
+constexpr int32_t Rounds = 6;
+constexpr TEffort Quick{3, 2, 0};
+constexpr TEffort First{0, 2, 0};
+constexpr TEffort Deep{12, 3, 1000};
+constexpr int32_t DeepRounds = 4;
+constexpr int32_t DeepFrom = 3000;
+constexpr int32_t RebuildSmall = 6;
+constexpr int32_t RebuildLarge = 12;
+// A group solved exactly: the blockers of a block's first few places, at most a few, each with
+// its few cheapest places, within a bound on the ways tried.
+constexpr int32_t GroupLook = 20;
+constexpr int32_t GroupSize = 5;
+constexpr int32_t GroupOptions = 10;
+constexpr int64_t GroupVisits = 20000;
+// A place that lies on something is no option for a group.
+constexpr int32_t CostLimit = 20000;
+// A neighbourhood annealed: the blocks nearest where a block belongs, each with a few of its
+// cheapest places a pitch apart, looked for among its first places, for a number of steps per
+// block, from a temperature of a few touches down.
+constexpr int32_t WindowSize = 16;
+constexpr int32_t WindowOptions = 24;
+constexpr int32_t WindowLook = 400;
+constexpr int32_t WindowSteps = 300;
+constexpr double WindowHeat = 3000;
+
+}  // namespace
+
+void TLayoutMaker::Make() {
+  // Room for what a sheet of the network's objects brings, made once: memory reserved and never
+  // written costs nothing, a list that grows copies all it held.
+  size_t objects = n_.TakLijst.size() + n_.SecundairLijst.size() + n_.DwTrafoLijst.size(), blocks = 0;
+  for (const TKnooppunt* k : n_.KnoopLijst)
+    if (k != nullptr) {
+      objects += 1 + k->ElementLijst.size();
+      blocks += 2 + 2 * k->ElementLijst.size();
+    }
+  blocks += 4 * n_.TakLijst.size() + n_.SecundairLijst.size();
+  movables_.reserve(blocks);
+  entries_.reserve(objects);
+  objects_.reserve(objects);
+  fields_.reserve(objects);
+  fieldIds_.Reserve(objects);
+  shapes_.reserve(2 * objects);
+  boxMeta_.reserve(objects);
+  lineField_.reserve(objects);
+  Gather();
+  out_.Obstacles = boxes_;
+  out_.Lines = lines_;
+  Arrange();
+  out_.Entries = std::move(entries_);
+  std::sort(out_.Entries.begin(), out_.Entries.end(),
+            [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+}
+
+int64_t TLayoutMaker::CostNow(int32_t self) {
+  TMovable& m = movables_[size_t(self)];
+  TPlace& at = m.Places[size_t(m.At)];
+  return CostOf(m, at) + PairCosts(self, at.Box);
+}
+
+void TLayoutMaker::Moved(int32_t self, int32_t from) {
+  const TMovable& m = movables_[size_t(self)];
+  if (from == m.At) return;
+  ++epoch_;
+  for (const TRect& r : {m.Places[size_t(from)].Box, m.Places[size_t(m.At)].Box})
+    reachGrid_.Any(Widened(r, maxGap_), [&](const TItem& it) {
+      changed_[size_t(it.Field)] = epoch_;
+      return false;
+    });
+}
+
+int64_t TLayoutMaker::MoveTo(int32_t self, int32_t index) {
+  TMovable& m = movables_[size_t(self)];
+  if (index == m.At) return 0;
+  const int64_t before = CostNow(self);
+  placed_.Take(self, m.Places[size_t(m.At)].Box);
+  m.At = index;
+  placed_.Put(self, m.Places[size_t(index)].Box);
+  return CostNow(self) - before;
+}
+
+const TRect& TLayoutMaker::ReachOf(TMovable& m) {
+  if (m.HaveReach) return m.Reach;
+  const TRect& d = m.Places[0].Box;
+  TRect r = d;
+  for (int32_t f = 0; f < m.FrameCount; ++f) {
+    const TFrame& fr = m.Frames[f];
+    for (const int32_t a : {-fr.Back, fr.Along})
+      for (const int32_t c : {-fr.In, fr.Out}) {
+        const double x = fr.Base.X + a * fr.Ux + c * fr.Vx - m.Default.X;
+        const double y = fr.Base.Y + a * fr.Uy + c * fr.Vy - m.Default.Y;
+        const int32_t dx = int32_t(std::lround(x)), dy = int32_t(std::lround(y));
+        r = {std::min(r.Left, d.Left + dx), std::min(r.Top, d.Top + dy), std::max(r.Right, d.Right + dx),
+             std::max(r.Bottom, d.Bottom + dy)};
+      }
+  }
+  // Where the drawing writes the block another way its box lies up to its own size further.
+  m.Reach = Widened(r, std::max(m.W, m.H) + maxGap_ + 1);
+  m.HaveReach = true;
+  return m.Reach;
+}
+
+TLayoutMaker::TBest TLayoutMaker::BestPlace(int32_t self) {
+  TMovable& m = movables_[size_t(self)];
+  TBest best{m.At, CostNow(self)};
+  // The blocks any of its places may meet.
+  std::vector<int32_t>& near = near_;
+  near.clear();
+  placed_.ForEach(ReachOf(m), [&](int32_t other) {
+    if (other != self) near.push_back(other);
+  });
+  const auto consider = [&](int32_t k) {
+    const TPlace& p = m.Places[size_t(k)];
+    if (k == m.At || p.Cost >= best.Total) return;
+    int64_t total = p.Cost;
+    const TRect& r = p.Box;
+    for (const int32_t other : near) {
+      const TMovable& o = movables_[size_t(other)];
+      const TRect& q = o.Places[size_t(o.At)].Box;
+      // Most are too far off to cost anything.
+      if (q.Left - r.Right >= maxGap_ || r.Left - q.Right >= maxGap_ || q.Top - r.Bottom >= maxGap_ ||
+          r.Top - q.Bottom >= maxGap_)
+        continue;
+      total += PairCost(self, r, other, q);
+      if (total >= best.Total) return;
+    }
+    best = {k, total};
+  };
+  // Of the places whose cost is known, the cheapest first: none after one that costs as much
+  // as the best can be cheaper.
+  for (const int32_t k : m.ByCost) {
+    if (m.Places[size_t(k)].Cost >= best.Total) break;
+    consider(k);
+  }
+  // Those not yet looked at come in order of their move, which they cost at least.
+  const size_t known = m.ByCost.size();
+  while (PlaceOf(m, m.Costed) != nullptr && m.Places[m.Costed].Move < best.Total) {
+    const int32_t k = int32_t(m.Costed++);
+    CostOf(m, m.Places[size_t(k)]);
+    m.ByCost.push_back(k);
+    consider(k);
+  }
+  if (m.ByCost.size() > known) {
+    const auto by = [&](int32_t a, int32_t b) {
+      const int32_t ca = m.Places[size_t(a)].Cost, cb = m.Places[size_t(b)].Cost;
+      return ca != cb ? ca < cb : a < b;
+    };
+    std::sort(m.ByCost.begin() + std::ptrdiff_t(known), m.ByCost.end(), by);
+    std::inplace_merge(m.ByCost.begin(), m.ByCost.begin() + std::ptrdiff_t(known), m.ByCost.end(), by);
+  }
+  return best;
+}
+
+bool TLayoutMaker::Improve(int32_t self, const TEffort& effort) {
+  TMovable& m = movables_[size_t(self)];
+  const int64_t now = CostNow(self);
+  // Alone, with the others where they are; where that costs it no more than its move, nothing
+  // better is to be had.
+  const TBest alone = BestPlace(self);
+  if (alone.Total == m.Places[size_t(alone.Index)].Move) {
+    const int32_t from = m.At;
+    MoveTo(self, alone.Index);
+    Moved(self, from);
+    return alone.Index != from;
+  }
+  int64_t bestChange = alone.Total - now;
+  std::vector<std::pair<int32_t, int32_t>> best{{self, alone.Index}}, chain;
+  std::vector<int32_t> blockers;
+  // To a place it costs nothing but its move at, whose blockers go to theirs.
+  int32_t tried = 0;
+  for (size_t c = 0; tried < effort.Chains && c < m.ByCost.size(); ++c) {
+    const int32_t k = m.ByCost[c];
+    const TPlace& p = m.Places[size_t(k)];
+    if (p.Cost >= now) break;
+    if (p.Cost - p.Move > effort.Lying || k == m.At) continue;
+    Blockers(self, p.Box, blockers);
+    if (blockers.empty() || blockers.size() > effort.Blockers) continue;
+    ++tried;
+    chain.assign(1, {self, m.At});
+    int64_t change = MoveTo(self, k);
+    for (const int32_t other : std::vector<int32_t>(blockers)) {
+      chain.push_back({other, movables_[size_t(other)].At});
+      change += MoveTo(other, BestPlace(other).Index);
+    }
+    if (change < bestChange) {
+      bestChange = change;
+      best.clear();
+      for (const auto& [block, from] : chain) best.push_back({block, movables_[size_t(block)].At});
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) MoveTo(it->first, it->second);
+  }
+  if (bestChange >= 0) return false;
+  for (const auto& [block, to] : best) {
+    const int32_t from = movables_[size_t(block)].At;
+    MoveTo(block, to);
+    Moved(block, from);
+  }
+  return true;
+}
+
+int64_t TLayoutMaker::GroupCost(const std::vector<int32_t>& group) {
+  int64_t total = 0;
+  for (const int32_t b : group) total += CostNow(b);
+  // A pair within the group counts once.
+  for (size_t i = 0; i < group.size(); ++i)
+    for (size_t j = i + 1; j < group.size(); ++j) {
+      const TMovable &a = movables_[size_t(group[i])], &b = movables_[size_t(group[j])];
+      total -= PairCost(group[i], a.Places[size_t(a.At)].Box, group[j], b.Places[size_t(b.At)].Box);
+    }
+  return total;
+}
+
+std::vector<int32_t> TLayoutMaker::TakeOff(const std::vector<int32_t>& group) {
+  std::vector<int32_t> was;
+  for (const int32_t b : group) {
+    const TMovable& g = movables_[size_t(b)];
+    was.push_back(g.At);
+    placed_.Take(b, g.Places[size_t(g.At)].Box);
+  }
+  return was;
+}
+
+bool TLayoutMaker::Rebuild(int32_t self, size_t count) {
+  TMovable& m = movables_[size_t(self)];
+  const TRect here = m.Places[0].Box;
+  // The block and the blocks nearest its default place, within its own size of it: those that
+  // stand where it would read as its own.
+  std::vector<std::pair<double, int32_t>> near;
+  placed_.ForEach(Widened(here, std::max(m.W, m.H)), [&](int32_t other) {
+    if (other == self) return;
+    const TMovable& o = movables_[size_t(other)];
+    near.push_back({BoxDistance(here, o.Places[size_t(o.At)].Box), other});
+  });
+  std::sort(near.begin(), near.end());
+  std::vector<int32_t> group{self};
+  for (size_t i = 0; i < near.size() && group.size() <= count; ++i) group.push_back(near[i].second);
+  const int64_t before = GroupCost(group);
+  const std::vector<int32_t> was = TakeOff(group);
+  // Put back the largest first, each where it costs least with what is placed.
+  std::vector<int32_t> order = group;
+  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    const TMovable &ma = movables_[size_t(a)], &mb = movables_[size_t(b)];
+    return int64_t(ma.W) * ma.H > int64_t(mb.W) * mb.H;
+  });
+  for (const int32_t b : order) {
+    TMovable& g = movables_[size_t(b)];
+    g.At = BestPlace(b).Index;
+    placed_.Put(b, g.Places[size_t(g.At)].Box);
+  }
+  if (GroupCost(group) < before) {
+    for (size_t i = 0; i < group.size(); ++i) Moved(group[i], was[i]);
+    return true;
+  }
+  for (size_t i = 0; i < group.size(); ++i) {
+    TMovable& g = movables_[size_t(group[i])];
+    placed_.Take(group[i], g.Places[size_t(g.At)].Box);
+    g.At = was[i];
+    placed_.Put(group[i], g.Places[size_t(g.At)].Box);
+  }
+  return false;
+}
+
+bool TLayoutMaker::SolveGroup(int32_t self) {
+  TMovable& m = movables_[size_t(self)];
+  // The blocks that stand where it would cost least, the most often met first.
+  std::vector<std::pair<int32_t, int32_t>> met;  // (times, block)
+  std::vector<int32_t> blockers;
+  int32_t looked = 0;
+  for (size_t c = 0; c < m.ByCost.size() && looked < GroupLook; ++c) {
+    const TPlace& p = m.Places[size_t(m.ByCost[c])];
+    if (p.Cost >= CostLimit) break;
+    ++looked;
+    Blockers(self, p.Box, blockers);
+    for (const int32_t b : blockers) {
+      auto it = std::find_if(met.begin(), met.end(), [&](const auto& x) { return x.second == b; });
+      if (it == met.end())
+        met.push_back({1, b});
+      else
+        ++it->first;
+    }
+  }
+  std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<int32_t> group{self};
+  for (size_t i = 0; i < met.size() && group.size() < size_t(GroupSize); ++i) group.push_back(met[i].second);
+  if (group.size() < 2) return false;
+  const int64_t before = GroupCost(group);
+  const std::vector<int32_t> was = TakeOff(group);
+  // Each member's few places cheapest with what stands around the group: its place now and
+  // the cheapest of those near it, with what they cost it alone.
+  struct TOption {
+    int32_t Index;
+    int64_t Cost;
+  };
+  std::vector<std::vector<TOption>> options(group.size());
+  for (size_t i = 0; i < group.size(); ++i) {
+    TMovable& g = movables_[size_t(group[i])];
+    std::vector<TOption> all;
+    for (size_t k = 0; all.size() < size_t(GroupLook) * 2 && PlaceOf(g, k) != nullptr; ++k) {
+      TPlace& p = g.Places[k];
+      if (CostOf(g, p) >= CostLimit && int32_t(k) != was[i]) continue;
+      all.push_back({int32_t(k), p.Cost + PairCosts(group[i], p.Box)});
+    }
+    if (std::none_of(all.begin(), all.end(), [&](const TOption& o) { return o.Index == was[i]; })) {
+      TPlace& p = g.Places[size_t(was[i])];
+      all.push_back({was[i], CostOf(g, p) + PairCosts(group[i], p.Box)});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const TOption& a, const TOption& b) { return a.Cost < b.Cost; });
+    // Places a few steps apart are much the same: of those, the cheapest.
+    std::vector<TOption>& kept = options[i];
+    for (const TOption& o : all) {
+      if (kept.size() >= size_t(GroupOptions)) break;
+      const TRect& r = g.Places[size_t(o.Index)].Box;
+      const bool alike = std::any_of(kept.begin(), kept.end(), [&](const TOption& k) {
+        const TRect& q = g.Places[size_t(k.Index)].Box;
+        return std::abs(r.Left - q.Left) < g.Pitch && std::abs(r.Top - q.Top) < g.Pitch;
+      });
+      if (!alike) kept.push_back(o);
+    }
+  }
+  // Every way of placing them, the cheapest options first, as far as one can still beat the
+  // best found.
+  std::vector<int64_t> least(group.size() + 1, 0);
+  for (size_t i = group.size(); i-- > 0;) least[i] = least[i + 1] + options[i].front().Cost;
+  std::vector<int32_t> choice(group.size()), bestChoice(group.size());
+  for (size_t i = 0; i < group.size(); ++i) bestChoice[i] = was[i];
+  int64_t best = before;
+  int64_t visits = 0;
+  const std::function<void(size_t, int64_t)> place = [&](size_t i, int64_t sofar) {
+    if (i == group.size()) {
+      if (sofar < best) {
+        best = sofar;
+        bestChoice = choice;
+      }
+      return;
+    }
+    for (const TOption& o : options[i]) {
+      if (++visits > GroupVisits || sofar + o.Cost + least[i + 1] >= best) return;
+      const TRect& r = movables_[size_t(group[i])].Places[size_t(o.Index)].Box;
+      int64_t between = 0;
+      for (size_t j = 0; j < i; ++j) {
+        const TMovable& gj = movables_[size_t(group[j])];
+        between += PairCost(group[i], r, group[j], gj.Places[size_t(choice[j])].Box);
+      }
+      choice[i] = o.Index;
+      place(i + 1, sofar + o.Cost + between);
+    }
+  };
+  place(0, 0);
+  const bool improved = best < before;
+  for (size_t i = 0; i < group.size(); ++i) {
+    TMovable& g = movables_[size_t(group[i])];
+    g.At = bestChoice[i];
+    placed_.Put(group[i], g.Places[size_t(g.At)].Box);
+    if (improved) Moved(group[i], was[i]);
+  }
+  return improved;
+}
+
+bool TLayoutMaker::SolveWindow(int32_t self) {
+  TMovable& m = movables_[size_t(self)];
+  const TRect home = m.Places[0].Box;
+  // The blocks near where it belongs: those whose place or default lies within twice its size.
+  const int32_t reach = 2 * std::max(m.W, m.H) + m.Pitch;
+  std::vector<std::pair<double, int32_t>> near;
+  placed_.ForEach(Widened(home, reach), [&](int32_t other) {
+    if (other == self) return;
+    const TMovable& o = movables_[size_t(other)];
+    near.push_back({BoxDistance(home, o.Places[size_t(o.At)].Box), other});
+  });
+  std::sort(near.begin(), near.end());
+  std::vector<int32_t> group{self};
+  for (size_t i = 0; i < near.size() && group.size() < size_t(WindowSize); ++i) group.push_back(near[i].second);
+  const size_t n = group.size();
+  const int64_t before = GroupCost(group);
+  const std::vector<int32_t> was = TakeOff(group);
+  // Of each member its place now and its cheapest places a little apart, with what each costs
+  // it with what stands around the group.
+  struct TOption {
+    int32_t Index;
+    int64_t Cost;
+  };
+  std::vector<std::vector<TOption>> options(n);
+  for (size_t i = 0; i < n; ++i) {
+    TMovable& g = movables_[size_t(group[i])];
+    std::vector<TOption>& kept = options[i];
+    kept.push_back({was[i], CostOf(g, g.Places[size_t(was[i])]) + PairCosts(group[i], g.Places[size_t(was[i])].Box)});
+    for (size_t k = 0; kept.size() < size_t(WindowOptions) && k < size_t(WindowLook) && PlaceOf(g, k) != nullptr; ++k) {
+      TPlace& p = g.Places[k];
+      if (int32_t(k) == was[i] || CostOf(g, p) >= CostLimit) continue;
+      const bool alike = std::any_of(kept.begin(), kept.end(), [&](const TOption& o) {
+        const TRect& q = g.Places[size_t(o.Index)].Box;
+        return std::abs(p.Box.Left - q.Left) < g.Pitch && std::abs(p.Box.Top - q.Top) < g.Pitch;
+      });
+      if (!alike) kept.push_back({int32_t(k), p.Cost + PairCosts(group[i], p.Box)});
+    }
+  }
+  const auto box = [&](size_t i, size_t o) -> const TRect& {
+    return movables_[size_t(group[i])].Places[size_t(options[i][o].Index)].Box;
+  };
+  // What the group costs at least: each member at its cheapest place with nothing within the
+  // group costing anything between them. Where it costs that now, or the annealing comes to
+  // it, nothing is to be had.
+  int64_t bottom = 0;
+  for (const std::vector<TOption>& kept : options)
+    bottom += std::min_element(kept.begin(), kept.end(), [](const TOption& a, const TOption& b) {
+               return a.Cost < b.Cost;
+             })->Cost;
+  // The members whose places may meet a member's, the only ones a move of it costs with.
+  std::vector<TRect> bounds(n);
+  for (size_t i = 0; i < n; ++i) {
+    TRect& u = bounds[i];
+    u = box(i, 0);
+    for (size_t o = 1; o < options[i].size(); ++o) {
+      const TRect& r = box(i, o);
+      u = {std::min(u.Left, r.Left), std::min(u.Top, r.Top), std::max(u.Right, r.Right), std::max(u.Bottom, r.Bottom)};
+    }
+  }
+  std::vector<std::vector<size_t>> meets(n);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j)
+      if (j != i && BoxesOverlap(Widened(bounds[i], maxGap_), bounds[j])) meets[i].push_back(j);
+  std::vector<size_t> at(n, 0), best(n, 0);
+  // What member i at r costs with member j where it stands; most are too far off for anything.
+  const auto pair = [&](size_t i, const TRect& r, size_t j) -> int32_t {
+    const TRect& q = box(j, at[j]);
+    if (q.Left - r.Right >= maxGap_ || r.Left - q.Right >= maxGap_ || q.Top - r.Bottom >= maxGap_ ||
+        r.Top - q.Bottom >= maxGap_)
+      return 0;
+    return PairCost(group[i], r, group[j], q);
+  };
+  // Annealing, from where they stand: a member to one of its places, taken when it costs less
+  // or, ever more rarely, a little more; the cheapest state met is kept.
+  int64_t cost = before, least = before;
+  uint64_t seed = 0x9E3779B97F4A7C15ull ^ (uint64_t(self) * 0xBF58476D1CE4E5B9ull);
+  const auto next = [&] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  const int64_t steps = int64_t(WindowSteps) * int64_t(n);
+  for (int64_t step = 0; step < steps && least > bottom; ++step) {
+    const size_t i = size_t(next() % n);
+    if (options[i].size() < 2) continue;
+    const size_t o = size_t(next() % options[i].size());
+    if (o == at[i]) continue;
+    int64_t change = options[i][o].Cost - options[i][at[i]].Cost;
+    for (const size_t j : meets[i]) change += pair(i, box(i, o), j) - pair(i, box(i, at[i]), j);
+    if (change > 0) {
+      const double temperature = WindowHeat * std::pow(0.002, double(step) / double(steps));
+      if (double(next() % 1000000) / 1e6 >= std::exp(-double(change) / temperature)) continue;
+    }
+    at[i] = o;
+    cost += change;
+    if (cost < least) {
+      least = cost;
+      best = at;
+    }
+  }
+  const bool better = least < before;
+  for (size_t i = 0; i < n; ++i) {
+    TMovable& g = movables_[size_t(group[i])];
+    g.At = better ? options[i][best[i]].Index : was[i];
+    placed_.Put(group[i], g.Places[size_t(g.At)].Box);
+    if (better) Moved(group[i], was[i]);
+  }
+  return better;
+}
+
+bool TLayoutMaker::Arrange() {
+  // With nothing to place every block keeps its place.
+  if (movables_.empty()) return true;
+  for (const auto& [field, node] : standsAt_) StandsAt(field, FieldOf(node, true));
+  for (const auto& [movable, node] : endNodes_) movables_[size_t(movable)].EndNode = FieldOf(node, true);
+  const TRect bounds = Bounds();
+  grid_.Start(bounds, int32_t(boxes_.size() + room_.size() + nodeShapes_.size() + lines_.size()));
+  for (size_t i = 0; i < boxes_.size(); ++i) grid_.AddBox(boxes_[i], ikBox, -1, boxMeta_[i].Field, boxMeta_[i].Text);
+  for (const auto& [b, owner] : room_) grid_.AddBox(b, ikBox, owner);
+  nodeGrid_.Start(bounds, int32_t(nodeShapes_.size()));
+  for (const auto& [b, field] : nodeShapes_) {
+    grid_.AddBox(b, ikShape, -1, field);
+    nodeGrid_.AddBox(b, ikShape, -1, field);
+  }
+  switchGrid_.Start(bounds, int32_t(switchShapes_.size()));
+  for (const auto& [b, entry] : switchShapes_) switchGrid_.AddBox(b, ikShape, entry);
+  elementGrid_.Start(bounds, int32_t(elementShapes_.size()));
+  for (const auto& [b, field] : elementShapes_) elementGrid_.AddBox(b, ikShape, -1, field);
+  for (size_t i = 0; i < lines_.size(); ++i)
+    grid_.AddLine(lines_[i].X1, lines_[i].Y1, lines_[i].X2, lines_[i].Y2, lineField_[i]);
+  placed_.Start(bounds, movables_.size());
+  for (size_t i = 0; i < movables_.size(); ++i) {
+    TMovable& m = movables_[i];
+    FindRivals(m);
+    maxGap_ = std::max(maxGap_, m.Pitch);
+    placed_.Put(int32_t(i), m.Places[0].Box);
+  }
+  // Where each block's places may lie: a block whose last try found nothing tries again only
+  // once something moved there.
+  reachGrid_.Start(bounds, int32_t(movables_.size()));
+  for (size_t i = 0; i < movables_.size(); ++i) reachGrid_.AddBox(ReachOf(movables_[i]), ikShape, -1, int32_t(i));
+  changed_.assign(movables_.size(), 0);
+  std::vector<uint32_t> triedQuick(movables_.size(), 0), triedDeep(movables_.size(), 0);
+  // Quick rounds until they change nothing, then one deep round over the blocks still in
+  // trouble, and again, until a deep round finds nothing more to do.
+  for (int32_t deep = 0; deep <= DeepRounds; ++deep) {
+    for (int32_t round = 0; round < Rounds; ++round) {
+      bool changed = false;
+      for (size_t i = 0; i < movables_.size(); ++i) {
+        const TMovable& m = movables_[i];
+        if (changed_[i] < triedQuick[i] || CostNow(int32_t(i)) <= m.Places[size_t(m.At)].Move) continue;
+        if (Improve(int32_t(i), round == 0 && deep == 0 ? First : Quick))
+          changed = true;
+        else
+          triedQuick[i] = epoch_ + 1;
+      }
+      if (!changed) break;
+    }
+    if (deep == DeepRounds) break;
+    bool changed = false;
+    for (size_t i = 0; i < movables_.size(); ++i) {
+      const TMovable& m = movables_[i];
+      if (changed_[i] < triedDeep[i] || CostNow(int32_t(i)) - m.Places[size_t(m.At)].Move < DeepFrom) continue;
+      // A block that meets no other and lies where it costs no more than at its cheapest place
+      // gains nothing from others moving: where nothing it is on, crosses or is taken for
+      // depends on them, there is no better place for it.
+      BestPlace(int32_t(i));
+      if (PairCosts(int32_t(i), m.Places[size_t(m.At)].Box) == 0 &&
+          !m.ByCost.empty() && m.Places[size_t(m.ByCost.front())].Cost >= m.Places[size_t(m.At)].Cost) {
+        triedDeep[i] = epoch_ + 1;
+        continue;
+      }
+      bool better = Improve(int32_t(i), Deep);
+      if (!better) better = SolveWindow(int32_t(i));
+      if (!better) better = SolveGroup(int32_t(i));
+      for (const int32_t count : {RebuildSmall, RebuildLarge})
+        if (!better) better = Rebuild(int32_t(i), size_t(count));
+      if (!better) triedDeep[i] = epoch_ + 1;
+      changed = better || changed;
+    }
+    if (!changed) break;
+  }
+  bool clear = true;
+  for (size_t i = 0; i < movables_.size(); ++i) {
+    TMovable& m = movables_[i];
+    const TPlace& at = m.Places[size_t(m.At)];
+    clear = clear && CostNow(int32_t(i)) == at.Move;
+    TEntry& e = EntryOf(m);
+    e.Offset[m.Block] = at.Offset;
+    e.Box[m.Block] = at.Box;
+  }
+  return clear;
+}
+
+}  // namespace wexa::tekstindeling

@@ -1,0 +1,162 @@
+// Driving a network window as its user does in the sheet tests: clicks on points, nodes and
+// branches, the wizard's network through its command, and each calculation as the ribbon starts
+// it, followed on every sheet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/drawing/presentatiezoeken.h"
+#include "core/drawing/symboolgeometrie.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/wizard.h"
+#include "core/windows/network/voorbeeldsuite.h"
+#include "gui/network/fnetwerk.h"
+#include "leesbaarheid.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+
+namespace wexa::bladbouw {
+
+using namespace leesbaarheid;
+
+// The fixture of the sheet tests: one application for the suite, the bundled library loaded,
+// a scripted user and the default locale per test.
+template <class Basis = testing::Test>
+class TBladTest : public Basis {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char naam[] = "bladtest";
+      static char* argv[] = {naam, nullptr};
+      new QApplication(argc, argv);
+    }
+    voorbeeld_test::BeginVoorbeeldSuite();
+  }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+};
+
+// The calculation of the kind as the ribbon starts it, from edit mode.
+inline void Bereken(TNetwerkVenster& v, TBerekening soort) {
+  v.MEditMode();
+  if (soort == b9LF) v.MLF9Berekening(true);
+  if (soort == bKRT) v.MKortsluitBerekening(true);
+  if (soort == bWexa) v.MWexaBerekening(true);
+  if (soort == bLS) v.MNetbelastingsBerekening(true);
+}
+
+using TSoorten = std::vector<std::pair<TBerekening, const char*>>;
+
+// Each calculation in turn, then perBlad(sheet number, calculation) on every sheet of the
+// window in its results.
+inline void NaElkeBerekening(TNetwerkForm& f, const TSoorten& soorten,
+                      const std::function<void(int, const char*)>& perBlad) {
+  TNetwerkVenster& v = f.Venster();
+  for (const auto& [soort, berekening] : soorten) {
+    SCOPED_TRACE(berekening);
+    Bereken(v, soort);
+    ASSERT_EQ(v.NetwerkMode, nmResult);
+    ASSERT_EQ(v.ActiveResultaat, soort);
+    for (int i = 0; i < f.Bladen()->count(); ++i) {
+      f.Bladen()->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      perBlad(i + 1, berekening);
+    }
+  }
+}
+
+inline TKnooppunt* Knoop(const TNetwerk& n, const std::string& naam) {
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (k->Naam == naam) return k;
+  return nullptr;
+}
+
+inline TKnooppuntPresentatie* OpHetBlad(TNetwerkVenster& v, TKnooppunt* k) {
+  return k != nullptr ? static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet)) : nullptr;
+}
+
+// A click on the node's symbol in the window, as the user selects it (with Shift, added to the
+// selection): on its centre, or where a text lies there, further along its rail or across its
+// symbol, where the user sees it.
+inline void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
+  const TKnooppuntPresentatie* p = OpHetBlad(v, k);
+  ASSERT_NE(p, nullptr);
+  TRect symbool;
+  GetNodeSymbolRect(*p, symbool);
+  const double z = v.ActiveSheet->NetwerkSheet.Z;
+  const TPoint o = v.SheetOffset();
+  const bool voor = k->Selected;
+  for (const double f : {0.5, 0.25, 0.75, 0.1, 0.9}) {
+    const int32_t sx = IsRailSymbol(p->Symbool) && p->Symbool == ksHorizontaal
+                           ? int32_t(std::lround(symbool.Left + f * (symbool.Right - symbool.Left)))
+                           : p->X;
+    const int32_t sy = IsRailSymbol(p->Symbool) && p->Symbool == ksHorizontaal
+                           ? p->Y
+                           : int32_t(std::lround(symbool.Top + f * (symbool.Bottom - symbool.Top)));
+    const int32_t x = o.X + int32_t(std::lround(z * sx)), y = o.Y + int32_t(std::lround(z * sy));
+    v.FormMouseDown(TMuisKnop::Links, {shift, false, false}, x, y);
+    v.FormMouseUp(TMuisKnop::Links, {shift, false, false}, x, y);
+    if (k->Selected && (!shift || !voor)) break;
+  }
+  ASSERT_TRUE(k->Selected) << k->Naam;
+}
+
+// The wizard's network built into the window through its own command, shown at 100 %; knoop is
+// the node of that name.
+inline void WizardNet(TNetwerkVenster& v, const TWizardGegevens& g, const std::string& naam, TKnooppunt*& knoop) {
+  std::string reden;
+  v.Tools.WizardUit = [&](TNetwerk& n) { return GetOut(g, n, reden); };
+  v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer});
+  ASSERT_TRUE(reden.empty()) << reden;
+  QCoreApplication::processEvents();
+  knoop = Knoop(v.Net(), naam);
+  ASSERT_NE(knoop, nullptr);
+  v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+  QCoreApplication::processEvents();
+}
+
+// A left click at the sheet point, as the user clicks there (with Shift or Ctrl held).
+inline void KlikOpPunt(TNetwerkVenster& v, int32_t x, int32_t y, TToetsen toetsen = {}) {
+  const double z = v.ActiveSheet->NetwerkSheet.Z;
+  const TPoint o = v.SheetOffset();
+  const int32_t px = o.X + int32_t(std::lround(z * x)), py = o.Y + int32_t(std::lround(z * y));
+  v.FormMouseDown(TMuisKnop::Links, toetsen, px, py);
+  v.FormMouseUp(TMuisKnop::Links, toetsen, px, py);
+}
+
+// A click with Shift on the branch's line, halfway along its longest stretch, or where a text
+// lies there, further along its stretches, where the user sees it.
+inline void KlikOpTak(TNetwerkVenster& v, TTak* t) {
+  std::vector<TLijn> stukken;
+  for (const TLijn& l : Lijnen(v.Net(), v.ActiveSheet))
+    if (l.Wie == Naam(*t)) stukken.push_back(l);
+  ASSERT_FALSE(stukken.empty());
+  std::stable_sort(stukken.begin(), stukken.end(), [](const TLijn& a, const TLijn& b) {
+    return std::llabs(int64_t(a.B.X) - a.A.X) + std::llabs(int64_t(a.B.Y) - a.A.Y) >
+           std::llabs(int64_t(b.B.X) - b.A.X) + std::llabs(int64_t(b.B.Y) - b.A.Y);
+  });
+  for (const TLijn& l : stukken)
+    for (const double f : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+      KlikOpPunt(v, int32_t(std::lround(l.A.X + f * (l.B.X - l.A.X))), int32_t(std::lround(l.A.Y + f * (l.B.Y - l.A.Y))),
+                 {true, false, false});
+      if (t->Selected) return;
+    }
+  ASSERT_TRUE(t->Selected) << t->Naam;
+}
+
+}  // namespace wexa::bladbouw

@@ -1,0 +1,333 @@
+// Sheets as full as a user draws them: two stations on a 10 kV cable, four or six fused feeders
+// at the first, an open ring between two feeders, loads and house connections at the feeder
+// nodes in the order a user adds them, a node added beside a node in the middle of a feeder
+// and a copy of a feeder's end pasted beyond it, all through the window's own clicks and
+// commands, at a few node spacings. After every calculation the blocks read as what is drawn.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QtWidgets/QApplication>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bladbouw.h"
+#include "core/drawing/routering.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/aanmaken.h"
+#include "core/model/options.h"
+#include "core/model/typecopy.h"
+#include "core/typelib/typezoeken.h"
+#include "core/windows/network/voorbeeldsuite.h"
+#include "leesbaarheid.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace drukkebladen_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace leesbaarheid;
+using namespace bladbouw;
+
+// How the network is drawn: the distance between two nodes along a feeder (the rows of the
+// feeders lie four fifths of it apart), how many fused feeders the first station has, and the
+// seed of the choices a user makes (which nodes get a load, a house connection, in which
+// order, the lengths).
+struct TVorm {
+  int32_t Afstand = 300;
+  int32_t Richtingen = 4;
+  uint32_t Zaad = 1;
+};
+
+class TDrukNet {
+ public:
+  TDrukNet(TNetwerkVenster& v, const TVorm& vorm) : v_(v), vorm_(vorm), kans_(vorm.Zaad) {
+    v_.InitNieuwNetwerk();
+    QCoreApplication::processEvents();
+    v_.Dialogen.EditObject = [this](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+      if (vul_) vul_(o);
+      return mrOk;
+    };
+    v_.ZoomBy(1.0 / v_.ActiveSheet->NetwerkSheet.Z);
+    v_.ActiveSheet->NetwerkSheet.M = {11000, 10800};
+  }
+  ~TDrukNet() { v_.Dialogen.EditObject = nullptr; }
+
+  void Bouw() {
+    const int32_t s = vorm_.Afstand, r = SnapToDrawingGrid(s * 4 / 5), x0 = 10000, y0 = 10000;
+    const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");
+    const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
+    const TKabeltype* streng[2] = {FindCableTypeByName("4x95 Al XLPE"), FindCableTypeByName("4x50 Al XLPE")};
+    huis_ = FindCableTypeByName("4x10 Cu XLPE");
+    const TTrafotype* trafo[2] = {FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"),
+                                  FindTransformerTypeByName("160 kVA 10/0,4 kV Dyn5")};
+    const char* zekeringen[3] = {"gG 160 A", "gG 250 A", "gG 200 A"};
+    ASSERT_TRUE(ms && hoofd && streng[0] && streng[1] && huis_ && trafo[0] && trafo[1]);
+    const int32_t knopen = 3 + int32_t(Kies(2));
+    const int32_t xs2 = SnapToDrawingGrid(x0 + 3 * s + knopen * s + s);
+    const int32_t yls = SnapToDrawingGrid(y0 + r * (vorm_.Richtingen + 1) / 2);
+    TKnooppunt* net = Knoop_("Net MS", x0, y0, 10);
+    TKnooppunt* ms1 = Knoop_("Station 1 MS", SnapToDrawingGrid(x0 + 2 * s), y0, 10);
+    TKnooppunt* ms2 = Knoop_("Station 2 MS", xs2, y0, 10);
+    TKnooppunt* ls1 = Knoop_("Station 1 LS", SnapToDrawingGrid(x0 + 2 * s), yls);
+    TKnooppunt* ls2 = Knoop_("Station 2 LS", xs2, SnapToDrawingGrid(y0 + 2 * r));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, net));
+    vul_ = [](TKardonObject& o) {
+      auto& b = static_cast<TNetvoeding&>(o);
+      b.Naam = "Net 10 kV";
+      b.Sk2nom = 300;
+    };
+    v_.MNieuwElement(ekNetvoeding, true);
+    Kabel(net, ms1, "Kabel MS1", ms, 1500);
+    Kabel(ms1, ms2, "Kabel MS2", ms, 900);
+    Trafo(ms1, ls1, "Trafo 1", *trafo[0]);
+    Trafo(ms2, ls2, "Trafo 2", *trafo[1]);
+    // The fused feeders of the first station, a row each.
+    std::vector<std::vector<TKnooppunt*>> richtingen;
+    for (int32_t f = 0; f < vorm_.Richtingen; ++f) {
+      const std::string letter(1, char('A' + f));
+      std::vector<TKnooppunt*> rij;
+      TKnooppunt* vorige = ls1;
+      for (int32_t i = 1; i <= knopen; ++i) {
+        TKnooppunt* k = Knoop_(letter + std::to_string(i), SnapToDrawingGrid(x0 + 3 * s + (i - 1) * s),
+                               SnapToDrawingGrid(y0 + (f + 1) * r));
+        if (i == 1) {
+          Kabel(vorige, k, "Kabel " + letter + "1", hoofd, 120 + 10 * double(Kies(6)));
+          Zekering(ls1, v_.Net().TakLijst.back(), "Zekering " + letter, FindFuseTypeByName(zekeringen[Kies(3)]));
+        } else {
+          Kabel(vorige, k, vorige->Naam + "-" + k->Naam, streng[Kies(2)], 60 + 10 * double(Kies(7)));
+        }
+        rij.push_back(k);
+        vorige = k;
+      }
+      richtingen.push_back(rij);
+    }
+    // The second station's feeder, lettered after the first station's.
+    TKnooppunt* vorige = ls2;
+    const std::string letter(1, char('A' + vorm_.Richtingen));
+    for (int32_t i = 1; i <= 3; ++i) {
+      TKnooppunt* k = Knoop_(letter + std::to_string(i), xs2 + i * s, SnapToDrawingGrid(y0 + 2 * r));
+      Kabel(vorige, k, i == 1 ? "Kabel " + letter + "1" : vorige->Naam + "-" + k->Naam, i == 1 ? hoofd : streng[1], 100);
+      vorige = k;
+    }
+    // Loads and house connections at the feeder nodes, each added where the user wants one,
+    // in his order.
+    for (const auto& rij : richtingen)
+      for (TKnooppunt* k : rij) Aansluitingen(k);
+    Last(ls2, "Last S2");
+    // An open ring between the ends of the last two feeders, the load switch at the far end.
+    TKnooppunt* c = richtingen[size_t(vorm_.Richtingen - 2)].back();
+    TKnooppunt* d = richtingen[size_t(vorm_.Richtingen - 1)].back();
+    Kabel(c, d, "Ringkabel " + c->Naam + "-" + d->Naam, streng[1], 60, true);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, d));
+    ASSERT_NO_FATAL_FAILURE(KlikOpTak(v_, v_.Net().TakLijst.back()));
+    vul_ = [&](TKardonObject& o) { static_cast<TSecundair&>(o).Naam = "Open punt " + d->Naam; };
+    v_.MNieuwSecundair(skLastSchakelaar);
+    // A node beside a node in the middle of a feeder, a cable to it and a house connection.
+    TKnooppunt* midden = richtingen[Kies(size_t(vorm_.Richtingen))][1];
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, midden));
+    const std::string naam = midden->Naam + "b";
+    vul_ = [&](TKardonObject& o) { static_cast<TKnooppunt&>(o).Naam = naam; };
+    v_.MNieuwKnooppunt(true);
+    TKnooppunt* naast = Knoop(v_.Net(), naam);
+    ASSERT_NE(naast, nullptr);
+    Kabel(midden, naast, midden->Naam + "-" + naam, streng[1], 30);
+    Huis(naast);
+    // The end of the second feeder with what hangs at it, copied and pasted beyond it.
+    TKnooppunt* eind = richtingen[1].back();
+    const TKnooppuntPresentatie* ep = OpHetBlad(v_, eind);
+    KlikOpPunt(v_, ep->X + s / 2, ep->Y - r / 2);  // nothing selected
+    Band(ep->X - s / 3, ep->Y - r / 3, ep->X + s / 2, ep->Y + r / 2);
+    ASSERT_TRUE(eind->Selected);
+    v_.MEditCopy();
+    KlikOpPunt(v_, ep->X + s, ep->Y);
+    v_.MEditPaste(0);
+    TKnooppunt* kopie = v_.Net().KnoopLijst.back();
+    ASSERT_NE(kopie, eind);
+    kopie->Naam = eind->Naam.substr(0, 1) + std::to_string(knopen + 1);
+    Kabel(eind, kopie, eind->Naam + "-" + kopie->Naam, streng[1], 50);
+    vul_ = nullptr;
+    KlikOpPunt(v_, x0 - 1000, y0 - 1000);  // nothing selected, so that a calculation takes all
+  }
+
+ private:
+  // A choice of n, from the seed.
+  size_t Kies(size_t n) { return size_t(kans_() % n); }
+
+  TKnooppunt* Knoop_(const std::string& naam, int32_t x, int32_t y, double unom = 0.4) {
+    KlikOpPunt(v_, x, y);
+    vul_ = [&](TKardonObject& o) {
+      auto& k = static_cast<TKnooppunt&>(o);
+      k.Naam = naam;
+      k.Unom = unom;
+    };
+    v_.MNieuwKnooppunt(true);
+    TKnooppunt* k = Knoop(v_.Net(), naam);
+    EXPECT_NE(k, nullptr) << naam;
+    return k;
+  }
+  void Kabel(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TKabeltype* type, double lengte,
+             bool eindOpen = false) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
+    vul_ = [&](TKardonObject& o) {
+      auto& c = static_cast<TKabel&>(o);
+      c.Naam = naam;
+      c.Kabeldelen.at(0)->Lengte = lengte;
+      CopyCableType(*type, *c.Kabeldelen.at(0)->Kabeltype);
+      if (eindOpen) c.Sec_s_L1 = c.Sec_s_L2 = c.Sec_s_L3 = c.Sec_s_N = false;
+    };
+    v_.MNieuwTak(tkKabel);
+    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
+  }
+  void Trafo(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TTrafotype& type) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
+    vul_ = [&](TKardonObject& o) {
+      auto& t = static_cast<TTrafo&>(o);
+      t.Naam = naam;
+      CopyTransformerType(type, *t.TrafoType);
+      t.s_N_PE = t.s_PE_a = true;
+      t.Ra = 1;
+    };
+    v_.MNieuwTak(tkTrafo);
+    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
+  }
+  void Zekering(TKnooppunt* k, TTak* t, const std::string& naam, const TSmeltveiligheidType* type) {
+    ASSERT_NE(type, nullptr);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+    ASSERT_NO_FATAL_FAILURE(KlikOpTak(v_, t));
+    vul_ = [&](TKardonObject& o) {
+      auto& z = static_cast<TSmeltVeiligheid&>(o);
+      z.Naam = naam;
+      CopyFuseType(*type, *z.SmeltveiligheidType);
+    };
+    v_.MNieuwSecundair(skSmeltVeiligheid);
+  }
+  void Last(TKnooppunt* k, const std::string& naam) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+    const double p = 0.003 + 0.001 * double(Kies(8));
+    vul_ = [&](TKardonObject& o) {
+      auto& l = static_cast<TBelasting&>(o);
+      l.Naam = naam;
+      l.GedragSoort = bgS;
+      l.Pa = l.Pb = l.Pc = p / 3;
+      l.Qa = l.Qb = l.Qc = p / 10;
+    };
+    v_.MNieuwElement(ekBelasting, true);
+  }
+  void Huis(TKnooppunt* k) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+    vul_ = [&](TKardonObject& o) {
+      auto& h = static_cast<TAansluiting&>(o);
+      h.Naam = "Huis " + k->Naam;
+      h.Lengte = 15;
+      CopyCableType(*huis_, *h.Kabeltype);
+      h.Belasting.Aanwezig = true;
+      h.Belasting.GedragSoort = bgS;
+      h.Belasting.P1 = 0.002;
+      h.Belasting.Q1 = 0.0005;
+    };
+    v_.MNieuwElement(ekAansluiting, true);
+  }
+  // What a user hangs at a feeder node, as often as on the newcomer's sheet (loads at about
+  // half the nodes, house connections at two of five): nothing, a load, a house connection, or
+  // both in either order.
+  void Aansluitingen(TKnooppunt* k) {
+    const size_t keuze = Kies(10);
+    if (keuze < 3) return;
+    if (keuze < 6) return Last(k, "Last " + k->Naam);
+    if (keuze < 8) return Huis(k);
+    if (keuze == 8) Last(k, "Last " + k->Naam);
+    Huis(k);
+    if (keuze == 9) Last(k, "Last " + k->Naam);
+  }
+  // A band dragged with Ctrl from one sheet point to the other.
+  void Band(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const double z = v_.ActiveSheet->NetwerkSheet.Z;
+    const TPoint o = v_.SheetOffset();
+    const auto px = [&](int32_t x, int32_t y) {
+      return TPoint{o.X + int32_t(std::lround(z * x)), o.Y + int32_t(std::lround(z * y))};
+    };
+    const TPoint a = px(x1, y1), b = px(x2, y2);
+    v_.FormMouseDown(TMuisKnop::Links, {false, true, false}, a.X, a.Y);
+    v_.FormMouseMove({false, true, false}, b.X, b.Y);
+    v_.FormMouseUp(TMuisKnop::Links, {false, true, false}, b.X, b.Y);
+  }
+
+  TNetwerkVenster& v_;
+  TVorm vorm_;
+  std::mt19937 kans_;
+  const TKabeltype* huis_ = nullptr;
+  std::function<void(TKardonObject&)> vul_;
+};
+
+class DrukkeBladen : public TBladTest<> {};
+
+// What a reader meets after each calculation, with pictures of the whole sheet and of the
+// first station at 100 %. Where the sheet has room (nodes 300 units apart or more, a station
+// with four fused cables, or with six where the rows lie 320 apart) no block lies on another
+// block, a symbol or a fault mark, and no node's or element's block stands more than 100 units
+// from its own symbol while another of its kind is nearer. Where it is full (nodes 240 units
+// apart, or six fused cables at a station whose rows lie 240 apart), where the one-pass layout
+// left some 70 to 80 of those over the four calculations, at most a tenth of that remains.
+void LeesNaElkeBerekening(const TVorm& vorm, bool ruim, TScriptedUserInterface& ui) {
+  TNetwerkForm f(nullptr);
+  f.resize(1600, 900);
+  f.show();
+  TDrukNet net(f.Venster(), vorm);
+  ASSERT_NO_FATAL_FAILURE(net.Bouw());
+  ui.Asked.clear();
+  const std::string stam = "druk_" + std::to_string(vorm.Afstand) + "_" + std::to_string(vorm.Zaad);
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(plaatjes);
+  int32_t fouten = 0;
+  std::vector<std::string> wat;
+  NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}},
+                   [&](int, const char* berekening) {
+                     TNetwerkVenster& v = f.Venster();
+                     const TTelling t = Tel(v.Net(), v.ActiveSheet);
+                     fouten += t.Botsingen() + t.VerEnBijAnder;
+                     for (const std::string& w : t.Wat) wat.push_back(std::string(berekening) + ": " + w);
+                     if (ruim)
+                       EXPECT_EQ(t.Botsingen() + t.VerEnBijAnder, 0)
+                           << berekening << ": " << t.Botsingen() << " blocks on a block, symbol or mark, "
+                           << t.VerEnBijAnder << " far from their own";
+                     v.MZoomFull();
+                     QCoreApplication::processEvents();
+                     EXPECT_TRUE(f.grab().toImage().save(
+                         QString::fromStdString((plaatjes / (stam + "_" + berekening + ".png")).string())));
+                     const TKnooppuntPresentatie* station = OpHetBlad(v, Knoop(v.Net(), "Station 1 LS"));
+                     v.ActiveSheet->NetwerkSheet.M = {station->X + 400, station->Y};
+                     v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+                     QCoreApplication::processEvents();
+                     EXPECT_TRUE(f.grab().toImage().save(
+                         QString::fromStdString((plaatjes / (stam + "_" + berekening + "_station.png")).string())));
+                   });
+  if (!ruim) EXPECT_LE(fouten, 5);
+  if (testing::Test::HasFailure())
+    for (const std::string& w : wat) ADD_FAILURE() << w;
+}
+
+TEST_F(DrukkeBladen, EveryBlockReadsAsItsOwnAfterEveryCalculation) {
+  ui.Strict = false;  // the calculations report what is unsafe
+  const struct {
+    TVorm Vorm;
+    bool Ruim;
+  } bladen[] = {{{240, 4, 1}, false}, {{240, 6, 2}, false}, {{300, 4, 1}, true},
+                {{300, 6, 2}, false}, {{400, 6, 2}, true}};
+  for (const auto& [vorm, ruim] : bladen) {
+    SCOPED_TRACE(std::to_string(vorm.Afstand) + " units apart, " + std::to_string(vorm.Richtingen) +
+                 " fused cables, seed " + std::to_string(vorm.Zaad));
+    LeesNaElkeBerekening(vorm, ruim, ui);
+  }
+}
+
+}  // namespace
+}  // namespace drukkebladen_gui_test
+}  // namespace wexa
