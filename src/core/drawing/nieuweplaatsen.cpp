@@ -322,19 +322,37 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
       return TCandidate{SnapToDrawingGrid(int32_t(cx)), SnapToDrawingGrid(int32_t(cy)),
                         (cx - from.X) * (cx - from.X) + (cy - from.Y) * (cy - from.Y)};
     };
+    std::vector<TCandidate> bent;
     for (const int8_t u : ElementPlacementOrder[row]) {
-      if (u % 4 != 0 || counts[u] > 0) continue;
+      if (u % 2 != 0 || counts[u] > 0) continue;
       const double angle = u * 3.14159265358979323846 / 8;
       const int32_t dx = int32_t(std::lround(std::cos(angle))), dy = -int32_t(std::lround(std::sin(angle)));
       for (int32_t d = first; d <= last; d += g) {
         const int64_t cx = from.X + int64_t(dx) * d, cy = from.Y + int64_t(dy) * d;
         if (!OnSheet(cx, cy)) break;
-        straight.push_back(candidate(cx, cy));
+        if (u % 4 == 0) straight.push_back(candidate(cx, cy));
+        bent.push_back(candidate(cx, cy));
       }
     }
     for (const TCandidate& c : straight)
       if (near.Clear(Shifted(roomy, c.X, c.Y)) &&
           CableTextCost(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, true) == 0)
+        return {c.X, c.Y};
+    // Then in any of those directions or the four between them, the nearest first (of equal
+    // distance the one with the least drawn around it), with the cable routed as a new one is.
+    const auto crowd = [&](TCandidate& c) {
+      const TRect r{c.X - first, c.Y - first, c.X + first, c.Y + first};
+      for (const TRect& b : near.Boxes) c.Crowd += BoxesOverlap(b, r);
+      for (const TSegment& l : near.Lines) c.Crowd += SegmentCrossesBox(r, l.X1, l.Y1, l.X2, l.Y2);
+    };
+    const auto byDistance = [](const TCandidate& a, const TCandidate& b) {
+      return a.Distance != b.Distance ? a.Distance < b.Distance : a.Crowd < b.Crowd;
+    };
+    for (TCandidate& c : bent) crowd(c);
+    std::stable_sort(bent.begin(), bent.end(), byDistance);
+    for (const TCandidate& c : bent)
+      if (near.Clear(Shifted(roomy, c.X, c.Y)) &&
+          CableTextCost(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, false) == 0)
         return {c.X, c.Y};
     // Else every grid point around the node, from as near as a cable and the symbols at both
     // its ends leave room for out to the furthest straight place, where the new symbol lies on
@@ -352,14 +370,8 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
     // A rail a grid step from a line reads as against it: only where no place has more room
     // does the new one go there.
     if (around.empty()) around.swap(tight);
-    for (TCandidate& c : around) {
-      const TRect crowd{c.X - first, c.Y - first, c.X + first, c.Y + first};
-      for (const TRect& r : near.Boxes) c.Crowd += BoxesOverlap(r, crowd);
-      for (const TSegment& l : near.Lines) c.Crowd += SegmentCrossesBox(crowd, l.X1, l.Y1, l.X2, l.Y2);
-    }
-    std::stable_sort(around.begin(), around.end(), [](const TCandidate& a, const TCandidate& b) {
-      return a.Distance != b.Distance ? a.Distance < b.Distance : a.Crowd < b.Crowd;
-    });
+    for (TCandidate& c : around) crowd(c);
+    std::stable_sort(around.begin(), around.end(), byDistance);
     // The layout search is asked about so many of them, the nearest first; of those where the
     // texts read best, the one with the least drawn around it, so that what the user hangs at
     // the new node next finds room too.
