@@ -42,14 +42,19 @@ TStringList ResultSizedLines(int32_t lines, int32_t characters) {
   return l;
 }
 
-// What a node, a cable's end and a cable's middle show after a calculation, at most: the
-// voltages of a node, the currents at an end, and a middle's name, type and loading lines.
+// What a node, a cable's end, an element and a cable's middle show after a calculation, at
+// most: the voltages or fault currents of a node, the currents at an end, an element's name,
+// type and results, and a middle's name, type and loading lines.
 const TStringList& NodeResultLines() {
-  static const TStringList l = ResultSizedLines(5, 12);
+  static const TStringList l = ResultSizedLines(5, 28);
   return l;
 }
 const TStringList& EndResultLines() {
   static const TStringList l = ResultSizedLines(4, 10);
+  return l;
+}
+const TStringList& ElementResultLines() {
+  static const TStringList l = ResultSizedLines(6, 26);
   return l;
 }
 const TStringList& MiddleResultLines() {
@@ -63,14 +68,19 @@ const TStringList& MiddleResultLines() {
 // each; segment is the line an end block goes along (nil for the node's own), movable whether
 // the layout may move it (it is at its default place).
 template <class Visit>
-void ForBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& beside, Visit visit) {
-  const TKnooppuntPresentatie& np = *beside.Presentation;
+void ForNodeBlock(const TSheetTextLayout& layout, const TKnooppuntPresentatie& np, Visit visit) {
   if (const TSheetTextLayout::TEntry* e = layout.Find(&np); e != nullptr && !np.SchuineTekst) {
     TPoint d;
     const bool byDefault = GetDefaultNodeTextOffset(np, 3, d) && d == TPoint{np.UpStringsX, np.UpStringsY};
     visit(static_cast<const TKardonObjectPresentatie*>(&np), 0, NodeResultLines(), TPoint{np.X, np.Y}, e->Offset[0],
           static_cast<const TSegment*>(nullptr), byDefault);
   }
+}
+
+template <class Visit>
+void ForBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& beside, Visit visit) {
+  const TKnooppuntPresentatie& np = *beside.Presentation;
+  ForNodeBlock(layout, np, visit);
   for (int32_t end = 1; end <= 2; ++end)
     for (const TTak* b : end == 1 ? beside.Node->FirstTakken : beside.Node->SecTakken) {
       if (b == nullptr) continue;
@@ -101,18 +111,19 @@ void ForBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& beside, Visi
       GetElementEndPoints(*el, *ep, s);
       const bool byDefault = GetDefaultElementTextOffsets(*el, *ep, first, sym, note) &&
                              first == TPoint{ep->FirstStringsX, ep->FirstStringsY};
-      visit(q, 0, EndResultLines(), c, ee->Offset[0], &s, byDefault);
+      visit(q, 0, ElementResultLines(), c, ee->Offset[0], &s, byDefault);
     }
   }
 }
 
-// Whether a new node at (x, y) leaves room for a cable from the node beside it: the cable,
-// routed as a new cable is, heads there without turning back, through nothing drawn but the
-// blocks of the node beside it that the layout may move, and its end and middle texts, the
-// node's own texts and the blocks at the node beside it, as large as results make them, each
-// find a place on nothing within their usual reach, with what else the sheet shows staying
-// where it is. With straight, only a cable straight along an axis will do.
-bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p, const TNodeBeside& beside,
+// What a new node at (x, y) costs the texts around it: -1 where a cable from the node beside
+// it, routed as a new cable is, would turn back or run through something drawn (but the
+// blocks of the node beside it that the layout may move); else what the layout search leaves
+// of the cost of the cable's end and middle texts, the node's own texts and the blocks at the
+// node beside it, as large as results make them, with what else the sheet shows staying where
+// it is: 0 where each finds a place on nothing within its usual reach. With straight, only a
+// cable straight along an axis will do.
+int64_t CableTextCost(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p, const TNodeBeside& beside,
                   int32_t x, int32_t y, const std::vector<TRect>& nearBoxes, const std::vector<TSegment>& nearLines,
                   bool straight) {
   auto* sheet = const_cast<TSheet*>(layout.Sheet());
@@ -146,7 +157,7 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
   std::vector<TPoint> route;
   for (const THoekPunt* h : cp->FirstHoeken) route.push_back({h->X, h->Y});
   for (auto h = cp->SecHoeken.rbegin(); h != cp->SecHoeken.rend(); ++h) route.push_back({(*h)->X, (*h)->Y});
-  if (route.size() < 2 || (straight && route.size() != 2)) return false;
+  if (route.size() < 2 || (straight && route.size() != 2)) return -1;
   const int64_t towardX = int64_t(route.back().X) - route.front().X;
   const int64_t towardY = int64_t(route.back().Y) - route.front().Y;
   const auto sign = [](int64_t v) { return (v > 0) - (v < 0); };
@@ -158,7 +169,7 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
     // what it should not.
     const int64_t dx = int64_t(b.X) - a.X, dy = int64_t(b.Y) - a.Y;
     if ((dx != 0 && dy != 0) || (dx != 0 && sign(dx) != sign(towardX)) || (dy != 0 && sign(dy) != sign(towardY)))
-      return false;
+      return -1;
     // Past the symbol it leaves, the cable meets no symbol, text or line.
     TRect strip{std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1, std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1};
     if (i == 1) {
@@ -169,9 +180,9 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
     }
     if (strip.Left < strip.Right && strip.Top < strip.Bottom) {
       for (const TRect& r : nearBoxes)
-        if (BoxesOverlap(r, strip)) return false;
+        if (BoxesOverlap(r, strip)) return -1;
       for (const TSegment& l : nearLines)
-        if (SegmentCrossesBox(strip, l.X1, l.Y1, l.X2, l.Y2)) return false;
+        if (SegmentCrossesBox(strip, l.X1, l.Y1, l.X2, l.Y2)) return -1;
     }
     ExtendRectToPoint(b.X, b.Y, area);
   }
@@ -184,21 +195,31 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
   // The blocks at the node beside it take part as they will be after a calculation, each
   // free to move where the layout may move it.
   std::vector<std::pair<const TKardonObjectPresentatie*, int32_t>> atNode;
-  ForBlocksAt(layout, beside,
-              [&](const TKardonObjectPresentatie* q, int32_t block, const TStringList& lines, const TPoint& anchor,
-                  const TPoint& offset, const TSegment* along, bool movable) {
-                atNode.push_back({q, block});
-                const int32_t size = q == beside.Presentation ? beside.Presentation->TekstGrootte
-                                                              : q->TekstGrootte;
-                probe.AddStandIn(lines, size, anchor, offset, movable ? along : nullptr, movable && along == nullptr);
-              });
-  probe.AddFixed(layout, Widened(area, 40 * std::max<int32_t>(p.TekstGrootte, beside.BranchTextSize)),
+  const auto standIn = [&](const TKardonObjectPresentatie* q, int32_t block, const TStringList& lines,
+                           const TPoint& anchor, const TPoint& offset, const TSegment* along, bool movable) {
+    atNode.push_back({q, block});
+    probe.AddStandIn(lines, q->TekstGrootte, anchor, offset, movable ? along : nullptr, movable && along == nullptr);
+  };
+  ForBlocksAt(layout, beside, standIn);
+  // So do the blocks of the other nodes around it: a place that has room for the new node's
+  // texts only while its neighbours show their names has none after a calculation.
+  const TRect reach = Widened(area, 40 * std::max<int32_t>(p.TekstGrootte, beside.BranchTextSize));
+  for (const TKnooppunt* k : beside.Network->KnoopLijst)
+    for (const TKardonObjectPresentatie* q : k->Presentaties)
+      if (q != beside.Presentation && q->Sheet == sheet) {
+        const auto& other = *static_cast<const TKnooppuntPresentatie*>(q);
+        if (reach.Left <= other.X && other.X <= reach.Right && reach.Top <= other.Y && other.Y <= reach.Bottom)
+          ForBlocksAt(layout, TNodeBeside{beside.Network, k, &other, beside.BranchTextSize, beside.BranchThickness},
+                      standIn);
+      }
+  probe.AddFixed(layout, reach,
                  [&](const TKardonObjectPresentatie* q, int32_t block) {
                    return std::find(atNode.begin(), atNode.end(), std::make_pair(q, block)) != atNode.end();
                  });
   probe.AddBranch(cable, cp);
   probe.AddNode(node, np);
-  return probe.Arrange();
+  probe.Arrange();
+  return probe.Left();
 }
 
 // What a layout holds within an area: its symbols, marks and blocks, and its lines.
@@ -295,7 +316,13 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
       int64_t Distance;
       int32_t Crowd = 0;  // how much is drawn around it
     };
-    std::vector<TCandidate> straight, bent;
+    std::vector<TCandidate> straight, around, tight;
+    const TRect roomy = Widened(own, g);
+    const auto candidate = [&](int64_t cx, int64_t cy) {
+      return TCandidate{SnapToDrawingGrid(int32_t(cx)), SnapToDrawingGrid(int32_t(cy)),
+                        (cx - from.X) * (cx - from.X) + (cy - from.Y) * (cy - from.Y)};
+    };
+    std::vector<TCandidate> bent;
     for (const int8_t u : ElementPlacementOrder[row]) {
       if (u % 2 != 0 || counts[u] > 0) continue;
       const double angle = u * 3.14159265358979323846 / 8;
@@ -303,28 +330,61 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
       for (int32_t d = first; d <= last; d += g) {
         const int64_t cx = from.X + int64_t(dx) * d, cy = from.Y + int64_t(dy) * d;
         if (!OnSheet(cx, cy)) break;
-        const TCandidate c{SnapToDrawingGrid(int32_t(cx)), SnapToDrawingGrid(int32_t(cy)),
-                           (cx - from.X) * (cx - from.X) + (cy - from.Y) * (cy - from.Y)};
-        if (u % 4 == 0) straight.push_back(c);
-        bent.push_back(c);
+        if (u % 4 == 0) straight.push_back(candidate(cx, cy));
+        bent.push_back(candidate(cx, cy));
       }
     }
     for (const TCandidate& c : straight)
-      if (clear(c.X, c.Y) && RoomForCable(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, true))
+      if (near.Clear(Shifted(roomy, c.X, c.Y)) &&
+          CableTextCost(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, true) == 0)
         return {c.X, c.Y};
-    // Of places as far away, the one with the least drawn around it, where what is drawn there
-    // has room for the texts results will give it.
-    for (TCandidate& c : bent) {
-      const TRect around{c.X - first, c.Y - first, c.X + first, c.Y + first};
-      for (const TRect& r : near.Boxes) c.Crowd += BoxesOverlap(r, around);
-      for (const TSegment& l : near.Lines) c.Crowd += SegmentCrossesBox(around, l.X1, l.Y1, l.X2, l.Y2);
-    }
-    std::stable_sort(bent.begin(), bent.end(), [](const TCandidate& a, const TCandidate& b) {
+    // Then in any of those directions or the four between them, the nearest first (of equal
+    // distance the one with the least drawn around it), with the cable routed as a new one is.
+    const auto crowd = [&](TCandidate& c) {
+      const TRect r{c.X - first, c.Y - first, c.X + first, c.Y + first};
+      for (const TRect& b : near.Boxes) c.Crowd += BoxesOverlap(b, r);
+      for (const TSegment& l : near.Lines) c.Crowd += SegmentCrossesBox(r, l.X1, l.Y1, l.X2, l.Y2);
+    };
+    const auto byDistance = [](const TCandidate& a, const TCandidate& b) {
       return a.Distance != b.Distance ? a.Distance < b.Distance : a.Crowd < b.Crowd;
-    });
+    };
+    for (TCandidate& c : bent) crowd(c);
+    std::stable_sort(bent.begin(), bent.end(), byDistance);
     for (const TCandidate& c : bent)
-      if (clear(c.X, c.Y) && RoomForCable(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, false))
+      if (near.Clear(Shifted(roomy, c.X, c.Y)) &&
+          CableTextCost(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, false) == 0)
         return {c.X, c.Y};
+    // Else every grid point around the node, from as near as a cable and the symbols at both
+    // its ends leave room for out to the furthest straight place, where the new symbol lies on
+    // and against nothing drawn. On a sheet whose rows lie closer than a cable's middle text is
+    // long that is a place between the rows.
+    const int32_t nearest = std::max<int32_t>(6 * g, (own.Right - own.Left + own.Bottom - own.Top) / 2 / g * g + 2 * g);
+    for (int64_t dy = -last; dy <= last; dy += g)
+      for (int64_t dx = -last; dx <= last; dx += g) {
+        if (std::max(std::llabs(dx), std::llabs(dy)) < nearest) continue;
+        const int64_t cx = from.X + dx, cy = from.Y + dy;
+        if (!OnSheet(cx, cy)) continue;
+        const TCandidate c = candidate(cx, cy);
+        if (clear(c.X, c.Y)) (near.Clear(Shifted(roomy, c.X, c.Y)) ? around : tight).push_back(c);
+      }
+    // A rail a grid step from a line reads as against it: only where no place has more room
+    // does the new one go there.
+    if (around.empty()) around.swap(tight);
+    for (TCandidate& c : around) crowd(c);
+    std::stable_sort(around.begin(), around.end(), byDistance);
+    // The layout search is asked about so many of them, the nearest first; of those where the
+    // texts read best, the one with the least drawn around it, so that what the user hangs at
+    // the new node next finds room too.
+    constexpr size_t Asked = 40;
+    const TCandidate* best = nullptr;
+    int64_t bestCost = -1;
+    for (size_t i = 0; i < around.size() && i < Asked; ++i) {
+      const int64_t cost = CableTextCost(layout, p, *beside, around[i].X, around[i].Y, routeBoxes, routeLines, false);
+      if (cost >= 0 && (best == nullptr || cost < bestCost || (cost == bestCost && around[i].Crowd < best->Crowd)))
+        best = &around[i], bestCost = cost;
+    }
+    if (best != nullptr) return {best->X, best->Y};
+    if (!around.empty()) return {around.front().X, around.front().Y};
   }
   return NearestClearGridPoint(x, y, clear);
 }

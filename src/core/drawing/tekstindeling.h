@@ -349,6 +349,9 @@ class TLayoutMaker {
   // Places the blocks that may move; true when each lies clear of everything and reads as its
   // own object's.
   bool Arrange();
+  // What the blocks the last Arrange placed still cost beyond their moves: 0 when each lies
+  // clear and reads as its own, more the worse they read.
+  int64_t Left() const { return left_; }
 
  private:
   using TEntry = TSheetTextLayout::TEntry;
@@ -440,6 +443,7 @@ class TLayoutMaker {
 
   const TNetwerk& n_;
   const TSheet* sheet_;
+  int64_t left_ = 0;
   bool result_;
   bool forced_;
   TSheetTextLayout& out_;

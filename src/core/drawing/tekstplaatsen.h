@@ -128,11 +128,16 @@ struct TNodeBeside {
 // (in the order elements are placed around a node), at least a cable's middle text away: the
 // nearest grid point where a cable straight to it would run through nothing drawn and its end
 // and middle texts and the node's own texts, as large as results make them, would each find a
-// free place, as would the texts of the node beside it and of its lines there, which may move.
-// Failing that, the same in any of those directions or the four between them, the nearest
-// first (of equal distance, the one least crowded), with the cable routed as a new cable is and
-// heading there without turning back. Else on the nearest grid point within ten grid steps
-// where the symbol lies clear; else at (x, y) after all. The presentation gives the symbol's
+// free place, as would the texts of the node beside it and of its lines there, which may move;
+// the symbol then lies more than a grid step from every line and symbol. Failing that, the same
+// in any of those directions or the four between them, the nearest first (of equal distance,
+// the one least crowded), with the cable routed as a new cable is. Failing that, any grid
+// point around the node, from as near as the two symbols and a cable between them allow out to
+// the furthest straight place, where the symbol lies that clear (only where none does, a grid
+// step clear), with the cable routed as a new cable is and heading there without turning back:
+// of the nearest few, where the layout search leaves the least cost to those texts and to the
+// blocks of the nodes around as large as results make them, the one least crowded. Else on the
+// nearest grid point within ten grid steps where the symbol lies clear; else at (x, y) after all. The presentation gives the symbol's
 // shape (its own place is not looked at).
 TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& presentation, int32_t x,
                          int32_t y, const TNodeBeside* beside = nullptr);

@@ -500,6 +500,7 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
 
 bool TLayoutMaker::Arrange() {
   // With nothing to place every block keeps its place.
+  left_ = 0;
   if (movables_.empty()) return true;
   for (const auto& [field, node] : standsAt_) StandsAt(field, FieldOf(node, true));
   for (const auto& [movable, node] : endNodes_) movables_[size_t(movable)].EndNode = FieldOf(node, true);
@@ -570,16 +571,16 @@ bool TLayoutMaker::Arrange() {
     }
     if (!changed) break;
   }
-  bool clear = true;
+  left_ = 0;
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
     const TPlace& at = m.Places[size_t(m.At)];
-    clear = clear && CostNow(int32_t(i)) == at.Move;
+    left_ += CostNow(int32_t(i)) - at.Move;
     TEntry& e = EntryOf(m);
     e.Offset[m.Block] = at.Offset;
     e.Box[m.Block] = at.Box;
   }
-  return clear;
+  return left_ == 0;
 }
 
 }  // namespace wexa::tekstindeling

@@ -136,6 +136,18 @@ class TDrukNet {
     v_.MNieuwKnooppunt(true);
     TKnooppunt* naast = Knoop(v_.Net(), naam);
     ASSERT_NE(naast, nullptr);
+    // Its rail, with a grid step of room round it, on no line and against no symbol: on these
+    // sheets there is such a place between the rows.
+    {
+      TRect rail;
+      GetNodeSymbolRect(*OpHetBlad(v_, naast), rail);
+      const int32_t g = DrawingGridStep;
+      const TRect ruimte{rail.Left - g, rail.Top - g, rail.Right + g, rail.Bottom + g};
+      for (const TLijn& l : Lijnen(v_.Net(), v_.ActiveSheet))
+        EXPECT_FALSE(Raakt(ruimte, l)) << naam << " at " << Tekst(rail) << " against " << l.Wie << " " << Tekst({l.A.X, l.A.Y, l.B.X, l.B.Y});
+      for (const TVak& s : Symbolen(v_.Net(), v_.ActiveSheet))
+        if (s.Van != naast) EXPECT_FALSE(Overlappen(ruimte, s.R)) << naam << " at " << Tekst(rail) << " on " << s.Wie;
+    }
     Kabel(midden, naast, midden->Naam + "-" + naam, streng[1], 30);
     Huis(naast);
     // The end of the second feeder with what hangs at it, copied and pasted beyond it.
