@@ -18,6 +18,10 @@
 
 #include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/model/knooppunt.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/typecopy.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/wizard.h"
 #include "core/windows/network/voorbeeldsuite.h"
@@ -158,5 +162,69 @@ inline void KlikOpTak(TNetwerkVenster& v, TTak* t) {
     }
   ASSERT_TRUE(t->Selected) << t->Naam;
 }
+
+// A user drawing a network on the empty sheet of a new one through the window's commands: each
+// object dialog takes what vul_ types into it. The sheet is shown at 100 % around the middle.
+class TVensterBouw {
+ public:
+  TVensterBouw(TNetwerkVenster& v, TPoint midden) : v_(v) {
+    v_.InitNieuwNetwerk();
+    QCoreApplication::processEvents();
+    v_.Dialogen.EditObject = [this](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+      if (vul_) vul_(o);
+      return mrOk;
+    };
+    v_.ZoomBy(1.0 / v_.ActiveSheet->NetwerkSheet.Z);
+    v_.ActiveSheet->NetwerkSheet.M = midden;
+  }
+  ~TVensterBouw() { v_.Dialogen.EditObject = nullptr; }
+  TVensterBouw(const TVensterBouw&) = delete;
+  TVensterBouw& operator=(const TVensterBouw&) = delete;
+
+ protected:
+  TKnooppunt* Knoop_(const std::string& naam, int32_t x, int32_t y, double unom = 0.4) {
+    KlikOpPunt(v_, x, y);
+    vul_ = [&](TKardonObject& o) {
+      auto& k = static_cast<TKnooppunt&>(o);
+      k.Naam = naam;
+      k.Unom = unom;
+    };
+    v_.MNieuwKnooppunt(true);
+    TKnooppunt* k = Knoop(v_.Net(), naam);
+    EXPECT_NE(k, nullptr) << naam;
+    return k;
+  }
+  // A cable from a to b; eindOpen: its switches at b open.
+  void Kabel(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TKabeltype* type, double lengte,
+             bool eindOpen = false) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
+    vul_ = [&](TKardonObject& o) {
+      auto& c = static_cast<TKabel&>(o);
+      c.Naam = naam;
+      c.Kabeldelen.at(0)->Lengte = lengte;
+      CopyCableType(*type, *c.Kabeldelen.at(0)->Kabeltype);
+      if (eindOpen) c.Sec_s_L1 = c.Sec_s_L2 = c.Sec_s_L3 = c.Sec_s_N = false;
+    };
+    v_.MNieuwTak(tkKabel);
+    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
+  }
+  void Zekering(TKnooppunt* k, TTak* t, const std::string& naam, const TSmeltveiligheidType* type) {
+    ASSERT_NE(type, nullptr);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+    ASSERT_NO_FATAL_FAILURE(KlikOpTak(v_, t));
+    vul_ = [&](TKardonObject& o) {
+      auto& z = static_cast<TSmeltVeiligheid&>(o);
+      z.Naam = naam;
+      CopyFuseType(*type, *z.SmeltveiligheidType);
+    };
+    const size_t voor = v_.Net().SecundairLijst.size();
+    v_.MNieuwSecundair(skSmeltVeiligheid);
+    ASSERT_EQ(v_.Net().SecundairLijst.size(), voor + 1) << naam;
+  }
+
+  TNetwerkVenster& v_;
+  std::function<void(TKardonObject&)> vul_;
+};
 
 }  // namespace wexa::bladbouw

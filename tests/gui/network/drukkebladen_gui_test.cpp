@@ -44,19 +44,9 @@ struct TVorm {
   uint32_t Zaad = 1;
 };
 
-class TDrukNet {
+class TDrukNet : public TVensterBouw {
  public:
-  TDrukNet(TNetwerkVenster& v, const TVorm& vorm) : v_(v), vorm_(vorm), kans_(vorm.Zaad) {
-    v_.InitNieuwNetwerk();
-    QCoreApplication::processEvents();
-    v_.Dialogen.EditObject = [this](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
-      if (vul_) vul_(o);
-      return mrOk;
-    };
-    v_.ZoomBy(1.0 / v_.ActiveSheet->NetwerkSheet.Z);
-    v_.ActiveSheet->NetwerkSheet.M = {11000, 10800};
-  }
-  ~TDrukNet() { v_.Dialogen.EditObject = nullptr; }
+  TDrukNet(TNetwerkVenster& v, const TVorm& vorm) : TVensterBouw(v, {11000, 10800}), vorm_(vorm), kans_(vorm.Zaad) {}
 
   void Bouw() {
     const int32_t s = vorm_.Afstand, r = SnapToDrawingGrid(s * 4 / 5), x0 = 10000, y0 = 10000;
@@ -171,32 +161,6 @@ class TDrukNet {
   // A choice of n, from the seed.
   size_t Kies(size_t n) { return size_t(kans_() % n); }
 
-  TKnooppunt* Knoop_(const std::string& naam, int32_t x, int32_t y, double unom = 0.4) {
-    KlikOpPunt(v_, x, y);
-    vul_ = [&](TKardonObject& o) {
-      auto& k = static_cast<TKnooppunt&>(o);
-      k.Naam = naam;
-      k.Unom = unom;
-    };
-    v_.MNieuwKnooppunt(true);
-    TKnooppunt* k = Knoop(v_.Net(), naam);
-    EXPECT_NE(k, nullptr) << naam;
-    return k;
-  }
-  void Kabel(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TKabeltype* type, double lengte,
-             bool eindOpen = false) {
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
-    vul_ = [&](TKardonObject& o) {
-      auto& c = static_cast<TKabel&>(o);
-      c.Naam = naam;
-      c.Kabeldelen.at(0)->Lengte = lengte;
-      CopyCableType(*type, *c.Kabeldelen.at(0)->Kabeltype);
-      if (eindOpen) c.Sec_s_L1 = c.Sec_s_L2 = c.Sec_s_L3 = c.Sec_s_N = false;
-    };
-    v_.MNieuwTak(tkKabel);
-    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
-  }
   void Trafo(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TTrafotype& type) {
     ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
     ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
@@ -209,17 +173,6 @@ class TDrukNet {
     };
     v_.MNieuwTak(tkTrafo);
     ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
-  }
-  void Zekering(TKnooppunt* k, TTak* t, const std::string& naam, const TSmeltveiligheidType* type) {
-    ASSERT_NE(type, nullptr);
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
-    ASSERT_NO_FATAL_FAILURE(KlikOpTak(v_, t));
-    vul_ = [&](TKardonObject& o) {
-      auto& z = static_cast<TSmeltVeiligheid&>(o);
-      z.Naam = naam;
-      CopyFuseType(*type, *z.SmeltveiligheidType);
-    };
-    v_.MNieuwSecundair(skSmeltVeiligheid);
   }
   void Last(TKnooppunt* k, const std::string& naam) {
     ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
@@ -272,11 +225,9 @@ class TDrukNet {
     v_.FormMouseUp(TMuisKnop::Links, {false, true, false}, b.X, b.Y);
   }
 
-  TNetwerkVenster& v_;
   TVorm vorm_;
   std::mt19937 kans_;
   const TKabeltype* huis_ = nullptr;
-  std::function<void(TKardonObject&)> vul_;
 };
 
 class DrukkeBladen : public TBladTest<> {};

@@ -723,20 +723,10 @@ TEST_F(Resultaatbladen, HouseConnectionsInAResultColourShowAtTheFittedZoom) {
 // connections, loads, a PV installation and a load switch; a node added while the node at the
 // end of a feeder is selected, a node clicked close beside another, and a copy of a node with
 // its load pasted at a free point. The object dialogs take what he types there.
-class TStationNet {
+class TStationNet : public TVensterBouw {
  public:
-  explicit TStationNet(TNetwerkForm& f) : v_(f.Venster()) {
-    // A new network whose wizard the user skipped: one empty sheet.
-    v_.InitNieuwNetwerk();
-    QCoreApplication::processEvents();
-    v_.Dialogen.EditObject = [this](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
-      if (vul_) vul_(o);
-      return mrOk;
-    };
-    v_.ZoomBy(1.0 / v_.ActiveSheet->NetwerkSheet.Z);
-    v_.ActiveSheet->NetwerkSheet.M = {11200, 10100};
-  }
-  ~TStationNet() { v_.Dialogen.EditObject = nullptr; }
+  // A new network whose wizard the user skipped: one empty sheet.
+  explicit TStationNet(TNetwerkForm& f) : TVensterBouw(f.Venster(), {11200, 10100}) {}
 
   void Bouw() {
     const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
@@ -899,43 +889,6 @@ class TStationNet {
   }
 
  private:
-  TKnooppunt* Knoop_(const std::string& naam, int32_t x, int32_t y, double unom = 0.4) {
-    KlikOpPunt(v_, x, y);
-    vul_ = [&](TKardonObject& o) {
-      auto& k = static_cast<TKnooppunt&>(o);
-      k.Naam = naam;
-      k.Unom = unom;
-    };
-    v_.MNieuwKnooppunt(true);
-    TKnooppunt* k = Knoop(v_.Net(), naam);
-    EXPECT_NE(k, nullptr) << naam;
-    return k;
-  }
-  void Kabel(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TKabeltype* type, double lengte) {
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
-    vul_ = [&](TKardonObject& o) {
-      auto& c = static_cast<TKabel&>(o);
-      c.Naam = naam;
-      c.Kabeldelen.at(0)->Lengte = lengte;
-      CopyCableType(*type, *c.Kabeldelen.at(0)->Kabeltype);
-    };
-    v_.MNieuwTak(tkKabel);
-    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
-  }
-  void Zekering(TKnooppunt* k, TTak* t, const std::string& naam, const TSmeltveiligheidType* type) {
-    ASSERT_NE(type, nullptr);
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
-    ASSERT_NO_FATAL_FAILURE(KlikOpTak(v_, t));
-    vul_ = [&](TKardonObject& o) {
-      auto& z = static_cast<TSmeltVeiligheid&>(o);
-      z.Naam = naam;
-      CopyFuseType(*type, *z.SmeltveiligheidType);
-    };
-    const size_t voor = v_.Net().SecundairLijst.size();
-    v_.MNieuwSecundair(skSmeltVeiligheid);
-    ASSERT_EQ(v_.Net().SecundairLijst.size(), voor + 1) << naam;
-  }
   void Last(TKnooppunt* k, double p) {
     ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
     vul_ = [&](TKardonObject& o) {
@@ -947,9 +900,6 @@ class TStationNet {
     };
     v_.MNieuwElement(ekBelasting, true);
   }
-
-  TNetwerkVenster& v_;
-  std::function<void(TKardonObject&)> vul_;
 };
 
 // Whether the element lies clear of the sheet: its line through no node but its own, its
