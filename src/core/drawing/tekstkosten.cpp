@@ -64,6 +64,8 @@ double BoxDistance(const TRect& r, double x, double y) {
 }
 
 double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  // Most lines of a sheet run straight across or down: then the line is a box of no width.
+  if (x1 == x2 || y1 == y2) return BoxDistance(r, TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
   if (SegmentCrossesBox(r, x1, y1, x2, y2)) return 0;
   double d = std::min(BoxDistance(r, double(x1), double(y1)), BoxDistance(r, double(x2), double(y2)));
   for (const double cx : {double(r.Left), double(r.Right)})

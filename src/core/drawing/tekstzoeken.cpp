@@ -417,17 +417,20 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     kept.push_back({was[i], CostOf(g, g.Places[size_t(was[i])]) + PairCosts(group[i], g.Places[size_t(was[i])].Box)});
     for (size_t k = 0; kept.size() < size_t(WindowOptions) && k < size_t(WindowLook) && PlaceOf(g, k) != nullptr; ++k) {
       TPlace& p = g.Places[k];
-      if (int32_t(k) == was[i] || CostOf(g, p) >= CostLimit) continue;
+      if (int32_t(k) == was[i]) continue;
+      // Whether it lies a pitch from one kept is known without its cost, which takes longer.
       const bool alike = std::any_of(kept.begin(), kept.end(), [&](const TOption& o) {
         const TRect& q = g.Places[size_t(o.Index)].Box;
         return std::abs(p.Box.Left - q.Left) < g.Pitch && std::abs(p.Box.Top - q.Top) < g.Pitch;
       });
-      if (!alike) kept.push_back({int32_t(k), p.Cost + PairCosts(group[i], p.Box)});
+      if (!alike && CostOf(g, p) < CostLimit) kept.push_back({int32_t(k), p.Cost + PairCosts(group[i], p.Box)});
     }
   }
-  const auto box = [&](size_t i, size_t o) -> const TRect& {
-    return movables_[size_t(group[i])].Places[size_t(options[i][o].Index)].Box;
-  };
+  // Their boxes at hand, and where each member stands in the annealing below.
+  std::vector<std::vector<TRect>> boxes(n);
+  for (size_t i = 0; i < n; ++i)
+    for (const TOption& o : options[i]) boxes[i].push_back(movables_[size_t(group[i])].Places[size_t(o.Index)].Box);
+  const auto box = [&](size_t i, size_t o) -> const TRect& { return boxes[i][o]; };
   // What the group costs at least: each member at its cheapest place with nothing within the
   // group costing anything between them. Where it costs that now, or the annealing comes to
   // it, nothing is to be had.
@@ -451,14 +454,21 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     for (size_t j = 0; j < n; ++j)
       if (j != i && BoxesOverlap(Widened(bounds[i], maxGap_), bounds[j])) meets[i].push_back(j);
   std::vector<size_t> at(n, 0), best(n, 0);
+  std::vector<TRect> here(n);
+  for (size_t i = 0; i < n; ++i) here[i] = box(i, 0);
   // What member i at r costs with member j where it stands; most are too far off for anything.
   const auto pair = [&](size_t i, const TRect& r, size_t j) -> int32_t {
-    const TRect& q = box(j, at[j]);
+    const TRect& q = here[j];
     if (q.Left - r.Right >= maxGap_ || r.Left - q.Right >= maxGap_ || q.Top - r.Bottom >= maxGap_ ||
         r.Top - q.Bottom >= maxGap_)
       return 0;
     return PairCost(group[i], r, group[j], q);
   };
+  // What each pair that may meet costs where they stand now, kept as they move, so that a step
+  // prices only the member's new place.
+  std::vector<int32_t> now(n * n, 0), tried;
+  for (size_t i = 0; i < n; ++i)
+    for (const size_t j : meets[i]) now[i * n + j] = pair(i, box(i, 0), j);
   // Annealing, from where they stand: a member to one of its places, taken when it costs less
   // or, ever more rarely, a little more; the cheapest state met is kept.
   int64_t cost = before, least = before;
@@ -476,12 +486,27 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     const size_t o = size_t(next() % options[i].size());
     if (o == at[i]) continue;
     int64_t change = options[i][o].Cost - options[i][at[i]].Cost;
-    for (const size_t j : meets[i]) change += pair(i, box(i, o), j) - pair(i, box(i, at[i]), j);
+    const TRect& r = box(i, o);
+    tried.clear();
+    for (const size_t j : meets[i]) {
+      tried.push_back(pair(i, r, j));
+      change += tried.back() - now[i * n + j];
+    }
     if (change > 0) {
+      // Taken with the chance exp(-change / temperature), the temperature never above its start:
+      // since exp(-x) <= 1 / (1 + x), a draw above what that gives at the start is no chance at
+      // any temperature, known without the powers.
+      const double draw = double(next() % 1000000) / 1e6;
+      if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
       const double temperature = WindowHeat * std::pow(0.002, double(step) / double(steps));
-      if (double(next() % 1000000) / 1e6 >= std::exp(-double(change) / temperature)) continue;
+      if (draw >= std::exp(-double(change) / temperature)) continue;
     }
     at[i] = o;
+    here[i] = r;
+    for (size_t k = 0; k < meets[i].size(); ++k) {
+      const size_t j = meets[i][k];
+      now[i * n + j] = now[j * n + i] = tried[k];
+    }
     cost += change;
     if (cost < least) {
       least = cost;
