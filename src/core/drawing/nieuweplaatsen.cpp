@@ -1,6 +1,6 @@
 // Where a new object goes on a sheet: a node beside a selected node with room for a cable and
-// its texts, a pasted piece where what it brings lies on nothing, an element whose place from
-// the ribbon lies clear.
+// its texts, a pasted piece where what it brings lies on nothing, an element from the ribbon
+// where it reads as its own.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/predicaten.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "platform/checked.h"
@@ -116,6 +117,33 @@ void ForBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& beside, Visi
   }
 }
 
+// What a new object's texts meet in a probe of the layout around it: the blocks at the node
+// it goes beside, and at the other nodes whose symbols lie within reach, as they will be after
+// a calculation, each free to move where the layout may move it (a place that has room for
+// the new texts only while the neighbours show their names has none after a calculation);
+// and the rest of the sheet within reach where it lies.
+void AddBlocksAround(TLayoutMaker& probe, const TSheetTextLayout& layout, const TNodeBeside& beside,
+                     const TRect& reach) {
+  std::vector<std::pair<const TKardonObjectPresentatie*, int32_t>> atNode;
+  const auto standIn = [&](const TKardonObjectPresentatie* q, int32_t block, const TStringList& lines,
+                           const TPoint& anchor, const TPoint& offset, const TSegment* along, bool movable) {
+    atNode.push_back({q, block});
+    probe.AddStandIn(lines, q->TekstGrootte, anchor, offset, movable ? along : nullptr, movable && along == nullptr);
+  };
+  ForBlocksAt(layout, beside, standIn);
+  for (const TKnooppunt* k : beside.Network->KnoopLijst)
+    for (const TKardonObjectPresentatie* q : k->Presentaties)
+      if (q != beside.Presentation && q->Sheet == layout.Sheet()) {
+        const auto& other = *static_cast<const TKnooppuntPresentatie*>(q);
+        if (reach.Left <= other.X && other.X <= reach.Right && reach.Top <= other.Y && other.Y <= reach.Bottom)
+          ForBlocksAt(layout, TNodeBeside{beside.Network, k, &other, beside.BranchTextSize, beside.BranchThickness},
+                      standIn);
+      }
+  probe.AddFixed(layout, reach, [&](const TKardonObjectPresentatie* q, int32_t block) {
+    return std::find(atNode.begin(), atNode.end(), std::make_pair(q, block)) != atNode.end();
+  });
+}
+
 // What a new node at (x, y) costs the texts around it: -1 where a cable from the node beside
 // it, routed as a new cable is, would turn back or run through something drawn (but the
 // blocks of the node beside it that the layout may move); else what the layout search leaves
@@ -192,30 +220,7 @@ int64_t CableTextCost(const TSheetTextLayout& layout, const TKnooppuntPresentati
   cable->ResultMidStrings = MiddleResultLines();
   TSheetTextLayout scratch(sheet, true, false);
   TLayoutMaker probe(*beside.Network, sheet, true, false, scratch);
-  // The blocks at the node beside it take part as they will be after a calculation, each
-  // free to move where the layout may move it.
-  std::vector<std::pair<const TKardonObjectPresentatie*, int32_t>> atNode;
-  const auto standIn = [&](const TKardonObjectPresentatie* q, int32_t block, const TStringList& lines,
-                           const TPoint& anchor, const TPoint& offset, const TSegment* along, bool movable) {
-    atNode.push_back({q, block});
-    probe.AddStandIn(lines, q->TekstGrootte, anchor, offset, movable ? along : nullptr, movable && along == nullptr);
-  };
-  ForBlocksAt(layout, beside, standIn);
-  // So do the blocks of the other nodes around it: a place that has room for the new node's
-  // texts only while its neighbours show their names has none after a calculation.
-  const TRect reach = Widened(area, 40 * std::max<int32_t>(p.TekstGrootte, beside.BranchTextSize));
-  for (const TKnooppunt* k : beside.Network->KnoopLijst)
-    for (const TKardonObjectPresentatie* q : k->Presentaties)
-      if (q != beside.Presentation && q->Sheet == sheet) {
-        const auto& other = *static_cast<const TKnooppuntPresentatie*>(q);
-        if (reach.Left <= other.X && other.X <= reach.Right && reach.Top <= other.Y && other.Y <= reach.Bottom)
-          ForBlocksAt(layout, TNodeBeside{beside.Network, k, &other, beside.BranchTextSize, beside.BranchThickness},
-                      standIn);
-      }
-  probe.AddFixed(layout, reach,
-                 [&](const TKardonObjectPresentatie* q, int32_t block) {
-                   return std::find(atNode.begin(), atNode.end(), std::make_pair(q, block)) != atNode.end();
-                 });
+  AddBlocksAround(probe, layout, beside, Widened(area, 40 * std::max<int32_t>(p.TekstGrootte, beside.BranchTextSize)));
   probe.AddBranch(cable, cp);
   probe.AddNode(node, np);
   probe.Arrange();
@@ -398,22 +403,158 @@ TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32
   return NearestClearGridPoint(x, y, clear);
 }
 
-bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
+namespace {
+
+// How many of the layout's symbols, marks and fixed texts the element's symbol lies on or its
+// line runs through (but the box at its node's connection point, its node's own symbol), and
+// how many of its lines run through the symbol.
+int32_t ElementPlaceHits(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
   TRect symbol;
   GetElementSymbolRect(element, p, symbol);
   TSegment line;
   GetElementEndPoints(element, p, line);
-  const auto hits = [&](const TRect& r) {
-    if (BoxesOverlap(r, symbol)) return true;
+  int32_t hits = 0;
+  for (const TRect& r : layout.Obstacles) {
     const bool atNode = r.Left <= line.X1 && line.X1 <= r.Right && r.Top <= line.Y1 && line.Y1 <= r.Bottom;
-    return !atNode && SegmentCrossesBox(r, line.X1, line.Y1, line.X2, line.Y2);
-  };
-  for (const TRect& r : layout.Obstacles)
-    if (hits(r)) return false;
-  for (const TSegment& s : layout.Lines)
-    if (SegmentCrossesBox(symbol, s.X1, s.Y1, s.X2, s.Y2)) return false;
-  return true;
+    hits += BoxesOverlap(r, symbol) || (!atNode && SegmentCrossesBox(r, line.X1, line.Y1, line.X2, line.Y2));
+  }
+  for (const TSegment& s : layout.Lines) hits += SegmentCrossesBox(symbol, s.X1, s.Y1, s.X2, s.Y2);
+  return hits;
 }
 
+// The element's symbol with what lies before it as far as its line is long: what stands there
+// reads as what the element points at.
+TRect AheadOf(const TElement& element, const TElementPresentatie& p) {
+  TRect s;
+  GetElementSymbolRect(element, p, s);
+  TSegment l;
+  GetElementEndPoints(element, p, l);
+  const int64_t dx = int64_t(l.X2) - l.X1, dy = int64_t(l.Y2) - l.Y1;
+  const auto c = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); };
+  return {c(std::min<int64_t>(s.Left, s.Left + dx)), c(std::min<int64_t>(s.Top, s.Top + dy)),
+          c(std::max<int64_t>(s.Right, s.Right + dx)), c(std::max<int64_t>(s.Bottom, s.Bottom + dy))};
+}
+
+constexpr int64_t CostOnDrawn = 1000000;  // its symbol or line on something drawn
+constexpr int64_t CostAgainst = 100000;   // facing another element, or against another node's symbol
+
+// What the places of a new element cost; see PlaceNewElementPresentation.
+class TElementPlaceJudge {
+ public:
+  TElementPlaceJudge(const TSheetTextLayout& layout, const TNetwerk& network, TElement& element,
+                     const TElementPresentatie& presentation)
+      : layout_(layout), network_(network), element_(element), lines_(element.ResultSymStrings) {
+    element_.ResultSymStrings = ElementResultLines();
+    const TSheet* sheet = layout.Sheet();
+    for (const TKnooppunt* k : network.KnoopLijst) {
+      if (k == nullptr) continue;
+      for (const TKardonObjectPresentatie* q : k->Presentaties) {
+        const auto* np = static_cast<const TKnooppuntPresentatie*>(q);
+        if (np == presentation.KnooppuntPresentatie || !IsNodePresentationVisibleOnSheet(np, sheet)) continue;
+        TRect r;
+        GetNodeSymbolRect(*np, r);
+        nodes_.push_back(r);
+      }
+      for (const TElement* e : k->ElementLijst) {
+        if (e == nullptr || e == &element) continue;
+        for (const TKardonObjectPresentatie* q : e->Presentaties) {
+          const auto* ep = static_cast<const TElementPresentatie*>(q);
+          if (!IsElementPresentationVisibleOnSheet(ep, sheet) || ep->KnooppuntPresentatie == nullptr ||
+              (ep->X == 0 && ep->Y == 0))
+            continue;
+          TRect r;
+          GetElementSymbolRect(*e, *ep, r);
+          elements_.push_back({r, AheadOf(*e, *ep)});
+        }
+      }
+    }
+  }
+  ~TElementPlaceJudge() { element_.ResultSymStrings = lines_; }
+  TElementPlaceJudge(const TElementPlaceJudge&) = delete;
+  TElementPlaceJudge& operator=(const TElementPlaceJudge&) = delete;
+
+  // What the element at the presentation's place costs; only as far as it must be known to
+  // tell that it is not below the bound, when there is one (0 or more).
+  int64_t Cost(const TElementPresentatie& p, int64_t bound) const {
+    TRect symbol;
+    GetElementSymbolRect(element_, p, symbol);
+    TSegment line;
+    GetElementEndPoints(element_, p, line);
+    int64_t cost = CostOnDrawn * ElementPlaceHits(layout_, element_, p);
+    const TRect ahead = AheadOf(element_, p);
+    for (const auto& [other, itsAhead] : elements_)
+      if (BoxesOverlap(ahead, other) || BoxesOverlap(itsAhead, symbol)) cost += CostAgainst;
+    const int32_t g = DrawingGridStep;
+    for (const TRect& r : nodes_)
+      if (tekstindeling::BoxDistance(r, line.X1, line.Y1, line.X2, line.Y2) <= g ||
+          tekstindeling::BoxDistance(r, symbol) <= g)
+        cost += CostAgainst;
+    if (bound >= 0 && cost >= bound) return cost;
+    return cost + TextCost(p, symbol, line);
+  }
+
+ private:
+  // What the layout search leaves of the cost of the element's texts and of the blocks around
+  // it, after a calculation.
+  int64_t TextCost(const TElementPresentatie& p, const TRect& symbol, const TSegment& line) const {
+    const TSheet* sheet = layout_.Sheet();
+    TRect area = symbol;
+    ExtendRectToPoint(line.X1, line.Y1, area);
+    ExtendRectToPoint(line.X2, line.Y2, area);
+    TSheetTextLayout scratch(sheet, true, false);
+    TLayoutMaker probe(network_, sheet, true, false, scratch);
+    AddBlocksAround(probe, layout_, TNodeBeside{&network_, element_.Knooppunt, p.KnooppuntPresentatie},
+                    Widened(area, 40 * std::max<int32_t>(p.TekstGrootte, 10)));
+    probe.AddNewElement(&element_, &p);
+    probe.Arrange();
+    return probe.Left();
+  }
+
+  const TSheetTextLayout& layout_;
+  const TNetwerk& network_;
+  TElement& element_;
+  const TStringList lines_;  // its own result texts, put back at the end
+  std::vector<TRect> nodes_;  // the other nodes' symbols on the sheet
+  std::vector<std::pair<TRect, TRect>> elements_;  // the other elements' symbols and what they point at
+};
+
+}  // namespace
+
+void tekstindeling::TLayoutMaker::AddNewElement(const TElement* el, const TElementPresentatie* p) { AddElement(el, p); }
+
+bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
+  return ElementPlaceHits(layout, element, p) == 0;
+}
+
+void PlaceNewElementPresentation(const TSheetTextLayout& layout, const TNetwerk& network, TElement& element,
+                                 TElementPresentatie& presentation) {
+  const TPoint sym{presentation.SymStringsX, presentation.SymStringsY},
+      first{presentation.FirstStringsX, presentation.FirstStringsY}, note{presentation.NotitieX, presentation.NotitieY};
+  int64_t bestCost = -1;
+  TPoint best{};
+  {
+    const TElementPlaceJudge judge(layout, network, element, presentation);
+    // Every place tried is judged; the walk stops at one that costs nothing.
+    PlaceElementPresentation(element, presentation, 0, 0, [&](const TElementPresentatie&) {
+      SetDefaultElementTextOffsets(element, presentation, true);
+      const int64_t cost = judge.Cost(presentation, bestCost);
+      if (bestCost < 0 || cost < bestCost) {
+        bestCost = cost;
+        best = {presentation.X, presentation.Y};
+      }
+      return cost == 0;
+    });
+  }
+  if (bestCost >= 0) {
+    presentation.X = best.X;
+    presentation.Y = best.Y;
+  }
+  presentation.SymStringsX = sym.X;
+  presentation.SymStringsY = sym.Y;
+  presentation.FirstStringsX = first.X;
+  presentation.FirstStringsY = first.Y;
+  presentation.NotitieX = note.X;
+  presentation.NotitieY = note.Y;
+}
 
 }  // namespace wexa

@@ -346,6 +346,8 @@ class TLayoutMaker {
                   const TSegment* along, bool around);
   void AddBranch(const TTak* b, const TTakPresentatie* p);
   void AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p);
+  // An element of its own, with its symbol, line and blocks, as the sheet's are gathered.
+  void AddNewElement(const TElement* el, const TElementPresentatie* p);
   // Places the blocks that may move; true when each lies clear of everything and reads as its
   // own object's.
   bool Arrange();

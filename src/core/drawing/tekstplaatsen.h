@@ -153,6 +153,19 @@ TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32
 bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element,
                          const TElementPresentatie& presentation);
 
+// Where an element from the ribbon goes beside its node on the layout's sheet: of the places
+// PlaceElementPresentation tries in turn (beside a rail its free points nearest the middle,
+// its own side first; around a point node its directions), the one that reads best, the first
+// of equal cost. A place costs what its symbol and line lie on or cross of what is drawn, a
+// line along its symbol's edge, every other element whose symbol it points at within its line's
+// length or that points so at it, every other node's symbol its line or symbol comes within a
+// grid step of, and what the layout search leaves of the cost of its texts, as large as results
+// make them, and of the blocks of the nodes around it after a calculation. The element's result
+// texts stand in for a calculation's while it is judged and are put back; its presentation's
+// text offsets are kept.
+void PlaceNewElementPresentation(const TSheetTextLayout& layout, const TNetwerk& network, TElement& element,
+                                 TElementPresentatie& presentation);
+
 // How far from the origin of a block of the span (GetTextBlockSpan) at the offset a layout may
 // put it (sheet units): the drawing and the hit test pass over what lies further away.
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span);

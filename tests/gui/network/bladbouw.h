@@ -18,6 +18,7 @@
 
 #include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
@@ -221,6 +222,30 @@ class TVensterBouw {
     const size_t voor = v_.Net().SecundairLijst.size();
     v_.MNieuwSecundair(skSmeltVeiligheid);
     ASSERT_EQ(v_.Net().SecundairLijst.size(), voor + 1) << naam;
+  }
+  // An element of the kind at the node from the ribbon, its dialog filled in by vul; the
+  // element made.
+  TElement* Element(TKnooppunt* k, uint8_t soort, const std::function<void(TKardonObject&)>& vul) {
+    KlikOp(v_, k);
+    if (!k->Selected) return nullptr;
+    vul_ = vul;
+    const size_t voor = k->ElementLijst.size();
+    v_.MNieuwElement(soort, true);
+    vul_ = nullptr;
+    return k->ElementLijst.size() == voor + 1 ? k->ElementLijst.back() : nullptr;
+  }
+  // A house connection "Huis <node>" of 15 m of the cable type with a load of 2 kW at the node.
+  TElement* HuisAansluiting(TKnooppunt* k, const TKabeltype* type) {
+    return Element(k, ekAansluiting, [k, type](TKardonObject& o) {
+      auto& h = static_cast<TAansluiting&>(o);
+      h.Naam = "Huis " + k->Naam;
+      h.Lengte = 15;
+      CopyCableType(*type, *h.Kabeltype);
+      h.Belasting.Aanwezig = true;
+      h.Belasting.GedragSoort = bgS;
+      h.Belasting.P1 = 0.002;
+      h.Belasting.Q1 = 0.0005;
+    });
   }
 
   TNetwerkVenster& v_;

@@ -207,8 +207,9 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
     ApplyDefaultConnectionTypes(*static_cast<TAansluiting*>(e));
   }
   if (!NieuwBevestigd(e, p)) return;
-  // What the sheet shows before the element comes: its place from the ribbon is chosen clear of
-  // it, so that its line runs through no label and its symbol lands on nothing drawn.
+  // What the sheet shows before the element comes: its place from the ribbon is the one beside
+  // the node where it reads best as its own among what is drawn, its texts after a calculation
+  // included.
   const std::shared_ptr<const TSheetTextLayout> getekend =
       linkerKnop ? TSheetTextLayout::For(*netwerk_, ActiveSheet, NetwerkMode == nmResult) : nullptr;
   k->ElementLijst.push_back(e);
@@ -216,8 +217,7 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
   // From the ribbon beside the node; from the menu where the right click was.
   if (haken.PlaceElementPresentation) {
     if (linkerKnop)
-      PlaceElementPresentation(*e, *p, 0, 0,
-                               [&](const TElementPresentatie& q) { return IsElementPlaceClear(*getekend, *e, q); });
+      PlaceNewElementPresentation(*getekend, *netwerk_, *e, *p);
     else
       haken.PlaceElementPresentation(*e, *p, WorldMouseRightDown.X, WorldMouseRightDown.Y);
   }
