@@ -235,14 +235,15 @@ void AddPastBendFrames(TMovable& m, const TSegment& s, const THoekPunt& next, in
   if (!square || l1 == 0 || l2 == 0) return;
   const double u1x = (double(s.X2) - s.X1) / l1, u1y = (double(s.Y2) - s.Y1) / l1;
   const double u2x = (double(next.X) - s.X2) / l2, u2y = (double(next.Y) - s.Y2) / l2;
-  const int32_t gap = thickness / 2 + 6;
-  const double along =
-      std::min({l2 - ExtentAlong(m, u2x, u2y) - gap, FarAlongSizes * std::abs(size), double(half - l1 - gap)});
+  const double gap = thickness / 2 + 6.0;
+  const double along = std::min({double(l2) - ExtentAlong(m, u2x, u2y) - gap, FarAlongSizes * std::abs(size),
+                                 double(half) - l1 - gap});
   if (along < 0) return;
   // The block's corner nearest the bend, a gap past it both ways: the drawing lays a block out
   // after its anchor along an axis where the offset is positive, and before it where negative.
-  const TPoint base{RoundHalfEven<int32_t>((l1 + gap) * u1x + gap * u2x),
-                    RoundHalfEven<int32_t>((l1 + gap) * u1y + gap * u2y)};
+  const double x = (l1 + gap) * u1x + gap * u2x, y = (l1 + gap) * u1y + gap * u2y;
+  if (std::abs(x) > 1e9 || std::abs(y) > 1e9) return;
+  const TPoint base{RoundHalfEven<int32_t>(x), RoundHalfEven<int32_t>(y)};
   AddFrame(m, Frame(m, base, u2x, u2y, u1x, u1y, 0, along, 0, 0, 0, false, l1, 10));
 }
 
