@@ -1,11 +1,12 @@
 // What the text layout of a sheet works with: the symbols, marks, lines and fixed texts the
 // blocks keep clear of, whose each is, and the blocks that may move with the places each may
-// take: its default place first, then along its own line, on its other side or around its
-// node, nearest first.
+// take: its default place first, then along its own line (an end block also past its line's
+// first bend), on its other side or around its node, nearest first.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <span>
 
 #include "core/drawing/kabelbelastingen.h"
@@ -219,6 +220,33 @@ void AddSegmentFrames(TMovable& m, const TSegment& s, int32_t size, bool bothWay
 // line at the node a block would read as that line's.
 void AddLineEndFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, false, 5.0, 15); }
 
+// A branch's end block past the bend its line makes after the node: beside the next segment,
+// on the outer side of the bend, and along it up to FarAlongSizes text sizes. Where several
+// lines leave a rail side by side their first segments lie too close for a block between them,
+// and above or below the bundle a block reads as the outermost line's; past the bend each line
+// runs on its own. Only for a line that runs square, as the routing draws it, and no further
+// than where the block would begin nearer the line's other end (half, half its drawn length);
+// the move costs the way to the bend.
+void AddPastBendFrames(TMovable& m, const TSegment& s, const THoekPunt& next, int32_t half, int32_t thickness,
+                       int32_t size) {
+  const int32_t l1 = GetPointDistanceRounded(s.X1, s.Y1, s.X2, s.Y2);
+  const int32_t l2 = GetPointDistanceRounded(s.X2, s.Y2, next.X, next.Y);
+  const bool square = (s.Y1 == s.Y2 && s.X2 == next.X) || (s.X1 == s.X2 && s.Y2 == next.Y);
+  if (!square || l1 == 0 || l2 == 0) return;
+  const double u1x = (double(s.X2) - s.X1) / l1, u1y = (double(s.Y2) - s.Y1) / l1;
+  const double u2x = (double(next.X) - s.X2) / l2, u2y = (double(next.Y) - s.Y2) / l2;
+  const double gap = thickness / 2 + 6.0;
+  const double along = std::min({double(l2) - ExtentAlong(m, u2x, u2y) - gap, FarAlongSizes * std::abs(size),
+                                 double(half) - l1 - gap});
+  if (along < 0) return;
+  // The block's corner nearest the bend, a gap past it both ways: the drawing lays a block out
+  // after its anchor along an axis where the offset is positive, and before it where negative.
+  const double x = (l1 + gap) * u1x + gap * u2x, y = (l1 + gap) * u1y + gap * u2y;
+  if (std::abs(x) > 1e9 || std::abs(y) > 1e9) return;
+  const TPoint base{RoundHalfEven<int32_t>(x), RoundHalfEven<int32_t>(y)};
+  AddFrame(m, Frame(m, base, u2x, u2y, u1x, u1y, 0, along, 0, 0, 0, false, l1, 10));
+}
+
 // A middle block: slid either way along its segment, further from it, or on its other side.
 void AddMiddleFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, true, 8.0, 10); }
 
@@ -290,19 +318,25 @@ std::vector<const T*> AsSaved(const std::vector<T*>& list, Kind kind) {
   return v;
 }
 
-// The segments of a line through the corner points of a list, then those of another list from
-// its last point back, then the last point.
-void AddPolyline(std::vector<TSegment>& lines, const std::vector<THoekPunt*>& a,
-                 const std::vector<THoekPunt*>& reversed, const THoekPunt* last) {
+// Calls f(segment) for the segments of a line through the corner points of a list, then those
+// of another list from its last point back, then the last point.
+template <class F>
+void ForPolyline(const std::vector<THoekPunt*>& a, const std::vector<THoekPunt*>& reversed, const THoekPunt* last,
+                 F f) {
   const THoekPunt* previous = nullptr;
   const auto to = [&](const THoekPunt* h) {
     if (h == nullptr) return;
-    if (previous != nullptr) lines.push_back({previous->X, previous->Y, h->X, h->Y});
+    if (previous != nullptr) f(TSegment{previous->X, previous->Y, h->X, h->Y});
     previous = h;
   };
   for (const THoekPunt* h : a) to(h);
   for (auto h = reversed.rbegin(); h != reversed.rend(); ++h) to(*h);
   to(last);
+}
+
+void AddPolyline(std::vector<TSegment>& lines, const std::vector<THoekPunt*>& a,
+                 const std::vector<THoekPunt*>& reversed, const THoekPunt* last) {
+  ForPolyline(a, reversed, last, [&](const TSegment& l) { lines.push_back(l); });
 }
 
 }  // namespace
@@ -589,6 +623,11 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
                             {p->MidStringsX, p->MidStringsY},
                             {p->StoringStringsX, p->StoringStringsY}};
   int32_t firstEnd = -1;
+  // Half the line's drawn length, from its first corner over the others to its last.
+  int64_t drawn = 0;
+  ForPolyline(p->FirstHoeken, p->SecHoeken, nullptr,
+              [&](const TSegment& l) { drawn += GetPointDistanceRounded(l.X1, l.Y1, l.X2, l.Y2); });
+  const int32_t half = int32_t(std::min<int64_t>(drawn / 2, std::numeric_limits<int32_t>::max()));
   for (int32_t block = 0; block < 4; ++block) {
     if (block == 3 && !result_) continue;
     TPoint d;
@@ -611,6 +650,9 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
     if (block < 2 && GetBranchConnectionSegment(*b, *p, block + 1, s)) {
       m->Upright = forced_ ? 1 : StraightUpDown(s) ? 2 : 0;
       AddLineEndFrames(*m, s, p->TekstGrootte);
+      THoekPunt *p1, *p2, *p3;
+      GetBranchCornerPoints(*p, block + 1, p1, p2, p3);
+      if (p3 != nullptr && !forced_) AddPastBendFrames(*m, s, *p3, half, p->Dikte, p->TekstGrootte);
     }
     if (block == 2 && GetBranchMiddleSegment(*b, *p, s)) {
       m->Upright = forced_ ? 1 : StraightUpDown(s) ? 2 : 0;

@@ -1,11 +1,14 @@
 // Where the drawing puts the texts of switches that share a node: of two switches' texts whose
 // default places overlap, one gives way to the other, the drawing and the hit
 // test agree on that place, and a place the user chose stays; the end texts of eight cables
-// leaving a rail from one point are placed apart, clear of the cables.
+// leaving a rail from one point are placed apart, clear of the cables; and of cables leaving a
+// rail side by side, too close for a text between them, each end text reads as its own
+// cable's.
 #include "core/drawing/tekstplaatsen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/tekennet.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstindeling.h"
 #include "core/drawing/tekstposities.h"
 #include "core/editing/raaktest.h"
 #include "core/model/options.h"
@@ -180,6 +184,70 @@ TEST(TextsAtARail, EightCablesFromOnePointKeepTheirEndTextsApart) {
         EXPECT_FALSE(door) << "a text of cable " << vakken[a].first + 1 << " (" << r.Left << "," << r.Top << ")-("
                            << r.Right << "," << r.Bottom << ") lies across the cable to " << c1.X << "," << c1.Y;
       }
+    }
+  }
+  FreeProgramOptions();
+}
+
+// Three cables leaving a rail side by side, 20 units apart, the outer two turning up and down
+// before the middle one turns up: between them there is no room for a text, above or below the
+// bundle the middle cable's end texts would read as an outer one's. Each cable's end texts lie
+// clear of every line and of the others', nearer its own cable than any other.
+TEST(TextsAtARail, EndTextsOfCablesSideBySideReadAsTheirOwn) {
+  CreateProgramOptions();
+  {
+    TekenNetwerk t;
+    TKnooppunt* rail = t.NodeAt(0, 0, ksVerticaal, 3);
+    const struct {
+      int32_t Y, Bend, To;
+    } lijnen[] = {{-20, 160, -600}, {0, 200, -300}, {20, 160, 600}};
+    std::vector<TTak*> kabels;
+    for (const auto& [y, bend, to] : lijnen) {
+      TTak* k = t.Branch(tkKabel, rail, t.NodeAt(400, to));
+      SetCorners(TekenNetwerk::BranchPresentation(k)->FirstHoeken, {{0, y}, {bend, y}});
+      SetCorners(TekenNetwerk::BranchPresentation(k)->SecHoeken, {{400, to}, {bend, to}});
+      k->ResultFirstStrings.Add("IL1: " + std::to_string(100 + y) + " A");
+      k->ResultFirstStrings.Add("IL2: 98 A");
+      k->ResultFirstStrings.Add("IL3: 97 A");
+      SetDefaultBranchTextOffsets(*k, *TekenNetwerk::BranchPresentation(k), 0, true);
+      kabels.push_back(k);
+    }
+    std::vector<std::vector<TSegment>> stukken;
+    for (TTak* k : kabels) {
+      const TTakPresentatie& p = *TekenNetwerk::BranchPresentation(k);
+      const std::vector<TPoint> punten{{p.FirstHoeken[0]->X, p.FirstHoeken[0]->Y},
+                                       {p.FirstHoeken[1]->X, p.FirstHoeken[1]->Y},
+                                       {p.SecHoeken[1]->X, p.SecHoeken[1]->Y},
+                                       {p.SecHoeken[0]->X, p.SecHoeken[0]->Y}};
+      stukken.emplace_back();
+      for (size_t i = 1; i < punten.size(); ++i)
+        stukken.back().push_back({punten[i - 1].X, punten[i - 1].Y, punten[i].X, punten[i].Y});
+    }
+    const auto layout = TSheetTextLayout::For(*t.net, t.sheet, true);
+    std::vector<TRect> vakken;
+    for (TTak* k : kabels) {
+      std::vector<TRect> rs;
+      GetBranchTextBoxes(*k, *TekenNetwerk::BranchPresentation(k), true, false, rs, layout.get());
+      ASSERT_EQ(rs.size(), 1u);
+      vakken.push_back(rs[0]);
+    }
+    const auto afstand = [](const TRect& r, const std::vector<TSegment>& lijn) {
+      double d = 1e300;
+      for (const TSegment& s : lijn) d = std::min(d, tekstindeling::BoxDistance(r, s.X1, s.Y1, s.X2, s.Y2));
+      return d;
+    };
+    for (size_t i = 0; i < vakken.size(); ++i) {
+      const TRect& r = vakken[i];
+      const std::string wie = "cable " + std::to_string(i + 1) + " (" + std::to_string(r.Left) + "," +
+                              std::to_string(r.Top) + ")-(" + std::to_string(r.Right) + "," +
+                              std::to_string(r.Bottom) + ")";
+      for (size_t j = i + 1; j < vakken.size(); ++j) EXPECT_FALSE(Overlap(r, vakken[j])) << wie;
+      for (const std::vector<TSegment>& lijn : stukken)
+        for (const TSegment& s : lijn)
+          EXPECT_FALSE(tekstindeling::SegmentCrossesBox(r, s.X1, s.Y1, s.X2, s.Y2)) << wie;
+      const double eigen = afstand(r, stukken[i]);
+      for (size_t j = 0; j < stukken.size(); ++j)
+        if (j != i) EXPECT_LT(eigen, afstand(r, stukken[j])) << wie << " and cable " << j + 1;
     }
   }
   FreeProgramOptions();

@@ -234,11 +234,12 @@ class DrukkeBladen : public TBladTest<> {};
 
 // What a reader meets after each calculation, with pictures of the whole sheet and of the
 // first station at 100 %. Where the sheet has room (nodes 300 units apart or more, a station
-// with four fused cables, or with six where the rows lie 320 apart) no block lies on another
-// block, a symbol or a fault mark, and no node's or element's block stands more than 100 units
-// from its own symbol while another of its kind is nearer. Where it is full (nodes 240 units
-// apart, or six fused cables at a station whose rows lie 240 apart), where the one-pass layout
-// left some 70 to 80 of those over the four calculations, at most a tenth of that remains.
+// with four fused cables or with six, whose cables leave its short rail side by side and three
+// of them on one point of it, with rows 240 apart or more) no block lies on another block, a
+// symbol or a fault mark, and no node's or element's block stands more than 100 units from its
+// own symbol while another of its kind is nearer. Where it is full (nodes 240 units apart),
+// where the one-pass layout left some 70 to 80 of those over the four calculations, at most a
+// tenth of that remains.
 void LeesNaElkeBerekening(const TVorm& vorm, bool ruim, TScriptedUserInterface& ui) {
   TNetwerkForm f(nullptr);
   f.resize(1600, 900);
@@ -283,7 +284,7 @@ TEST_F(DrukkeBladen, EveryBlockReadsAsItsOwnAfterEveryCalculation) {
     TVorm Vorm;
     bool Ruim;
   } bladen[] = {{{240, 4, 1}, false}, {{240, 6, 2}, false}, {{300, 4, 1}, true},
-                {{300, 6, 2}, false}, {{400, 6, 2}, true}};
+                {{300, 6, 2}, true}, {{400, 6, 2}, true}};
   for (const auto& [vorm, ruim] : bladen) {
     SCOPED_TRACE(std::to_string(vorm.Afstand) + " units apart, " + std::to_string(vorm.Richtingen) +
                  " fused cables, seed " + std::to_string(vorm.Zaad));
