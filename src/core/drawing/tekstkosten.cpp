@@ -356,8 +356,10 @@ int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRec
     return 0;
   const TMovable &ma = movables_[size_t(a)], &mb = movables_[size_t(b)];
   const double d = BoxDistance(ra, rb);
-  // The blocks of one object may touch; those of two may not.
-  if (d < 1 && ma.Entry != mb.Entry) return CostTouching;
+  // The blocks of one object may touch one above the other, where they read as one; those of
+  // two may not touch, nor two of one object side by side, where their lines run on into each
+  // other ("Kabel 1IL1: 3 A").
+  if (d < 1 && (ma.Entry != mb.Entry || (ra.Top < rb.Bottom && rb.Top < ra.Bottom))) return CostTouching;
   if (Rivals(ma, mb) && d < std::max(ma.Pitch, mb.Pitch)) return CostTooClose;
   return 0;
 }

@@ -186,20 +186,7 @@ class TDrukNet : public TVensterBouw {
     };
     v_.MNieuwElement(ekBelasting, true);
   }
-  void Huis(TKnooppunt* k) {
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
-    vul_ = [&](TKardonObject& o) {
-      auto& h = static_cast<TAansluiting&>(o);
-      h.Naam = "Huis " + k->Naam;
-      h.Lengte = 15;
-      CopyCableType(*huis_, *h.Kabeltype);
-      h.Belasting.Aanwezig = true;
-      h.Belasting.GedragSoort = bgS;
-      h.Belasting.P1 = 0.002;
-      h.Belasting.Q1 = 0.0005;
-    };
-    v_.MNieuwElement(ekAansluiting, true);
-  }
+  void Huis(TKnooppunt* k) { ASSERT_NE(HuisAansluiting(k, huis_), nullptr) << k->Naam; }
   // What a user hangs at a feeder node, as often as on the newcomer's sheet (loads at about
   // half the nodes, house connections at two of five): nothing, a load, a house connection, or
   // both in either order.
@@ -236,10 +223,10 @@ class DrukkeBladen : public TBladTest<> {};
 // first station at 100 %. Where the sheet has room (nodes 300 units apart or more, a station
 // with four fused cables or with six, whose cables leave its short rail side by side and three
 // of them on one point of it, with rows 240 apart or more) no block lies on another block, a
-// symbol or a fault mark, and no node's or element's block stands more than 100 units from its
-// own symbol while another of its kind is nearer. Where it is full (nodes 240 units apart),
-// where the one-pass layout left some 70 to 80 of those over the four calculations, at most a
-// tenth of that remains.
+// symbol or a fault mark. Where it is full (nodes 240 units apart), where the one-pass layout
+// left some 70 to 80 of those over the four calculations, at most a tenth of that remains. On
+// every sheet no node's or element's block stands more than 100 units from its own symbol while
+// another of its kind is nearer.
 void LeesNaElkeBerekening(const TVorm& vorm, bool ruim, TScriptedUserInterface& ui) {
   TNetwerkForm f(nullptr);
   f.resize(1600, 900);
@@ -256,12 +243,13 @@ void LeesNaElkeBerekening(const TVorm& vorm, bool ruim, TScriptedUserInterface& 
                    [&](int, const char* berekening) {
                      TNetwerkVenster& v = f.Venster();
                      const TTelling t = Tel(v.Net(), v.ActiveSheet);
-                     fouten += t.Botsingen() + t.VerEnBijAnder;
+                     fouten += t.Botsingen();
                      for (const std::string& w : t.Wat) wat.push_back(std::string(berekening) + ": " + w);
                      if (ruim)
-                       EXPECT_EQ(t.Botsingen() + t.VerEnBijAnder, 0)
-                           << berekening << ": " << t.Botsingen() << " blocks on a block, symbol or mark, "
-                           << t.VerEnBijAnder << " far from their own";
+                       EXPECT_EQ(t.Botsingen(), 0) << berekening << ": " << t.Botsingen()
+                                                   << " blocks on a block, symbol or mark";
+                     EXPECT_EQ(t.VerEnBijAnder, 0) << berekening << ": " << t.VerEnBijAnder
+                                                   << " blocks far from their own and nearer another";
                      v.MZoomFull();
                      QCoreApplication::processEvents();
                      EXPECT_TRUE(f.grab().toImage().save(

@@ -193,6 +193,10 @@ TEST_F(Elementplaats, AHouseConnectionBesideARailReadsAsItsOwn) {
   for (const std::string& w : t.Wat)
     for (const TElement* e : {huisA3, huisC2b})
       EXPECT_EQ(w.find("element " + e->Naam), std::string::npos) << w;
+  // Nor does anything else on this small sheet run into another block.
+  EXPECT_EQ(t.Botsingen(), 0);
+  if (t.Botsingen() != 0)
+    for (const std::string& w : t.Wat) ADD_FAILURE() << w;
   Plaatje(f, "loadflow");
 }
 

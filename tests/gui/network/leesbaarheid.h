@@ -694,7 +694,8 @@ inline std::vector<TVak> GetekendeTekstvakken(const TNetwerk& n, const TSheet* b
 // than a sixth of a line's height, where stacked lines share no more than the font's own
 // leading.
 inline bool LopenInElkaar(const TRect& a, const TRect& b) {
-  if (!(a.Left < b.Right && b.Left < a.Right)) return false;
+  // Side by side with no room between, their lines read as one ("Kabel 1IL1: 3 A").
+  if (!(a.Left <= b.Right && b.Left <= a.Right)) return false;
   const double hoog = 15;
   return std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top) > hoog / 6;
 }
