@@ -33,6 +33,7 @@
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
+#include "bladbouw.h"
 
 namespace wexa {
 namespace rekenen_gui_test {
@@ -40,23 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Runs : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char naam[] = "rekenen_gui_test";
-      static char* argv[] = {naam, nullptr};
-      new QApplication(argc, argv);
-    }
-    voorbeeld_test::BeginVoorbeeldSuite();
-  }
-  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
-
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope{ui};
-  TScopedLocaleSettings locale{DefaultLocaleSettings()};
-};
+// The sheet tests' fixture: one application, the bundled library, a scripted user.
+class Runs : public bladbouw::TBladTest<> {};
 
 // A copy of the bundled low-voltage example in a folder of its own under the build folder, so
 // that opening it writes nothing beside the original.
