@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,15 @@ inline bool BoxesOverlap(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 inline TRect Widened(const TRect& r, int32_t d) { return {r.Left - d, r.Top - d, r.Right + d, r.Bottom + d}; }
+// A value mixed into a running hash.
+inline uint64_t HashMix(uint64_t h, uint64_t v) {
+  uint64_t x = h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
 // Whether the segment runs through the inside of the box (touching its edge is not).
 bool SegmentCrossesBox(const TRect& r, double x1, double y1, double x2, double y2);
 // How far apart two boxes are, a box from a point and a segment from a box: 0 where they meet.
@@ -32,6 +42,10 @@ double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y
 void GatherWithin(const TSheetTextLayout& layout, const TRect& area, std::vector<TRect>& boxes,
                   std::vector<TSegment>& lines,
                   const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip = {});
+
+// What the boxes and places of one presentation's blocks rest on: its geometry, offsets, flags,
+// look and label lines, and its own address.
+uint64_t PresentationFingerprint(const TKardonObject* object, const TKardonObjectPresentatie* p, bool result);
 
 // The box a node's symbol covers for the texts around it: a round symbol leaves its box's
 // corners free, where a text at its default place may reach; a rail is as wide as its pen.
@@ -104,6 +118,17 @@ class TCellIndex {
   void Start(const TRect& bounds, int32_t itemsHint);
   void AddBox(const TRect& r, TItemKind kind, int32_t owner = -1, int32_t field = -1, bool text = false);
   void AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t field);
+  // Of every cell, what lies in it, summed over the hashes of its items (hashOf(item)), as sums
+  // from the sheet's top left corner; and from those what lies in the cells a box touches.
+  template <class F>
+  void HashCells(F hashOf, std::vector<uint64_t>& sums) const {
+    std::vector<uint64_t> of(items_.size()), cells(head_.size(), 0);
+    for (size_t i = 0; i < items_.size(); ++i) of[i] = hashOf(items_[i]);
+    for (size_t c = 0; c < head_.size(); ++c)
+      for (int32_t l = head_[c]; l >= 0; l = links_[size_t(l)].Next) cells[c] += of[size_t(links_[size_t(l)].Item)];
+    SumCells(cells, sums);
+  }
+  uint64_t HashWithin(const std::vector<uint64_t>& sums, const TRect& r) const;
   // Calls f(item) once for every item whose bounds may touch the box, until f says true.
   template <class F>
   bool Any(const TRect& r, F f) {
@@ -126,6 +151,7 @@ class TCellIndex {
     int32_t Item, Next;
   };
   void NextStamp();
+  void SumCells(const std::vector<uint64_t>& cells, std::vector<uint64_t>& sums) const;
   int32_t Push(const TItem& item);
   void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
   void Cover(const TRect& r, int32_t item);
@@ -138,13 +164,14 @@ class TCellIndex {
   uint32_t stamp_ = 0;
 };
 
-// Where the blocks that may move lie now, by cell; a block is taken out and put back as it moves.
+// Where the blocks that may move lie now, by cell, each with its box there; a block is taken
+// out and put back as it moves.
 class TBlockIndex {
  public:
   void Start(const TRect& bounds, size_t blocks);
   void Put(int32_t block, const TRect& r);
   void Take(int32_t block, const TRect& r);
-  // Calls f(block) once for every block put in a cell the box touches.
+  // Calls f(block, box) once for every block put in a cell the box touches.
   template <class F>
   void ForEach(const TRect& r, F f) {
     if (++stamp_ == 0) {
@@ -155,19 +182,46 @@ class TBlockIndex {
     Cells(r, cx1, cy1, cx2, cy2);
     for (int32_t cy = cy1; cy <= cy2; ++cy)
       for (int32_t cx = cx1; cx <= cx2; ++cx)
-        for (const int32_t b : cells_[size_t(cy) * nx_ + cx]) {
-          if (stamps_[size_t(b)] == stamp_) continue;
-          stamps_[size_t(b)] = stamp_;
-          f(b);
+        for (const TPlaced& p : cells_[size_t(cy) * nx_ + cx]) {
+          if (stamps_[size_t(p.Block)] == stamp_) continue;
+          stamps_[size_t(p.Block)] = stamp_;
+          f(p.Block, p.Box);
         }
+  }
+
+ private:
+  struct TPlaced {
+    int32_t Block;
+    TRect Box;
+  };
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
+  std::vector<std::vector<TPlaced>> cells_;
+  std::vector<uint32_t> stamps_;
+  uint32_t stamp_ = 0;
+};
+
+// The blocks whose places may reach each cell, put once: a cell's blocks lie together.
+class TReachIndex {
+ public:
+  void Start(const TRect& bounds, const std::vector<TRect>& reaches);
+  // Calls f(block) for every block whose reach touches a cell the box touches, some more than once.
+  template <class F>
+  void ForEach(const TRect& r, F f) const {
+    int32_t cx1, cy1, cx2, cy2;
+    Cells(r, cx1, cy1, cx2, cy2);
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx) {
+        const size_t c = size_t(cy) * size_t(nx_) + size_t(cx);
+        for (uint32_t k = first_[c]; k < first_[c + 1]; ++k) f(blocks_[k]);
+      }
   }
 
  private:
   void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
-  std::vector<std::vector<int32_t>> cells_;
-  std::vector<uint32_t> stamps_;
-  uint32_t stamp_ = 0;
+  std::vector<uint32_t> first_;  // by cell, where its blocks start
+  std::vector<int32_t> blocks_;
 };
 
 // ---- Whose a block reads as ----
@@ -316,6 +370,24 @@ struct TMovable {
   bool Rival(int32_t field) const;
 };
 
+// The places the blocks of the last layout of a sheet looked at, with what each cost, kept for
+// the next layout of that sheet: a block whose own data and whose surroundings are as they were
+// takes them as they were instead of making and costing them anew. What a place costs depends on
+// nothing else, so the search goes the same way either way.
+struct TKeptPlaces {
+  struct TBlock {
+    std::vector<TPlace> Places;
+    TPlaceStream Stream;
+    bool Streaming = false, Exhausted = false;
+    TMovable::TBoxAt Known[6]{};
+    int8_t KnownCount = 0;
+  };
+  std::vector<TBlock> Blocks;
+  std::vector<std::pair<uint64_t, uint32_t>> Keys;  // what each block's places rest on, in order, with the block
+  // The neighbourhoods annealed: by what the annealing rested on, in order, what it came to.
+  std::vector<std::pair<uint64_t, std::vector<uint16_t>>> Windows;
+};
+
 // ---- Making the layout ----
 
 // How hard a block in the search tries: how many of its places with blockers, at most how
@@ -328,8 +400,11 @@ struct TEffort {
 
 class TLayoutMaker {
  public:
-  TLayoutMaker(const TNetwerk& n, const TSheet* sheet, bool result, bool forced, TSheetTextLayout& out)
-      : n_(n), sheet_(sheet), result_(result), forced_(forced), out_(out) {}
+  // With kept, the places the last layout of the sheet kept there are taken where they still
+  // hold, and those of this one are kept there for the next.
+  TLayoutMaker(const TNetwerk& n, const TSheet* sheet, bool result, bool forced, TSheetTextLayout& out,
+               TKeptPlaces* kept = nullptr)
+      : n_(n), sheet_(sheet), result_(result), forced_(forced), out_(out), kept_(kept) {}
 
   // Gathers the sheet, places the blocks and writes the layout.
   void Make();
@@ -384,6 +459,17 @@ class TLayoutMaker {
   bool MovedBox(TMovable& m, const TPoint& o, TRect& r) const;
   // The place of the block with the index (0 the default), looked for as far as it must be.
   const TPlace* PlaceOf(TMovable& m, size_t index);
+
+  // ---- Places kept between layouts (tekstbewaren.cpp) ----
+  // Notes what the presentation's blocks rest on, when places are kept.
+  void Remember(const TKardonObject* object, const TKardonObjectPresentatie* p);
+  // What the places of the block and their costs rest on; 0 where that cannot be told.
+  uint64_t KeyOf(TMovable& m);
+  uint64_t FieldKey(int32_t field) const;
+  uint64_t ShapesKey(int32_t field) const;
+  // Takes the kept places of the blocks whose keys are unchanged; keeps those of every block.
+  void TakeKept();
+  void Keep();
 
   // ---- What a place costs (tekstkosten.cpp) ----
   // What the place costs the block without the other blocks: the move, and what it lies on,
@@ -449,6 +535,10 @@ class TLayoutMaker {
   bool result_;
   bool forced_;
   TSheetTextLayout& out_;
+  TKeptPlaces* kept_;
+  std::unordered_map<const void*, uint64_t> fingerprints_;  // by presentation, when places are kept
+  std::vector<uint64_t> keys_;                              // by block, when places are kept
+  std::vector<std::pair<uint64_t, std::vector<uint16_t>>> windows_;  // annealed in this layout, when kept
   std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> entries_;
   std::vector<const TKardonObject*> objects_;
   std::vector<TMovable> movables_;
@@ -465,6 +555,7 @@ class TLayoutMaker {
   std::vector<TSegment> lines_;
   std::vector<int32_t> lineField_;
   std::vector<TField> fields_;
+  std::vector<const void*> fieldOwners_;  // by field, the presentation it was made for
   std::vector<TFieldShape> shapes_;
   TFieldIndex fieldIds_;
   // The nodes the fields of branches and elements stand at, and those at the ends of end
@@ -485,9 +576,11 @@ class TLayoutMaker {
   TCellIndex elementGrid_;  // and those of the elements
   TCellIndex switchGrid_;   // and those of the switches
   TBlockIndex placed_;   // the blocks that may move, where they lie now
-  std::vector<int32_t> near_;  // the blocks near the one BestPlace looks at
-  TCellIndex reachGrid_;          // where the places of each block may lie
+  std::vector<std::pair<int32_t, TRect>> near_;  // the blocks near the one BestPlace looks at, where they lie
+  TReachIndex reachGrid_;                         // where the places of each block may lie
   std::vector<uint32_t> changed_;  // by block, when something last moved within its reach
+  // What lies in the cells of the grids above, summed, when places are kept.
+  std::vector<uint64_t> gridSums_, nodeSums_, elementSums_, switchSums_;
   uint32_t epoch_ = 0;
   int32_t maxGap_ = 1;
 };

@@ -554,7 +554,10 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
 int32_t TLayoutMaker::FieldOf(const TKardonObjectPresentatie* p, bool node) {
   bool added = false;
   const int32_t f = fieldIds_.Find(p, int32_t(fields_.size()), added);
-  if (added) fields_.push_back({-1, {-1, -1}, node});
+  if (added) {
+    fields_.push_back({-1, {-1, -1}, node});
+    fieldOwners_.push_back(p);
+  }
   return f;
 }
 
@@ -597,6 +600,7 @@ void TLayoutMaker::Own(TMovable* m, int32_t field, int32_t size, const TStringLi
 
 void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
   if (!IsBranchPresentationVisibleOnSheet(p, sheet_)) return;
+  Remember(b, p);
   const int32_t field = FieldOf(p, false);
   for (const TKnooppuntPresentatie* np : {p->FirstKnooppuntPresentatie, p->SecKnooppuntPresentatie})
     if (np != nullptr) standsAt_.push_back({field, np});
@@ -668,6 +672,7 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
 
 void TLayoutMaker::AddElement(const TElement* el, const TElementPresentatie* p) {
   if (!IsElementPresentationVisibleOnSheet(p, sheet_)) return;
+  Remember(el, p);
   const int32_t field = FieldOf(p, false);
   fields_[size_t(field)].Element = true;
   if (p->KnooppuntPresentatie != nullptr) standsAt_.push_back({field, p->KnooppuntPresentatie});
@@ -706,6 +711,7 @@ void TLayoutMaker::AddElement(const TElement* el, const TElementPresentatie* p) 
 
 void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) {
   if (!IsNodePresentationVisibleOnSheet(p, sheet_)) return;
+  Remember(k, p);
   const int32_t field = FieldOf(p, true);
   Obstacle(NodeObstacle(*p));
   TRect symbol;
@@ -783,6 +789,7 @@ void TLayoutMaker::AddThreeWinding(const TDwTrafo* t, const TDwTrafoPresentatie*
 // Secondary objects: their symbols, with room around them; then their texts.
 void TLayoutMaker::AddSecondary(const TSecundair* sec, const TSecundairPresentatie* p) {
   if (!IsSecondaryPresentationVisibleOnSheet(p, sheet_)) return;
+  Remember(sec, p);
   // A switch on a branch or an element reads as part of that object's field.
   const TKardonObjectPresentatie* cp = p->KardonObjectPresentatie;
   const uint8_t carrier = sec->KardonObject != nullptr ? GetObjectKindCode(sec->KardonObject) : okGeen;

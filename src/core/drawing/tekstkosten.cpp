@@ -178,7 +178,7 @@ void TBlockIndex::Put(int32_t block, const TRect& r) {
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
-    for (int32_t cx = cx1; cx <= cx2; ++cx) cells_[size_t(cy) * nx_ + cx].push_back(block);
+    for (int32_t cx = cx1; cx <= cx2; ++cx) cells_[size_t(cy) * nx_ + cx].push_back({block, r});
 }
 
 void TBlockIndex::Take(int32_t block, const TRect& r) {
@@ -186,10 +186,36 @@ void TBlockIndex::Take(int32_t block, const TRect& r) {
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
     for (int32_t cx = cx1; cx <= cx2; ++cx) {
-      std::vector<int32_t>& c = cells_[size_t(cy) * nx_ + cx];
-      const auto it = std::find(c.begin(), c.end(), block);
+      std::vector<TPlaced>& c = cells_[size_t(cy) * nx_ + cx];
+      const auto it = std::find_if(c.begin(), c.end(), [&](const TPlaced& p) { return p.Block == block; });
       if (it != c.end()) c.erase(it);
     }
+}
+
+void TReachIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+}
+
+void TReachIndex::Start(const TRect& bounds, const std::vector<TRect>& reaches) {
+  cell_ = CellFor(bounds, nx_, ny_);
+  x0_ = bounds.Left;
+  y0_ = bounds.Top;
+  const size_t cells = size_t(nx_) * size_t(ny_);
+  // Counted first, then filled: each cell's blocks in the order of the blocks.
+  first_.assign(cells + 1, 0);
+  const auto each = [&](auto f) {
+    for (size_t b = 0; b < reaches.size(); ++b) {
+      int32_t cx1, cy1, cx2, cy2;
+      Cells(reaches[b], cx1, cy1, cx2, cy2);
+      for (int32_t cy = cy1; cy <= cy2; ++cy)
+        for (int32_t cx = cx1; cx <= cx2; ++cx) f(size_t(cy) * size_t(nx_) + size_t(cx), int32_t(b));
+    }
+  };
+  each([&](size_t c, int32_t) { ++first_[c + 1]; });
+  for (size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
+  blocks_.resize(first_[cells]);
+  std::vector<uint32_t> at(first_.begin(), first_.end() - 1);
+  each([&](size_t c, int32_t b) { blocks_[at[c]++] = b; });
 }
 
 // ---- Whose a block reads as ----
@@ -366,18 +392,16 @@ int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRec
 
 int32_t TLayoutMaker::PairCosts(int32_t self, const TRect& r) {
   int32_t total = 0;
-  placed_.ForEach(Widened(r, maxGap_), [&](int32_t other) {
-    if (other != self) total += PairCost(self, r, other, movables_[size_t(other)].Places[size_t(movables_[size_t(other)].At)].Box);
+  placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
+    if (other != self) total += PairCost(self, r, other, q);
   });
   return total;
 }
 
 void TLayoutMaker::Blockers(int32_t self, const TRect& r, std::vector<int32_t>& blockers) {
   blockers.clear();
-  placed_.ForEach(Widened(r, maxGap_), [&](int32_t other) {
-    if (other != self &&
-        PairCost(self, r, other, movables_[size_t(other)].Places[size_t(movables_[size_t(other)].At)].Box) > 0)
-      blockers.push_back(other);
+  placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
+    if (other != self && PairCost(self, r, other, q) > 0) blockers.push_back(other);
   });
 }
 

@@ -37,16 +37,22 @@ namespace {
 // ---- What a layout rests on ----
 
 // A running hash of everything the layout of a sheet reads: the presentations on the sheet
-// with their geometry, offsets and flags, and the number and length of each label line.
+// with their geometry, offsets, flags and look, and each label line, whose characters give its
+// width.
 class TFingerprint {
  public:
   void Add(uint64_t v) {
     h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2);
   }
   void Add(const void* p) { Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
+  void Add(const std::string& s) {
+    uint64_t h = 0xCBF29CE484222325ull ^ s.size();
+    for (const char c : s) h = (h ^ uint8_t(c)) * 0x100000001B3ull;
+    Add(h);
+  }
   void Add(const TStringList& lines) {
     Add(uint64_t(lines.Count()));
-    for (int32_t i = 0; i < lines.Count(); ++i) Add(uint64_t(lines[i].size()));
+    for (int32_t i = 0; i < lines.Count(); ++i) Add(lines[i]);
   }
   void Corners(const std::vector<THoekPunt*>& corners) {
     Add(uint64_t(corners.size()));
@@ -69,7 +75,8 @@ class TFingerprint {
     Add(&p);
     Add(uint64_t(p.Deleted) | uint64_t(p.Visible) << 1 | uint64_t(p.GeenTekst) << 2 | uint64_t(p.TekstOpDeKop) << 3 |
         uint64_t(uint16_t(p.Grootte)) << 8 | uint64_t(uint8_t(p.Dikte)) << 24 |
-        uint64_t(uint16_t(p.TekstGrootte)) << 32);
+        uint64_t(uint16_t(p.TekstGrootte)) << 32 | uint64_t(uint8_t(p.TekstStijl)) << 48);
+    Add(p.Lettertype);
   }
   uint64_t Value() const { return h_; }
 
@@ -77,48 +84,69 @@ class TFingerprint {
   uint64_t h_ = 0xCBF29CE484222325ull;
 };
 
+void AddNode(TFingerprint& f, const TKnooppunt* k, const TKnooppuntPresentatie* p, bool result) {
+  f.Common(*p);
+  f.Pair(p->X, p->Y);
+  f.Offsets({{p->UpStringsX, p->UpStringsY}, {p->StoringStringsX, p->StoringStringsY}});
+  f.Add(uint64_t(p->Symbool) | uint64_t(p->SchuineTekst) << 8 | uint64_t(k->Storing) << 16);
+  f.Add(k->Railsysteem);
+  f.Add(result ? k->ResultUpStrings : k->EditUpStrings);
+  if (result) f.Add(k->StoringStrings);
+}
+
+void AddElement(TFingerprint& f, const TElement* e, const TElementPresentatie* p, bool result) {
+  f.Common(*p);
+  f.Add(p->KnooppuntPresentatie);
+  f.Pair(p->X, p->Y);
+  f.Offsets({{p->FirstStringsX, p->FirstStringsY}, {p->SymStringsX, p->SymStringsY}});
+  f.Add(uint64_t(GetElementKindCode(e)) | uint64_t(GetElementSymbolLengthFactor(*e)) << 8 |
+        uint64_t(e->Storing) << 16);
+  float special = p->TekenSpecial;
+  uint32_t bits;
+  std::memcpy(&bits, &special, sizeof bits);
+  f.Add(uint64_t(bits));
+  f.Labels(result, {{&e->EditFirstStrings, &e->ResultFirstStrings}, {&e->EditSymStrings, &e->ResultSymStrings}});
+}
+
+void AddBranch(TFingerprint& f, const TTak* b, const TTakPresentatie* p, bool result) {
+  f.Common(*p);
+  f.Add(p->FirstKnooppuntPresentatie);
+  f.Add(p->SecKnooppuntPresentatie);
+  f.Corners(p->FirstHoeken);
+  f.Corners(p->SecHoeken);
+  f.Offsets({{p->FirstStringsX, p->FirstStringsY}, {p->SecStringsX, p->SecStringsY},
+             {p->MidStringsX, p->MidStringsY}, {p->StoringStringsX, p->StoringStringsY}});
+  f.Add(uint64_t(GetBranchKindCode(b)) | uint64_t(b->Storing) << 8);
+  f.Labels(result, {{&b->EditFirstStrings, &b->ResultFirstStrings},
+                    {&b->EditSecStrings, &b->ResultSecStrings},
+                    {&b->EditMidStrings, &b->ResultMidStrings}});
+  if (result) f.Add(b->StoringStrings);
+}
+
+void AddSecondary(TFingerprint& f, const TSecundair* s, const TSecundairPresentatie* p, bool result) {
+  f.Common(*p);
+  f.Add(p->KardonObjectPresentatie);
+  f.Add(s->KardonObject);
+  f.Pair(p->StringsX, p->StringsY);
+  f.Add(uint64_t(GetSecondaryKindCode(s)) | uint64_t(uint8_t(s->Zijde)) << 8 | uint64_t(p->Overzijde) << 16);
+  f.Add(uint64_t(uint32_t(p->Afstand)));
+  f.Add(result ? s->ResultStrings : s->EditStrings);
+}
+
 uint64_t FingerprintOf(const TNetwerk& n, const TSheet* sheet, bool result) {
   TFingerprint f;
   f.Add(uint64_t(DrawingOptions().VerticaleTeksten));
   ForOnSheet<TKnooppuntPresentatie>(n.KnoopLijst, sheet, [&](const TKnooppunt* k, const TKnooppuntPresentatie* p) {
-    f.Common(*p);
-    f.Pair(p->X, p->Y);
-    f.Offsets({{p->UpStringsX, p->UpStringsY}, {p->StoringStringsX, p->StoringStringsY}});
-    f.Add(uint64_t(p->Symbool) | uint64_t(p->SchuineTekst) << 8 | uint64_t(k->Storing) << 16);
-    f.Add(k->Railsysteem);
-    f.Add(result ? k->ResultUpStrings : k->EditUpStrings);
-    if (result) f.Add(k->StoringStrings);
+    AddNode(f, k, p, result);
   });
   for (const TKnooppunt* k : n.KnoopLijst) {
     if (k == nullptr) continue;
     ForOnSheet<TElementPresentatie>(k->ElementLijst, sheet, [&](const TElement* e, const TElementPresentatie* p) {
-      f.Common(*p);
-      f.Add(p->KnooppuntPresentatie);
-      f.Pair(p->X, p->Y);
-      f.Offsets({{p->FirstStringsX, p->FirstStringsY}, {p->SymStringsX, p->SymStringsY}});
-      f.Add(uint64_t(GetElementKindCode(e)) | uint64_t(GetElementSymbolLengthFactor(*e)) << 8 |
-            uint64_t(e->Storing) << 16);
-      float special = p->TekenSpecial;
-      uint32_t bits;
-      std::memcpy(&bits, &special, sizeof bits);
-      f.Add(uint64_t(bits));
-      f.Labels(result, {{&e->EditFirstStrings, &e->ResultFirstStrings}, {&e->EditSymStrings, &e->ResultSymStrings}});
+      AddElement(f, e, p, result);
     });
   }
-  ForOnSheet<TTakPresentatie>(n.TakLijst, sheet, [&](const TTak* b, const TTakPresentatie* p) {
-    f.Common(*p);
-    f.Add(p->FirstKnooppuntPresentatie);
-    f.Add(p->SecKnooppuntPresentatie);
-    f.Corners(p->FirstHoeken);
-    f.Corners(p->SecHoeken);
-    f.Offsets({{p->FirstStringsX, p->FirstStringsY}, {p->SecStringsX, p->SecStringsY},
-               {p->MidStringsX, p->MidStringsY}, {p->StoringStringsX, p->StoringStringsY}});
-    f.Add(uint64_t(GetBranchKindCode(b)) | uint64_t(b->Storing) << 8);
-    f.Labels(result, {{&b->EditFirstStrings, &b->ResultFirstStrings},
-                      {&b->EditSecStrings, &b->ResultSecStrings},
-                      {&b->EditMidStrings, &b->ResultMidStrings}});
-    if (result) f.Add(b->StoringStrings);
-  });
+  ForOnSheet<TTakPresentatie>(n.TakLijst, sheet,
+                              [&](const TTak* b, const TTakPresentatie* p) { AddBranch(f, b, p, result); });
   ForOnSheet<TDwTrafoPresentatie>(n.DwTrafoLijst, sheet, [&](const TDwTrafo* t, const TDwTrafoPresentatie* p) {
     f.Common(*p);
     f.Point(p->Positie);
@@ -135,13 +163,7 @@ uint64_t FingerprintOf(const TNetwerk& n, const TSheet* sheet, bool result) {
                       {&t->EditMidStrings, &t->ResultMidStrings}});
   });
   ForOnSheet<TSecundairPresentatie>(n.SecundairLijst, sheet, [&](const TSecundair* s, const TSecundairPresentatie* p) {
-    f.Common(*p);
-    f.Add(p->KardonObjectPresentatie);
-    f.Add(s->KardonObject);
-    f.Pair(p->StringsX, p->StringsY);
-    f.Add(uint64_t(GetSecondaryKindCode(s)) | uint64_t(uint8_t(s->Zijde)) << 8 | uint64_t(p->Overzijde) << 16);
-    f.Add(uint64_t(uint32_t(p->Afstand)));
-    f.Add(result ? s->ResultStrings : s->EditStrings);
+    AddSecondary(f, s, p, result);
   });
   ForOnSheet<TTekstPresentatie>(n.TekstLijst, sheet, [&](const TTekst* t, const TTekstPresentatie* p) {
     f.Common(*p);
@@ -152,7 +174,7 @@ uint64_t FingerprintOf(const TNetwerk& n, const TSheet* sheet, bool result) {
     f.Common(*p);
     f.Corners(p->Hoeken);
     f.Pair(p->NaamX, p->NaamY);
-    f.Add(uint64_t(k->Naam.size()));
+    f.Add(k->Naam);
   });
   ForOnSheet<TLegendaPresentatie>(n.LegendaLijst, sheet, [&](const TLegenda* l, const TLegendaPresentatie* p) {
     f.Common(*p);
@@ -172,6 +194,30 @@ struct TKeptLayout {
 };
 constexpr size_t KeptLayouts = 4;
 thread_local std::vector<TKeptLayout> Kept;
+
+// And the places their blocks looked at, for the last few sheets and modes laid out.
+struct TKeptPlacesOf {
+  const TNetwerk* Network;
+  const TSheet* Sheet;
+  bool Result, Forced;
+  std::unique_ptr<tekstindeling::TKeptPlaces> Places;
+};
+constexpr size_t KeptPlaceSets = 2;
+thread_local std::vector<TKeptPlacesOf> KeptPlaces;
+
+tekstindeling::TKeptPlaces& KeptPlacesFor(const TNetwerk* network, const TSheet* sheet, bool result, bool forced) {
+  auto it = std::find_if(KeptPlaces.begin(), KeptPlaces.end(), [&](const TKeptPlacesOf& k) {
+    return k.Network == network && k.Sheet == sheet && k.Result == result && k.Forced == forced;
+  });
+  if (it == KeptPlaces.end()) {
+    KeptPlaces.insert(KeptPlaces.begin(),
+                      {network, sheet, result, forced, std::make_unique<tekstindeling::TKeptPlaces>()});
+    if (KeptPlaces.size() > KeptPlaceSets) KeptPlaces.pop_back();
+  } else {
+    std::rotate(KeptPlaces.begin(), it, it + 1);
+  }
+  return *KeptPlaces.front().Places;
+}
 
 bool BlocksMeet(const TSheetTextLayout::TEntry& e, const TRect& rect) {
   for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
@@ -194,6 +240,27 @@ bool StoredMeets(const TStringList& lines, int32_t size, const TPoint& anchor, c
 
 }  // namespace
 
+uint64_t tekstindeling::PresentationFingerprint(const TKardonObject* object, const TKardonObjectPresentatie* p,
+                                                bool result) {
+  TFingerprint f;
+  if (object == nullptr || p == nullptr) return 0;
+  switch (GetObjectKindCode(object)) {
+    case okKnooppunt:
+      AddNode(f, static_cast<const TKnooppunt*>(object), static_cast<const TKnooppuntPresentatie*>(p), result);
+      break;
+    case okElement:
+      AddElement(f, static_cast<const TElement*>(object), static_cast<const TElementPresentatie*>(p), result);
+      break;
+    case okTak: AddBranch(f, static_cast<const TTak*>(object), static_cast<const TTakPresentatie*>(p), result); break;
+    case okSecundair:
+      AddSecondary(f, static_cast<const TSecundair*>(object), static_cast<const TSecundairPresentatie*>(p), result);
+      break;
+    default: return 0;
+  }
+  f.Add(uint64_t(DrawingOptions().VerticaleTeksten));
+  return f.Value();
+}
+
 std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::Make(const TNetwerk& network, const TSheet* sheet,
                                                                bool resultMode, bool forcedVertical) {
   auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);
@@ -212,7 +279,10 @@ std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::For(const TNetwerk& ne
       return Kept.front().Layout;
     }
   }
-  auto layout = Make(network, sheet, resultMode, forcedVertical);
+  auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);
+  TLayoutMaker(network, sheet, resultMode, forcedVertical, *layout,
+               &KeptPlacesFor(&network, sheet, resultMode, forcedVertical))
+      .Make();
   Kept.insert(Kept.begin(), {&network, sheet, resultMode, forcedVertical, fingerprint, layout});
   if (Kept.size() > KeptLayouts) Kept.pop_back();
   return layout;

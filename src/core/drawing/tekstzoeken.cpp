@@ -54,6 +54,21 @@ constexpr int32_t WindowLook = 400;
 constexpr int32_t WindowSteps = 300;
 constexpr double WindowHeat = 3000;
 
+// How far the temperature of a neighbourhood of n blocks has come down at each step, the same
+// for every neighbourhood of that size, so reckoned once.
+const std::vector<double>& Cooling(size_t n) {
+  static const std::vector<std::vector<double>> tables = [] {
+    std::vector<std::vector<double>> t(WindowSize + 1);
+    for (size_t k = 1; k < t.size(); ++k) {
+      const int64_t steps = int64_t(WindowSteps) * int64_t(k);
+      t[k].resize(size_t(steps));
+      for (int64_t step = 0; step < steps; ++step) t[k][size_t(step)] = std::pow(0.002, double(step) / double(steps));
+    }
+    return t;
+  }();
+  return tables[n];
+}
+
 }  // namespace
 
 void TLayoutMaker::Make() {
@@ -78,6 +93,7 @@ void TLayoutMaker::Make() {
   out_.Obstacles = boxes_;
   out_.Lines = lines_;
   Arrange();
+  Keep();
   out_.Entries = std::move(entries_);
   std::sort(out_.Entries.begin(), out_.Entries.end(),
             [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
@@ -94,10 +110,7 @@ void TLayoutMaker::Moved(int32_t self, int32_t from) {
   if (from == m.At) return;
   ++epoch_;
   for (const TRect& r : {m.Places[size_t(from)].Box, m.Places[size_t(m.At)].Box})
-    reachGrid_.Any(Widened(r, maxGap_), [&](const TItem& it) {
-      changed_[size_t(it.Field)] = epoch_;
-      return false;
-    });
+    reachGrid_.ForEach(Widened(r, maxGap_), [&](int32_t block) { changed_[size_t(block)] = epoch_; });
 }
 
 int64_t TLayoutMaker::MoveTo(int32_t self, int32_t index) {
@@ -135,19 +148,17 @@ TLayoutMaker::TBest TLayoutMaker::BestPlace(int32_t self) {
   TMovable& m = movables_[size_t(self)];
   TBest best{m.At, CostNow(self)};
   // The blocks any of its places may meet.
-  std::vector<int32_t>& near = near_;
+  std::vector<std::pair<int32_t, TRect>>& near = near_;
   near.clear();
-  placed_.ForEach(ReachOf(m), [&](int32_t other) {
-    if (other != self) near.push_back(other);
+  placed_.ForEach(ReachOf(m), [&](int32_t other, const TRect& q) {
+    if (other != self) near.push_back({other, q});
   });
   const auto consider = [&](int32_t k) {
     const TPlace& p = m.Places[size_t(k)];
     if (k == m.At || p.Cost >= best.Total) return;
     int64_t total = p.Cost;
     const TRect& r = p.Box;
-    for (const int32_t other : near) {
-      const TMovable& o = movables_[size_t(other)];
-      const TRect& q = o.Places[size_t(o.At)].Box;
+    for (const auto& [other, q] : near) {
       // Most are too far off to cost anything.
       if (q.Left - r.Right >= maxGap_ || r.Left - q.Right >= maxGap_ || q.Top - r.Bottom >= maxGap_ ||
           r.Top - q.Bottom >= maxGap_)
@@ -257,10 +268,8 @@ bool TLayoutMaker::Rebuild(int32_t self, size_t count) {
   // The block and the blocks nearest its default place, within its own size of it: those that
   // stand where it would read as its own.
   std::vector<std::pair<double, int32_t>> near;
-  placed_.ForEach(Widened(here, std::max(m.W, m.H)), [&](int32_t other) {
-    if (other == self) return;
-    const TMovable& o = movables_[size_t(other)];
-    near.push_back({BoxDistance(here, o.Places[size_t(o.At)].Box), other});
+  placed_.ForEach(Widened(here, std::max(m.W, m.H)), [&](int32_t other, const TRect& q) {
+    if (other != self) near.push_back({BoxDistance(here, q), other});
   });
   std::sort(near.begin(), near.end());
   std::vector<int32_t> group{self};
@@ -393,10 +402,8 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   // The blocks near where it belongs: those whose place or default lies within twice its size.
   const int32_t reach = 2 * std::max(m.W, m.H) + m.Pitch;
   std::vector<std::pair<double, int32_t>> near;
-  placed_.ForEach(Widened(home, reach), [&](int32_t other) {
-    if (other == self) return;
-    const TMovable& o = movables_[size_t(other)];
-    near.push_back({BoxDistance(home, o.Places[size_t(o.At)].Box), other});
+  placed_.ForEach(Widened(home, reach), [&](int32_t other, const TRect& q) {
+    if (other != self) near.push_back({BoxDistance(home, q), other});
   });
   std::sort(near.begin(), near.end());
   std::vector<int32_t> group{self};
@@ -431,6 +438,32 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   for (size_t i = 0; i < n; ++i)
     for (const TOption& o : options[i]) boxes[i].push_back(movables_[size_t(group[i])].Places[size_t(o.Index)].Box);
   const auto box = [&](size_t i, size_t o) -> const TRect& { return boxes[i][o]; };
+  // The annealing below rests on nothing but the members' places with what each costs, what
+  // each pair of them costs where they stand, and where it starts: a neighbourhood the last
+  // layout of the sheet annealed as it stands now comes to what it came to then.
+  uint64_t key = 0;
+  const std::vector<uint16_t>* annealed = nullptr;
+  if (kept_ != nullptr) {
+    key = HashMix(HashMix(HashMix(uint64_t(self), uint64_t(n)), uint64_t(before)), uint64_t(maxGap_));
+    for (size_t i = 0; i < n; ++i) {
+      const TMovable& g = movables_[size_t(group[i])];
+      key = HashMix(key, uint64_t(uint32_t(g.Pitch)) << 8 | uint64_t(g.End) | uint64_t(options[i].size()) << 40);
+      for (const TOption& o : options[i]) {
+        const TRect& r = g.Places[size_t(o.Index)].Box;
+        key = HashMix(HashMix(HashMix(key, uint64_t(uint32_t(o.Index)) << 32 | uint32_t(o.Cost)),
+                              uint64_t(uint32_t(r.Left)) << 32 | uint32_t(r.Top)),
+                      uint64_t(uint32_t(r.Right)) << 32 | uint32_t(r.Bottom));
+      }
+      for (size_t j = i + 1; j < n; ++j) {
+        const TMovable& h = movables_[size_t(group[j])];
+        key = HashMix(key, uint64_t(g.Entry == h.Entry) | uint64_t(Rivals(g, h)) << 1);
+      }
+    }
+    const auto& kept = kept_->Windows;
+    const auto it = std::lower_bound(kept.begin(), kept.end(), key,
+                                     [](const auto& k, uint64_t v) { return k.first < v; });
+    if (it != kept.end() && it->first == key && it->second.size() == n + 1) annealed = &it->second;
+  }
   // What the group costs at least: each member at its cheapest place with nothing within the
   // group costing anything between them. Where it costs that now, or the annealing comes to
   // it, nothing is to be had.
@@ -480,7 +513,8 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     return seed;
   };
   const int64_t steps = int64_t(WindowSteps) * int64_t(n);
-  for (int64_t step = 0; step < steps && least > bottom; ++step) {
+  const std::vector<double>& cooling = Cooling(n);
+  for (int64_t step = 0; annealed == nullptr && step < steps && least > bottom; ++step) {
     const size_t i = size_t(next() % n);
     if (options[i].size() < 2) continue;
     const size_t o = size_t(next() % options[i].size());
@@ -498,7 +532,7 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
       // any temperature, known without the powers.
       const double draw = double(next() % 1000000) / 1e6;
       if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
-      const double temperature = WindowHeat * std::pow(0.002, double(step) / double(steps));
+      const double temperature = WindowHeat * cooling[size_t(step)];
       if (draw >= std::exp(-double(change) / temperature)) continue;
     }
     at[i] = o;
@@ -513,7 +547,15 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
       best = at;
     }
   }
+  if (annealed != nullptr) {
+    least = (*annealed)[0] != 0 ? before - 1 : before;
+    for (size_t i = 0; i < n; ++i) best[i] = (*annealed)[i + 1];
+  }
   const bool better = least < before;
+  if (kept_ != nullptr) {
+    std::vector<uint16_t>& outcome = windows_.emplace_back(key, std::vector<uint16_t>{uint16_t(better)}).second;
+    for (size_t i = 0; i < n; ++i) outcome.push_back(uint16_t(best[i]));
+  }
   for (size_t i = 0; i < n; ++i) {
     TMovable& g = movables_[size_t(group[i])];
     g.At = better ? options[i][best[i]].Index : was[i];
@@ -553,8 +595,10 @@ bool TLayoutMaker::Arrange() {
   }
   // Where each block's places may lie: a block whose last try found nothing tries again only
   // once something moved there.
-  reachGrid_.Start(bounds, int32_t(movables_.size()));
-  for (size_t i = 0; i < movables_.size(); ++i) reachGrid_.AddBox(ReachOf(movables_[i]), ikShape, -1, int32_t(i));
+  std::vector<TRect> reaches(movables_.size());
+  for (size_t i = 0; i < movables_.size(); ++i) reaches[i] = ReachOf(movables_[i]);
+  reachGrid_.Start(bounds, reaches);
+  TakeKept();
   changed_.assign(movables_.size(), 0);
   std::vector<uint32_t> triedQuick(movables_.size(), 0), triedDeep(movables_.size(), 0);
   // Quick rounds until they change nothing, then one deep round over the blocks still in

@@ -3,16 +3,19 @@
 // test agree on that place, and a place the user chose stays; the end texts of eight cables
 // leaving a rail from one point are placed apart, clear of the cables; and of cables leaving a
 // rail side by side, too close for a text between them, each end text reads as its own
-// cable's.
+// cable's. A layout asked for after an edit is the layout made anew, whatever was kept of the
+// layouts before it.
 #include "core/drawing/tekstplaatsen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/drawing/goldenblad.h"
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/tekennet.h"
 #include "core/drawing/tekstblok.h"
@@ -248,6 +251,89 @@ TEST(TextsAtARail, EndTextsOfCablesSideBySideReadAsTheirOwn) {
       const double eigen = afstand(r, stukken[i]);
       for (size_t j = 0; j < stukken.size(); ++j)
         if (j != i) EXPECT_LT(eigen, afstand(r, stukken[j])) << wie << " and cable " << j + 1;
+    }
+  }
+  FreeProgramOptions();
+}
+
+// Two copies of the sheet with every kind of object, one over the other, with their names and
+// results shown; after each of a run of edits the layout asked for (which takes what it kept of
+// the layouts before) is in every block the layout made anew: a node moved a little and back, a
+// name the same length but wider, a text in bold, a branch's corner moved, a node added beside
+// another, a switch's texts hidden, a free text put where a node's texts stand.
+TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
+  CreateProgramOptions();
+  {
+    TekenNetwerk t;
+    drawing_testnet::AddGoldenBlock(t, 100, 300);
+    drawing_testnet::AddGoldenBlock(t, 100, 1000);
+    TKnooppunt* named = t.net->KnoopLijst.at(20);
+    named->Naam = "iiiiii";
+    drawing_testnet::PlaceUnplacedTexts(*t.net);
+    TKnooppunt* moved = t.net->KnoopLijst.at(5);
+    TTak* bent = nullptr;
+    for (TTak* b : t.net->TakLijst)
+      if (bent == nullptr && !TekenNetwerk::BranchPresentation(b)->FirstHoeken.empty()) bent = b;
+    ASSERT_NE(bent, nullptr);
+    TElement* bold = nullptr;
+    for (TKnooppunt* k : t.net->KnoopLijst)
+      if (bold == nullptr && !k->ElementLijst.empty()) bold = k->ElementLijst.front();
+    ASSERT_NE(bold, nullptr);
+    const std::function<void()> edits[] = {
+        [&] { TekenNetwerk::NodePresentation(moved)->X += 10; },
+        [&] { named->Naam = "WWWWWW"; },
+        [&] { bold->Presentaties[0]->TekstStijl = 1; },
+        [&] { TekenNetwerk::BranchPresentation(bent)->FirstHoeken.front()->Y += 20; },
+        [&] {
+          const TKnooppuntPresentatie& p = *TekenNetwerk::NodePresentation(moved);
+          TKnooppunt* beside = t.NodeAt(p.X + 40, p.Y + 30);
+          beside->Naam = "Erbij";
+          drawing_testnet::PlaceUnplacedTexts(*t.net);
+        },
+        [&] { t.net->SecundairLijst.front()->Presentaties[0]->GeenTekst = true; },
+        [&] {
+          // A free text where a node's texts stand now: nothing of that node changed.
+          const auto now = TSheetTextLayout::Make(*t.net, t.sheet, false);
+          const TSheetTextLayout::TEntry* e = nullptr;
+          for (TKnooppunt* k : t.net->KnoopLijst)
+            if (const TSheetTextLayout::TEntry* f = now->Find(TekenNetwerk::NodePresentation(k));
+                e == nullptr && k != moved && f != nullptr && (f->WithBox & 1) != 0)
+              e = f;
+          ASSERT_NE(e, nullptr);
+          TTekst* text = t.Text();
+          text->Tekst.Add("Nieuwe tekst hier");
+          text->Strings.Add("Nieuwe tekst hier");
+          auto* tp = static_cast<TTekstPresentatie*>(text->Presentaties[0]);
+          tp->X = e->Box[0].Left;
+          tp->Y = e->Box[0].Top;
+        },
+        [&] { TekenNetwerk::NodePresentation(moved)->X -= 10; },
+    };
+    const auto same = [&](bool result, const std::string& after) {
+      drawing_testnet::FillDrawingAttributes(*t.net, result);
+      const auto asked = TSheetTextLayout::For(*t.net, t.sheet, result);
+      const auto anew = TSheetTextLayout::Make(*t.net, t.sheet, result);
+      ASSERT_EQ(asked->Entries.size(), anew->Entries.size()) << after;
+      for (size_t e = 0; e < anew->Entries.size(); ++e) {
+        const auto& [p, a] = asked->Entries[e];
+        const auto& [q, b] = anew->Entries[e];
+        ASSERT_EQ(p, q) << after;
+        EXPECT_EQ(a.WithBox, b.WithBox) << after << ", entry " << e;
+        for (int32_t k = 0; k < TSheetTextLayout::MaxBlocks; ++k) {
+          EXPECT_EQ(a.Offset[k], b.Offset[k]) << after << ", entry " << e << " block " << k;
+          EXPECT_EQ(a.Box[k].Left, b.Box[k].Left) << after << ", entry " << e << " block " << k;
+          EXPECT_EQ(a.Box[k].Right, b.Box[k].Right) << after << ", entry " << e << " block " << k;
+          EXPECT_EQ(a.Box[k].Top, b.Box[k].Top) << after << ", entry " << e << " block " << k;
+        }
+      }
+    };
+    for (const bool result : {false, true}) {
+      same(result, "first");
+      for (size_t i = 0; i < std::size(edits); ++i) {
+        edits[i]();
+        same(result, (result ? "result mode, edit " : "edit mode, edit ") + std::to_string(i + 1));
+        if (::testing::Test::HasFatalFailure()) break;
+      }
     }
   }
   FreeProgramOptions();
