@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -88,7 +89,7 @@ uint64_t TCellIndex::HashWithin(const std::vector<uint64_t>& sums, const TRect& 
 }
 
 void TLayoutMaker::Remember(const TKardonObject* object, const TKardonObjectPresentatie* p) {
-  if (kept_ != nullptr) fingerprints_[p] = PresentationFingerprint(object, p, result_);
+  if (kept_ != nullptr) fingerprints_.push_back({p, PresentationFingerprint(object, p, result_)});
 }
 
 uint64_t TLayoutMaker::FieldKey(int32_t field) const {
@@ -140,8 +141,9 @@ uint64_t TLayoutMaker::KeyOf(TMovable& m) {
       h = Mix(h, uint64_t(0));
       continue;
     }
-    const auto it = fingerprints_.find(q);
-    if (it == fingerprints_.end()) return 0;
+    const auto it = std::lower_bound(fingerprints_.begin(), fingerprints_.end(), q,
+                                     [](const auto& f, const void* v) { return std::less<const void*>()(f.first, v); });
+    if (it == fingerprints_.end() || it->first != q) return 0;
     h = Mix(h, it->second);
   }
   // What the maker gathered of it.
@@ -183,11 +185,7 @@ uint64_t TLayoutMaker::KeyOf(TMovable& m) {
   }
   if (!(furthest < FurthestKept)) return 0;
   const TRect area = Widened(reach, int32_t(std::ceil(furthest)) + 2);
-  h = Mix(h, area);
-  h = Mix(h, grid_.HashWithin(gridSums_, area));
-  h = Mix(h, nodeGrid_.HashWithin(nodeSums_, area));
-  h = Mix(h, elementGrid_.HashWithin(elementSums_, area));
-  h = Mix(h, switchGrid_.HashWithin(switchSums_, area));
+  h = Mix(Mix(h, area), grid_.HashWithin(worldSums_, area));
   return h == 0 ? 1 : h;
 }
 
@@ -197,15 +195,22 @@ void TLayoutMaker::TakeKept() {
   const auto entryKey = [&](int32_t entry) {
     return entry < 0 ? uint64_t(0x6A09E667F3BCC909ull) : Mix(0, entries_[size_t(entry)].first);
   };
-  const auto itemKey = [&](const TItem& it) {
-    uint64_t h = Mix(Mix(0, it.Box), uint64_t(it.Kind) | uint64_t(it.Text) << 8);
-    if (it.Kind == ikLine) h = Mix(h, TRect{it.X1, it.Y1, it.X2, it.Y2});
-    return Mix(Mix(h, entryKey(it.Owner)), FieldKey(it.Field));
+  // The four grids share their cells, so one sum holds them all, each item marked with its grid.
+  const auto itemKeyIn = [&](uint64_t grid) {
+    return [&, grid](const TItem& it) {
+      uint64_t h = Mix(Mix(grid, it.Box), uint64_t(it.Kind) | uint64_t(it.Text) << 8);
+      if (it.Kind == ikLine) h = Mix(h, TRect{it.X1, it.Y1, it.X2, it.Y2});
+      return Mix(Mix(h, entryKey(it.Owner)), FieldKey(it.Field));
+    };
   };
-  grid_.HashCells(itemKey, gridSums_);
-  nodeGrid_.HashCells(itemKey, nodeSums_);
-  elementGrid_.HashCells(itemKey, elementSums_);
-  switchGrid_.HashCells(itemKey, switchSums_);
+  std::sort(fingerprints_.begin(), fingerprints_.end(),
+            [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+  std::vector<uint64_t> cells;
+  grid_.HashCells(itemKeyIn(1), cells);
+  nodeGrid_.HashCells(itemKeyIn(2), cells);
+  elementGrid_.HashCells(itemKeyIn(3), cells);
+  switchGrid_.HashCells(itemKeyIn(4), cells);
+  grid_.SumCells(cells, worldSums_);
   keys_.assign(movables_.size(), 0);
   const std::vector<std::pair<uint64_t, uint32_t>>& keys = kept_->Keys;
   for (size_t i = 0; i < movables_.size(); ++i) {

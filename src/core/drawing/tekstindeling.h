@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -118,16 +117,18 @@ class TCellIndex {
   void Start(const TRect& bounds, int32_t itemsHint);
   void AddBox(const TRect& r, TItemKind kind, int32_t owner = -1, int32_t field = -1, bool text = false);
   void AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t field);
-  // Of every cell, what lies in it, summed over the hashes of its items (hashOf(item)), as sums
-  // from the sheet's top left corner; and from those what lies in the cells a box touches.
+  // Adds to each cell's hash what lies in it: the hashes of its items (hashOf(item)). Then, the
+  // hashes of every index of the same cells added, the sums from the sheet's top left corner,
+  // from which what lies in the cells a box touches is told at once.
   template <class F>
-  void HashCells(F hashOf, std::vector<uint64_t>& sums) const {
-    std::vector<uint64_t> of(items_.size()), cells(head_.size(), 0);
+  void HashCells(F hashOf, std::vector<uint64_t>& cells) const {
+    std::vector<uint64_t> of(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) of[i] = hashOf(items_[i]);
+    cells.resize(head_.size(), 0);
     for (size_t c = 0; c < head_.size(); ++c)
       for (int32_t l = head_[c]; l >= 0; l = links_[size_t(l)].Next) cells[c] += of[size_t(links_[size_t(l)].Item)];
-    SumCells(cells, sums);
   }
+  void SumCells(const std::vector<uint64_t>& cells, std::vector<uint64_t>& sums) const;
   uint64_t HashWithin(const std::vector<uint64_t>& sums, const TRect& r) const;
   // Calls f(item) once for every item whose bounds may touch the box, until f says true.
   template <class F>
@@ -151,7 +152,6 @@ class TCellIndex {
     int32_t Item, Next;
   };
   void NextStamp();
-  void SumCells(const std::vector<uint64_t>& cells, std::vector<uint64_t>& sums) const;
   int32_t Push(const TItem& item);
   void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
   void Cover(const TRect& r, int32_t item);
@@ -536,7 +536,7 @@ class TLayoutMaker {
   bool forced_;
   TSheetTextLayout& out_;
   TKeptPlaces* kept_;
-  std::unordered_map<const void*, uint64_t> fingerprints_;  // by presentation, when places are kept
+  std::vector<std::pair<const void*, uint64_t>> fingerprints_;  // of each presentation, when places are kept
   std::vector<uint64_t> keys_;                              // by block, when places are kept
   std::vector<std::pair<uint64_t, std::vector<uint16_t>>> windows_;  // annealed in this layout, when kept
   std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> entries_;
@@ -580,7 +580,7 @@ class TLayoutMaker {
   TReachIndex reachGrid_;                         // where the places of each block may lie
   std::vector<uint32_t> changed_;  // by block, when something last moved within its reach
   // What lies in the cells of the grids above, summed, when places are kept.
-  std::vector<uint64_t> gridSums_, nodeSums_, elementSums_, switchSums_;
+  std::vector<uint64_t> worldSums_;
   uint32_t epoch_ = 0;
   int32_t maxGap_ = 1;
 };

@@ -601,14 +601,23 @@ bool TLayoutMaker::Arrange() {
   TakeKept();
   changed_.assign(movables_.size(), 0);
   std::vector<uint32_t> triedQuick(movables_.size(), 0), triedDeep(movables_.size(), 0);
+  // What each block costs beyond its move, known while nothing moved within its reach.
+  std::vector<uint32_t> knownAt(movables_.size(), 0);
+  std::vector<int64_t> known(movables_.size(), 0);
+  const auto excess = [&](size_t i) {
+    if (changed_[i] < knownAt[i]) return known[i];
+    const TMovable& m = movables_[i];
+    known[i] = CostNow(int32_t(i)) - m.Places[size_t(m.At)].Move;
+    knownAt[i] = epoch_ + 1;
+    return known[i];
+  };
   // Quick rounds until they change nothing, then one deep round over the blocks still in
   // trouble, and again, until a deep round finds nothing more to do.
   for (int32_t deep = 0; deep <= DeepRounds; ++deep) {
     for (int32_t round = 0; round < Rounds; ++round) {
       bool changed = false;
       for (size_t i = 0; i < movables_.size(); ++i) {
-        const TMovable& m = movables_[i];
-        if (changed_[i] < triedQuick[i] || CostNow(int32_t(i)) <= m.Places[size_t(m.At)].Move) continue;
+        if (changed_[i] < triedQuick[i] || excess(i) <= 0) continue;
         if (Improve(int32_t(i), round == 0 && deep == 0 ? First : Quick))
           changed = true;
         else
@@ -620,7 +629,7 @@ bool TLayoutMaker::Arrange() {
     bool changed = false;
     for (size_t i = 0; i < movables_.size(); ++i) {
       const TMovable& m = movables_[i];
-      if (changed_[i] < triedDeep[i] || CostNow(int32_t(i)) - m.Places[size_t(m.At)].Move < DeepFrom) continue;
+      if (changed_[i] < triedDeep[i] || excess(i) < DeepFrom) continue;
       // A block that meets no other and lies where it costs no more than at its cheapest place
       // gains nothing from others moving: where nothing it is on, crosses or is taken for
       // depends on them, there is no better place for it.
@@ -644,7 +653,7 @@ bool TLayoutMaker::Arrange() {
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
     const TPlace& at = m.Places[size_t(m.At)];
-    left_ += CostNow(int32_t(i)) - at.Move;
+    left_ += excess(i);
     TEntry& e = EntryOf(m);
     e.Offset[m.Block] = at.Offset;
     e.Box[m.Block] = at.Box;
