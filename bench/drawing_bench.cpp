@@ -11,7 +11,8 @@
 // apart, an open ring, loads and house connections), with the texts a calculation gives them: its layout in edit
 // mode and after the load flow, the short circuit, touch voltage and the loading over a day,
 // made anew (BM_StationsLayout) and after one edit, a node moved a grid step
-// (BM_StationsAfterEdit, the layout the drawing asks for then).
+// (BM_StationsAfterEdit, the layout the drawing asks for then, which takes what the layout
+// before it kept of the places and costs of the blocks the edit left alone).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
