@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 
 #include "core/drawing/markeringen.h"
 #include "core/drawing/secundairgeometrie.h"
@@ -45,11 +46,7 @@ class TFingerprint {
     h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2);
   }
   void Add(const void* p) { Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
-  void Add(const std::string& s) {
-    uint64_t h = 0xCBF29CE484222325ull ^ s.size();
-    for (const char c : s) h = (h ^ uint8_t(c)) * 0x100000001B3ull;
-    Add(h);
-  }
+  void Add(const std::string& s) { Add(uint64_t(std::hash<std::string_view>{}(s)) ^ s.size()); }
   void Add(const TStringList& lines) {
     Add(uint64_t(lines.Count()));
     for (int32_t i = 0; i < lines.Count(); ++i) Add(lines[i]);
