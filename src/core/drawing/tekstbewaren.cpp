@@ -112,31 +112,11 @@ uint64_t TLayoutMaker::ShapesKey(int32_t field) const {
 
 uint64_t TLayoutMaker::KeyOf(TMovable& m) {
   const TKardonObjectPresentatie* p = entries_[size_t(m.Entry)].first;
-  const TKardonObject* object = objects_[size_t(m.Entry)];
-  if (p == nullptr || object == nullptr) return 0;
-  // The presentation and those whose geometry its blocks are drawn from.
-  const TKardonObjectPresentatie* from[4] = {p};
-  size_t count = 1;
-  const auto nodesOf = [&](const TKardonObjectPresentatie* q, const TKardonObject* o) {
-    if (q == nullptr || o == nullptr) return;
-    if (GetObjectKindCode(o) == okTak) {
-      const auto* b = static_cast<const TTakPresentatie*>(q);
-      from[count++] = b->FirstKnooppuntPresentatie;
-      from[count++] = b->SecKnooppuntPresentatie;
-    } else if (GetObjectKindCode(o) == okElement) {
-      from[count++] = static_cast<const TElementPresentatie*>(q)->KnooppuntPresentatie;
-    }
-  };
-  if (GetObjectKindCode(object) == okSecundair) {
-    const auto* s = static_cast<const TSecundair*>(object);
-    const TKardonObjectPresentatie* carrier = static_cast<const TSecundairPresentatie*>(p)->KardonObjectPresentatie;
-    from[count++] = carrier;
-    nodesOf(carrier, s->KardonObject);
-  } else {
-    nodesOf(p, object);
-  }
+  const TDrawnFrom& drawn = drawnFrom_[size_t(m.Entry)];
+  if (p == nullptr || drawn.Count == 0) return 0;
+  const std::span<const TKardonObjectPresentatie* const> from(drawn.Of, size_t(drawn.Count));
   uint64_t h = Mix(Mix(0, uint64_t(result_) | uint64_t(forced_) << 1), uint64_t(m.Block));
-  for (const TKardonObjectPresentatie* q : std::span(from, count)) {
+  for (const TKardonObjectPresentatie* q : from) {
     if (q == nullptr) {
       h = Mix(h, uint64_t(0));
       continue;
@@ -242,7 +222,8 @@ void TLayoutMaker::Keep() {
   }
   std::sort(kept_->Keys.begin(), kept_->Keys.end());
   kept_->Windows = std::move(windows_);
-  std::sort(kept_->Windows.begin(), kept_->Windows.end());
+  std::stable_sort(kept_->Windows.begin(), kept_->Windows.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 }  // namespace wexa::tekstindeling

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstplaatsen.h"
+#include "core/model/options.h"
 #include "platform/stringlist.h"
 
 namespace wexa::tekstindeling {
@@ -62,36 +65,107 @@ void ForOnSheet(const List& list, const TSheet* sheet, F f) {
 
 // ---- The boxes of one presentation's blocks at a given offset ----
 
-struct TBranchBlocks {
+// Where the drawing anchors a block, and whether it writes it upright: never, always (forced),
+// or by its offset beside a line straight up or down (a middle block by the middle's rule).
+struct TBlockAnchor {
+  bool Segment = false;  // at the middle of the segment; else at its first point
+  TSegment At{};
+  uint8_t Upright = 0;
+  bool Middle = false;
+  bool VerticalAt(const TPoint& o, bool verticalTexts) const {
+    return Upright == 1 || (Upright == 2 && IsTextBlockVertical(false, verticalTexts, true, o.X, o.Y, Middle));
+  }
+};
+
+// The box of a block of the lines at the offset from its anchor, as the drawing writes it with
+// the option VerticaleTeksten as given.
+bool BlockBoxAt(const TStringList& lines, const TTextLook& look, const TBlockAnchor& a, const TPoint& o,
+                bool verticalTexts, TRect& r);
+
+// What a block's box at any offset is made of, copied from the sheet as it is gathered: the
+// search reads nothing of the network.
+struct TBlockSource {
+  TStringList Lines;
+  int32_t Size = 10;
+  std::string Font;
+  int32_t Style = 0;
+  bool UpsideDown = false;
+  TBlockAnchor Anchor;
+  bool BoxAt(const TPoint& o, bool verticalTexts, TRect& r) const {
+    return BlockBoxAt(Lines, {0, Size, Font, Style, UpsideDown}, Anchor, o, verticalTexts, r);
+  }
+};
+
+// The blocks of one presentation of each kind: their lines, look and anchors, and their boxes at
+// an offset as the drawing writes them now.
+template <class Blocks>
+struct TBlocksOf {
+  // False when the block is not drawn.
+  bool Block(int32_t b, const TPoint& o, TRect& r) const {
+    const Blocks& self = static_cast<const Blocks&>(*this);
+    TBlockAnchor a;
+    return self.Anchor(b, a) && BlockBoxAt(self.Lines(b), self.Look(), a, o, DrawingOptions().VerticaleTeksten, r);
+  }
+  bool Source(int32_t b, TBlockSource& s) const {
+    const Blocks& self = static_cast<const Blocks&>(*this);
+    if (!self.Anchor(b, s.Anchor)) return false;
+    const TTextLook look = self.Look();
+    s.Lines = self.Lines(b);
+    s.Size = look.Size;
+    s.Font = look.Font;
+    s.Style = look.Style;
+    s.UpsideDown = look.UpsideDown;
+    return true;
+  }
+};
+
+struct TBranchBlocks : TBlocksOf<TBranchBlocks> {
   const TTak& B;
   const TTakPresentatie& P;
   bool Result;
   bool Forced;
-  const TStringList& Lines(int32_t block) const;  // 1, 2 the ends, 3 the middle, else the fault texts
-  bool Block(int32_t b, const TPoint& o, TRect& r) const;  // 0, 1 the ends, 2 the middle, 3 the fault texts
+  TBranchBlocks(const TTak& b, const TTakPresentatie& p, bool result, bool forced)
+      : B(b), P(p), Result(result), Forced(forced) {}
+  // 0, 1 the ends, 2 the middle, 3 the fault texts.
+  const TStringList& Lines(int32_t b) const;
+  TTextLook Look() const;
+  bool Anchor(int32_t b, TBlockAnchor& a) const;
 };
 
-struct TElementBlocks {
+struct TElementBlocks : TBlocksOf<TElementBlocks> {
   const TElement& E;
   const TElementPresentatie& P;
   bool Result;
   bool Forced;
-  bool Block(int32_t b, const TPoint& o, TRect& r) const;  // 0 the line texts, 1 those beyond the symbol
+  TElementBlocks(const TElement& e, const TElementPresentatie& p, bool result, bool forced)
+      : E(e), P(p), Result(result), Forced(forced) {}
+  // 0 the line texts, 1 those beyond the symbol.
+  const TStringList& Lines(int32_t b) const;
+  TTextLook Look() const;
+  bool Anchor(int32_t b, TBlockAnchor& a) const;
 };
 
-struct TNodeBlocks {
+struct TNodeBlocks : TBlocksOf<TNodeBlocks> {
   const TKnooppunt& N;
   const TKnooppuntPresentatie& P;
   bool Result;
-  bool Block(int32_t b, const TPoint& o, TRect& r) const;  // 0 the node's texts, 1 its fault texts
+  TNodeBlocks(const TKnooppunt& n, const TKnooppuntPresentatie& p, bool result) : N(n), P(p), Result(result) {}
+  // 0 the node's texts, 1 its fault texts.
+  const TStringList& Lines(int32_t b) const;
+  TTextLook Look() const;
+  bool Anchor(int32_t b, TBlockAnchor& a) const;
 };
 
-struct TSecondaryBlock {
+struct TSecondaryBlock : TBlocksOf<TSecondaryBlock> {
   const TSecundair& S;
   const TSecundairPresentatie& P;
   bool Result;
   bool Forced;
-  bool Block(int32_t, const TPoint& o, TRect& r) const;
+  TSecondaryBlock(const TSecundair& s, const TSecundairPresentatie& p, bool result, bool forced)
+      : S(s), P(p), Result(result), Forced(forced) {}
+  const TStringList& Lines(int32_t) const;
+  TTextLook Look() const;
+  bool Anchor(int32_t, TBlockAnchor& a) const;
 };
 
 // ---- What the sheet shows, by cell ----
@@ -205,6 +279,12 @@ class TBlockIndex {
 class TReachIndex {
  public:
   void Start(const TRect& bounds, const std::vector<TRect>& reaches);
+  // Calls f(cell's blocks) for every cell that holds some, its blocks in their order.
+  template <class F>
+  void ForEachCell(F f) const {
+    for (size_t c = 0; c + 1 < first_.size(); ++c)
+      if (first_[c] < first_[c + 1]) f(std::span<const int32_t>(blocks_.data() + first_[c], first_[c + 1] - first_[c]));
+  }
   // Calls f(block) for every block whose reach touches a cell the box touches, some more than once.
   template <class F>
   void ForEach(const TRect& r, F f) const {
@@ -222,6 +302,50 @@ class TReachIndex {
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<uint32_t> first_;  // by cell, where its blocks start
   std::vector<int32_t> blocks_;
+};
+
+// The blocks near one block, by the cells of a grid over its reach as large as the block, so
+// that a place of it, which touches at most four of them, meets only the blocks in those.
+class TNearBlocks {
+ public:
+  void Start(const TRect& reach, int32_t size, int32_t gap);
+  void Add(int32_t block, const TRect& box);
+  void Index();
+  // Calls f(block, box) once for every block whose box lies less than the gap from the box,
+  // while f says true; false when it said false.
+  template <class F>
+  bool All(const TRect& r, F f) {
+    if (++stamp_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0);
+      stamp_ = 1;
+    }
+    const int32_t cx1 = Col(r.Left), cx2 = Col(r.Right), cy1 = Row(r.Top), cy2 = Row(r.Bottom);
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx) {
+        const size_t c = size_t(cy) * size_t(nx_) + size_t(cx);
+        for (uint32_t k = first_[c]; k < first_[c + 1]; ++k) {
+          const uint32_t i = in_[k];
+          if (stamps_[i] == stamp_) continue;
+          stamps_[i] = stamp_;
+          const TRect& q = boxes_[i];
+          // Most are too far off to cost anything.
+          if (q.Left - r.Right >= gap_ || r.Left - q.Right >= gap_ || q.Top - r.Bottom >= gap_ || r.Top - q.Bottom >= gap_)
+            continue;
+          if (!f(blocks_[i], q)) return false;
+        }
+      }
+    return true;
+  }
+
+ private:
+  int32_t Col(int64_t x) const { return int32_t(std::clamp<int64_t>((x - x0_) >> shift_, 0, nx_ - 1)); }
+  int32_t Row(int64_t y) const { return int32_t(std::clamp<int64_t>((y - y0_) >> shift_, 0, ny_ - 1)); }
+  int64_t x0_ = 0, y0_ = 0;
+  int32_t shift_ = 6, gap_ = 1, nx_ = 1, ny_ = 1;
+  std::vector<int32_t> blocks_;
+  std::vector<TRect> boxes_;
+  std::vector<uint32_t> first_, in_, at_, stamps_;
+  uint32_t stamp_ = 0;
 };
 
 // ---- Whose a block reads as ----
@@ -384,8 +508,14 @@ struct TKeptPlaces {
   };
   std::vector<TBlock> Blocks;
   std::vector<std::pair<uint64_t, uint32_t>> Keys;  // what each block's places rest on, in order, with the block
-  // The neighbourhoods annealed: by what the annealing rested on, in order, what it came to.
-  std::vector<std::pair<uint64_t, std::vector<uint16_t>>> Windows;
+  // The neighbourhoods annealed: by what the annealing rested on, in order, what it came to
+  // (whether it found a cheaper way, each member's place in it) and the steps it took.
+  struct TAnnealed {
+    bool Better = false;
+    int64_t Steps = 0;
+    std::vector<uint16_t> Best;
+  };
+  std::vector<std::pair<uint64_t, TAnnealed>> Windows;
 };
 
 // ---- Making the layout ----
@@ -517,14 +647,23 @@ class TLayoutMaker {
   int64_t GroupCost(const std::vector<int32_t>& group);
   // Takes the blocks off the sheet; the places they had.
   std::vector<int32_t> TakeOff(const std::vector<int32_t>& group);
-  // Takes the block and the few blocks nearest it off the sheet and puts them back, the
-  // largest first, each where it costs least; keeps that when the group costs less, else puts
-  // them back where they were. True when it kept it.
-  bool Rebuild(int32_t self, size_t count);
-  // Places the block and the few blocks that stand where it would cost least all at once: of
-  // each its few cheapest places with what stands around them, the cheapest way of all; true
-  // when that costs less than they do now.
-  bool SolveGroup(int32_t self);
+  // Takes the block and the blocks nearest it off the sheet and puts them back, the largest
+  // first, each where it costs least; keeps that when they cost less, else puts them back where
+  // they were. True when it kept it.
+  bool Rebuild(int32_t self);
+  // The independent groups of blocks: those whose places may meet, those whose places may meet
+  // theirs, and so on. Each is solved on its own, from nothing but what its own blocks rest on.
+  void FindGroups();
+  // Solves a group: the search, then blocks still on one another moved off.
+  void Solve(const std::vector<int32_t>& members);
+  // The blocks at their default places first take their cheapest places alone, in order; then
+  // the rounds of the search go on while the group has work left.
+  void Search(const std::vector<int32_t>& members);
+  // Moves blocks off one another where they have a place on no other.
+  void Untangle(const std::vector<int32_t>& members);
+  bool OnAnother(int32_t self);
+  // What the block costs beyond its move where it lies, known while nothing moved within reach.
+  int64_t Excess(int32_t i);
   // Places the blocks near where the block belongs anew together, by annealing over a few
   // places of each; true when that costs less than they do now.
   bool SolveWindow(int32_t self);
@@ -538,9 +677,18 @@ class TLayoutMaker {
   TKeptPlaces* kept_;
   std::vector<std::pair<const void*, uint64_t>> fingerprints_;  // of each presentation, when places are kept
   std::vector<uint64_t> keys_;                              // by block, when places are kept
-  std::vector<std::pair<uint64_t, std::vector<uint16_t>>> windows_;  // annealed in this layout, when kept
+  std::vector<std::pair<uint64_t, TKeptPlaces::TAnnealed>> windows_;  // annealed in this layout, when kept
   std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> entries_;
-  std::vector<const TKardonObject*> objects_;
+  // By entry, the presentations its blocks are drawn from (none for a stand-in).
+  struct TDrawnFrom {
+    const TKardonObjectPresentatie* Of[4]{};
+    int32_t Count = 0;
+  };
+  std::vector<TDrawnFrom> drawnFrom_;
+  std::vector<TBlockSource> sources_;  // by movable
+  const TBlockSource& SourceOf(const TMovable& m) const { return sources_[size_t(&m - movables_.data())]; }
+  // The option VerticaleTeksten as the layout was asked for.
+  bool verticalTexts_ = DrawingOptions().VerticaleTeksten;
   std::vector<TMovable> movables_;
   struct TMeta {
     int32_t Field = -1;
@@ -563,22 +711,22 @@ class TLayoutMaker {
   std::vector<std::pair<int32_t, const TKardonObjectPresentatie*>> standsAt_, endNodes_;
   std::vector<std::pair<int32_t, int32_t>> partners_;  // the two end blocks of a branch
   std::vector<int32_t> partner_;                       // by movable, the other end block or -1
-  struct TStandIn {
-    TStringList Lines;
-    int32_t Size = 10;
-    TPoint Anchor{};
-    bool Block(int32_t, const TPoint& o, TRect& r) const;
-  };
-  std::vector<TStandIn> standIns_;  // by entry, for entries without an object
 
   TCellIndex grid_;
   TCellIndex nodeGrid_;     // the symbols of the nodes alone, to find the nodes near a node
   TCellIndex elementGrid_;  // and those of the elements
   TCellIndex switchGrid_;   // and those of the switches
   TBlockIndex placed_;   // the blocks that may move, where they lie now
-  std::vector<std::pair<int32_t, TRect>> near_;  // the blocks near the one BestPlace looks at, where they lie
+  TNearBlocks near_;  // the blocks near the one BestPlace looks at, where they lie
   TReachIndex reachGrid_;                         // where the places of each block may lie
   std::vector<uint32_t> changed_;  // by block, when something last moved within its reach
+  std::vector<uint32_t> triedQuick_, triedDeep_;  // by block, when it last tried in vain
+  std::vector<uint32_t> knownAt_;                 // by block, since when its excess is known
+  std::vector<int64_t> known_;
+  std::vector<std::vector<int32_t>> groups_;  // the independent groups, each its blocks in order
+  std::vector<int32_t> group_, local_;        // by block, its group and its place in it
+  mutable int64_t work_ = 0;                  // what the group being solved spent
+  bool untangling_ = false;                   // blocks on one another cost more than anything
   // What lies in the cells of the grids above, summed, when places are kept.
   std::vector<uint64_t> worldSums_;
   uint32_t epoch_ = 0;

@@ -41,70 +41,105 @@ TTextLook Look(const TKardonObjectPresentatie& p, bool upsideDown) {
 
 const std::string NoFont;
 
+// The texts a calculation will give an object still to come, at a point.
+struct TStandInBlock : TBlocksOf<TStandInBlock> {
+  const TStringList& L;
+  int32_t Size;
+  TPoint At;
+  TStandInBlock(const TStringList& lines, int32_t size, const TPoint& at) : L(lines), Size(size), At(at) {}
+  const TStringList& Lines(int32_t) const { return L; }
+  TTextLook Look() const { return {0, Size, NoFont, 0, false}; }
+  bool Anchor(int32_t, TBlockAnchor& a) const {
+    a.At = {At.X, At.Y, At.X, At.Y};
+    return true;
+  }
+};
+
 }  // namespace
 
 // ---- The boxes of one presentation's blocks ----
 
-const TStringList& TBranchBlocks::Lines(int32_t block) const {
-  switch (block) {
-    case 1: return Result ? B.ResultFirstStrings : B.EditFirstStrings;
-    case 2: return Result ? B.ResultSecStrings : B.EditSecStrings;
-    case 3: return Result ? B.ResultMidStrings : B.EditMidStrings;
+bool BlockBoxAt(const TStringList& lines, const TTextLook& look, const TBlockAnchor& a, const TPoint& o,
+                bool verticalTexts, TRect& r) {
+  const bool vertical = a.VerticalAt(o, verticalTexts);
+  if (a.Segment)
+    return GetDrawnSegmentTextBlockBox(lines, look, a.At.X1, a.At.Y1, a.At.X2, a.At.Y2, o.X, o.Y, vertical, r);
+  return GetDrawnTextBlockBox(lines, look, a.At.X1, a.At.Y1, o.X, o.Y, vertical, r);
+}
+
+namespace {
+
+// At a point, upright as forced or by its offset beside a line straight up or down.
+bool AtPoint(TBlockAnchor& a, const TPoint& p, bool forced, bool upDown) {
+  a.At = {p.X, p.Y, p.X, p.Y};
+  a.Upright = forced ? 1 : upDown ? 2 : 0;
+  return true;
+}
+
+}  // namespace
+
+const TStringList& TBranchBlocks::Lines(int32_t b) const {
+  switch (b) {
+    case 0: return Result ? B.ResultFirstStrings : B.EditFirstStrings;
+    case 1: return Result ? B.ResultSecStrings : B.EditSecStrings;
+    case 2: return Result ? B.ResultMidStrings : B.EditMidStrings;
     default: return B.StoringStrings;
   }
 }
 
-bool TBranchBlocks::Block(int32_t b, const TPoint& o, TRect& r) const {
+TTextLook TBranchBlocks::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
+
+bool TBranchBlocks::Anchor(int32_t b, TBlockAnchor& a) const {
   if (b < 2) {
     TPoint e;
     if (!GetBranchEndPoint(B, P, b + 1, e)) return false;
     TSegment s;
-    const bool upDown = GetBranchConnectionSegment(B, P, b + 1, s) && StraightUpDown(s);
-    return GetDrawnTextBlockBox(Lines(b + 1), Look(P, P.TekstOpDeKop), e.X, e.Y, o.X, o.Y,
-                                IsTextBlockVertical(Forced, upDown, o.X, o.Y, false), r);
+    return AtPoint(a, e, Forced, GetBranchConnectionSegment(B, P, b + 1, s) && StraightUpDown(s));
   }
   if (b == 2) {
-    TSegment m;
-    if (!GetBranchMiddleSegment(B, P, m)) return false;
-    return GetDrawnSegmentTextBlockBox(Lines(3), Look(P, P.TekstOpDeKop), m.X1, m.Y1, m.X2, m.Y2, o.X, o.Y,
-                                       IsTextBlockVertical(Forced, StraightUpDown(m), o.X, o.Y, true), r);
+    if (!GetBranchMiddleSegment(B, P, a.At)) return false;
+    a.Segment = a.Middle = true;
+    a.Upright = Forced ? 1 : StraightUpDown(a.At) ? 2 : 0;
+    return true;
   }
   TPoint m;
-  if (!Result || !GetBranchMiddlePoint(B, P, m)) return false;
-  return GetDrawnTextBlockBox(Lines(4), Look(P, P.TekstOpDeKop), m.X, m.Y, o.X, o.Y, false, r);
+  return Result && GetBranchMiddlePoint(B, P, m) && AtPoint(a, m, false, false);
 }
 
-bool TElementBlocks::Block(int32_t b, const TPoint& o, TRect& r) const {
-  const TStringList& lines = b == 0 ? (Result ? E.ResultFirstStrings : E.EditFirstStrings)
-                                    : (Result ? E.ResultSymStrings : E.EditSymStrings);
+const TStringList& TElementBlocks::Lines(int32_t b) const {
+  return b == 0 ? (Result ? E.ResultFirstStrings : E.EditFirstStrings)
+                : (Result ? E.ResultSymStrings : E.EditSymStrings);
+}
+
+TTextLook TElementBlocks::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
+
+bool TElementBlocks::Anchor(int32_t, TBlockAnchor& a) const {
   TPoint c;
   GetElementConnectionPoint(E, P, c);
-  const bool upDown = P.X == c.X && P.Y != c.Y;
-  return GetDrawnTextBlockBox(lines, Look(P, P.TekstOpDeKop), c.X, c.Y, o.X, o.Y,
-                              IsTextBlockVertical(Forced, upDown, o.X, o.Y, false), r);
+  return AtPoint(a, c, Forced, P.X == c.X && P.Y != c.Y);
 }
 
-bool TNodeBlocks::Block(int32_t b, const TPoint& o, TRect& r) const {
-  if (b == 0) {
-    if (P.SchuineTekst) return false;  // slanted blocks keep their own place
-    return GetDrawnTextBlockBox(Result ? N.ResultUpStrings : N.EditUpStrings, Look(P, P.TekstOpDeKop), P.X, P.Y,
-                                o.X, o.Y, false, r);
-  }
+const TStringList& TNodeBlocks::Lines(int32_t b) const {
+  return b == 0 ? (Result ? N.ResultUpStrings : N.EditUpStrings) : N.StoringStrings;
+}
+
+TTextLook TNodeBlocks::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
+
+bool TNodeBlocks::Anchor(int32_t b, TBlockAnchor& a) const {
+  if (b == 0) return !P.SchuineTekst && AtPoint(a, {P.X, P.Y}, false, false);  // slanted blocks keep their place
   if (!Result) return false;
-  int32_t x, y;
-  GetNodeFaultAnchor(P, x, y);
-  return GetDrawnTextBlockBox(N.StoringStrings, Look(P, P.TekstOpDeKop), x, y, o.X, o.Y, false, r);
+  TPoint f;
+  GetNodeFaultAnchor(P, f.X, f.Y);
+  return AtPoint(a, f, false, false);
 }
 
-bool TSecondaryBlock::Block(int32_t, const TPoint& o, TRect& r) const {
+const TStringList& TSecondaryBlock::Lines(int32_t) const { return Result ? S.ResultStrings : S.EditStrings; }
+
+TTextLook TSecondaryBlock::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
+
+bool TSecondaryBlock::Anchor(int32_t, TBlockAnchor& a) const {
   TPoint pos;
-  if (!GetSecondaryDrawPosition(S, P, pos)) return false;
-  return GetDrawnTextBlockBox(Result ? S.ResultStrings : S.EditStrings, Look(P, P.TekstOpDeKop), pos.X, pos.Y, o.X,
-                              o.Y, Forced, r);
-}
-
-bool TLayoutMaker::TStandIn::Block(int32_t, const TPoint& o, TRect& r) const {
-  return GetDrawnTextBlockBox(Lines, {0, Size, NoFont, 0, false}, Anchor.X, Anchor.Y, o.X, o.Y, false, r);
+  return GetSecondaryDrawPosition(S, P, pos) && AtPoint(a, pos, Forced, false);
 }
 
 TRect NodeObstacle(const TKnooppuntPresentatie& p) {
@@ -435,8 +470,8 @@ bool TLayoutMaker::MovedBox(TMovable& m, const TPoint& o, TRect& r) const {
   // Which way the drawing writes the block at the offset: centred on its anchor, before it or
   // after it, along x and y, and upright or not.
   const auto side = [](int32_t d) { return std::abs(d) <= 3 ? 0 : d <= 0 ? 1 : 2; };
-  const bool upright = m.Upright == 1 || (m.Upright == 2 && IsTextBlockVertical(false, true, o.X, o.Y, m.Middle));
-  const int32_t layout = side(o.X) + 3 * side(o.Y) + 9 * int32_t(upright);
+  const TBlockSource& source = SourceOf(m);
+  const int32_t layout = side(o.X) + 3 * side(o.Y) + 9 * int32_t(source.Anchor.VerticalAt(o, verticalTexts_));
   for (int32_t i = 0; i < m.KnownCount; ++i) {
     const TMovable::TBoxAt& k = m.Known[i];
     if (k.Layout != layout) continue;
@@ -445,33 +480,13 @@ bool TLayoutMaker::MovedBox(TMovable& m, const TPoint& o, TRect& r) const {
          CheckedAdd(k.Box.Bottom, dy)};
     return true;
   }
-  if (!BoxAt(m, o, r)) return false;
+  if (!source.BoxAt(o, verticalTexts_, r)) return false;
   if (m.KnownCount < int8_t(std::size(m.Known))) m.Known[m.KnownCount++] = {layout, o, r};
   return true;
 }
 
 bool TLayoutMaker::BoxAt(const TMovable& m, const TPoint& o, TRect& r) const {
-  const TKardonObjectPresentatie* p = entries_[size_t(m.Entry)].first;
-  const TKardonObject* object = objects_[size_t(m.Entry)];
-  if (object == nullptr) return standIns_[size_t(m.Entry)].Block(m.Block, o, r);
-  switch (GetObjectKindCode(object)) {
-    case okTak:
-      return TBranchBlocks{*static_cast<const TTak*>(object), *static_cast<const TTakPresentatie*>(p), result_, forced_}
-          .Block(m.Block, o, r);
-    case okElement:
-      return TElementBlocks{*static_cast<const TElement*>(object), *static_cast<const TElementPresentatie*>(p),
-                            result_, forced_}
-          .Block(m.Block, o, r);
-    case okKnooppunt:
-      return TNodeBlocks{*static_cast<const TKnooppunt*>(object), *static_cast<const TKnooppuntPresentatie*>(p),
-                         result_}
-          .Block(m.Block, o, r);
-    case okSecundair:
-      return TSecondaryBlock{*static_cast<const TSecundair*>(object), *static_cast<const TSecundairPresentatie*>(p),
-                             result_, forced_}
-          .Block(m.Block, o, r);
-    default: return false;
-  }
+  return SourceOf(m).BoxAt(o, verticalTexts_, r);
 }
 
 // ---- Gathering the sheet ----
@@ -520,7 +535,30 @@ void TFieldIndex::Grow() {
 
 int32_t TLayoutMaker::NewEntry(const TKardonObject* object, const TKardonObjectPresentatie* p) {
   entries_.push_back({p, TEntry{}});
-  objects_.push_back(object);
+  // The presentation and those whose geometry its blocks are drawn from: a branch's nodes, an
+  // element's node, a switch's carrier with its nodes.
+  TDrawnFrom& from = drawnFrom_.emplace_back();
+  const auto add = [&](const TKardonObjectPresentatie* q) { from.Of[from.Count++] = q; };
+  const auto nodesOf = [&](const TKardonObjectPresentatie* q, const TKardonObject* o) {
+    if (q == nullptr || o == nullptr) return;
+    if (GetObjectKindCode(o) == okTak) {
+      const auto* b = static_cast<const TTakPresentatie*>(q);
+      add(b->FirstKnooppuntPresentatie);
+      add(b->SecKnooppuntPresentatie);
+    } else if (GetObjectKindCode(o) == okElement) {
+      add(static_cast<const TElementPresentatie*>(q)->KnooppuntPresentatie);
+    }
+  };
+  if (object != nullptr && p != nullptr) {
+    add(p);
+    if (GetObjectKindCode(object) == okSecundair) {
+      const TKardonObjectPresentatie* carrier = static_cast<const TSecundairPresentatie*>(p)->KardonObjectPresentatie;
+      add(carrier);
+      nodesOf(carrier, static_cast<const TSecundair*>(object)->KardonObject);
+    } else {
+      nodesOf(p, object);
+    }
+  }
   return int32_t(entries_.size() - 1);
 }
 
@@ -531,8 +569,11 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
                                  bool haveDefault, const TPoint& byDefault, int32_t size) {
   TEntry& e = entries_[size_t(entry)].second;
   e.Offset[block] = stored;
+  TBlockAnchor anchor;
   TRect r{};
-  if (!blocks.Block(block, stored, r)) return nullptr;
+  const TTextLook look = blocks.Look();
+  if (!blocks.Anchor(block, anchor) || !BlockBoxAt(blocks.Lines(block), look, anchor, stored, verticalTexts_, r))
+    return nullptr;
   e.Box[block] = r;
   e.WithBox |= uint8_t(1u << block);
   if (!haveDefault || !(stored == byDefault)) {
@@ -540,6 +581,7 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
     return nullptr;
   }
   TMovable& m = movables_.emplace_back();
+  sources_.push_back({blocks.Lines(block), look.Size, look.Font, look.Style, look.UpsideDown, anchor});
   m.Entry = entry;
   m.Block = int8_t(block);
   m.Default = stored;
@@ -547,6 +589,8 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
   m.Step = std::max(2, std::abs(size) * 4 / 5);
   m.W = r.Right - r.Left;
   m.H = r.Bottom - r.Top;
+  m.Upright = anchor.Upright;
+  m.Middle = anchor.Middle;
   m.Places.push_back({stored, r, 0});
   return &m;
 }
@@ -638,7 +682,7 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
     const bool haveDefault = GetDefaultBranchTextOffset(*b, *p, block + 1, d);
     TMovable* m = AddBlock(entry, blocks, block, stored[block], haveDefault, d, p->TekstGrootte);
     if (m == nullptr) continue;
-    Own(m, field, p->TekstGrootte, &blocks.Lines(block + 1), b->Naam);
+    Own(m, field, p->TekstGrootte, &blocks.Lines(block), b->Naam);
     const int32_t index = int32_t(movables_.size() - 1);
     if (block < 2) {
       m->End = true;
@@ -652,15 +696,12 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
     }
     TSegment s;
     if (block < 2 && GetBranchConnectionSegment(*b, *p, block + 1, s)) {
-      m->Upright = forced_ ? 1 : StraightUpDown(s) ? 2 : 0;
       AddLineEndFrames(*m, s, p->TekstGrootte);
       THoekPunt *p1, *p2, *p3;
       GetBranchCornerPoints(*p, block + 1, p1, p2, p3);
       if (p3 != nullptr && !forced_) AddPastBendFrames(*m, s, *p3, half, p->Dikte, p->TekstGrootte);
     }
     if (block == 2 && GetBranchMiddleSegment(*b, *p, s)) {
-      m->Upright = forced_ ? 1 : StraightUpDown(s) ? 2 : 0;
-      m->Middle = true;
       AddMiddleFrames(*m, s, p->TekstGrootte);
     }
     if (block == 3) {
@@ -691,18 +732,15 @@ void TLayoutMaker::AddElement(const TElement* el, const TElementPresentatie* p) 
   TPoint first, sym, note, c;
   const bool haveDefault = GetDefaultElementTextOffsets(*el, *p, first, sym, note);
   GetElementConnectionPoint(*el, *p, c);
-  const uint8_t upright = forced_ ? 1 : p->X == c.X && p->Y != c.Y ? 2 : 0;
   if (TMovable* m = AddBlock(entry, blocks, 0, {p->FirstStringsX, p->FirstStringsY}, haveDefault, first,
                              p->TekstGrootte)) {
     Own(m, field, p->TekstGrootte);
-    m->Upright = upright;
     m->Symbol = symbol;
     m->OfElement = true;
     AddLineEndFrames(*m, line, p->TekstGrootte);
   }
   if (TMovable* m = AddBlock(entry, blocks, 1, {p->SymStringsX, p->SymStringsY}, haveDefault, sym, p->TekstGrootte)) {
     Own(m, field, p->TekstGrootte, result_ ? &el->ResultSymStrings : &el->EditSymStrings, el->Naam);
-    m->Upright = upright;
     m->Symbol = symbol;
     m->OfElement = true;
     AddBeyondSymbolFrames(*m, line, p->TekstGrootte);
@@ -823,7 +861,6 @@ void TLayoutMaker::AddSecondary(const TSecundair* sec, const TSecundairPresentat
                          haveDefault, d, p->TekstGrootte);
   if (m != nullptr) {
     Own(m, field, p->TekstGrootte);
-    m->Upright = forced_ ? 1 : 0;
     m->Symbol = symbol;
     m->OfSwitch = haveSymbol;
     AddLineEndFrames(*m, s, p->TekstGrootte);
@@ -918,14 +955,13 @@ void TLayoutMaker::AddFixed(const TSheetTextLayout& layout, const TRect& area,
 void TLayoutMaker::AddStandIn(const TStringList& lines, int32_t size, const TPoint& anchor, const TPoint& offset,
                               const TSegment* along, bool around) {
   const int32_t entry = NewEntry(nullptr, nullptr);
-  standIns_.resize(entries_.size());
-  standIns_[size_t(entry)] = {lines, size, anchor};
+  const TStandInBlock block{lines, size, anchor};
   if (along == nullptr && !around) {
     TRect r;
-    if (standIns_[size_t(entry)].Block(0, offset, r)) Obstacle(r, -1, true);
+    if (block.Block(0, offset, r)) Obstacle(r, -1, true);
     return;
   }
-  TMovable* m = AddBlock(entry, standIns_[size_t(entry)], 0, offset, true, offset, size);
+  TMovable* m = AddBlock(entry, block, 0, offset, true, offset, size);
   if (m == nullptr) return;
   Own(m, -1, size);
   m->End = along != nullptr;

@@ -15,17 +15,19 @@ namespace {
 
 // What lying on something costs, against a move measured in sheet units: a node's or an
 // element's block lies on something rather than stand far from its own symbol where another of
-// its kind is nearer, as a reader would take it for that one's; a block goes
-// anywhere within its reach, read as another's, crossed by lines and touching other blocks,
-// rather than lie on another block, a symbol or a mark; it stands where it is taken for
-// another's or alone far from its own rather than touch another block, and touches one rather
-// than have a line drawn through it. Of blocks at its node that could be taken for each
+// its kind is nearer, as a reader would take it for that one's; a block goes anywhere within its
+// reach, read as another's, crossed by lines and touching other blocks, rather than lie on
+// another block, a symbol or a mark, and once the search has done what it can, on a symbol or a
+// mark rather than on another block, where neither text can be read; it stands where it is taken
+// for another's or alone far from its own rather than touch another block, and touches one
+// rather than have a line drawn through it. Of blocks at its node that could be taken for each
 // other's, one moves several of its lines rather than stand closer than a line pitch to the
 // next.
 constexpr int32_t CostFarAndTaken = 30000;
+constexpr int32_t CostOnText = 25000;
 constexpr int32_t CostOnSomething = 20000;
-constexpr int32_t CostTouching = 2000;
 constexpr int32_t CostNotOwn = 3000;
+constexpr int32_t CostTouching = 2000;
 constexpr int32_t CostLineThrough = 1000;
 constexpr int32_t CostTooClose = 300;
 constexpr int32_t CostAwayFromSwitch = 1000;
@@ -218,6 +220,47 @@ void TReachIndex::Start(const TRect& bounds, const std::vector<TRect>& reaches) 
   each([&](size_t c, int32_t b) { blocks_[at[c]++] = b; });
 }
 
+void TNearBlocks::Start(const TRect& reach, int32_t size, int32_t gap) {
+  // Cells a power of two as large as the block and its gap, no more than 32 a side.
+  shift_ = 5;
+  while ((int64_t(1) << shift_) < int64_t(size) + gap) ++shift_;
+  const int64_t w = int64_t(reach.Right) - reach.Left, h = int64_t(reach.Bottom) - reach.Top;
+  while ((w >> shift_) >= 32 || (h >> shift_) >= 32) ++shift_;
+  x0_ = reach.Left;
+  y0_ = reach.Top;
+  nx_ = int32_t(w >> shift_) + 1;
+  ny_ = int32_t(h >> shift_) + 1;
+  gap_ = gap;
+  blocks_.clear();
+  boxes_.clear();
+}
+
+void TNearBlocks::Add(int32_t block, const TRect& box) {
+  blocks_.push_back(block);
+  boxes_.push_back(box);
+}
+
+void TNearBlocks::Index() {
+  // Each block in the cells its box with the gap around it touches; counted, then filled.
+  const size_t cells = size_t(nx_) * size_t(ny_);
+  first_.assign(cells + 1, 0);
+  const auto each = [&](auto f) {
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      const TRect& b = boxes_[i];
+      const int32_t cx1 = Col(int64_t(b.Left) - gap_), cx2 = Col(int64_t(b.Right) + gap_);
+      const int32_t cy1 = Row(int64_t(b.Top) - gap_), cy2 = Row(int64_t(b.Bottom) + gap_);
+      for (int32_t cy = cy1; cy <= cy2; ++cy)
+        for (int32_t cx = cx1; cx <= cx2; ++cx) f(size_t(cy) * size_t(nx_) + size_t(cx), uint32_t(i));
+    }
+  };
+  each([&](size_t c, uint32_t) { ++first_[c + 1]; });
+  for (size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
+  in_.resize(first_[cells]);
+  at_.assign(first_.begin(), first_.end() - 1);
+  each([&](size_t c, uint32_t i) { in_[at_[c]++] = i; });
+  if (stamps_.size() < boxes_.size()) stamps_.resize(boxes_.size(), 0);
+}
+
 // ---- Whose a block reads as ----
 
 bool TMovable::Rival(int32_t field) const {
@@ -349,6 +392,7 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
 // ---- The costs ----
 
 int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
+  ++work_;
   if (place.Cost >= 0) return place.Cost;
   const TRect& r = place.Box;
   int32_t on = 0, through = 0;
@@ -376,32 +420,39 @@ bool TLayoutMaker::Rivals(const TMovable& a, const TMovable& b) const {
 }
 
 int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRect& rb) const {
-  if (BoxesOverlap(ra, rb)) return CostOnSomething;
+  if (BoxesOverlap(ra, rb)) return untangling_ ? CostOnText : CostOnSomething;
   if (rb.Left - ra.Right >= maxGap_ || ra.Left - rb.Right >= maxGap_ || rb.Top - ra.Bottom >= maxGap_ ||
       ra.Top - rb.Bottom >= maxGap_)
     return 0;
   const TMovable &ma = movables_[size_t(a)], &mb = movables_[size_t(b)];
-  const double d = BoxDistance(ra, rb);
+  // How far apart they are, squared: whole units, so that touching is no distance at all.
+  const int64_t dx = std::max<int64_t>({0, int64_t(rb.Left) - ra.Right, int64_t(ra.Left) - rb.Right});
+  const int64_t dy = std::max<int64_t>({0, int64_t(rb.Top) - ra.Bottom, int64_t(ra.Top) - rb.Bottom});
+  const int64_t d2 = dx * dx + dy * dy;
   // The blocks of one object may touch one above the other, where they read as one; those of
   // two may not touch, nor two of one object side by side, where their lines run on into each
   // other ("Kabel 1IL1: 3 A").
-  if (d < 1 && (ma.Entry != mb.Entry || (ra.Top < rb.Bottom && rb.Top < ra.Bottom))) return CostTouching;
-  if (Rivals(ma, mb) && d < std::max(ma.Pitch, mb.Pitch)) return CostTooClose;
+  if (d2 == 0 && (ma.Entry != mb.Entry || (ra.Top < rb.Bottom && rb.Top < ra.Bottom))) return CostTouching;
+  const int64_t pitch = std::max(ma.Pitch, mb.Pitch);
+  if (d2 < pitch * pitch && Rivals(ma, mb)) return CostTooClose;
   return 0;
 }
 
 int32_t TLayoutMaker::PairCosts(int32_t self, const TRect& r) {
+  ++work_;
   int32_t total = 0;
   placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
-    if (other != self) total += PairCost(self, r, other, q);
+    if (other != self && group_[size_t(other)] == group_[size_t(self)]) total += PairCost(self, r, other, q);
   });
   return total;
 }
 
 void TLayoutMaker::Blockers(int32_t self, const TRect& r, std::vector<int32_t>& blockers) {
+  ++work_;
   blockers.clear();
   placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
-    if (other != self && PairCost(self, r, other, q) > 0) blockers.push_back(other);
+    if (other != self && group_[size_t(other)] == group_[size_t(self)] && PairCost(self, r, other, q) > 0)
+      blockers.push_back(other);
   });
 }
 

@@ -301,8 +301,12 @@ int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span) {
 }
 
 bool IsTextBlockVertical(bool forced, bool straightUpDown, int32_t dx, int32_t dy, bool middle) {
+  return IsTextBlockVertical(forced, DrawingOptions().VerticaleTeksten, straightUpDown, dx, dy, middle);
+}
+
+bool IsTextBlockVertical(bool forced, bool verticalTexts, bool straightUpDown, int32_t dx, int32_t dy, bool middle) {
   if (forced) return true;
-  return DrawingOptions().VerticaleTeksten && straightUpDown && std::abs(dx) < DrawingGridStep / 2 &&
+  return verticalTexts && straightUpDown && std::abs(dx) < DrawingGridStep / 2 &&
          (middle || std::abs(dy) < 2 * DrawingGridStep);
 }
 
@@ -398,16 +402,16 @@ bool MayBranchTextsMeetRect(const TTak& branch, const TTakPresentatie& p, bool r
   TPoint a;
   for (int32_t end = 1; end <= 2; ++end)
     if (GetBranchEndPoint(branch, p, end, a) &&
-        StoredMeets(blocks.Lines(end), p.TekstGrootte, a,
+        StoredMeets(blocks.Lines(end - 1), p.TekstGrootte, a,
                     end == 1 ? TPoint{p.FirstStringsX, p.FirstStringsY} : TPoint{p.SecStringsX, p.SecStringsY}, rect))
       return true;
   TSegment s;
   if (GetBranchMiddleSegment(branch, p, s) &&
-      StoredMeets(blocks.Lines(3), p.TekstGrootte, {CheckedAdd(s.X1, s.X2) / 2, CheckedAdd(s.Y1, s.Y2) / 2},
+      StoredMeets(blocks.Lines(2), p.TekstGrootte, {CheckedAdd(s.X1, s.X2) / 2, CheckedAdd(s.Y1, s.Y2) / 2},
                   {p.MidStringsX, p.MidStringsY}, rect))
     return true;
   return resultMode && GetBranchMiddlePoint(branch, p, a) &&
-         StoredMeets(blocks.Lines(4), p.TekstGrootte, a, {p.StoringStringsX, p.StoringStringsY}, rect);
+         StoredMeets(blocks.Lines(3), p.TekstGrootte, a, {p.StoringStringsX, p.StoringStringsY}, rect);
 }
 
 bool MayElementTextsMeetRect(const TElement& element, const TElementPresentatie& p, bool resultMode,

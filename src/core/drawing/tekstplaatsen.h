@@ -174,5 +174,7 @@ int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span);
 // VerticaleTeksten on beside a line running straight up or down with small offsets (the
 // middle block looks at its horizontal offset only).
 bool IsTextBlockVertical(bool forced, bool straightUpDown, int32_t dx, int32_t dy, bool middle);
+// The same with the option as given.
+bool IsTextBlockVertical(bool forced, bool verticalTexts, bool straightUpDown, int32_t dx, int32_t dy, bool middle);
 
 }  // namespace wexa

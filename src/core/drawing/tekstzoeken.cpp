@@ -24,26 +24,19 @@ namespace wexa::tekstindeling {
 namespace {
 
 // How often the blocks in conflict are gone through at most, and how hard a block tries each
-// time: enough for what a crowded sheet asks, and a bound on the time a sheet on which nothing
-// helps takes. The first round moves each block alone; the quick rounds try a few places with
-// one or two blockers moved; a block still costing more than a touch after them gets the deep
-// tries: more places with blockers, then its neighbourhood annealed, then a small group solved
-// exactly, then the blocks around it put back anew.
+// time: enough for what a crowded sheet asks. The first round moves each block alone; the quick
+// rounds try a few places with one or two blockers moved; a block still costing more than a
+// touch after them gets the deep tries: more places with blockers, then its neighbourhood
+// annealed.
 constexpr int32_t Rounds = 6;
 constexpr TEffort Quick{3, 2, 0};
 constexpr TEffort First{0, 2, 0};
 constexpr TEffort Deep{12, 3, 1000};
 constexpr int32_t DeepRounds = 4;
 constexpr int32_t DeepFrom = 3000;
-constexpr int32_t RebuildSmall = 6;
-constexpr int32_t RebuildLarge = 12;
-// A group solved exactly: the blockers of a block's first few places, at most a few, each with
-// its few cheapest places, within a bound on the ways tried.
-constexpr int32_t GroupLook = 20;
-constexpr int32_t GroupSize = 5;
-constexpr int32_t GroupOptions = 10;
-constexpr int64_t GroupVisits = 20000;
-// A place that lies on something is no option for a group.
+// The blocks around a block put back anew: that many of the nearest.
+constexpr size_t RebuildCount = 12;
+// A place that lies on something is no option for a neighbourhood.
 constexpr int32_t CostLimit = 20000;
 // A neighbourhood annealed: the blocks nearest where a block belongs, each with a few of its
 // cheapest places a pitch apart, looked for among its first places, for a number of steps per
@@ -53,6 +46,15 @@ constexpr int32_t WindowOptions = 24;
 constexpr int32_t WindowLook = 400;
 constexpr int32_t WindowSteps = 300;
 constexpr double WindowHeat = 3000;
+// The work a group of blocks may spend beyond its first round: the pricing of a place of a block
+// with what stands around it is one unit, a step of an annealing one. Enough for a group of a
+// crowded sheet to come to rest, and for the groups of a sheet as full as a network window
+// shows (of some hundred stations) each; a grid mesh so dense that its blocks have no free
+// places stops there.
+constexpr int64_t WorkPerGroup = 500000;
+constexpr int64_t WorkPerBlock = 1000;
+// And what moving blocks off one another may spend after that.
+constexpr int64_t UntangleWorkPerBlock = 500;
 
 // How far the temperature of a neighbourhood of n blocks has come down at each step, the same
 // for every neighbourhood of that size, so reckoned once.
@@ -83,7 +85,8 @@ void TLayoutMaker::Make() {
   blocks += 4 * n_.TakLijst.size() + n_.SecundairLijst.size();
   movables_.reserve(blocks);
   entries_.reserve(objects);
-  objects_.reserve(objects);
+  drawnFrom_.reserve(objects);
+  sources_.reserve(blocks);
   fields_.reserve(objects);
   fieldIds_.Reserve(objects);
   shapes_.reserve(2 * objects);
@@ -110,7 +113,9 @@ void TLayoutMaker::Moved(int32_t self, int32_t from) {
   if (from == m.At) return;
   ++epoch_;
   for (const TRect& r : {m.Places[size_t(from)].Box, m.Places[size_t(m.At)].Box})
-    reachGrid_.ForEach(Widened(r, maxGap_), [&](int32_t block) { changed_[size_t(block)] = epoch_; });
+    reachGrid_.ForEach(Widened(r, maxGap_), [&](int32_t block) {
+      if (group_[size_t(block)] == group_[size_t(self)]) changed_[size_t(block)] = epoch_;
+    });
 }
 
 int64_t TLayoutMaker::MoveTo(int32_t self, int32_t index) {
@@ -138,8 +143,11 @@ const TRect& TLayoutMaker::ReachOf(TMovable& m) {
              std::max(r.Bottom, d.Bottom + dy)};
       }
   }
-  // Where the drawing writes the block another way its box lies up to its own size further.
-  m.Reach = Widened(r, std::max(m.W, m.H) + maxGap_ + 1);
+  // Where the drawing aligns the block another way to its anchor its box lies up to its own
+  // width or height further, and written upright, its width either way.
+  const int32_t wide = m.Upright == 0 ? m.W : std::max(m.W, m.H), high = m.Upright == 0 ? m.H : std::max(m.W, m.H);
+  m.Reach = {r.Left - wide - maxGap_ - 1, r.Top - high - maxGap_ - 1, r.Right + wide + maxGap_ + 1,
+             r.Bottom + high + maxGap_ + 1};
   m.HaveReach = true;
   return m.Reach;
 }
@@ -147,26 +155,29 @@ const TRect& TLayoutMaker::ReachOf(TMovable& m) {
 TLayoutMaker::TBest TLayoutMaker::BestPlace(int32_t self) {
   TMovable& m = movables_[size_t(self)];
   TBest best{m.At, CostNow(self)};
-  // The blocks any of its places may meet.
-  std::vector<std::pair<int32_t, TRect>>& near = near_;
-  near.clear();
-  placed_.ForEach(ReachOf(m), [&](int32_t other, const TRect& q) {
-    if (other != self) near.push_back({other, q});
-  });
+  // The blocks any of its places may meet, by where they lie: found once a place needs them.
+  bool gathered = false;
+  const auto gather = [&] {
+    const TRect& reach = ReachOf(m);
+    near_.Start(reach, std::max(m.W, m.H), maxGap_);
+    placed_.ForEach(reach, [&](int32_t other, const TRect& q) {
+      if (other != self && group_[size_t(other)] == group_[size_t(self)]) near_.Add(other, q);
+    });
+    near_.Index();
+    gathered = true;
+  };
   const auto consider = [&](int32_t k) {
     const TPlace& p = m.Places[size_t(k)];
+    ++work_;
     if (k == m.At || p.Cost >= best.Total) return;
+    if (!gathered) gather();
     int64_t total = p.Cost;
     const TRect& r = p.Box;
-    for (const auto& [other, q] : near) {
-      // Most are too far off to cost anything.
-      if (q.Left - r.Right >= maxGap_ || r.Left - q.Right >= maxGap_ || q.Top - r.Bottom >= maxGap_ ||
-          r.Top - q.Bottom >= maxGap_)
-        continue;
+    const bool cheaper = near_.All(r, [&](int32_t other, const TRect& q) {
       total += PairCost(self, r, other, q);
-      if (total >= best.Total) return;
-    }
-    best = {k, total};
+      return total < best.Total;
+    });
+    if (cheaper) best = {k, total};
   };
   // Of the places whose cost is known, the cheapest first: none after one that costs as much
   // as the best can be cheaper.
@@ -262,18 +273,18 @@ std::vector<int32_t> TLayoutMaker::TakeOff(const std::vector<int32_t>& group) {
   return was;
 }
 
-bool TLayoutMaker::Rebuild(int32_t self, size_t count) {
+bool TLayoutMaker::Rebuild(int32_t self) {
   TMovable& m = movables_[size_t(self)];
   const TRect here = m.Places[0].Box;
   // The block and the blocks nearest its default place, within its own size of it: those that
   // stand where it would read as its own.
   std::vector<std::pair<double, int32_t>> near;
   placed_.ForEach(Widened(here, std::max(m.W, m.H)), [&](int32_t other, const TRect& q) {
-    if (other != self) near.push_back({BoxDistance(here, q), other});
+    if (other != self && group_[size_t(other)] == group_[size_t(self)]) near.push_back({BoxDistance(here, q), other});
   });
   std::sort(near.begin(), near.end());
   std::vector<int32_t> group{self};
-  for (size_t i = 0; i < near.size() && group.size() <= count; ++i) group.push_back(near[i].second);
+  for (size_t i = 0; i < near.size() && group.size() <= RebuildCount; ++i) group.push_back(near[i].second);
   const int64_t before = GroupCost(group);
   const std::vector<int32_t> was = TakeOff(group);
   // Put back the largest first, each where it costs least with what is placed.
@@ -300,102 +311,6 @@ bool TLayoutMaker::Rebuild(int32_t self, size_t count) {
   return false;
 }
 
-bool TLayoutMaker::SolveGroup(int32_t self) {
-  TMovable& m = movables_[size_t(self)];
-  // The blocks that stand where it would cost least, the most often met first.
-  std::vector<std::pair<int32_t, int32_t>> met;  // (times, block)
-  std::vector<int32_t> blockers;
-  int32_t looked = 0;
-  for (size_t c = 0; c < m.ByCost.size() && looked < GroupLook; ++c) {
-    const TPlace& p = m.Places[size_t(m.ByCost[c])];
-    if (p.Cost >= CostLimit) break;
-    ++looked;
-    Blockers(self, p.Box, blockers);
-    for (const int32_t b : blockers) {
-      auto it = std::find_if(met.begin(), met.end(), [&](const auto& x) { return x.second == b; });
-      if (it == met.end())
-        met.push_back({1, b});
-      else
-        ++it->first;
-    }
-  }
-  std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<int32_t> group{self};
-  for (size_t i = 0; i < met.size() && group.size() < size_t(GroupSize); ++i) group.push_back(met[i].second);
-  if (group.size() < 2) return false;
-  const int64_t before = GroupCost(group);
-  const std::vector<int32_t> was = TakeOff(group);
-  // Each member's few places cheapest with what stands around the group: its place now and
-  // the cheapest of those near it, with what they cost it alone.
-  struct TOption {
-    int32_t Index;
-    int64_t Cost;
-  };
-  std::vector<std::vector<TOption>> options(group.size());
-  for (size_t i = 0; i < group.size(); ++i) {
-    TMovable& g = movables_[size_t(group[i])];
-    std::vector<TOption> all;
-    for (size_t k = 0; all.size() < size_t(GroupLook) * 2 && PlaceOf(g, k) != nullptr; ++k) {
-      TPlace& p = g.Places[k];
-      if (CostOf(g, p) >= CostLimit && int32_t(k) != was[i]) continue;
-      all.push_back({int32_t(k), p.Cost + PairCosts(group[i], p.Box)});
-    }
-    if (std::none_of(all.begin(), all.end(), [&](const TOption& o) { return o.Index == was[i]; })) {
-      TPlace& p = g.Places[size_t(was[i])];
-      all.push_back({was[i], CostOf(g, p) + PairCosts(group[i], p.Box)});
-    }
-    std::stable_sort(all.begin(), all.end(), [](const TOption& a, const TOption& b) { return a.Cost < b.Cost; });
-    // Places a few steps apart are much the same: of those, the cheapest.
-    std::vector<TOption>& kept = options[i];
-    for (const TOption& o : all) {
-      if (kept.size() >= size_t(GroupOptions)) break;
-      const TRect& r = g.Places[size_t(o.Index)].Box;
-      const bool alike = std::any_of(kept.begin(), kept.end(), [&](const TOption& k) {
-        const TRect& q = g.Places[size_t(k.Index)].Box;
-        return std::abs(r.Left - q.Left) < g.Pitch && std::abs(r.Top - q.Top) < g.Pitch;
-      });
-      if (!alike) kept.push_back(o);
-    }
-  }
-  // Every way of placing them, the cheapest options first, as far as one can still beat the
-  // best found.
-  std::vector<int64_t> least(group.size() + 1, 0);
-  for (size_t i = group.size(); i-- > 0;) least[i] = least[i + 1] + options[i].front().Cost;
-  std::vector<int32_t> choice(group.size()), bestChoice(group.size());
-  for (size_t i = 0; i < group.size(); ++i) bestChoice[i] = was[i];
-  int64_t best = before;
-  int64_t visits = 0;
-  const std::function<void(size_t, int64_t)> place = [&](size_t i, int64_t sofar) {
-    if (i == group.size()) {
-      if (sofar < best) {
-        best = sofar;
-        bestChoice = choice;
-      }
-      return;
-    }
-    for (const TOption& o : options[i]) {
-      if (++visits > GroupVisits || sofar + o.Cost + least[i + 1] >= best) return;
-      const TRect& r = movables_[size_t(group[i])].Places[size_t(o.Index)].Box;
-      int64_t between = 0;
-      for (size_t j = 0; j < i; ++j) {
-        const TMovable& gj = movables_[size_t(group[j])];
-        between += PairCost(group[i], r, group[j], gj.Places[size_t(choice[j])].Box);
-      }
-      choice[i] = o.Index;
-      place(i + 1, sofar + o.Cost + between);
-    }
-  };
-  place(0, 0);
-  const bool improved = best < before;
-  for (size_t i = 0; i < group.size(); ++i) {
-    TMovable& g = movables_[size_t(group[i])];
-    g.At = bestChoice[i];
-    placed_.Put(group[i], g.Places[size_t(g.At)].Box);
-    if (improved) Moved(group[i], was[i]);
-  }
-  return improved;
-}
-
 bool TLayoutMaker::SolveWindow(int32_t self) {
   TMovable& m = movables_[size_t(self)];
   const TRect home = m.Places[0].Box;
@@ -403,7 +318,7 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   const int32_t reach = 2 * std::max(m.W, m.H) + m.Pitch;
   std::vector<std::pair<double, int32_t>> near;
   placed_.ForEach(Widened(home, reach), [&](int32_t other, const TRect& q) {
-    if (other != self) near.push_back({BoxDistance(home, q), other});
+    if (other != self && group_[size_t(other)] == group_[size_t(self)]) near.push_back({BoxDistance(home, q), other});
   });
   std::sort(near.begin(), near.end());
   std::vector<int32_t> group{self};
@@ -442,9 +357,9 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   // each pair of them costs where they stand, and where it starts: a neighbourhood the last
   // layout of the sheet annealed as it stands now comes to what it came to then.
   uint64_t key = 0;
-  const std::vector<uint16_t>* annealed = nullptr;
+  const TKeptPlaces::TAnnealed* annealed = nullptr;
   if (kept_ != nullptr) {
-    key = HashMix(HashMix(HashMix(uint64_t(self), uint64_t(n)), uint64_t(before)), uint64_t(maxGap_));
+    key = HashMix(HashMix(HashMix(uint64_t(local_[size_t(self)]), uint64_t(n)), uint64_t(before)), uint64_t(maxGap_));
     for (size_t i = 0; i < n; ++i) {
       const TMovable& g = movables_[size_t(group[i])];
       key = HashMix(key, uint64_t(uint32_t(g.Pitch)) << 8 | uint64_t(g.End) | uint64_t(options[i].size()) << 40);
@@ -462,7 +377,7 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     const auto& kept = kept_->Windows;
     const auto it = std::lower_bound(kept.begin(), kept.end(), key,
                                      [](const auto& k, uint64_t v) { return k.first < v; });
-    if (it != kept.end() && it->first == key && it->second.size() == n + 1) annealed = &it->second;
+    if (it != kept.end() && it->first == key && it->second.Best.size() == n) annealed = &it->second;
   }
   // What the group costs at least: each member at its cheapest place with nothing within the
   // group costing anything between them. Where it costs that now, or the annealing comes to
@@ -505,7 +420,7 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   // Annealing, from where they stand: a member to one of its places, taken when it costs less
   // or, ever more rarely, a little more; the cheapest state met is kept.
   int64_t cost = before, least = before;
-  uint64_t seed = 0x9E3779B97F4A7C15ull ^ (uint64_t(self) * 0xBF58476D1CE4E5B9ull);
+  uint64_t seed = 0x9E3779B97F4A7C15ull ^ (uint64_t(local_[size_t(self)]) * 0xBF58476D1CE4E5B9ull);
   const auto next = [&] {
     seed ^= seed << 13;
     seed ^= seed >> 7;
@@ -514,7 +429,8 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   };
   const int64_t steps = int64_t(WindowSteps) * int64_t(n);
   const std::vector<double>& cooling = Cooling(n);
-  for (int64_t step = 0; annealed == nullptr && step < steps && least > bottom; ++step) {
+  int64_t step = 0;
+  for (; annealed == nullptr && step < steps && least > bottom; ++step) {
     const size_t i = size_t(next() % n);
     if (options[i].size() < 2) continue;
     const size_t o = size_t(next() % options[i].size());
@@ -548,13 +464,16 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     }
   }
   if (annealed != nullptr) {
-    least = (*annealed)[0] != 0 ? before - 1 : before;
-    for (size_t i = 0; i < n; ++i) best[i] = (*annealed)[i + 1];
+    least = annealed->Better ? before - 1 : before;
+    for (size_t i = 0; i < n; ++i) best[i] = annealed->Best[i];
+    step = annealed->Steps;
   }
+  // Each step priced a member at one of its places.
+  work_ += step;
   const bool better = least < before;
   if (kept_ != nullptr) {
-    std::vector<uint16_t>& outcome = windows_.emplace_back(key, std::vector<uint16_t>{uint16_t(better)}).second;
-    for (size_t i = 0; i < n; ++i) outcome.push_back(uint16_t(best[i]));
+    TKeptPlaces::TAnnealed& outcome = windows_.emplace_back(key, TKeptPlaces::TAnnealed{better, step, {}}).second;
+    for (size_t i = 0; i < n; ++i) outcome.Best.push_back(uint16_t(best[i]));
   }
   for (size_t i = 0; i < n; ++i) {
     TMovable& g = movables_[size_t(group[i])];
@@ -598,67 +517,147 @@ bool TLayoutMaker::Arrange() {
   std::vector<TRect> reaches(movables_.size());
   for (size_t i = 0; i < movables_.size(); ++i) reaches[i] = ReachOf(movables_[i]);
   reachGrid_.Start(bounds, reaches);
+  FindGroups();
   TakeKept();
   changed_.assign(movables_.size(), 0);
-  std::vector<uint32_t> triedQuick(movables_.size(), 0), triedDeep(movables_.size(), 0);
-  // What each block costs beyond its move, known while nothing moved within its reach.
-  std::vector<uint32_t> knownAt(movables_.size(), 0);
-  std::vector<int64_t> known(movables_.size(), 0);
-  const auto excess = [&](size_t i) {
-    if (changed_[i] < knownAt[i]) return known[i];
-    const TMovable& m = movables_[i];
-    known[i] = CostNow(int32_t(i)) - m.Places[size_t(m.At)].Move;
-    knownAt[i] = epoch_ + 1;
-    return known[i];
-  };
-  // Quick rounds until they change nothing, then one deep round over the blocks still in
-  // trouble, and again, until a deep round finds nothing more to do.
-  for (int32_t deep = 0; deep <= DeepRounds; ++deep) {
-    for (int32_t round = 0; round < Rounds; ++round) {
-      bool changed = false;
-      for (size_t i = 0; i < movables_.size(); ++i) {
-        if (changed_[i] < triedQuick[i] || excess(i) <= 0) continue;
-        if (Improve(int32_t(i), round == 0 && deep == 0 ? First : Quick))
-          changed = true;
-        else
-          triedQuick[i] = epoch_ + 1;
-      }
-      if (!changed) break;
-    }
-    if (deep == DeepRounds) break;
-    bool changed = false;
-    for (size_t i = 0; i < movables_.size(); ++i) {
-      const TMovable& m = movables_[i];
-      if (changed_[i] < triedDeep[i] || excess(i) < DeepFrom) continue;
-      // A block that meets no other and lies where it costs no more than at its cheapest place
-      // gains nothing from others moving: where nothing it is on, crosses or is taken for
-      // depends on them, there is no better place for it.
-      BestPlace(int32_t(i));
-      if (PairCosts(int32_t(i), m.Places[size_t(m.At)].Box) == 0 &&
-          !m.ByCost.empty() && m.Places[size_t(m.ByCost.front())].Cost >= m.Places[size_t(m.At)].Cost) {
-        triedDeep[i] = epoch_ + 1;
-        continue;
-      }
-      bool better = Improve(int32_t(i), Deep);
-      if (!better) better = SolveWindow(int32_t(i));
-      if (!better) better = SolveGroup(int32_t(i));
-      for (const int32_t count : {RebuildSmall, RebuildLarge})
-        if (!better) better = Rebuild(int32_t(i), size_t(count));
-      if (!better) triedDeep[i] = epoch_ + 1;
-      changed = better || changed;
-    }
-    if (!changed) break;
+  triedQuick_.assign(movables_.size(), 0);
+  triedDeep_.assign(movables_.size(), 0);
+  knownAt_.assign(movables_.size(), 0);
+  known_.assign(movables_.size(), 0);
+  for (const std::vector<int32_t>& members : groups_) {
+    Solve(members);
+    // What each block costs is reckoned anew for what is left.
+    for (const int32_t i : members) knownAt_[size_t(i)] = 0;
+    for (const int32_t i : members) left_ += Excess(i);
   }
-  left_ = 0;
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
     const TPlace& at = m.Places[size_t(m.At)];
-    left_ += excess(i);
     TEntry& e = EntryOf(m);
     e.Offset[m.Block] = at.Offset;
     e.Box[m.Block] = at.Box;
   }
   return left_ == 0;
+}
+
+void TLayoutMaker::FindGroups() {
+  const size_t n = movables_.size();
+  std::vector<int32_t> parent(n);
+  for (size_t i = 0; i < n; ++i) parent[i] = int32_t(i);
+  const auto root = [&](int32_t i) {
+    while (parent[size_t(i)] != i) i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+    return i;
+  };
+  // Blocks whose reaches share a cell of the index go together: a little more than those
+  // whose reaches meet, found without looking at every pair.
+  reachGrid_.ForEachCell([&](std::span<const int32_t> blocks) {
+    for (size_t k = 1; k < blocks.size(); ++k) {
+      const int32_t a = root(blocks[0]), b = root(blocks[k]);
+      if (a != b) parent[size_t(std::max(a, b))] = std::min(a, b);
+    }
+  });
+  // Each group in the order of its first block, its blocks in theirs.
+  groups_.clear();
+  group_.assign(n, -1);
+  local_.assign(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    const int32_t r = root(int32_t(i));
+    if (group_[size_t(r)] < 0) {
+      group_[size_t(r)] = int32_t(groups_.size());
+      groups_.emplace_back();
+    }
+    group_[i] = group_[size_t(r)];
+    local_[i] = int32_t(groups_[size_t(group_[i])].size());
+    groups_[size_t(group_[i])].push_back(int32_t(i));
+  }
+}
+
+int64_t TLayoutMaker::Excess(int32_t i) {
+  if (changed_[size_t(i)] < knownAt_[size_t(i)]) return known_[size_t(i)];
+  const TMovable& m = movables_[size_t(i)];
+  known_[size_t(i)] = CostNow(i) - m.Places[size_t(m.At)].Move;
+  knownAt_[size_t(i)] = epoch_ + 1;
+  return known_[size_t(i)];
+}
+
+void TLayoutMaker::Solve(const std::vector<int32_t>& members) {
+  work_ = 0;
+  untangling_ = false;
+  Search(members);
+  Untangle(members);
+}
+
+bool TLayoutMaker::OnAnother(int32_t self) {
+  const TMovable& m = movables_[size_t(self)];
+  const TRect& r = m.Places[size_t(m.At)].Box;
+  bool on = false;
+  placed_.ForEach(r, [&](int32_t other, const TRect& q) {
+    on = on || (other != self && group_[size_t(other)] == group_[size_t(self)] && BoxesOverlap(r, q));
+  });
+  return on;
+}
+
+void TLayoutMaker::Untangle(const std::vector<int32_t>& members) {
+  // Text on text is the worst a layout can leave: of two blocks that still share a place, one
+  // takes its cheapest place on no other block, where it has one, whatever it lies on there.
+  // A block that found none tries again once something moved within its reach.
+  untangling_ = true;
+  const int64_t budget = work_ + UntangleWorkPerBlock * int64_t(members.size());
+  for (const int32_t i : members) knownAt_[size_t(i)] = triedQuick_[size_t(i)] = 0;
+  for (int32_t round = 0; round < Rounds; ++round) {
+    bool changed = false;
+    for (const int32_t i : members) {
+      if (work_ >= budget) return;
+      if (changed_[size_t(i)] < triedQuick_[size_t(i)] || !OnAnother(i)) continue;
+      if (Improve(i, First))
+        changed = true;
+      else
+        triedQuick_[size_t(i)] = epoch_ + 1;
+    }
+    if (!changed) break;
+  }
+}
+
+void TLayoutMaker::Search(const std::vector<int32_t>& members) {
+  const int64_t budget = WorkPerGroup + WorkPerBlock * int64_t(members.size());
+  // Quick rounds until they change nothing, then one deep round over the blocks still in
+  // trouble, and again, until a deep round finds nothing more to do; the first round in full,
+  // the rest while the group has work left.
+  for (int32_t deep = 0; deep <= DeepRounds; ++deep) {
+    for (int32_t round = 0; round < Rounds; ++round) {
+      const bool first = round == 0 && deep == 0;
+      bool changed = false;
+      for (const int32_t i : members) {
+        if (!first && work_ >= budget) return;
+        if (changed_[size_t(i)] < triedQuick_[size_t(i)] || Excess(i) <= 0) continue;
+        if (Improve(i, first ? First : Quick))
+          changed = true;
+        else
+          triedQuick_[size_t(i)] = epoch_ + 1;
+      }
+      if (!changed) break;
+    }
+    if (deep == DeepRounds) break;
+    bool changed = false;
+    for (const int32_t i : members) {
+      if (work_ >= budget) return;
+      const TMovable& m = movables_[size_t(i)];
+      if (changed_[size_t(i)] < triedDeep_[size_t(i)] || Excess(i) < DeepFrom) continue;
+      // A block that meets no other and lies where it costs no more than at its cheapest place
+      // gains nothing from others moving: where nothing it is on, crosses or is taken for
+      // depends on them, there is no better place for it.
+      BestPlace(i);
+      if (PairCosts(i, m.Places[size_t(m.At)].Box) == 0 && !m.ByCost.empty() &&
+          m.Places[size_t(m.ByCost.front())].Cost >= m.Places[size_t(m.At)].Cost) {
+        triedDeep_[size_t(i)] = epoch_ + 1;
+        continue;
+      }
+      const bool better = Improve(i, Deep) || SolveWindow(i) || Rebuild(i);
+      if (!better) triedDeep_[size_t(i)] = epoch_ + 1;
+      changed = better || changed;
+    }
+    if (!changed) break;
+  }
 }
 
 }  // namespace wexa::tekstindeling
