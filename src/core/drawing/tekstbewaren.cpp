@@ -89,7 +89,7 @@ uint64_t TCellIndex::HashWithin(const std::vector<uint64_t>& sums, const TRect& 
 }
 
 void TLayoutMaker::Remember(const TKardonObject* object, const TKardonObjectPresentatie* p) {
-  if (kept_ != nullptr) fingerprints_.push_back({p, PresentationFingerprint(object, p, result_)});
+  if (keeping_) fingerprints_.push_back({p, PresentationFingerprint(object, p, result_)});
 }
 
 uint64_t TLayoutMaker::FieldKey(int32_t field) const {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,6 +46,10 @@ double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y
 void GatherWithin(const TSheetTextLayout& layout, const TRect& area, std::vector<TRect>& boxes,
                   std::vector<TSegment>& lines,
                   const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip = {});
+
+// What the layout of a sheet in a mode rests on: every presentation on it with its geometry,
+// offsets, flags, look and label lines.
+uint64_t SheetFingerprint(const TNetwerk& network, const TSheet* sheet, bool result);
 
 // What the boxes and places of one presentation's blocks rest on: its geometry, offsets, flags,
 // look and label lines, and its own address.
@@ -533,11 +539,26 @@ class TLayoutMaker {
   // With kept, the places the last layout of the sheet kept there are taken where they still
   // hold, and those of this one are kept there for the next.
   TLayoutMaker(const TNetwerk& n, const TSheet* sheet, bool result, bool forced, TSheetTextLayout& out,
-               TKeptPlaces* kept = nullptr)
-      : n_(n), sheet_(sheet), result_(result), forced_(forced), out_(out), kept_(kept) {}
+               TKeptPlaces* kept = nullptr, bool keeping = false)
+      : n_(n), sheet_(sheet), result_(result), forced_(forced), out_(out), kept_(kept),
+        keeping_(keeping || kept != nullptr) {}
 
   // Gathers the sheet, places the blocks and writes the layout.
   void Make();
+  // The same in two halves: what the sheet shows, all that is read of the network; and the
+  // search with the writing of the layout, which reads nothing of the network, so that it may
+  // run on another thread while the network is edited.
+  void Collect();
+  void Finish();
+  // After Collect: the layout with every block that is at its default place where the last
+  // layout of the sheet had it, where that had it at the same default, else at its default; the
+  // obstacles and lines as the sheet is now.
+  std::shared_ptr<TSheetTextLayout> CarriedAlong(const TSheetTextLayout* last) const;
+  // Before Finish: where this layout's places are kept, of a maker made to keep them.
+  void KeepIn(TKeptPlaces& kept) { kept_ = &kept; }
+  // Finish gives up, its layout unwritten, once the flag is set.
+  void StopWhen(const std::atomic<bool>* stop) { stop_ = stop; }
+  bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
 
   // For a layout made around an object still to come: what a layout of the sheet holds within
   // the area, kept where it lies (its symbols, marks, lines and the blocks where it placed them,
@@ -675,6 +696,8 @@ class TLayoutMaker {
   bool forced_;
   TSheetTextLayout& out_;
   TKeptPlaces* kept_;
+  bool keeping_;  // what the places rest on is noted as the sheet is gathered
+  const std::atomic<bool>* stop_ = nullptr;
   std::vector<std::pair<const void*, uint64_t>> fingerprints_;  // of each presentation, when places are kept
   std::vector<uint64_t> keys_;                              // by block, when places are kept
   std::vector<std::pair<uint64_t, TKeptPlaces::TAnnealed>> windows_;  // annealed in this layout, when kept

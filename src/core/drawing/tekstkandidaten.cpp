@@ -580,6 +580,8 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
     Obstacle(r, -1, true);
     return nullptr;
   }
+  e.Laid |= uint8_t(1u << block);
+  e.Default[block] = stored;
   TMovable& m = movables_.emplace_back();
   sources_.push_back({blocks.Lines(block), look.Size, look.Font, look.Style, look.UpsideDown, anchor});
   m.Entry = entry;

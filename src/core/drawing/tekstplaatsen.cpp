@@ -12,6 +12,7 @@
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstindeling.h"
 #include "core/drawing/tekstposities.h"
+#include "core/drawing/tekstwerker.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
@@ -265,8 +266,20 @@ std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::Make(const TNetwerk& n
   return layout;
 }
 
+uint64_t tekstindeling::SheetFingerprint(const TNetwerk& network, const TSheet* sheet, bool result) {
+  return FingerprintOf(network, sheet, result);
+}
+
+std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::Shown(const TNetwerk& network, const TSheet* sheet,
+                                                                bool resultMode) {
+  if (TTextLayouts* layouts = TTextLayouts::Of(network)) return layouts->Shown(sheet, resultMode);
+  return For(network, sheet, resultMode);
+}
+
 std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::For(const TNetwerk& network, const TSheet* sheet,
                                                               bool resultMode, bool forcedVertical) {
+  if (!forcedVertical)
+    if (TTextLayouts* layouts = TTextLayouts::Of(network)) return layouts->Finished(sheet, resultMode);
   const uint64_t fingerprint = FingerprintOf(network, sheet, resultMode);
   for (size_t i = 0; i < Kept.size(); ++i) {
     const TKeptLayout& k = Kept[i];

@@ -45,12 +45,19 @@ class TSheetTextLayout {
     TPoint Offset[MaxBlocks]{};
     TRect Box[MaxBlocks]{};
     uint8_t WithBox{};  // bit b: block b holds text and Box[b] is where it lies
+    uint8_t Laid{};     // bit b: block b was at its default place, Default[b], which the layout may leave
+    TPoint Default[MaxBlocks]{};
   };
 
-  // The layout of the sheet as it is now; forced makes every block vertical, as a drawer's
-  // forced vertical flag does.
+  // The layout of the sheet as it is now, finished (where a window lays the network's texts out
+  // beside its thread, waited for); forced makes every block vertical, as a drawer's forced
+  // vertical flag does.
   static std::shared_ptr<const TSheetTextLayout> For(const TNetwerk& network, const TSheet* sheet, bool resultMode,
                                                      bool forcedVertical = false);
+  // The layout a screen shows of the sheet now: where a window lays the network's texts out
+  // beside its thread, the finished one once it is there and meanwhile the last one carried
+  // along to the sheet as it is (TTextLayouts); else the finished one.
+  static std::shared_ptr<const TSheetTextLayout> Shown(const TNetwerk& network, const TSheet* sheet, bool resultMode);
   // Laid out anew, without looking at what was kept.
   static std::shared_ptr<const TSheetTextLayout> Make(const TNetwerk& network, const TSheet* sheet, bool resultMode,
                                                       bool forcedVertical = false);

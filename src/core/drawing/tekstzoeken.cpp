@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 
 #include "core/drawing/tekstindeling.h"
@@ -74,6 +75,11 @@ const std::vector<double>& Cooling(size_t n) {
 }  // namespace
 
 void TLayoutMaker::Make() {
+  Collect();
+  Finish();
+}
+
+void TLayoutMaker::Collect() {
   // Room for what a sheet of the network's objects brings, made once: memory reserved and never
   // written costs nothing, a list that grows copies all it held.
   size_t objects = n_.TakLijst.size() + n_.SecundairLijst.size() + n_.DwTrafoLijst.size(), blocks = 0;
@@ -95,11 +101,48 @@ void TLayoutMaker::Make() {
   Gather();
   out_.Obstacles = boxes_;
   out_.Lines = lines_;
-  Arrange();
-  Keep();
-  out_.Entries = std::move(entries_);
-  std::sort(out_.Entries.begin(), out_.Entries.end(),
+}
+
+namespace {
+void SortEntries(std::vector<std::pair<const TKardonObjectPresentatie*, TSheetTextLayout::TEntry>>& entries) {
+  std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+}
+}  // namespace
+
+void TLayoutMaker::Finish() {
+  // A sheet whose numbers the search cannot reckon with (a place beyond the range of a sheet's
+  // coordinates) keeps every block where it stands.
+  bool placed = true;
+  try {
+    Arrange();
+  } catch (const std::exception&) {
+    placed = false;
+  }
+  if (placed) Keep();
+  out_.Entries = std::move(entries_);
+  SortEntries(out_.Entries);
+}
+
+std::shared_ptr<TSheetTextLayout> TLayoutMaker::CarriedAlong(const TSheetTextLayout* last) const {
+  auto layout = std::make_shared<TSheetTextLayout>(sheet_, result_, forced_);
+  layout->Obstacles = boxes_;
+  layout->Lines = lines_;
+  layout->Entries = entries_;
+  if (last != nullptr)
+    for (const TMovable& m : movables_) {
+      TEntry& e = layout->Entries[size_t(m.Entry)].second;
+      const TSheetTextLayout::TEntry* was = last->Find(layout->Entries[size_t(m.Entry)].first);
+      const uint8_t bit = uint8_t(1u << m.Block);
+      TRect r;
+      if (was != nullptr && (was->Laid & bit) != 0 && was->Default[m.Block] == m.Default &&
+          BoxAt(m, was->Offset[m.Block], r)) {
+        e.Offset[m.Block] = was->Offset[m.Block];
+        e.Box[m.Block] = r;
+      }
+    }
+  SortEntries(layout->Entries);
+  return layout;
 }
 
 int64_t TLayoutMaker::CostNow(int32_t self) {
@@ -525,6 +568,7 @@ bool TLayoutMaker::Arrange() {
   knownAt_.assign(movables_.size(), 0);
   known_.assign(movables_.size(), 0);
   for (const std::vector<int32_t>& members : groups_) {
+    if (Stopped()) return false;
     Solve(members);
     // What each block costs is reckoned anew for what is left.
     for (const int32_t i : members) knownAt_[size_t(i)] = 0;
@@ -607,7 +651,7 @@ void TLayoutMaker::Untangle(const std::vector<int32_t>& members) {
   for (int32_t round = 0; round < Rounds; ++round) {
     bool changed = false;
     for (const int32_t i : members) {
-      if (work_ >= budget) return;
+      if (work_ >= budget || Stopped()) return;
       if (changed_[size_t(i)] < triedQuick_[size_t(i)] || !OnAnother(i)) continue;
       if (Improve(i, First))
         changed = true;
@@ -628,7 +672,7 @@ void TLayoutMaker::Search(const std::vector<int32_t>& members) {
       const bool first = round == 0 && deep == 0;
       bool changed = false;
       for (const int32_t i : members) {
-        if (!first && work_ >= budget) return;
+        if ((!first && work_ >= budget) || Stopped()) return;
         if (changed_[size_t(i)] < triedQuick_[size_t(i)] || Excess(i) <= 0) continue;
         if (Improve(i, first ? First : Quick))
           changed = true;
@@ -640,7 +684,7 @@ void TLayoutMaker::Search(const std::vector<int32_t>& members) {
     if (deep == DeepRounds) break;
     bool changed = false;
     for (const int32_t i : members) {
-      if (work_ >= budget) return;
+      if (work_ >= budget || Stopped()) return;
       const TMovable& m = movables_[size_t(i)];
       if (changed_[size_t(i)] < triedDeep_[size_t(i)] || Excess(i) < DeepFrom) continue;
       // A block that meets no other and lies where it costs no more than at its cheapest place

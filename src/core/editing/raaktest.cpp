@@ -67,11 +67,11 @@ struct THitSearch {
   // worked out in the text pass and used again in the line pass. State 0 not yet, 1 box, 2 none.
   std::vector<TReachBox>& BranchBoxes;
   std::vector<uint8_t>& BranchBoxState;
-  // Where the drawing lays the sheet's texts out, taken when the first object whose texts may
-  // lie near the point is looked at.
+  // Where the screen shows the sheet's texts, taken when the first object whose texts may lie
+  // near the point is looked at.
   std::shared_ptr<const TSheetTextLayout> Layout;
   const TSheetTextLayout* Texts() {
-    if (!Layout) Layout = TSheetTextLayout::For(*Network, Sheet, ResultMode);
+    if (!Layout) Layout = TSheetTextLayout::Shown(*Network, Sheet, ResultMode);
     return Layout.get();
   }
 

@@ -340,6 +340,11 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     VolgBladen();
     tekening_->update();
   };
+  // Called on the thread that lays the texts out: the drawing is painted anew on its own thread.
+  // The layouts end with the window logic, before the drawing goes.
+  o.TekstenKlaar = [tekening = tekening_] {
+    QMetaObject::invokeMethod(tekening, [tekening] { tekening->update(); }, Qt::QueuedConnection);
+  };
   o.StatusPanel = [this](int32_t panel, const std::string& tekst) {
     if (main_) main_->ZetStatusPanel(panel, tekst);
   };

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,8 +24,10 @@
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstindeling.h"
 #include "core/drawing/tekstposities.h"
+#include "core/drawing/tekstwerker.h"
 #include "core/editing/raaktest.h"
 #include "core/model/options.h"
+#include "core/model/vrijgeven.h"
 
 namespace wexa {
 namespace tekstplaatsen_test {
@@ -335,6 +340,118 @@ TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
         if (::testing::Test::HasFatalFailure()) break;
       }
     }
+  }
+  FreeProgramOptions();
+}
+
+// A search held back until the test lets it go on.
+struct TGate {
+  std::mutex m;
+  std::condition_variable cv;
+  bool open = true;
+  void Hold() {
+    std::lock_guard<std::mutex> l(m);
+    open = false;
+  }
+  void Open() {
+    {
+      std::lock_guard<std::mutex> l(m);
+      open = true;
+    }
+    cv.notify_all();
+  }
+  void Pass() {
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return open; });
+  }
+};
+
+void ExpectSameLayout(const TSheetTextLayout& a, const TSheetTextLayout& b, const std::string& after) {
+  ASSERT_EQ(a.Entries.size(), b.Entries.size()) << after;
+  for (size_t e = 0; e < a.Entries.size(); ++e) {
+    ASSERT_EQ(a.Entries[e].first, b.Entries[e].first) << after;
+    for (int32_t k = 0; k < TSheetTextLayout::MaxBlocks; ++k) {
+      EXPECT_EQ(a.Entries[e].second.Offset[k], b.Entries[e].second.Offset[k]) << after << ", entry " << e << " block " << k;
+      const TRect &p = a.Entries[e].second.Box[k], &q = b.Entries[e].second.Box[k];
+      EXPECT_TRUE(p.Left == q.Left && p.Top == q.Top && p.Right == q.Right && p.Bottom == q.Bottom)
+          << after << ", entry " << e << " block " << k;
+    }
+  }
+}
+
+// A window's layouts, made beside its thread: while the search is held back the screen gets at
+// once the sheet's texts at their default places, and after an edit the last finished layout
+// with the blocks of what moved carried along; a run of edits, each asked for on the screen
+// while the search of the one before still waits, a presentation deleted among them, ends in
+// the finished layout of the sheet as it is, which is the layout made anew and is what the
+// drawing, printing and the tests are given.
+TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) {
+  CreateProgramOptions();
+  {
+    TekenNetwerk t;
+    drawing_testnet::AddGoldenBlock(t, 100, 300);
+    drawing_testnet::AddGoldenBlock(t, 100, 1000);
+    drawing_testnet::PlaceUnplacedTexts(*t.net);
+    drawing_testnet::FillDrawingAttributes(*t.net, true);
+    std::atomic<int> ready{0};
+    TGate gate;
+    {
+      TTextLayouts layouts(*t.net, [&] { ++ready; });
+      layouts.BeforeSearch = [&] { gate.Pass(); };
+      ASSERT_EQ(TTextLayouts::Of(*t.net), &layouts);
+      gate.Hold();
+      const auto first = TSheetTextLayout::Shown(*t.net, t.sheet, true);
+      EXPECT_FALSE(layouts.Ready(t.sheet, true));
+      for (const auto& [p, e] : first->Entries)
+        for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+          if ((e.Laid & (1u << b)) != 0) EXPECT_EQ(e.Offset[b], e.Default[b]);
+      gate.Open();
+      const auto finished = TSheetTextLayout::For(*t.net, t.sheet, true);
+      EXPECT_TRUE(layouts.Ready(t.sheet, true));
+      EXPECT_EQ(TSheetTextLayout::Shown(*t.net, t.sheet, true), finished);
+      ExpectSameLayout(*finished, *TSheetTextLayout::Make(*t.net, t.sheet, true), "first");
+      EXPECT_GE(ready.load(), 1);
+
+      // A node moved: its blocks stand where the finished layout had them, beside it where it
+      // is now.
+      TKnooppunt* moved = nullptr;
+      const TSheetTextLayout::TEntry* was = nullptr;
+      for (TKnooppunt* k : t.net->KnoopLijst)
+        if (const auto* e = finished->Find(TekenNetwerk::NodePresentation(k));
+            moved == nullptr && e != nullptr && (e->Laid & 1) != 0) {
+          moved = k;
+          was = e;
+        }
+      ASSERT_NE(moved, nullptr);
+      gate.Hold();
+      TekenNetwerk::NodePresentation(moved)->Y += 20;
+      const auto carried = TSheetTextLayout::Shown(*t.net, t.sheet, true);
+      EXPECT_FALSE(layouts.Ready(t.sheet, true));
+      const TSheetTextLayout::TEntry* now = carried->Find(TekenNetwerk::NodePresentation(moved));
+      ASSERT_NE(now, nullptr);
+      EXPECT_EQ(now->Offset[0], was->Offset[0]);
+      EXPECT_EQ(now->Box[0].Top, was->Box[0].Top + 20);
+      EXPECT_EQ(now->Box[0].Left, was->Box[0].Left);
+
+      // More edits while the search waits, each shown at once; one deletes a presentation.
+      TekenNetwerk::NodePresentation(moved)->X += 40;
+      (void)TSheetTextLayout::Shown(*t.net, t.sheet, true);
+      TElement* gone = nullptr;
+      for (TKnooppunt* k : t.net->KnoopLijst)
+        if (gone == nullptr && k != moved && !k->ElementLijst.empty()) {
+          gone = k->ElementLijst.back();
+          k->ElementLijst.pop_back();
+        }
+      ASSERT_NE(gone, nullptr);
+      FreeElement(gone);
+      (void)TSheetTextLayout::Shown(*t.net, t.sheet, true);
+      TekenNetwerk::NodePresentation(moved)->Y -= 20;
+      (void)TSheetTextLayout::Shown(*t.net, t.sheet, true);
+      gate.Open();
+      const auto last = TSheetTextLayout::For(*t.net, t.sheet, true);
+      ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, true), "after the edits");
+    }
+    EXPECT_EQ(TTextLayouts::Of(*t.net), nullptr);
   }
   FreeProgramOptions();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/drawing/tekenblad.h"
+#include "core/drawing/tekstwerker.h"
 #include "core/editing/selecteren.h"
 #include "core/model/aanmaken.h"
 #include "core/model/netwerk.h"
@@ -100,6 +101,7 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
   d.OffsetY = v.OffsetY;
   d.ResultMode = NetwerkMode == nmResult;
   d.View = WexaView;
+  if (Omgeving.TekstenKlaar && !teksten_) teksten_ = std::make_unique<TTextLayouts>(*netwerk_, Omgeving.TekstenKlaar);
   DrawSheet(canvas, d);
   Status(PanelZoom, ZoomPercentageText(z));
 }

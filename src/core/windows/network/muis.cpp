@@ -93,7 +93,7 @@ void ZetOpGetekendePlaats(const TNetwerk& netwerk, TKardonObject* object, TKardo
     x = plaats.X;
     y = plaats.Y;
   };
-  const std::shared_ptr<const TSheetTextLayout> teksten = TSheetTextLayout::For(netwerk, p->Sheet, resultMode);
+  const std::shared_ptr<const TSheetTextLayout> teksten = TSheetTextLayout::Shown(netwerk, p->Sheet, resultMode);
   const TSheetTextLayout* t = teksten.get();
   switch (soort) {
     case okKnooppunt: {

@@ -7,6 +7,7 @@
 #include "core/drawing/gebieden.h"
 #include "core/drawing/kleuren.h"
 #include "core/drawing/presentatiekleuren.h"
+#include "core/drawing/tekstwerker.h"
 #include "core/drawing/weergave.h"
 #include "core/drawing/weergaveteksten.h"
 #include "core/editing/eilanden.h"
@@ -63,6 +64,9 @@ TNetwerkVenster::TNetwerkVenster() {
 TNetwerkVenster::~TNetwerkVenster() { FormDestroy(); }
 
 void TNetwerkVenster::FormDestroy() {
+  // The search of the texts works on what it gathered of the network, never on the network: it
+  // ends before the network goes.
+  teksten_.reset();
   if (!netwerk_) return;
   if (Omgeving.ZoomVensterWeg) Omgeving.ZoomVensterWeg();
   VrijVergrendeling();

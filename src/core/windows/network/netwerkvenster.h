@@ -27,6 +27,8 @@
 
 namespace wexa {
 
+class TTextLayouts;
+
 class TCanvas;
 class TStringList;
 struct TFd;
@@ -465,6 +467,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // Fits the active sheet and remembers the view it got, so that a resize before anybody
   // moves it fits the sheet again.
   void PasBladIn();
+  // The texts of the sheets laid out beside the window's thread, once the host is told when a
+  // layout is finished.
+  std::unique_ptr<TTextLayouts> teksten_;
   TSheet* passend_ = nullptr;
   float passendZ_ = 0;
   TPoint passendM_{};

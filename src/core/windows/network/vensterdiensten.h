@@ -48,6 +48,10 @@ struct THitInfo {
 // The window's host: the widget that shows it and the main window around it.
 struct TVensterOmgeving {
   std::function<void()> Herteken;                              // the sheet must be painted anew
+  // Set, the window lays the texts of its sheets out beside its thread and draws the last
+  // layout meanwhile; called on the layout's own thread when a finished layout waits to be
+  // painted (the host paints anew on its own thread).
+  std::function<void()> TekstenKlaar;
   std::function<void(int32_t panel, const std::string&)> StatusPanel;  // main window's status bar
   std::function<void()> Ververs;        // the main window applies the ribbon state of its active window
   std::function<bool()> IsActief;       // this window is the active child (unset: it is)

@@ -1,0 +1,182 @@
+// The window lays its texts out beside its own thread: a grid mesh drawn through the window's
+// commands, with loads at its nodes, after the load flow; a node dragged a grid step.
+// While the search of the sheet as it is now is held back the window paints at once, the moved
+// node's texts beside it where the finished layout had them, and the finished layout the window
+// then shows and prints is the layout made anew.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+
+#include <cmath>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "bladbouw.h"
+#include "core/drawing/tekstwerker.h"
+#include "core/model/options.h"
+#include "core/model/typecopy.h"
+#include "core/typelib/typezoeken.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace tekstwerk_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace bladbouw;
+
+// n x n nodes s units apart, 80 m cables between neighbours, a load of 3 kW at every node but
+// the corner, which a transformer feeds from a 10 kV source.
+class TMaasRaster : public TVensterBouw {
+ public:
+  explicit TMaasRaster(TNetwerkVenster& v) : TVensterBouw(v, {10100, 10100}) {}
+
+  void Bouw(int32_t n, int32_t s) {
+    const TKabeltype* kabel = FindCableTypeByName("4x150 Al XLPE");
+    ASSERT_NE(kabel, nullptr);
+    TKnooppunt* mv = Knoop_("Net MS", 9800, 10000, 10);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, mv));
+    vul_ = [](TKardonObject& o) { static_cast<TNetvoeding&>(o).Naam = "Net 10 kV"; };
+    v_.MNieuwElement(ekNetvoeding, true);
+    std::vector<TKnooppunt*> knopen;
+    for (int32_t j = 0; j < n; ++j)
+      for (int32_t i = 0; i < n; ++i)
+        knopen.push_back(Knoop_("K" + std::to_string(i + 1) + std::to_string(j + 1), 10000 + i * s, 10000 + j * s));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, mv));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, knopen.front(), true));
+    vul_ = [](TKardonObject& o) {
+      auto& t = static_cast<TTrafo&>(o);
+      t.Naam = "Trafo";
+      CopyTransformerType(*FindTransformerTypeByName("1000 kVA 10/0,4 kV Dyn5"), *t.TrafoType);
+      t.s_N_PE = t.s_PE_a = true;
+      t.Ra = 1;
+    };
+    v_.MNieuwTak(tkTrafo);
+    const auto at = [&](int32_t i, int32_t j) { return knopen[size_t(j * n + i)]; };
+    for (int32_t j = 0; j < n; ++j)
+      for (int32_t i = 0; i < n; ++i) {
+        if (i + 1 < n) Kabel(at(i, j), at(i + 1, j), "Kabel " + at(i, j)->Naam + "-" + at(i + 1, j)->Naam, kabel, 80);
+        if (j + 1 < n) Kabel(at(i, j), at(i, j + 1), "Kabel " + at(i, j)->Naam + "-" + at(i, j + 1)->Naam, kabel, 80);
+      }
+    for (size_t k = 1; k < knopen.size(); ++k) {
+      TKnooppunt* knoop = knopen[k];
+      ASSERT_NE(Element(knoop, ekBelasting,
+                        [knoop](TKardonObject& o) {
+                          auto& b = static_cast<TBelasting&>(o);
+                          b.Naam = "Last " + knoop->Naam;
+                          b.GedragSoort = bgS;
+                          b.Pa = b.Pb = b.Pc = 0.001;
+                          b.Qa = b.Qb = b.Qc = 0.00025;
+                        }),
+                nullptr);
+    }
+    vul_ = nullptr;
+    KlikOpPunt(v_, 9000, 9000);  // nothing selected
+    midden_ = at(n / 2, n / 2);
+  }
+  TKnooppunt* Midden() const { return midden_; }
+
+ private:
+  TKnooppunt* midden_ = nullptr;
+};
+
+// The search held back until the test lets it go on.
+struct TSluis {
+  std::mutex m;
+  std::condition_variable cv;
+  bool open = true;
+  void Dicht() {
+    std::lock_guard<std::mutex> l(m);
+    open = false;
+  }
+  void Open() {
+    {
+      std::lock_guard<std::mutex> l(m);
+      open = true;
+    }
+    cv.notify_all();
+  }
+  void Wacht() {
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return open; });
+  }
+};
+
+class TekstenNaastHetVenster : public TBladTest<> {};
+
+TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIsTheLayoutMadeAnew) {
+  ui.Strict = false;
+  const bool slepen = ProgramOptions->SleepVerhindering;
+  ProgramOptions->SleepVerhindering = false;
+  TSluis sluis;
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1200, 800);
+    f.show();
+    TNetwerkVenster& v = f.Venster();
+    TMaasRaster raster(v);
+    ASSERT_NO_FATAL_FAILURE(raster.Bouw(3, 100));
+    Bereken(v, b9LF);
+    ASSERT_EQ(v.NetwerkMode, nmResult);
+    (void)f.Tekening()->grab();  // the window's first paint
+    TTextLayouts* teksten = TTextLayouts::Of(v.Net());
+    ASSERT_NE(teksten, nullptr);
+    const auto voor = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
+    // No search runs now: the hook may be set.
+    teksten->BeforeSearch = [&] { sluis.Wacht(); };
+
+    // The middle node dragged a grid step down, pressed on its rail.
+    TKnooppunt* k = raster.Midden();
+    const TKnooppuntPresentatie* p = OpHetBlad(v, k);
+    const TSheetTextLayout::TEntry* was = voor->Find(p);
+    ASSERT_NE(was, nullptr);
+    const double z = v.ActiveSheet->NetwerkSheet.Z;
+    const TPoint o = v.SheetOffset();
+    const int32_t x = o.X + int32_t(std::lround(z * p->X)), y = o.Y + int32_t(std::lround(z * p->Y));
+    const int32_t stap = int32_t(std::lround(z * DrawingGridStep)), hoogte = p->Y;
+    sluis.Dicht();
+    v.FormMouseDown(TMuisKnop::Links, {}, x, y);
+    v.FormMouseMove({}, x, y + stap / 2);
+    v.FormMouseMove({}, x, y + stap);
+    v.FormMouseUp(TMuisKnop::Links, {}, x, y + stap);
+    ASSERT_EQ(p->Y, hoogte + DrawingGridStep) << "the node was not dragged a grid step";
+    // The paint returns while the search waits, with the node's texts where they stood beside it.
+    const QImage beeld = f.Tekening()->grab().toImage();
+    EXPECT_FALSE(teksten->Ready(v.ActiveSheet, true));
+    const auto getoond = TSheetTextLayout::Shown(v.Net(), v.ActiveSheet, true);
+    const TSheetTextLayout::TEntry* nu = getoond->Find(p);
+    ASSERT_NE(nu, nullptr);
+    EXPECT_EQ(nu->Offset[0], was->Offset[0]);
+    EXPECT_EQ(nu->Box[0].Top, was->Box[0].Top + DrawingGridStep);
+    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(plaatjes);
+    EXPECT_TRUE(beeld.save(QString::fromStdString((plaatjes / "raster_gesleept_zoekend.png").string())));
+
+    sluis.Open();
+    const auto na = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
+    EXPECT_TRUE(teksten->Ready(v.ActiveSheet, true));
+    const auto opnieuw = TSheetTextLayout::Make(v.Net(), v.ActiveSheet, true);
+    ASSERT_EQ(na->Entries.size(), opnieuw->Entries.size());
+    for (size_t e = 0; e < na->Entries.size(); ++e) {
+      ASSERT_EQ(na->Entries[e].first, opnieuw->Entries[e].first);
+      for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) {
+        EXPECT_EQ(na->Entries[e].second.Offset[b], opnieuw->Entries[e].second.Offset[b]) << "entry " << e << " block " << b;
+        EXPECT_EQ(na->Entries[e].second.Box[b].Left, opnieuw->Entries[e].second.Box[b].Left);
+        EXPECT_EQ(na->Entries[e].second.Box[b].Top, opnieuw->Entries[e].second.Box[b].Top);
+      }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(
+        f.Tekening()->grab().toImage().save(QString::fromStdString((plaatjes / "raster_gesleept_klaar.png").string())));
+    teksten->BeforeSearch = nullptr;
+  }
+  ProgramOptions->SleepVerhindering = slepen;
+}
+
+}  // namespace
+}  // namespace tekstwerk_gui_test
+}  // namespace wexa
