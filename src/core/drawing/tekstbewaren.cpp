@@ -204,6 +204,18 @@ void TLayoutMaker::TakeKept() {
     MovePlaces(k, m);
     k.Places.clear();
   }
+  // A group whose blocks all rest on what they rested on comes to what it came to.
+  groupKeys_.assign(groups_.size(), 0);
+  outcomes_.assign(groups_.size(), {});
+  for (size_t g = 0; g < groups_.size(); ++g) {
+    uint64_t h = Mix(Mix(0, uint64_t(groups_[g].size())), uint64_t(maxGap_));
+    for (const int32_t i : groups_[g]) h = keys_[size_t(i)] == 0 || h == 0 ? 0 : Mix(h, keys_[size_t(i)]);
+    groupKeys_[g] = h;
+    if (h == 0) continue;
+    const auto& kept = kept_->Groups;
+    const auto it = std::lower_bound(kept.begin(), kept.end(), h, [](const auto& k, uint64_t v) { return k.first < v; });
+    if (it != kept.end() && it->first == h && it->second.size() == groups_[g].size()) outcomes_[g] = it->second;
+  }
 }
 
 void TLayoutMaker::Keep() {
@@ -223,6 +235,12 @@ void TLayoutMaker::Keep() {
   std::sort(kept_->Keys.begin(), kept_->Keys.end());
   kept_->Windows = std::move(windows_);
   std::stable_sort(kept_->Windows.begin(), kept_->Windows.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  kept_->Groups.clear();
+  for (size_t g = 0; g < groups_.size() && g < outcomes_.size(); ++g)
+    if (groupKeys_[g] != 0 && outcomes_[g].size() == groups_[g].size())
+      kept_->Groups.emplace_back(groupKeys_[g], std::move(outcomes_[g]));
+  std::stable_sort(kept_->Groups.begin(), kept_->Groups.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 

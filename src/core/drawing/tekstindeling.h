@@ -522,6 +522,14 @@ struct TKeptPlaces {
     std::vector<uint16_t> Best;
   };
   std::vector<std::pair<uint64_t, TAnnealed>> Windows;
+  // What each group of blocks came to, by what its blocks rest on in their order: each block's
+  // place and what it costs there beyond its move.
+  struct TPlaced {
+    TPoint Offset;
+    TRect Box;
+    int64_t Excess;
+  };
+  std::vector<std::pair<uint64_t, std::vector<TPlaced>>> Groups;
 };
 
 // ---- Making the layout ----
@@ -747,6 +755,10 @@ class TLayoutMaker {
   std::vector<uint32_t> knownAt_;                 // by block, since when its excess is known
   std::vector<int64_t> known_;
   std::vector<std::vector<int32_t>> groups_;  // the independent groups, each its blocks in order
+  // By group, when places are kept: what its blocks rest on (0 where that cannot be told), and
+  // what it came to, taken from the last layout or solved in this one.
+  std::vector<uint64_t> groupKeys_;
+  std::vector<std::vector<TKeptPlaces::TPlaced>> outcomes_;
   std::vector<int32_t> group_, local_;        // by block, its group and its place in it
   mutable int64_t work_ = 0;                  // what the group being solved spent
   bool untangling_ = false;                   // blocks on one another cost more than anything

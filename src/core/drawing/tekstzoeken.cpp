@@ -567,19 +567,35 @@ bool TLayoutMaker::Arrange() {
   triedDeep_.assign(movables_.size(), 0);
   knownAt_.assign(movables_.size(), 0);
   known_.assign(movables_.size(), 0);
-  for (const std::vector<int32_t>& members : groups_) {
+  for (size_t g = 0; g < groups_.size(); ++g) {
     if (Stopped()) return false;
+    const std::vector<int32_t>& members = groups_[g];
+    if (g < outcomes_.size() && !outcomes_[g].empty()) {
+      for (const TKeptPlaces::TPlaced& placed : outcomes_[g]) left_ += placed.Excess;
+      continue;
+    }
     Solve(members);
+    if (Stopped()) return false;
     // What each block costs is reckoned anew for what is left.
     for (const int32_t i : members) knownAt_[size_t(i)] = 0;
-    for (const int32_t i : members) left_ += Excess(i);
+    for (const int32_t i : members) {
+      const int64_t excess = Excess(i);
+      left_ += excess;
+      if (g < groupKeys_.size() && groupKeys_[g] != 0) {
+        const TPlace& at = movables_[size_t(i)].Places[size_t(movables_[size_t(i)].At)];
+        outcomes_[g].push_back({at.Offset, at.Box, excess});
+      }
+    }
   }
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
+    const std::vector<TKeptPlaces::TPlaced>* outcome =
+        size_t(group_[i]) < outcomes_.size() && !outcomes_[size_t(group_[i])].empty() ? &outcomes_[size_t(group_[i])]
+                                                                                     : nullptr;
     const TPlace& at = m.Places[size_t(m.At)];
     TEntry& e = EntryOf(m);
-    e.Offset[m.Block] = at.Offset;
-    e.Box[m.Block] = at.Box;
+    e.Offset[m.Block] = outcome != nullptr ? (*outcome)[size_t(local_[i])].Offset : at.Offset;
+    e.Box[m.Block] = outcome != nullptr ? (*outcome)[size_t(local_[i])].Box : at.Box;
   }
   return left_ == 0;
 }

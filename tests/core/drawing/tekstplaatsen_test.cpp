@@ -261,17 +261,19 @@ TEST(TextsAtARail, EndTextsOfCablesSideBySideReadAsTheirOwn) {
   FreeProgramOptions();
 }
 
-// Two copies of the sheet with every kind of object, one over the other, with their names and
-// results shown; after each of a run of edits the layout asked for (which takes what it kept of
-// the layouts before) is in every block the layout made anew: a node moved a little and back, a
-// name the same length but wider, a text in bold, a branch's corner moved, a node added beside
-// another, a switch's texts hidden, a free text put where a node's texts stand.
+// Two copies of the sheet with every kind of object, one over the other, and a third far below
+// them whose groups of blocks the edits leave as they were, with their names and results shown;
+// after each of a run of edits the layout asked for (which takes what it kept of the layouts
+// before) is in every block the layout made anew: a node moved a little and back, a name the
+// same length but wider, a text in bold, a branch's corner moved, a node added beside another, a
+// switch's texts hidden, a free text put where a node's texts stand.
 TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
   CreateProgramOptions();
   {
     TekenNetwerk t;
     drawing_testnet::AddGoldenBlock(t, 100, 300);
     drawing_testnet::AddGoldenBlock(t, 100, 1000);
+    drawing_testnet::AddGoldenBlock(t, 100, 4000);
     TKnooppunt* named = t.net->KnoopLijst.at(20);
     named->Naam = "iiiiii";
     drawing_testnet::PlaceUnplacedTexts(*t.net);
