@@ -213,7 +213,8 @@ void TLayoutMaker::TakeKept() {
     groupKeys_[g] = h;
     if (h == 0) continue;
     const auto& kept = kept_->Groups;
-    const auto it = std::lower_bound(kept.begin(), kept.end(), h, [](const auto& k, uint64_t v) { return k.first < v; });
+    const auto it =
+        std::lower_bound(kept.begin(), kept.end(), h, [](const auto& k, uint64_t v) { return k.first < v; });
     if (it != kept.end() && it->first == h && it->second.size() == groups_[g].size()) outcomes_[g] = it->second;
   }
 }

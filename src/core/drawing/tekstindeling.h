@@ -335,7 +335,8 @@ class TNearBlocks {
           stamps_[i] = stamp_;
           const TRect& q = boxes_[i];
           // Most are too far off to cost anything.
-          if (q.Left - r.Right >= gap_ || r.Left - q.Right >= gap_ || q.Top - r.Bottom >= gap_ || r.Top - q.Bottom >= gap_)
+          if (q.Left - r.Right >= gap_ || r.Left - q.Right >= gap_ || q.Top - r.Bottom >= gap_ ||
+              r.Top - q.Bottom >= gap_)
             continue;
           if (!f(blocks_[i], q)) return false;
         }
@@ -748,7 +749,7 @@ class TLayoutMaker {
   TCellIndex elementGrid_;  // and those of the elements
   TCellIndex switchGrid_;   // and those of the switches
   TBlockIndex placed_;   // the blocks that may move, where they lie now
-  TNearBlocks near_;  // the blocks near the one BestPlace looks at, where they lie
+  TNearBlocks near_;     // the blocks near the one BestPlace looks at, where they lie
   TReachIndex reachGrid_;                         // where the places of each block may lie
   std::vector<uint32_t> changed_;  // by block, when something last moved within its reach
   std::vector<uint32_t> triedQuick_, triedDeep_;  // by block, when it last tried in vain
@@ -759,9 +760,9 @@ class TLayoutMaker {
   // what it came to, taken from the last layout or solved in this one.
   std::vector<uint64_t> groupKeys_;
   std::vector<std::vector<TKeptPlaces::TPlaced>> outcomes_;
-  std::vector<int32_t> group_, local_;        // by block, its group and its place in it
-  mutable int64_t work_ = 0;                  // what the group being solved spent
-  bool untangling_ = false;                   // blocks on one another cost more than anything
+  std::vector<int32_t> group_, local_;  // by block, its group and its place in it
+  mutable int64_t work_ = 0;            // what the group being solved spent
+  bool untangling_ = false;             // blocks on one another cost more than anything
   // What lies in the cells of the grids above, summed, when places are kept.
   std::vector<uint64_t> worldSums_;
   uint32_t epoch_ = 0;

@@ -104,7 +104,9 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
     std::lock_guard<std::mutex> lock(mutex_);
     // A search of the sheet not yet begun is no longer wanted, nor one under way.
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
-                                [&](const std::shared_ptr<TJob>& j) { return j->Sheet == job->Sheet && j->Result == job->Result; }),
+                                [&](const std::shared_ptr<TJob>& j) {
+                                  return j->Sheet == job->Sheet && j->Result == job->Result;
+                                }),
                  queue_.end());
     if (running_ != nullptr && running_->Sheet == job->Sheet && running_->Result == job->Result) stop_ = true;
     queue_.push_back(job);
@@ -119,7 +121,8 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet,
   TSheetState& s = StateOf(sheet, resultMode);
   for (size_t i = 0; i < s.Finished.size(); ++i)
     if (s.Finished[i].first == fingerprint) {
-      std::rotate(s.Finished.begin(), s.Finished.begin() + std::ptrdiff_t(i), s.Finished.begin() + std::ptrdiff_t(i) + 1);
+      std::rotate(s.Finished.begin(), s.Finished.begin() + std::ptrdiff_t(i),
+                  s.Finished.begin() + std::ptrdiff_t(i) + 1);
       return s.Finished.front().second;
     }
   if (s.Job == nullptr || s.Job->Fingerprint != fingerprint) Start(s, fingerprint);

@@ -589,13 +589,17 @@ bool TLayoutMaker::Arrange() {
   }
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
-    const std::vector<TKeptPlaces::TPlaced>* outcome =
-        size_t(group_[i]) < outcomes_.size() && !outcomes_[size_t(group_[i])].empty() ? &outcomes_[size_t(group_[i])]
-                                                                                     : nullptr;
-    const TPlace& at = m.Places[size_t(m.At)];
     TEntry& e = EntryOf(m);
-    e.Offset[m.Block] = outcome != nullptr ? (*outcome)[size_t(local_[i])].Offset : at.Offset;
-    e.Box[m.Block] = outcome != nullptr ? (*outcome)[size_t(local_[i])].Box : at.Box;
+    const size_t g = size_t(group_[i]);
+    if (g < outcomes_.size() && outcomes_[g].size() == groups_[g].size()) {
+      // As its group came to, taken or solved.
+      e.Offset[m.Block] = outcomes_[g][size_t(local_[i])].Offset;
+      e.Box[m.Block] = outcomes_[g][size_t(local_[i])].Box;
+    } else {
+      const TPlace& at = m.Places[size_t(m.At)];
+      e.Offset[m.Block] = at.Offset;
+      e.Box[m.Block] = at.Box;
+    }
   }
   return left_ == 0;
 }

@@ -373,7 +373,8 @@ void ExpectSameLayout(const TSheetTextLayout& a, const TSheetTextLayout& b, cons
   for (size_t e = 0; e < a.Entries.size(); ++e) {
     ASSERT_EQ(a.Entries[e].first, b.Entries[e].first) << after;
     for (int32_t k = 0; k < TSheetTextLayout::MaxBlocks; ++k) {
-      EXPECT_EQ(a.Entries[e].second.Offset[k], b.Entries[e].second.Offset[k]) << after << ", entry " << e << " block " << k;
+      EXPECT_EQ(a.Entries[e].second.Offset[k], b.Entries[e].second.Offset[k])
+          << after << ", entry " << e << " block " << k;
       const TRect &p = a.Entries[e].second.Box[k], &q = b.Entries[e].second.Box[k];
       EXPECT_TRUE(p.Left == q.Left && p.Top == q.Top && p.Right == q.Right && p.Bottom == q.Bottom)
           << after << ", entry " << e << " block " << k;

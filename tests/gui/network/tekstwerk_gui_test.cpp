@@ -164,7 +164,8 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     for (size_t e = 0; e < na->Entries.size(); ++e) {
       ASSERT_EQ(na->Entries[e].first, opnieuw->Entries[e].first);
       for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) {
-        EXPECT_EQ(na->Entries[e].second.Offset[b], opnieuw->Entries[e].second.Offset[b]) << "entry " << e << " block " << b;
+        EXPECT_EQ(na->Entries[e].second.Offset[b], opnieuw->Entries[e].second.Offset[b])
+            << "entry " << e << " block " << b;
         EXPECT_EQ(na->Entries[e].second.Box[b].Left, opnieuw->Entries[e].second.Box[b].Left);
         EXPECT_EQ(na->Entries[e].second.Box[b].Top, opnieuw->Entries[e].second.Box[b].Top);
       }
