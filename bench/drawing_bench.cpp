@@ -13,15 +13,35 @@
 // made anew (BM_StationsLayout) and after one edit, a node moved a grid step
 // (BM_StationsAfterEdit, the layout the drawing asks for then, which takes what the layout
 // before it kept of the places and costs of the blocks the edit left alone).
+// And what the user of a network window waits for, on that sheet and on grid meshes (7 x 7 and
+// 12 x 12 nodes 100 units apart, 10 x 10 at 60 units, three loads at every node), each in every
+// mode: the paint of the window after its texts changed as a calculation changes them, and until
+// the window has painted their finished layout; the same after one node moved a grid step. Each
+// mode is measured in a process of its own, so that no layout kept from another is taken.
+//   drawing_bench [benchmark options]      the benchmarks above
+//   drawing_bench --figures <sheet>        those figures of this build (sheets: stations,
+//                                          grid7, grid12, grid10x60)
+//   drawing_bench --against <folder> [--turns n] [sheet ...]
+//                                          the same beside those of the build of the benchmarks
+//                                          in that folder (the one-pass layout of 7a1d2491 built
+//                                          with this file), run in turns, the lowest of n turns
+//                                          (3) of each, with the load average
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "core/drawing/goldenblad.h"
+#include "kindproces.h"
 #include "core/drawing/routering.h"
 #include "core/editing/standaarden.h"
 #include "core/model/aanmaken.h"
@@ -44,6 +64,11 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "platform/recordingcanvas.h"
+
+#if __has_include("core/drawing/tekstwerker.h")
+// The window lays the texts out beside its own thread.
+#define WEXA_TEXTS_BESIDE
+#endif
 
 #ifdef WEXA_BENCH_WITH_QT
 #include <QtGui/QGuiApplication>
@@ -160,9 +185,9 @@ BENCHMARK(BM_TextLayoutResultAtDefaults)->Unit(benchmark::kMillisecond);
 
 // ---- A sheet as users draw them ----
 
-// One station as users draw them, on the sheet of a network window. Every station has its own
-// 10 kV source, so that all stations of a sheet are alike.
-struct TStationBuilder {
+// Sheets as users draw them, on the sheet of a network window: stations, each with its own
+// 10 kV source so that all stations of a sheet are alike, and grid meshes.
+struct TSheetBuilder {
   static constexpr int32_t Feeders = 4, Nodes = 4, S = 300, R = 240;
   TNetwerk& net;
   TSheet* sheet;
@@ -278,6 +303,45 @@ struct TStationBuilder {
     Secondary(skLastSchakelaar, ring, 2, "Open punt");
     this->ends.push_back(static_cast<TKnooppuntPresentatie*>(ends.front()->Presentaties.at(0)));
   }
+  // A mesh of n x n nodes spacing apart, 80 m cables of 4x150 Al between neighbours, three
+  // loads of perPhase MW a phase at every node but the corner, which a 1,000 kVA transformer
+  // feeds from a 10 kV source. The middle node is the one an edit moves.
+  void Grid(int32_t n, int32_t spacing, double perPhase) {
+    made.emplace_back();
+    constexpr int32_t x0 = 600, y0 = 400;
+    TKnooppunt* mv = Node("Net MS", x0 - 400, y0, 10);
+    auto* source = static_cast<TNetvoeding*>(CreateElement(ekNetvoeding, mv));
+    SetDefaultSourceValues(*source);
+    source->Sk2nom = 300;
+    Element(source, mv, "Net 10 kV");
+    std::vector<TKnooppunt*> nodes;
+    for (int32_t j = 0; j < n; ++j)
+      for (int32_t i = 0; i < n; ++i)
+        nodes.push_back(
+            Node("K" + std::to_string(i + 1) + "-" + std::to_string(j + 1), x0 + i * spacing, y0 + j * spacing, 0.4));
+    auto* trafo = static_cast<TTrafo*>(Branch(tkTrafo, mv, nodes.front(), "Trafo"));
+    SetDefaultTransformerValues(*trafo);
+    CopyTransformerType(*FindTransformerTypeByName("1000 kVA 10/0,4 kV Dyn5"), *trafo->TrafoType);
+    trafo->s_N_PE = trafo->s_PE_a = true;
+    trafo->Ra = 1;
+    const auto at = [&](int32_t i, int32_t j) { return nodes[size_t(j * n + i)]; };
+    for (int32_t j = 0; j < n; ++j)
+      for (int32_t i = 0; i < n; ++i) {
+        if (i + 1 < n)
+          Cable(at(i, j), at(i + 1, j), "Kabel " + at(i, j)->Naam + " " + at(i + 1, j)->Naam, "4x150 Al XLPE", 80);
+        if (j + 1 < n)
+          Cable(at(i, j), at(i, j + 1), "Kabel " + at(i, j)->Naam + " " + at(i, j + 1)->Naam, "4x150 Al XLPE", 80);
+      }
+    for (size_t k = 1; k < nodes.size(); ++k)
+      for (int32_t l = 1; l <= 3; ++l) {
+        auto* load = static_cast<TBelasting*>(CreateElement(ekBelasting, nodes[k]));
+        load->GedragSoort = bgS;
+        load->Pa = load->Pb = load->Pc = perPhase;
+        load->Qa = load->Qb = load->Qc = perPhase / 4;
+        Element(load, nodes[k], "Last " + nodes[k]->Naam + "-" + std::to_string(l));
+      }
+    ends.push_back(static_cast<TKnooppuntPresentatie*>(at(n / 2, n / 2)->Presentaties.at(0)));
+  }
 };
 
 // What the drawing shows of an object in one mode: its label lists and whether a fault is
@@ -312,17 +376,97 @@ void ForLabels(TKardonObject& o, const std::function<void(std::initializer_list<
   }
 }
 
-// 169 stations on one sheet, of four variants, with the texts the calculations give each
-// variant calculated in a network window of its own (calculating the whole sheet's short
-// circuit would take long).
-struct TStationsSheet {
-  static constexpr int32_t Variants = 4;
-  const int32_t Rows = std::getenv("WEXA_BENCH_SIDE") ? std::atoi(std::getenv("WEXA_BENCH_SIDE")) : 13, Columns = Rows;
+// What the drawing shows of each of the objects now, and the same put back.
+void CaptureLabels(const std::vector<TKardonObject*>& objects, std::vector<TLabels>& to) {
+  for (TKardonObject* o : objects)
+    ForLabels(*o, [&](std::initializer_list<TStringList*> lists, uint8_t* storing) {
+      TLabels& l = to.emplace_back();
+      for (const TStringList* list : lists) l.Lists.push_back(*list);
+      l.Storing = storing != nullptr ? *storing : 0;
+    });
+}
+void RestoreLabels(const std::vector<TKardonObject*>& objects, const std::vector<TLabels>& from) {
+  for (size_t j = 0; j < objects.size(); ++j)
+    ForLabels(*objects[j], [&](std::initializer_list<TStringList*> lists, uint8_t* storing) {
+      size_t i = 0;
+      for (TStringList* list : lists) *list = from.at(j).Lists.at(i++);
+      if (storing != nullptr) *storing = from.at(j).Storing;
+    });
+}
+
+// The calculation of the mode (0 edit, then load flow, short circuit, touch voltage and the
+// loading over a day) as the ribbon starts it, from edit mode.
+const TBerekening ModeKinds[] = {bGeen, b9LF, bKRT, bWexa, bLS};
+void Calculate(TNetwerkVenster& v, size_t mode) {
+  v.MEditMode();
+  const TBerekening kind = ModeKinds[mode];
+  if (kind == b9LF) v.MLF9Berekening(true);
+  if (kind == bKRT) v.MKortsluitBerekening(true);
+  if (kind == bWexa) v.MWexaBerekening(true);
+  if (kind == bLS) v.MNetbelastingsBerekening(true);
+}
+
+// A sheet drawn in a network window of its own, as users draw them, with the texts every
+// calculation gives its objects kept to be shown again one mode after another. The program's
+// globals and the bundled type library are set up for it.
+struct TWindowSheet {
   TScriptedUserInterface ui;
   std::unique_ptr<TUserInterfaceScope> scope;
   std::unique_ptr<TNetwerkVenster> all;
   size_t objects = 0;
   std::vector<TKnooppuntPresentatie*> moved;  // the nodes an edit moves, one of them each time
+
+  TWindowSheet() {
+    ui.Strict = false;
+    scope = std::make_unique<TUserInterfaceScope>(ui);
+    InitializeModelGlobals();
+    InitializeCalcRunSettings();
+    CreateProgramOptions();
+    TStringList messages;
+    LeesTypeBestanden(std::string(WEXA_SOURCE_DIR) + "/examples/Types.xlsx", "", messages);
+  }
+  virtual ~TWindowSheet() {
+    all.reset();
+    ClearTypeLibrary();
+    FreeProgramOptions();
+  }
+  static std::unique_ptr<TNetwerkVenster> Window() {
+    auto v = std::make_unique<TNetwerkVenster>();
+    v->Blad = StandaardBladDiensten();
+    v->SetDrawingSize(Width, Height);
+    v->InitNieuwNetwerk();
+    return v;
+  }
+  // The window's sheet, built, is counted and shown whole.
+  void Built() {
+    all->NetworkChanged(8);
+    const TNetwerk& n = *all->Netwerk();
+    objects = n.KnoopLijst.size() + n.TakLijst.size() + n.SecundairLijst.size();
+    for (const TKnooppunt* k : n.KnoopLijst) objects += k->ElementLijst.size();
+    // From the symbols, not the sheet's extent: that would lay the texts out already.
+    TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const TKnooppunt* k : n.KnoopLijst)
+      for (const TKardonObjectPresentatie* q : k->Presentaties) {
+        const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
+        box = {std::min(box.Left, p->X - 200), std::min(box.Top, p->Y - 200), std::max(box.Right, p->X + 400),
+               std::max(box.Bottom, p->Y + 200)};
+      }
+    TNetwerkSheet& view = all->ActiveSheet->NetwerkSheet;
+    view.M = {(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
+    view.Z = float(std::min(double(Width) / (box.Right - box.Left), double(Height) / (box.Bottom - box.Top)));
+  }
+  TNetwerk& Net() { return *all->Netwerk(); }
+  const TSheet* Sheet() const { return all->ActiveSheet; }
+  // Every object showing the texts of the mode.
+  virtual void Show(size_t mode) = 0;
+};
+
+// 169 stations on one sheet, of four variants, with the texts the calculations give each
+// variant calculated in a network window of its own (calculating the whole sheet's short
+// circuit would take long).
+struct TStationsSheet : TWindowSheet {
+  static constexpr int32_t Variants = 4;
+  const int32_t Rows = std::getenv("WEXA_BENCH_SIDE") ? std::atoi(std::getenv("WEXA_BENCH_SIDE")) : 13, Columns = Rows;
   std::vector<std::vector<TKardonObject*>> stations;  // what each station of the sheet made
   // Per mode and variant, per object a station of the variant made.
   std::vector<std::array<std::vector<TLabels>, Variants>> labels;
@@ -331,73 +475,29 @@ struct TStationsSheet {
     return int32_t((station + station / size_t(columns)) % Variants);
   }
   TStationsSheet() {
-    ui.Strict = false;
-    scope = std::make_unique<TUserInterfaceScope>(ui);
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-    TStringList messages;
-    LeesTypeBestanden(std::string(WEXA_SOURCE_DIR) + "/examples/Types.xlsx", "", messages);
-    const auto window = [] {
-      auto v = std::make_unique<TNetwerkVenster>();
-      v->Blad = StandaardBladDiensten();
-      v->SetDrawingSize(Width, Height);
-      v->InitNieuwNetwerk();
-      return v;
-    };
-    labels.resize(5);
+    labels.resize(std::size(ModeKinds));
     for (int32_t variant = 0; variant < Variants; ++variant) {
-      auto one = window();
-      TStationBuilder template_{*one->Netwerk(), one->ActiveSheet};
+      auto one = Window();
+      TSheetBuilder template_{*one->Netwerk(), one->ActiveSheet};
       template_.Station(0, 200, variant);
       one->NetworkChanged(8);
-      size_t mode = 0;
-      for (const TBerekening kind : {bGeen, b9LF, bKRT, bWexa, bLS}) {
-        one->MEditMode();
-        if (kind == b9LF) one->MLF9Berekening(true);
-        if (kind == bKRT) one->MKortsluitBerekening(true);
-        if (kind == bWexa) one->MWexaBerekening(true);
-        if (kind == bLS) one->MNetbelastingsBerekening(true);
-        std::vector<TLabels>& to = labels[mode++][size_t(variant)];
-        for (TKardonObject* o : template_.made.front())
-          ForLabels(*o, [&](std::initializer_list<TStringList*> lists, uint8_t* storing) {
-            TLabels& l = to.emplace_back();
-            for (const TStringList* list : lists) l.Lists.push_back(*list);
-            l.Storing = storing != nullptr ? *storing : 0;
-          });
+      for (size_t mode = 0; mode < std::size(ModeKinds); ++mode) {
+        Calculate(*one, mode);
+        CaptureLabels(template_.made.front(), labels[mode][size_t(variant)]);
       }
     }
-    all = window();
-    TStationBuilder builder{*all->Netwerk(), all->ActiveSheet};
+    all = Window();
+    TSheetBuilder builder{*all->Netwerk(), all->ActiveSheet};
     for (int32_t row = 0; row < Rows; ++row)
       for (int32_t column = 0; column < Columns; ++column)
         builder.Station(column * 1800, row * 1400 + 200, VariantOf(builder.made.size(), Columns));
     moved = builder.ends;
     stations = builder.made;
-    all->NetworkChanged(8);
-    const TNetwerk& n = *all->Netwerk();
-    objects = n.KnoopLijst.size() + n.TakLijst.size() + n.SecundairLijst.size();
-    for (const TKnooppunt* k : n.KnoopLijst) objects += k->ElementLijst.size();
+    Built();
   }
-  ~TStationsSheet() {
-    all.reset();
-    ClearTypeLibrary();
-    FreeProgramOptions();
-  }
-
-  TNetwerk& Net() { return *all->Netwerk(); }
-  const TSheet* Sheet() const { return all->ActiveSheet; }
-  // Every station of the sheet showing the texts of the mode.
-  void Show(size_t mode) {
-    for (size_t s = 0; s < stations.size(); ++s) {
-      const std::vector<TLabels>& from = labels.at(mode)[size_t(VariantOf(s, Columns))];
-      for (size_t j = 0; j < stations[s].size(); ++j)
-        ForLabels(*stations[s][j], [&](std::initializer_list<TStringList*> lists, uint8_t* storing) {
-          size_t i = 0;
-          for (TStringList* list : lists) *list = from.at(j).Lists.at(i++);
-          if (storing != nullptr) *storing = from.at(j).Storing;
-        });
-    }
+  void Show(size_t mode) override {
+    for (size_t s = 0; s < stations.size(); ++s)
+      RestoreLabels(stations[s], labels.at(mode)[size_t(VariantOf(s, Columns))]);
   }
 };
 
@@ -405,6 +505,27 @@ TStationsSheet& Stations() {
   static TStationsSheet sheet;
   return sheet;
 }
+
+// A grid mesh of n x n nodes, calculated whole in its own window.
+struct TGridSheet : TWindowSheet {
+  std::vector<TKardonObject*> made;
+  std::vector<std::vector<TLabels>> labels;
+  TGridSheet(int32_t n, int32_t spacing, double perPhase) {
+    all = Window();
+    TSheetBuilder builder{*all->Netwerk(), all->ActiveSheet};
+    builder.Grid(n, spacing, perPhase);
+    made = builder.made.front();
+    moved = builder.ends;
+    Built();
+    labels.resize(std::size(ModeKinds));
+    for (size_t mode = 0; mode < std::size(ModeKinds); ++mode) {
+      Calculate(*all, mode);
+      CaptureLabels(made, labels[mode]);
+    }
+    all->MEditMode();
+  }
+  void Show(size_t mode) override { RestoreLabels(made, labels.at(mode)); }
+};
 
 const char* const StationModeNames[] = {"edit", "loadflow", "shortcircuit", "touchvoltage", "loadingoverday"};
 
@@ -447,6 +568,142 @@ void BM_StationsAfterEdit(benchmark::State& state) {
 BENCHMARK(BM_StationsLayout)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StationsAfterEdit)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// ---- The window's paint, after a calculation and after an edit ----
+
+// The sheets of the figures by name: the stations and the grid meshes.
+std::unique_ptr<TWindowSheet> SheetNamed(const std::string& name) {
+  if (name == "stations") return std::make_unique<TStationsSheet>();
+  if (name == "grid7") return std::make_unique<TGridSheet>(7, 100, 0.001);
+  if (name == "grid12") return std::make_unique<TGridSheet>(12, 100, 0.00033);
+  if (name == "grid10x60") return std::make_unique<TGridSheet>(10, 60, 0.00033);
+  return nullptr;
+}
+const char* const FigureSheets[] = {"stations", "grid7", "grid12", "grid10x60"};
+
+// What the user waits for, in ms: the paint of the window after the texts changed as a
+// calculation changes them, and until the sheet shows their finished layout; the same after
+// one node moved a grid step.
+struct TPaintFigures {
+  double PaintCalc = 0, FinishedCalc = 0, PaintEdit = 0, FinishedEdit = 0;
+  double peakMB = 0;
+  bool ok = false;
+};
+
+double MillisecondsOf(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+TPaintFigures MeasurePaints(TWindowSheet& s, size_t mode) {
+  TNetwerkVenster& v = *s.all;
+  const bool result = mode != 0;
+#ifdef WEXA_TEXTS_BESIDE
+  // The window lays its texts out beside its thread, as it does on the screen.
+  v.Omgeving.TekstenKlaar = [] {};
+#endif
+  s.Show(mode);
+  v.NetwerkMode = result ? nmResult : nmEdit;
+  v.ActiveResultaat = ModeKinds[mode];
+#ifdef WEXA_BENCH_WITH_QT
+  QImage image(Width, Height, QImage::Format_RGB32);
+  const auto paint = [&] {
+    QPainter painter(&image);
+    TQtCanvas canvas(painter);
+    v.DrawNetwork(canvas);
+  };
+#else
+  TRecordingCanvas canvas(Width, Height);
+  const auto paint = [&] {
+    canvas.Calls.clear();
+    v.DrawNetwork(canvas);
+  };
+#endif
+  // Until the finished layout is painted: where the paint draws the last layout while the
+  // search runs, the wait for it and the paint that follows.
+  const auto finish = [&] {
+#ifdef WEXA_TEXTS_BESIDE
+    (void)TSheetTextLayout::For(s.Net(), s.Sheet(), result);
+    paint();
+#endif
+  };
+  TPaintFigures f;
+  f.PaintCalc = MillisecondsOf(paint);
+  f.FinishedCalc = f.PaintCalc + MillisecondsOf(finish);
+  s.moved.front()->Y += DrawingGridStep;
+  f.PaintEdit = MillisecondsOf(paint);
+  f.FinishedEdit = f.PaintEdit + MillisecondsOf(finish);
+  f.ok = true;
+  return f;
+}
+
+// --figures <sheet>: the sheet built and calculated once, each mode's figures taken in a
+// process of its own, so that no layout kept from another is taken.
+int PrintFigures(const std::string& name) {
+  std::unique_ptr<TWindowSheet> s = SheetNamed(name);
+  if (!s) return 2;
+  for (size_t mode = 0; mode < std::size(ModeKinds); ++mode) {
+    const TPaintFigures f = bench::InChild<TPaintFigures>([&] { return MeasurePaints(*s, mode); });
+    if (!f.ok) return 1;
+    std::printf("figures %s %s %.1f %.1f %.1f %.1f %zu\n", name.c_str(), StationModeNames[mode], f.PaintCalc,
+                f.FinishedCalc, f.PaintEdit, f.FinishedEdit, s->objects);
+  }
+  return 0;
+}
+
+void PrintLoadAverage(const char* when) {
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = 0;
+  std::printf("load average %s: %.1f %.1f %.1f on %ld processors\n", when, load[0], load[1], load[2],
+              sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+// --against <build folder> [--turns n] [sheet ...]: the figures of this build beside those of
+// the build of the benchmarks in that folder (the one-pass layout), the two run in turns, the
+// lowest of the turns of each.
+int CompareWithBaseline(const std::string& self, const std::string& folder, int32_t turns,
+                        std::vector<std::string> sheets) {
+  if (sheets.empty()) sheets.assign(std::begin(FigureSheets), std::end(FigureSheets));
+  const std::string other = folder + "/bench/drawing_bench";
+  // By build, sheet and mode: the lowest of each figure, and the objects.
+  std::map<std::string, std::array<double, 5>> best[2];
+  PrintLoadAverage("at the start");
+  for (int32_t turn = 0; turn < turns; ++turn)
+    for (const std::string& sheet : sheets)
+      for (int32_t k = 0; k < 2; ++k) {
+        const int32_t build = (turn + k) % 2;  // 0 the baseline, 1 this build; each first in turn
+        const bench::TProgramOutput out = bench::OutputOf({build == 0 ? other : self, "--figures", sheet}, [] {});
+        if (!out.ok) {
+          std::fprintf(stderr, "%s --figures %s failed\n", build == 0 ? other.c_str() : self.c_str(), sheet.c_str());
+          return 1;
+        }
+        std::istringstream in(out.text);
+        std::string word, name, mode;
+        std::array<double, 5> f{};
+        while (in >> word >> name >> mode >> f[0] >> f[1] >> f[2] >> f[3] >> f[4]) {
+          auto [it, added] = best[build].try_emplace(name + " " + mode, f);
+          for (size_t i = 0; i < 4 && !added; ++i) it->second[i] = std::min(it->second[i], f[i]);
+        }
+      }
+  PrintLoadAverage("at the end");
+  std::printf(
+      "ms, the lowest of %d turns; one-pass: the layout of %s; now: this build. The paint returns, and the "
+      "finished layout is painted, after the texts changed as after a calculation and after one node "
+      "moved a grid step\n",
+      turns, folder.c_str());
+  std::printf("%-10s %-15s %8s | %9s %9s %9s %6s | %9s %9s %9s %6s\n", "sheet", "mode", "objects", "one-pass", "paint",
+              "finished", "x", "one-pass", "paint", "finished", "x");
+  for (const std::string& sheet : sheets)
+    for (const char* mode : StationModeNames) {
+      const std::string key = sheet + " " + mode;
+      if (!best[0].count(key) || !best[1].count(key)) continue;
+      const std::array<double, 5>&o = best[0][key], &n = best[1][key];
+      std::printf("%-10s %-15s %8.0f | %9.1f %9.1f %9.1f %6.2f | %9.1f %9.1f %9.1f %6.2f\n", sheet.c_str(), mode, n[4],
+                  o[1], n[0], n[1], n[1] / o[1], o[3], n[2], n[3], n[3] / o[3]);
+    }
+  return 0;
+}
+
 #ifdef WEXA_BENCH_WITH_QT
 void QtRedraw(benchmark::State& state, bool whole) {
   TBenchSheet& s = Sheet();
@@ -475,6 +732,18 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 #endif
+  if (argc == 3 && std::string(argv[1]) == "--figures") return wexa::PrintFigures(argv[2]);
+  if (argc >= 3 && std::string(argv[1]) == "--against") {
+    int32_t turns = 3;
+    std::vector<std::string> sheets;
+    for (int i = 3; i < argc; ++i) {
+      if (std::string(argv[i]) == "--turns" && i + 1 < argc)
+        turns = std::max(1, std::atoi(argv[++i]));
+      else
+        sheets.push_back(argv[i]);
+    }
+    return wexa::CompareWithBaseline(argv[0], argv[2], turns, sheets);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
