@@ -1,10 +1,12 @@
 // Keeping the places of the blocks between two layouts of one sheet. After an edit most blocks
 // stand where they stood among what stood around them: the places such a block may take, and
 // what each costs it, are those the last layout found, so they are taken from it instead of
-// made and costed anew. A block's key holds everything its places and their costs rest on: its
-// presentation and those it is drawn from, what the maker gathered of it, and what lies on the
-// sheet within the furthest any of its costs looks; a key that differs in anything makes the
-// places anew. The search itself runs as it would without them.
+// made and costed anew; and a group of blocks all of which are as they were comes to what it
+// came to. A block's key holds everything its places and their costs rest on: its presentation
+// and those it is drawn from, what the maker gathered of it, and what lies on the sheet within
+// the furthest any of its costs looks; a key that differs in anything makes the places anew, and
+// a group is taken only where the keys of all its blocks are the same. The search itself runs as
+// it would without them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,8 @@
 // The text layout of one sheet, inside: what the sheet shows that the text blocks keep clear of,
 // the blocks that may move with the places each may take, what a place costs, and the search
 // that gives every block its place. The candidates and the gathering of the sheet are in
-// tekstkandidaten.cpp, the costs in tekstkosten.cpp, the search in tekstzoeken.cpp.
+// tekstkandidaten.cpp, the costs in tekstkosten.cpp, the search in tekstzoeken.cpp, what is
+// kept from one layout for the next in tekstbewaren.cpp.
 #pragma once
 
 #include <algorithm>

@@ -1,19 +1,20 @@
 // Where the text blocks of the nodes, branches, elements and switches of a sheet are drawn.
-// A block the user has moved is drawn at its stored offset. A block still at its default place
-// is drawn there when that place is free and reads as its own object's; when it would lie on or
-// touch another block, lie on a symbol, on a mark a calculation drew or under a line, or be
-// taken for another object's, it is drawn at the nearest free place within reach of its
-// default that reads as its own: along its own line, on the other side of it, or around its
-// node; where none is, a line pitch at a time further out, up to a few of its own heights, and
-// along its line as far as it runs. A place reads as its own when the block lies nearer its own
-// object (a switch with what it sits on) than any other of its sort, not alone far from it, and
-// an end block nearer its own node than a node close by and a line pitch from the end blocks
-// it could be taken for. Where no such place is free it stays at its default when that lies on
-// nothing, else takes a free place after all; where none is free it keeps its default. The
-// blocks are placed in the order a saved network holds its objects, so a network laid out in
-// the session in which it was built reads as it does once reopened.
-// Nothing is written to the network: the drawing, the sheet extent, printing and the hit test
-// all take the places of one layout made for the sheet.
+// A block the user has moved is drawn at its stored offset. The others are laid out together by
+// one search over the sheet: every block starts at its default place and takes, of the places it
+// may take within reach of its default (along its own line, on its other side, around its node,
+// further out a step at a time), the one that costs the sheet least with the others where they
+// are; then blocks already placed move again, alone, with the blocks in their way moved, their
+// neighbourhood annealed or the blocks around them put back anew, while that lowers the cost. A
+// place costs its move, and more where the block lies on another block, a symbol or a mark, has a
+// line drawn through it, touches another block, or stands where a reader takes it for another
+// object's or alone far from its own. The blocks fall into independent groups, those whose
+// places may meet, each solved on its own within a fixed amount of work that grows with its
+// blocks; last, blocks still lying on one another move off where a place on no other is to be
+// had. The blocks are taken in the order a saved network holds its objects and every step rests
+// only on what lies near it, so the same sheet gives the same layout in every process and after
+// every edit, as when laid out anew. Nothing is written to the network: the drawing, the sheet
+// extent, printing and the hit test all take the places of one layout made for the sheet, which
+// a network window makes beside its own thread (tekstwerker.h).
 #pragma once
 
 #include <cstdint>

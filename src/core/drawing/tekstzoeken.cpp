@@ -1,11 +1,17 @@
-// The search that gives every text block of a sheet its place: every block starts at its
-// default place; then, in the order a saved network holds its objects, each block that costs
-// more than its move (it lies on something, has a line through it, is taken for another's or
-// lies on or beside another block) takes the place that lowers the layout's cost most: its own
-// cheapest place with the others where they are, or a place whose one or two blockers move to
-// theirs, until no block lowers it. The cost of a block depends only on what lies near it, and
-// every step on the order of the blocks alone, so the same sheet gives the same layout however
-// it came to be, and a change leaves what lies far from it as it was.
+// The search that gives every text block of a sheet its place. The blocks fall into independent
+// groups, those whose places may meet and those whose places may meet theirs, each solved on its
+// own. In a group every block starts at its default place; then, in the order a saved network
+// holds its objects, each block that costs more than its move (it lies on something, has a line
+// through it, is taken for another's or lies on or beside another block) takes the place that
+// lowers the layout's cost most: its own cheapest place with the others where they are, or a
+// place whose blockers move to theirs; one that still costs much gets the deep tries, more places
+// with blockers, its neighbourhood annealed, the blocks around it put back anew. The first round
+// goes through every block; the rounds after it stop when no block lowers the cost or the group
+// has spent its work, a count of the places priced that grows with its blocks. Last, blocks
+// still lying on one another move off where one of them has a place on no other block. The cost
+// of a block depends only on what lies near it, and every step on the order of the blocks alone,
+// so the same sheet gives the same layout however it came to be, and a change leaves the groups
+// far from it as they were.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
