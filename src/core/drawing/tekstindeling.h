@@ -416,6 +416,7 @@ struct TPlace {
   TRect Box;
   int32_t Move;
   int32_t Cost = -1;
+  bool FarAndTaken = false;  // a node's or an element's block far from its own, another of its kind nearer
 };
 
 inline constexpr int32_t MaxFrames = 4;
@@ -693,6 +694,13 @@ class TLayoutMaker {
   // Moves blocks off one another where they have a place on no other.
   void Untangle(const std::vector<int32_t>& members);
   bool OnAnother(int32_t self);
+  // What a place costs a block that moves off another: a block that opens with its element's
+  // name is read as that element's wherever it stands, so far from its symbol it costs what a
+  // place not read as its own costs.
+  int64_t UntangledCost(TMovable& m, TPlace& place);
+  // Of the block's places on no other block, the cheapest so, where it is cheaper than where the
+  // block lies; else where it lies.
+  TBest FreePlace(int32_t self);
   // What the block costs beyond its move where it lies, known while nothing moved within reach.
   int64_t Excess(int32_t i);
   // Places the blocks near where the block belongs anew together, by annealing over a few

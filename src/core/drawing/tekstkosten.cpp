@@ -406,10 +406,16 @@ int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
     return false;
   });
   // On something, whose it reads as hardly matters.
+  place.FarAndTaken = FarAndNearAnother(m, r);
   place.Cost = place.Move + CostOnSomething * on + CostLineThrough * through +
                (on > 0 || Owned(m, r) ? 0 : CostNotOwn) + (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
-               (FarAndNearAnother(m, r) ? CostFarAndTaken : 0);
+               (place.FarAndTaken ? CostFarAndTaken : 0);
   return place.Cost;
+}
+
+int64_t TLayoutMaker::UntangledCost(TMovable& m, TPlace& place) {
+  const int64_t cost = CostOf(m, place);
+  return place.FarAndTaken && m.Named && m.OfElement ? cost - CostFarAndTaken + CostNotOwn : cost;
 }
 
 // End blocks, which carry no name, could be taken for each other's: the two ends of one

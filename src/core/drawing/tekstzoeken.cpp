@@ -669,8 +669,9 @@ bool TLayoutMaker::OnAnother(int32_t self) {
 
 void TLayoutMaker::Untangle(const std::vector<int32_t>& members) {
   // Text on text is the worst a layout can leave: of two blocks that still share a place, one
-  // takes its cheapest place on no other block, where it has one, whatever it lies on there.
-  // A block that found none tries again once something moved within its reach.
+  // takes its cheapest place on no other block where it has one, whatever it lies on there, but
+  // not far from its own symbol and nearer another of its kind, unless its first line names its
+  // element. A block that found none tries again once something moved within its reach.
   untangling_ = true;
   const int64_t budget = work_ + UntangleWorkPerBlock * int64_t(members.size());
   for (const int32_t i : members) knownAt_[size_t(i)] = triedQuick_[size_t(i)] = 0;
@@ -679,13 +680,45 @@ void TLayoutMaker::Untangle(const std::vector<int32_t>& members) {
     for (const int32_t i : members) {
       if (work_ >= budget || Stopped()) return;
       if (changed_[size_t(i)] < triedQuick_[size_t(i)] || !OnAnother(i)) continue;
-      if (Improve(i, First))
+      TMovable& m = movables_[size_t(i)];
+      const int32_t from = m.At, to = FreePlace(i).Index;
+      if (to != from) {
+        MoveTo(i, to);
+        Moved(i, from);
         changed = true;
-      else
+      } else {
         triedQuick_[size_t(i)] = epoch_ + 1;
+      }
     }
     if (!changed) break;
   }
+}
+
+TLayoutMaker::TBest TLayoutMaker::FreePlace(int32_t self) {
+  TMovable& m = movables_[size_t(self)];
+  TPlace& at = m.Places[size_t(m.At)];
+  TBest best{m.At, UntangledCost(m, at) + PairCosts(self, at.Box)};
+  const TRect& reach = ReachOf(m);
+  near_.Start(reach, std::max(m.W, m.H), maxGap_);
+  placed_.ForEach(reach, [&](int32_t other, const TRect& q) {
+    if (other != self && group_[size_t(other)] == group_[size_t(self)]) near_.Add(other, q);
+  });
+  near_.Index();
+  for (size_t k = 0; PlaceOf(m, k) != nullptr; ++k) {
+    if (int32_t(k) == m.At) continue;
+    TPlace& p = m.Places[k];
+    ++work_;
+    int64_t total = UntangledCost(m, p);
+    if (total >= best.Total) continue;
+    const TRect& r = p.Box;
+    const bool cheaper = near_.All(r, [&](int32_t other, const TRect& q) {
+      if (BoxesOverlap(r, q)) return false;
+      total += PairCost(self, r, other, q);
+      return total < best.Total;
+    });
+    if (cheaper) best = {int32_t(k), total};
+  }
+  return best;
 }
 
 void TLayoutMaker::Search(const std::vector<int32_t>& members) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "afdrukregels.h"
 #include "bladbouw.h"
 #include "core/drawing/routering.h"
 #include "core/engineering/secundairhulp.h"
@@ -278,6 +279,118 @@ TEST_F(DrukkeBladen, EveryBlockReadsAsItsOwnAfterEveryCalculation) {
                  " fused cables, seed " + std::to_string(vorm.Zaad));
     LeesNaElkeBerekening(vorm, ruim, ui);
   }
+}
+
+// Two stations on one 10 kV source, each with three feeders of two nodes 220 units apart in
+// rows 220 apart (as close as a user draws them), the feeders of the two stations meshed by two
+// cross links (one opened at its end), loads at the feeder ends and at the first, house
+// connections at the nodes in the middle of the feeders, all added from the ribbon in the order
+// a user adds them.
+class TMaasNet : public TVensterBouw {
+ public:
+  explicit TMaasNet(TNetwerkVenster& v) : TVensterBouw(v, {10700, 10700}) {}
+
+  void Bouw() {
+    const int32_t s = 220, x0 = 10000, y0 = 10000;
+    const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");
+    const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
+    const TKabeltype* streng = FindCableTypeByName("4x95 Al XLPE");
+    const TKabeltype* huis = FindCableTypeByName("4x150 Al XLPE");
+    ASSERT_TRUE(ms && hoofd && streng && huis);
+    TKnooppunt* net = Knoop_("Net MS", x0, y0 + 3 * s, 10);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, net));
+    vul_ = [](TKardonObject& o) {
+      auto& b = static_cast<TNetvoeding&>(o);
+      b.Naam = "Net 10 kV";
+      b.Sk2nom = 300;
+    };
+    v_.MNieuwElement(ekNetvoeding, true);
+    std::vector<TKnooppunt*> eerste, tweede;
+    for (int32_t station = 0; station < 2; ++station) {
+      const std::string nr = std::to_string(station + 1);
+      const int32_t y = y0 + (1 + 3 * station) * s;
+      TKnooppunt* mv = Knoop_("Station " + nr + " MS", x0 + 2 * s, y, 10);
+      TKnooppunt* ls = Knoop_("Station " + nr + " LS", x0 + 3 * s, y);
+      Kabel(net, mv, "Kabel MS" + nr, ms, station == 0 ? 1500 : 2200);
+      ASSERT_NO_FATAL_FAILURE(KlikOp(v_, mv));
+      ASSERT_NO_FATAL_FAILURE(KlikOp(v_, ls, true));
+      vul_ = [&](TKardonObject& o) {
+        auto& t = static_cast<TTrafo&>(o);
+        t.Naam = "Trafo " + nr;
+        CopyTransformerType(
+            *FindTransformerTypeByName(station == 0 ? "400 kVA 10/0,4 kV Dyn5" : "160 kVA 10/0,4 kV Dyn5"),
+            *t.TrafoType);
+        t.s_N_PE = t.s_PE_a = true;
+        t.Ra = 1;
+      };
+      v_.MNieuwTak(tkTrafo);
+      for (int32_t f = 0; f < 3; ++f) {
+        const std::string letter(1, char('A' + 3 * station + f));
+        const int32_t yf = y + (f - 1) * s;
+        TKnooppunt* k1 = Knoop_(letter + "1", x0 + 4 * s, yf);
+        TKnooppunt* k2 = Knoop_(letter + "2", x0 + 5 * s, yf);
+        Kabel(ls, k1, "Kabel " + letter + "1", hoofd, 120 + 10 * f);
+        Kabel(k1, k2, "Kabel " + letter + "2", streng, 80);
+        eerste.push_back(k1);
+        tweede.push_back(k2);
+      }
+    }
+    // The cross links between the two stations' nearest feeders: C2 to D2 closed, C1 to D1
+    // opened at D1.
+    Kabel(tweede[2], tweede[3], "Kabel C2-D2", streng, 90);
+    Kabel(eerste[2], eerste[3], "Kabel C1-D1", streng, 90, true);
+    const auto last = [&](TKnooppunt* k) {
+      ASSERT_NE(Element(k, ekBelasting,
+                        [k](TKardonObject& o) {
+                          auto& l = static_cast<TBelasting&>(o);
+                          l.Naam = "Last " + k->Naam;
+                          l.GedragSoort = bgS;
+                          l.Pa = l.Pb = l.Pc = 0.008;
+                          l.Qa = l.Qb = l.Qc = 0.002;
+                        }),
+                nullptr)
+          << k->Naam;
+    };
+    for (TKnooppunt* k : tweede) last(k);
+    last(eerste[0]);
+    last(Knoop(v_.Net(), "Station 2 LS"));
+    for (size_t i = 1; i < eerste.size(); ++i) ASSERT_NE(HuisAansluiting(eerste[i], huis), nullptr) << eerste[i]->Naam;
+    vul_ = nullptr;
+    KlikOpPunt(v_, x0 - 1000, y0 - 1000);  // nothing selected, so that a calculation takes all
+  }
+};
+
+// After every calculation no block on the sheet runs into another, as the window draws it and
+// on every page of the window's PDF: after the short circuit the house connections' blocks,
+// which have room between their rows for one of them, do not share it; the other stands where
+// it opens with its name beside another element.
+TEST_F(DrukkeBladen, NoBlockOnAnotherOnAMeshedSheetAfterEveryCalculation) {
+  ui.Strict = false;  // the calculations report what is unsafe
+  TNetwerkForm f(nullptr);
+  f.resize(1600, 900);
+  f.show();
+  TMaasNet net(f.Venster());
+  ASSERT_NO_FATAL_FAILURE(net.Bouw());
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(plaatjes);
+  NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}},
+                   [&](int, const char* berekening) {
+                     TNetwerkVenster& v = f.Venster();
+                     const TTelling t = Tel(v.Net(), v.ActiveSheet);
+                     EXPECT_EQ(t.TekstTekst, 0) << berekening;
+                     if (t.TekstTekst > 0)
+                       for (const std::string& w : t.Wat) ADD_FAILURE() << berekening << ": " << w;
+                     v.MZoomFull();
+                     QCoreApplication::processEvents();
+                     EXPECT_TRUE(f.grab().toImage().save(
+                         QString::fromStdString((plaatjes / (std::string("maas_") + berekening + ".png")).string())));
+                   });
+  const fs::path pdf = plaatjes / "maas.pdf";
+  ui.AnswerSaveFile(true, pdf.string());
+  f.Venster().MPDFNetwerk();
+  ASSERT_TRUE(fs::exists(pdf));
+  afdrukregels::ControleerRegels(pdf);
+  afdrukregels::Render(pdf);
 }
 
 }  // namespace
