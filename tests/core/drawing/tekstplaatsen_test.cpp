@@ -11,9 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "core/drawing/tekstindeling.h"
 #include "core/drawing/tekstposities.h"
 #include "core/drawing/tekstwerker.h"
+#include "core/drawing/tekstwerkhulp.h"
 #include "core/editing/raaktest.h"
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
@@ -34,6 +33,8 @@ namespace tekstplaatsen_test {
 namespace {
 
 using drawing_testnet::TekenNetwerk;
+using tekstwerk_test::ExpectSameLayout;
+using tekstwerk_test::TGate;
 
 void SetCorners(std::vector<THoekPunt*>& list, std::initializer_list<TPoint> points) {
   for (const TPoint& p : points) list.push_back(new THoekPunt{p.X, p.Y});
@@ -344,42 +345,6 @@ TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
     }
   }
   FreeProgramOptions();
-}
-
-// A search held back until the test lets it go on.
-struct TGate {
-  std::mutex m;
-  std::condition_variable cv;
-  bool open = true;
-  void Hold() {
-    std::lock_guard<std::mutex> l(m);
-    open = false;
-  }
-  void Open() {
-    {
-      std::lock_guard<std::mutex> l(m);
-      open = true;
-    }
-    cv.notify_all();
-  }
-  void Pass() {
-    std::unique_lock<std::mutex> l(m);
-    cv.wait(l, [&] { return open; });
-  }
-};
-
-void ExpectSameLayout(const TSheetTextLayout& a, const TSheetTextLayout& b, const std::string& after) {
-  ASSERT_EQ(a.Entries.size(), b.Entries.size()) << after;
-  for (size_t e = 0; e < a.Entries.size(); ++e) {
-    ASSERT_EQ(a.Entries[e].first, b.Entries[e].first) << after;
-    for (int32_t k = 0; k < TSheetTextLayout::MaxBlocks; ++k) {
-      EXPECT_EQ(a.Entries[e].second.Offset[k], b.Entries[e].second.Offset[k])
-          << after << ", entry " << e << " block " << k;
-      const TRect &p = a.Entries[e].second.Box[k], &q = b.Entries[e].second.Box[k];
-      EXPECT_TRUE(p.Left == q.Left && p.Top == q.Top && p.Right == q.Right && p.Bottom == q.Bottom)
-          << after << ", entry " << e << " block " << k;
-    }
-  }
 }
 
 // A window's layouts, made beside its thread: while the search is held back the screen gets at

@@ -234,6 +234,41 @@ class TVensterBouw {
     vul_ = nullptr;
     return k->ElementLijst.size() == voor + 1 ? k->ElementLijst.back() : nullptr;
   }
+  // The 10 kV source "Net 10 kV" of 300 MVA at the node.
+  void Bron(TKnooppunt* k) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+    vul_ = [](TKardonObject& o) {
+      auto& b = static_cast<TNetvoeding&>(o);
+      b.Naam = "Net 10 kV";
+      b.Sk2nom = 300;
+    };
+    v_.MNieuwElement(ekNetvoeding, true);
+  }
+  // A transformer of the type from a to b, its star point earthed through 1 ohm.
+  void Trafo(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TTrafotype* type) {
+    ASSERT_NE(type, nullptr) << naam;
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
+    vul_ = [&](TKardonObject& o) {
+      auto& t = static_cast<TTrafo&>(o);
+      t.Naam = naam;
+      CopyTransformerType(*type, *t.TrafoType);
+      t.s_N_PE = t.s_PE_a = true;
+      t.Ra = 1;
+    };
+    v_.MNieuwTak(tkTrafo);
+    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
+  }
+  // A load from the ribbon at the node, of p MW and q Mvar a phase.
+  TElement* Last(TKnooppunt* k, const std::string& naam, double p, double q) {
+    return Element(k, ekBelasting, [naam, p, q](TKardonObject& o) {
+      auto& l = static_cast<TBelasting&>(o);
+      l.Naam = naam;
+      l.GedragSoort = bgS;
+      l.Pa = l.Pb = l.Pc = p;
+      l.Qa = l.Qb = l.Qc = q;
+    });
+  }
   // A house connection "Huis <node>" of 15 m of the cable type with a load of 2 kW at the node.
   TElement* HuisAansluiting(TKnooppunt* k, const TKabeltype* type) {
     return Element(k, ekAansluiting, [k, type](TKardonObject& o) {

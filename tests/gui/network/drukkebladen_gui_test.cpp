@@ -67,17 +67,11 @@ class TDrukNet : public TVensterBouw {
     TKnooppunt* ms2 = Knoop_("Station 2 MS", xs2, y0, 10);
     TKnooppunt* ls1 = Knoop_("Station 1 LS", SnapToDrawingGrid(x0 + 2 * s), yls);
     TKnooppunt* ls2 = Knoop_("Station 2 LS", xs2, SnapToDrawingGrid(y0 + 2 * r));
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, net));
-    vul_ = [](TKardonObject& o) {
-      auto& b = static_cast<TNetvoeding&>(o);
-      b.Naam = "Net 10 kV";
-      b.Sk2nom = 300;
-    };
-    v_.MNieuwElement(ekNetvoeding, true);
+    ASSERT_NO_FATAL_FAILURE(Bron(net));
     Kabel(net, ms1, "Kabel MS1", ms, 1500);
     Kabel(ms1, ms2, "Kabel MS2", ms, 900);
-    Trafo(ms1, ls1, "Trafo 1", *trafo[0]);
-    Trafo(ms2, ls2, "Trafo 2", *trafo[1]);
+    Trafo(ms1, ls1, "Trafo 1", trafo[0]);
+    Trafo(ms2, ls2, "Trafo 2", trafo[1]);
     // The fused feeders of the first station, a row each.
     std::vector<std::vector<TKnooppunt*>> richtingen;
     for (int32_t f = 0; f < vorm_.Richtingen; ++f) {
@@ -162,30 +156,9 @@ class TDrukNet : public TVensterBouw {
   // A choice of n, from the seed.
   size_t Kies(size_t n) { return size_t(kans_() % n); }
 
-  void Trafo(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TTrafotype& type) {
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
-    vul_ = [&](TKardonObject& o) {
-      auto& t = static_cast<TTrafo&>(o);
-      t.Naam = naam;
-      CopyTransformerType(type, *t.TrafoType);
-      t.s_N_PE = t.s_PE_a = true;
-      t.Ra = 1;
-    };
-    v_.MNieuwTak(tkTrafo);
-    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
-  }
   void Last(TKnooppunt* k, const std::string& naam) {
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
     const double p = 0.003 + 0.001 * double(Kies(8));
-    vul_ = [&](TKardonObject& o) {
-      auto& l = static_cast<TBelasting&>(o);
-      l.Naam = naam;
-      l.GedragSoort = bgS;
-      l.Pa = l.Pb = l.Pc = p / 3;
-      l.Qa = l.Qb = l.Qc = p / 10;
-    };
-    v_.MNieuwElement(ekBelasting, true);
+    ASSERT_NE(TVensterBouw::Last(k, naam, p / 3, p / 10), nullptr) << naam;
   }
   void Huis(TKnooppunt* k) { ASSERT_NE(HuisAansluiting(k, huis_), nullptr) << k->Naam; }
   // What a user hangs at a feeder node, as often as on the newcomer's sheet (loads at about
@@ -298,13 +271,7 @@ class TMaasNet : public TVensterBouw {
     const TKabeltype* huis = FindCableTypeByName("4x150 Al XLPE");
     ASSERT_TRUE(ms && hoofd && streng && huis);
     TKnooppunt* net = Knoop_("Net MS", x0, y0 + 3 * s, 10);
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, net));
-    vul_ = [](TKardonObject& o) {
-      auto& b = static_cast<TNetvoeding&>(o);
-      b.Naam = "Net 10 kV";
-      b.Sk2nom = 300;
-    };
-    v_.MNieuwElement(ekNetvoeding, true);
+    ASSERT_NO_FATAL_FAILURE(Bron(net));
     std::vector<TKnooppunt*> eerste, tweede;
     for (int32_t station = 0; station < 2; ++station) {
       const std::string nr = std::to_string(station + 1);
@@ -312,18 +279,8 @@ class TMaasNet : public TVensterBouw {
       TKnooppunt* mv = Knoop_("Station " + nr + " MS", x0 + 2 * s, y, 10);
       TKnooppunt* ls = Knoop_("Station " + nr + " LS", x0 + 3 * s, y);
       Kabel(net, mv, "Kabel MS" + nr, ms, station == 0 ? 1500 : 2200);
-      ASSERT_NO_FATAL_FAILURE(KlikOp(v_, mv));
-      ASSERT_NO_FATAL_FAILURE(KlikOp(v_, ls, true));
-      vul_ = [&](TKardonObject& o) {
-        auto& t = static_cast<TTrafo&>(o);
-        t.Naam = "Trafo " + nr;
-        CopyTransformerType(
-            *FindTransformerTypeByName(station == 0 ? "400 kVA 10/0,4 kV Dyn5" : "160 kVA 10/0,4 kV Dyn5"),
-            *t.TrafoType);
-        t.s_N_PE = t.s_PE_a = true;
-        t.Ra = 1;
-      };
-      v_.MNieuwTak(tkTrafo);
+      Trafo(mv, ls, "Trafo " + nr,
+            FindTransformerTypeByName(station == 0 ? "400 kVA 10/0,4 kV Dyn5" : "160 kVA 10/0,4 kV Dyn5"));
       for (int32_t f = 0; f < 3; ++f) {
         const std::string letter(1, char('A' + 3 * station + f));
         const int32_t yf = y + (f - 1) * s;
@@ -339,18 +296,7 @@ class TMaasNet : public TVensterBouw {
     // opened at D1.
     Kabel(tweede[2], tweede[3], "Kabel C2-D2", streng, 90);
     Kabel(eerste[2], eerste[3], "Kabel C1-D1", streng, 90, true);
-    const auto last = [&](TKnooppunt* k) {
-      ASSERT_NE(Element(k, ekBelasting,
-                        [k](TKardonObject& o) {
-                          auto& l = static_cast<TBelasting&>(o);
-                          l.Naam = "Last " + k->Naam;
-                          l.GedragSoort = bgS;
-                          l.Pa = l.Pb = l.Pc = 0.008;
-                          l.Qa = l.Qb = l.Qc = 0.002;
-                        }),
-                nullptr)
-          << k->Naam;
-    };
+    const auto last = [&](TKnooppunt* k) { ASSERT_NE(Last(k, "Last " + k->Naam, 0.008, 0.002), nullptr) << k->Naam; };
     for (TKnooppunt* k : tweede) last(k);
     last(eerste[0]);
     last(Knoop(v_.Net(), "Station 2 LS"));

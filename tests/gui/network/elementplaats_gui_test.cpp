@@ -47,16 +47,7 @@ class TElementNet : public TVensterBouw {
     ASSERT_NO_FATAL_FAILURE(KlikOp(v_, ms));
     vul_ = [](TKardonObject& o) { static_cast<TNetvoeding&>(o).Naam = "Net"; };
     v_.MNieuwElement(ekNetvoeding, true);
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, ms));
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, ls, true));
-    vul_ = [&](TKardonObject& o) {
-      auto& t = static_cast<TTrafo&>(o);
-      t.Naam = "Trafo";
-      CopyTransformerType(*FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"), *t.TrafoType);
-      t.s_N_PE = t.s_PE_a = true;
-      t.Ra = 1;
-    };
-    v_.MNieuwTak(tkTrafo);
+    Trafo(ms, ls, "Trafo", FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"));
     const int32_t xa[3] = {10040, 10280, 10580};
     TKnooppunt* vorige = ls;
     for (int32_t i = 0; i < 3; ++i) {
@@ -83,17 +74,7 @@ class TElementNet : public TVensterBouw {
     KlikOpPunt(v_, 20000, 20000);
   }
 
-  void Last(TKnooppunt* k) {
-    ASSERT_NE(Element(k, ekBelasting,
-                      [k](TKardonObject& o) {
-                        auto& l = static_cast<TBelasting&>(o);
-                        l.Naam = "Last " + k->Naam;
-                        l.GedragSoort = bgS;
-                        l.Pa = l.Pb = l.Pc = 0.004 / 3;
-                        l.Qa = l.Qb = l.Qc = 0.0004;
-                      }),
-              nullptr);
-  }
+  void Last(TKnooppunt* k) { ASSERT_NE(TVensterBouw::Last(k, "Last " + k->Naam, 0.004 / 3, 0.0004), nullptr); }
   TElement* Huis(TKnooppunt* k) { return HuisAansluiting(k, huis_); }
 
  private:

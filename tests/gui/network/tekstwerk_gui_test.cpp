@@ -9,14 +9,13 @@
 #include <QtGui/QImage>
 
 #include <cmath>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "bladbouw.h"
 #include "core/drawing/tekstwerker.h"
+#include "core/drawing/tekstwerkhulp.h"
 #include "core/model/options.h"
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
@@ -39,41 +38,20 @@ class TMaasRaster : public TVensterBouw {
     const TKabeltype* kabel = FindCableTypeByName("4x150 Al XLPE");
     ASSERT_NE(kabel, nullptr);
     TKnooppunt* mv = Knoop_("Net MS", 9800, 10000, 10);
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, mv));
-    vul_ = [](TKardonObject& o) { static_cast<TNetvoeding&>(o).Naam = "Net 10 kV"; };
-    v_.MNieuwElement(ekNetvoeding, true);
+    ASSERT_NO_FATAL_FAILURE(Bron(mv));
     std::vector<TKnooppunt*> knopen;
     for (int32_t j = 0; j < n; ++j)
       for (int32_t i = 0; i < n; ++i)
         knopen.push_back(Knoop_("K" + std::to_string(i + 1) + std::to_string(j + 1), 10000 + i * s, 10000 + j * s));
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, mv));
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, knopen.front(), true));
-    vul_ = [](TKardonObject& o) {
-      auto& t = static_cast<TTrafo&>(o);
-      t.Naam = "Trafo";
-      CopyTransformerType(*FindTransformerTypeByName("1000 kVA 10/0,4 kV Dyn5"), *t.TrafoType);
-      t.s_N_PE = t.s_PE_a = true;
-      t.Ra = 1;
-    };
-    v_.MNieuwTak(tkTrafo);
+    Trafo(mv, knopen.front(), "Trafo", FindTransformerTypeByName("1000 kVA 10/0,4 kV Dyn5"));
     const auto at = [&](int32_t i, int32_t j) { return knopen[size_t(j * n + i)]; };
     for (int32_t j = 0; j < n; ++j)
       for (int32_t i = 0; i < n; ++i) {
         if (i + 1 < n) Kabel(at(i, j), at(i + 1, j), "Kabel " + at(i, j)->Naam + "-" + at(i + 1, j)->Naam, kabel, 80);
         if (j + 1 < n) Kabel(at(i, j), at(i, j + 1), "Kabel " + at(i, j)->Naam + "-" + at(i, j + 1)->Naam, kabel, 80);
       }
-    for (size_t k = 1; k < knopen.size(); ++k) {
-      TKnooppunt* knoop = knopen[k];
-      ASSERT_NE(Element(knoop, ekBelasting,
-                        [knoop](TKardonObject& o) {
-                          auto& b = static_cast<TBelasting&>(o);
-                          b.Naam = "Last " + knoop->Naam;
-                          b.GedragSoort = bgS;
-                          b.Pa = b.Pb = b.Pc = 0.001;
-                          b.Qa = b.Qb = b.Qc = 0.00025;
-                        }),
-                nullptr);
-    }
+    for (size_t k = 1; k < knopen.size(); ++k)
+      ASSERT_NE(Last(knopen[k], "Last " + knopen[k]->Naam, 0.001, 0.00025), nullptr) << knopen[k]->Naam;
     vul_ = nullptr;
     KlikOpPunt(v_, 9000, 9000);  // nothing selected
     midden_ = at(n / 2, n / 2);
@@ -84,35 +62,13 @@ class TMaasRaster : public TVensterBouw {
   TKnooppunt* midden_ = nullptr;
 };
 
-// The search held back until the test lets it go on.
-struct TSluis {
-  std::mutex m;
-  std::condition_variable cv;
-  bool open = true;
-  void Dicht() {
-    std::lock_guard<std::mutex> l(m);
-    open = false;
-  }
-  void Open() {
-    {
-      std::lock_guard<std::mutex> l(m);
-      open = true;
-    }
-    cv.notify_all();
-  }
-  void Wacht() {
-    std::unique_lock<std::mutex> l(m);
-    cv.wait(l, [&] { return open; });
-  }
-};
-
 class TekstenNaastHetVenster : public TBladTest<> {};
 
 TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIsTheLayoutMadeAnew) {
   ui.Strict = false;
   const bool slepen = ProgramOptions->SleepVerhindering;
   ProgramOptions->SleepVerhindering = false;
-  TSluis sluis;
+  tekstwerk_test::TGate sluis;
   {
     TNetwerkForm f(nullptr);
     f.resize(1200, 800);
@@ -127,7 +83,7 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     ASSERT_NE(teksten, nullptr);
     const auto voor = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
     // No search runs now: the hook may be set.
-    teksten->BeforeSearch = [&] { sluis.Wacht(); };
+    teksten->BeforeSearch = [&] { sluis.Pass(); };
 
     // The middle node dragged a grid step down, pressed on its rail.
     TKnooppunt* k = raster.Midden();
@@ -138,7 +94,7 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     const TPoint o = v.SheetOffset();
     const int32_t x = o.X + int32_t(std::lround(z * p->X)), y = o.Y + int32_t(std::lround(z * p->Y));
     const int32_t stap = int32_t(std::lround(z * DrawingGridStep)), hoogte = p->Y;
-    sluis.Dicht();
+    sluis.Hold();
     v.FormMouseDown(TMuisKnop::Links, {}, x, y);
     v.FormMouseMove({}, x, y + stap / 2);
     v.FormMouseMove({}, x, y + stap);
@@ -159,17 +115,7 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     sluis.Open();
     const auto na = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
     EXPECT_TRUE(teksten->Ready(v.ActiveSheet, true));
-    const auto opnieuw = TSheetTextLayout::Make(v.Net(), v.ActiveSheet, true);
-    ASSERT_EQ(na->Entries.size(), opnieuw->Entries.size());
-    for (size_t e = 0; e < na->Entries.size(); ++e) {
-      ASSERT_EQ(na->Entries[e].first, opnieuw->Entries[e].first);
-      for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) {
-        EXPECT_EQ(na->Entries[e].second.Offset[b], opnieuw->Entries[e].second.Offset[b])
-            << "entry " << e << " block " << b;
-        EXPECT_EQ(na->Entries[e].second.Box[b].Left, opnieuw->Entries[e].second.Box[b].Left);
-        EXPECT_EQ(na->Entries[e].second.Box[b].Top, opnieuw->Entries[e].second.Box[b].Top);
-      }
-    }
+    tekstwerk_test::ExpectSameLayout(*na, *TSheetTextLayout::Make(v.Net(), v.ActiveSheet, true), "after the drag");
     QCoreApplication::processEvents();
     EXPECT_TRUE(
         f.Tekening()->grab().toImage().save(QString::fromStdString((plaatjes / "raster_gesleept_klaar.png").string())));
