@@ -104,7 +104,7 @@ struct TBlockSource {
 };
 
 // The blocks of one presentation of each kind: their lines, look and anchors, and their boxes at
-// an offset as the drawing writes them now.
+// an offset as the drawing writes them now (with the option as it is set).
 template <class Blocks>
 struct TBlocksOf {
   // False when the block is not drawn.
@@ -112,17 +112,6 @@ struct TBlocksOf {
     const Blocks& self = static_cast<const Blocks&>(*this);
     TBlockAnchor a;
     return self.Anchor(b, a) && BlockBoxAt(self.Lines(b), self.Look(), a, o, DrawingOptions().VerticaleTeksten, r);
-  }
-  bool Source(int32_t b, TBlockSource& s) const {
-    const Blocks& self = static_cast<const Blocks&>(*this);
-    if (!self.Anchor(b, s.Anchor)) return false;
-    const TTextLook look = self.Look();
-    s.Lines = self.Lines(b);
-    s.Size = look.Size;
-    s.Font = look.Font;
-    s.Style = look.Style;
-    s.UpsideDown = look.UpsideDown;
-    return true;
   }
 };
 

@@ -115,24 +115,31 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   changed_.notify_all();
 }
 
-std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet, bool resultMode) {
-  Deliver();
-  const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
-  TSheetState& s = StateOf(sheet, resultMode);
+std::shared_ptr<const TSheetTextLayout> TTextLayouts::FinishedNow(TSheetState& s, uint64_t fingerprint) {
   for (size_t i = 0; i < s.Finished.size(); ++i)
     if (s.Finished[i].first == fingerprint) {
       std::rotate(s.Finished.begin(), s.Finished.begin() + std::ptrdiff_t(i),
                   s.Finished.begin() + std::ptrdiff_t(i) + 1);
       return s.Finished.front().second;
     }
+  return nullptr;
+}
+
+std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet, bool resultMode) {
+  Deliver();
+  const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
+  TSheetState& s = StateOf(sheet, resultMode);
+  if (auto finished = FinishedNow(s, fingerprint)) return finished;
   if (s.Job == nullptr || s.Job->Fingerprint != fingerprint) Start(s, fingerprint);
   return s.Shown;
 }
 
 std::shared_ptr<const TSheetTextLayout> TTextLayouts::Finished(const TSheet* sheet, bool resultMode) {
-  const std::shared_ptr<const TSheetTextLayout> shown = Shown(sheet, resultMode);
+  Deliver();
+  const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
   TSheetState& s = StateOf(sheet, resultMode);
-  if (s.Job == nullptr) return shown;
+  if (auto finished = FinishedNow(s, fingerprint)) return finished;
+  if (s.Job == nullptr || s.Job->Fingerprint != fingerprint) Start(s, fingerprint);
   const std::shared_ptr<TJob> job = s.Job;
   {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -173,7 +180,13 @@ void TTextLayouts::Work() {
     }
     job->Maker->KeepIn(kept_.front()->Places);
     job->Maker->StopWhen(&stop_);
-    job->Maker->Finish();
+    // A search that cannot finish (out of memory) leaves its layout without places, where the
+    // drawing takes every block's stored offset; whoever waits for it is not kept waiting.
+    try {
+      job->Maker->Finish();
+    } catch (...) {
+      kept_.front()->Places = TKeptPlaces{};
+    }
     const bool wanted = !job->Maker->Stopped();
     job->Maker.reset();
     {

@@ -54,6 +54,8 @@ class TTextLayouts {
   struct TJob;
   struct TSheetState;
   TSheetState& StateOf(const TSheet* sheet, bool resultMode);
+  // The finished layout of the sheet as it is, when it is there.
+  std::shared_ptr<const TSheetTextLayout> FinishedNow(TSheetState& state, uint64_t fingerprint);
   // Takes in the layouts the search finished.
   void Deliver();
   // Gathers the sheet as it is, carries the last layout along and starts the search.

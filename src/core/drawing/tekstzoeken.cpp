@@ -58,7 +58,7 @@ constexpr double WindowHeat = 3000;
 // crowded sheet to come to rest, and for the groups of a sheet as full as a network window
 // shows (of some hundred stations) each; a grid mesh so dense that its blocks have no free
 // places stops there.
-constexpr int64_t WorkPerGroup = 500000;
+constexpr int64_t WorkPerGroup = 300000;
 constexpr int64_t WorkPerBlock = 1000;
 // And what moving blocks off one another may spend after that.
 constexpr int64_t UntangleWorkPerBlock = 500;

@@ -349,10 +349,11 @@ TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
 
 // A window's layouts, made beside its thread: while the search is held back the screen gets at
 // once the sheet's texts at their default places, and after an edit the last finished layout
-// with the blocks of what moved carried along; a run of edits, each asked for on the screen
-// while the search of the one before still waits, a presentation deleted among them, ends in
-// the finished layout of the sheet as it is, which is the layout made anew and is what the
-// drawing, printing and the tests are given.
+// with the blocks of what moved carried along; the edit undone, the finished layout of the sheet
+// as it was is there at once; a run of edits, each asked for on the screen while the search of
+// the one before still waits, a presentation deleted among them, ends in the finished layout of
+// the sheet as it is, which is the layout made anew and is what the drawing, printing and the
+// tests are given.
 TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) {
   CreateProgramOptions();
   {
@@ -400,6 +401,13 @@ TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) 
       EXPECT_EQ(now->Offset[0], was->Offset[0]);
       EXPECT_EQ(now->Box[0].Top, was->Box[0].Top + 20);
       EXPECT_EQ(now->Box[0].Left, was->Box[0].Left);
+
+      // The move undone while its search waits: the finished layout of the sheet as it was is
+      // there at once.
+      TekenNetwerk::NodePresentation(moved)->Y -= 20;
+      EXPECT_TRUE(layouts.Ready(t.sheet, true));
+      EXPECT_EQ(TSheetTextLayout::For(*t.net, t.sheet, true), finished);
+      TekenNetwerk::NodePresentation(moved)->Y += 20;
 
       // More edits while the search waits, each shown at once; one deletes a presentation.
       TekenNetwerk::NodePresentation(moved)->X += 40;
