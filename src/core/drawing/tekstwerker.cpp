@@ -125,22 +125,25 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::FinishedNow(TSheetState& s
   return nullptr;
 }
 
-std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet, bool resultMode) {
+std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, const TSheet* sheet, bool resultMode) {
   Deliver();
   const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
-  TSheetState& s = StateOf(sheet, resultMode);
-  if (auto finished = FinishedNow(s, fingerprint)) return finished;
-  if (s.Job == nullptr || s.Job->Fingerprint != fingerprint) Start(s, fingerprint);
-  return s.Shown;
+  state = &StateOf(sheet, resultMode);
+  if (auto finished = FinishedNow(*state, fingerprint)) return finished;
+  if (state->Job == nullptr || state->Job->Fingerprint != fingerprint) Start(*state, fingerprint);
+  return nullptr;
+}
+
+std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet, bool resultMode) {
+  TSheetState* s = nullptr;
+  if (auto finished = Ask(s, sheet, resultMode)) return finished;
+  return s->Shown;
 }
 
 std::shared_ptr<const TSheetTextLayout> TTextLayouts::Finished(const TSheet* sheet, bool resultMode) {
-  Deliver();
-  const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
-  TSheetState& s = StateOf(sheet, resultMode);
-  if (auto finished = FinishedNow(s, fingerprint)) return finished;
-  if (s.Job == nullptr || s.Job->Fingerprint != fingerprint) Start(s, fingerprint);
-  const std::shared_ptr<TJob> job = s.Job;
+  TSheetState* s = nullptr;
+  if (auto finished = Ask(s, sheet, resultMode)) return finished;
+  const std::shared_ptr<TJob> job = s->Job;
   {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return job->Done; });

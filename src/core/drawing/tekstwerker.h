@@ -56,6 +56,9 @@ class TTextLayouts {
   TSheetState& StateOf(const TSheet* sheet, bool resultMode);
   // The finished layout of the sheet as it is, when it is there.
   std::shared_ptr<const TSheetTextLayout> FinishedNow(TSheetState& state, uint64_t fingerprint);
+  // The same, the layouts finished since taken in; else nil, the search of the sheet as it is
+  // under way.
+  std::shared_ptr<const TSheetTextLayout> Ask(TSheetState*& state, const TSheet* sheet, bool resultMode);
   // Takes in the layouts the search finished.
   void Deliver();
   // Gathers the sheet as it is, carries the last layout along and starts the search.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/tekstplaatsen.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -83,6 +84,8 @@ TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
       EXPECT_EQ(v.NetwerkMode, nmResult);
       EXPECT_EQ(v.ActiveResultaat, soort);
       QCoreApplication::processEvents();
+      // The picture once the window lays its texts out no further.
+      (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
       const QImage img = f.grab().toImage();
       EXPECT_TRUE(img.save(QString::fromStdString((plaatjes / (std::string("netwerkvenster_") + naam + ".png")).string())));
       EXPECT_NE(img, bewerken);  // the results are drawn, not the edit mode

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "core/calc/patronen.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/exchange/excelexport.h"
 #include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
@@ -255,17 +256,20 @@ TEST_F(Dialogen, TheWindowDrawsTheMomentSteppedToAndTheWholeRangeAgain) {
   f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);  // the streets
   w.DoNetbelastingsBerekening(voorbeeld_test::ProfielNetbelasting(), ProgramOptions->Calc);
   ASSERT_EQ(w.ActiveResultaat, bLS);
-  QCoreApplication::processEvents();
-  const QImage bereik = f.grab().toImage();
+  // Each picture once the window lays its texts out no further.
+  const auto gezet = [&] {
+    QCoreApplication::processEvents();
+    (void)TSheetTextLayout::For(w.Net(), w.ActiveSheet, true);
+    return f.grab().toImage();
+  };
+  const QImage bereik = gezet();
   // The evening peak of the profile: its moment drawn, then back to the whole range.
   for (int k = 0; k < 76; ++k) w.MResultModeViewTijdSelect(2);
   EXPECT_EQ(w.Net().LSResult->ViewIndex, 76 - 1);
-  QCoreApplication::processEvents();
-  const QImage moment = f.grab().toImage();
+  const QImage moment = gezet();
   Bewaar(f, "netwerkvenster_netbelasting_moment.png");
   w.MResultModeViewTijdSelect(1);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(f.grab().toImage(), bereik);
+  EXPECT_EQ(gezet(), bereik);
   EXPECT_NE(moment, bereik);
 }
 
