@@ -68,9 +68,8 @@ std::string LackingCharactersText(std::string_view file, const TCodePageWrite& w
     for (const std::string& c : t.Characters) characters += (characters.empty() ? "" : ", ") + ShownCharacter(c);
     list += (list.empty() ? "" : "; ") + Trim(where) + " " + characters;
   }
-  if (write.More) list += "; ...";
-  return std::string(file) + " " + Vertaal("kan deze tekens niet bewaren; het bevat ze als vraagteken:") + " " + list +
-         ".";
+  list += write.More ? "; ..." : ".";
+  return std::string(file) + " " + Vertaal("kan deze tekens niet bewaren; het bevat ze als vraagteken:") + " " + list;
 }
 
 bool IsRealBelowBound(double value, double lower) {
