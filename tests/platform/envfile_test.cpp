@@ -463,7 +463,7 @@ TEST(EnvFile, NoWriterWritesThroughALinkOfAnotherUser) {
       {"a text", [](const fs::path& p) {
          TStringList lines;
          lines.Add("x");
-         lines.SaveToFile(p.string());
+         (void)lines.SaveToFile(p.string());
        }},
       {"a cache file", [](const fs::path& p) { WriteCacheFile(p, "x"); }},
       {"a private file", [](const fs::path& p) { MakeFilePrivate(p); }},

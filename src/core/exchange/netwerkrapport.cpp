@@ -632,12 +632,13 @@ bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& re
   return true;
 }
 
-bool WriteLinesToTextFile(const TStringList& lines, const std::string& fileName) {
+TCodePageWrite WriteLinesToTextFile(const TStringList& lines, const std::string& fileName) {
   try {
-    lines.SaveToFile(fileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    return lines.SaveToFile(fileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
+  } catch (const std::exception& e) {
+    TCodePageWrite niet;
+    niet.Error = e.what();
+    return niet;
   }
 }
 

@@ -32,6 +32,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/meldingen.h"
 #include "core/typelib/typebestanden.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
@@ -377,6 +378,14 @@ bool TMacroRun::CloseTextFile(int32_t slot) {
       // Into the folder judged at the opening, and only while its path still leads there.
       const TWritePlaceHold hold(*f.Place);
       WriteFileAtomically(f.Place->Given, Utf8ToCp1252(f.Content));
+      // A text the macro made may hold what the code page lacks: said, line by line.
+      TCodePageWrite geschreven;
+      geschreven.Written = true;
+      TStringList regels;
+      regels.SetText(f.Content);
+      for (int i = 0; i < regels.Count(); ++i) geschreven.NoteLacking(regels[i], i + 1);
+      if (std::string melding = LackingCharactersText(f.Place->Given.string(), geschreven); !melding.empty())
+        LineNotes.push_back(std::move(melding));
     } catch (const std::exception& e) {
       LineNotes.push_back(e.what());  // the cause: a full disk, a folder that went read-only
       ok = false;

@@ -1,12 +1,16 @@
 // Message texts shared by the type validation and the data checks of network objects:
 // the fault texts of ranges and apostrophes with their tolerances, and the showing of a
-// long message list in dialogs of at most 30 lines each.
+// long message list in dialogs of at most 30 lines each; and the words of the code page of
+// the files the program writes: the refusal of a text it cannot hold, and what a writer
+// holds as "?".
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/cp1252.h"
 
 namespace wexa {
 
@@ -27,6 +31,23 @@ void AppendQuoteText(std::string& messages, std::string_view caption);
 // caption " bevat het teken "Ω" (U+03A9), dat het bestand niet kan bewaren; ": a character that
 // the code page of the network and settings files lacks (a save would write it as "?").
 void AppendCodePageText(std::string& messages, std::string_view caption, std::string_view character);
+
+// The fault texts appended above, which each end in "; " to stand in a list, as one message
+// on its own: the last ";" becomes a full stop ("Naam bevat quote(s)." for one fault, "Naam
+// bevat quote(s); Nr te klein: 0, minimaal 1." for two).
+std::string AsSentence(std::string_view messages);
+// The refusal of a text that holds a character the code page lacks, as a sentence ("Naam bevat
+// het teken "Ł" (U+0141), dat het bestand niet kan bewaren."), the caption as given; empty when
+// the code page holds every character of the text.
+std::string CodePageRefusal(std::string_view caption, std::string_view text);
+
+// What a writer of a file in the code page held as "?", as the user is told it: "<file> kan deze
+// tekens niet bewaren; het bevat ze als vraagteken: <text> "Ł" (U+0141), "ź" (U+017A); <text> ...".
+// A text is named by name when it gives a name for it, else by its section and key ("[FTP]
+// Username"), or in a file without sections by its line ("regel 12"). Empty when nothing was
+// held otherwise than given.
+std::string LackingCharactersText(std::string_view file, const TCodePageWrite& write,
+                                  const std::function<std::string(const TLackingText&)>& name = {});
 
 // The tolerances of the real range tests: a bound is missed only by more than 1e-8
 // relative (for a positive bound; a bound of 0 or on the other side has no tolerance).

@@ -26,6 +26,7 @@
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/main/instellingen.h"
@@ -475,8 +476,11 @@ void TKardonForm::closeEvent(QCloseEvent* event) {
   MainWindowPlacement.Width = g.width();
   MainWindowPlacement.Height = g.height();
   MainWindowPlacement.Maximized = isMaximized();
-  if (!WriteDesktopFile())
+  const TCodePageWrite bureaublad = WriteDesktopFile();
+  if (!bureaublad.Written)
     UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + DesktopFileName(), TMsgDlgType::mtWarning, mbOK);
+  else if (const std::string melding = LackingCharactersText(DesktopFileName(), bureaublad); !melding.empty())
+    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
   kr5Timer_->stop();
   companyTimer_->stop();
   event->accept();

@@ -276,7 +276,8 @@ void TMemoForm::OpslaanAls() {
   d.setDefaultSuffix("txt");
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
   try {
-    Regels().SaveToFile(d.selectedFiles().front().toStdString(), TTextEncoding::Utf8, TLineBreak::Lf);
+    // In UTF-8: every character is written as it is.
+    (void)Regels().SaveToFile(d.selectedFiles().front().toStdString(), TTextEncoding::Utf8, TLineBreak::Lf);
   } catch (const EWexaError& e) {
     QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
   }

@@ -23,6 +23,7 @@
 #include "core/model/options.h"
 #include "core/model/tokenizer.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/batchrapport.h"
 #include "core/windows/main/batchresultaat.h"
 #include "platform/envfile.h"
@@ -198,10 +199,14 @@ std::string RefuseNetworkFile(const std::string& network) {
 // the cause) goes to messages.
 bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages,
                      const char* failure = "not writable.") {
-  std::string why;
-  if (WriteResultLines(lines, fileName, &why)) return true;
-  messages.Add("Result file " + fileName + " " + failure + (why.empty() ? std::string() : " " + why));
-  return false;
+  const TCodePageWrite written = WriteResultLines(lines, fileName);
+  if (!written.Written) {
+    messages.Add("Result file " + fileName + " " + failure + (written.Error.empty() ? std::string() : " " + written.Error));
+    return false;
+  }
+  if (const std::string lacking = LackingCharactersText(fileName, written); !lacking.empty())
+    messages.Add(lacking);
+  return true;
 }
 
 struct TNetworkOwner {

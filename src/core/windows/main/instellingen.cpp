@@ -45,16 +45,6 @@ std::string XdgFolder(const char* variable, const char* fallback) {
   return FolderText(PathFromUtf8(home) / fallback / "wexa");
 }
 
-// Environment references, and "~/" for the home folder as everywhere on this system.
-std::string ExpandFolder(const std::string& text) {
-  std::string folder = ReplaceEnvironmentReferences(text);
-  if (folder == "~" || folder.rfind("~/", 0) == 0) {
-    const std::string home = EnvironmentVariable("HOME");
-    if (!home.empty()) folder = home + folder.substr(1);
-  }
-  return folder;
-}
-
 bool MakeFolder(const std::string& folder) {
   std::error_code ec;
   const std::filesystem::path path = PathFromUtf8(folder);
@@ -69,6 +59,16 @@ std::string CurrentFolder() {
 }
 
 }  // namespace instellingen_detail
+
+// Environment references, and "~/" for the home folder as everywhere on this system.
+std::string ExpandSettingsFolder(const std::string& text) {
+  std::string folder = ReplaceEnvironmentReferences(text);
+  if (folder == "~" || folder.rfind("~/", 0) == 0) {
+    const std::string home = EnvironmentVariable("HOME");
+    if (!home.empty()) folder = home + folder.substr(1);
+  }
+  return folder;
+}
 
 std::function<void(const std::string& fileName)> SettingsFileOpening;
 
@@ -133,8 +133,8 @@ void ReadConfigurationFile(const std::string& configurationFile, std::string& st
     SettingsMessages.Add(e.what());
     return;
   }
-  const std::string start = ExpandFolder(ini->ReadString("Directories", "Start", ""));
-  const std::string set = ExpandFolder(ini->ReadString("Directories", "Set", ""));
+  const std::string start = ExpandSettingsFolder(ini->ReadString("Directories", "Start", ""));
+  const std::string set = ExpandSettingsFolder(ini->ReadString("Directories", "Set", ""));
   if (!start.empty()) {
     if (MakeFolder(start)) {
       startFolder = start;

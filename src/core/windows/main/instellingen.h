@@ -37,6 +37,10 @@ std::string ProgramDataFolder();
 std::string UserConfigFolder();
 std::string UserDataFolder();
 
+// A folder as the configuration file names it: %NAME% environment references, and a leading
+// "~/" for the home folder, replaced.
+std::string ExpandSettingsFolder(const std::string& text);
+
 // The configuration file: ProgramDataFolder() + "Wexa.cfg".
 std::string ConfigurationFileName();
 // Applies the configuration file (section "Directories", keys "Start" and "Set", with
