@@ -405,9 +405,19 @@ TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32
 
 namespace {
 
+// Whether the element's line lies on the line s or crosses it anywhere but where it leaves its
+// node, where the node's other lines may start too.
+bool ElementLineMeets(const TSegment& line, const TSegment& s) {
+  if (DoAxisParallelSegmentsOverlap(line.X1, line.Y1, line.X2, line.Y2, s.X1, s.Y1, s.X2, s.Y2)) return true;
+  int32_t x, y;
+  return IntersectSegmentLines(line.X1, line.Y1, line.X2, line.Y2, s.X1, s.Y1, s.X2, s.Y2, true, true, x, y) &&
+         !(x == line.X1 && y == line.Y1);
+}
+
 // How many of the layout's symbols, marks and fixed texts the element's symbol lies on or its
-// line runs through (but the box at its node's connection point, its node's own symbol), and
-// how many of its lines run through the symbol.
+// line runs through or along (but the box at its node's connection point, its node's own
+// symbol), and how many of its lines run through the symbol or along its edge, or lie on or
+// cross its line. A line along the symbol's edge reads as drawn into it.
 int32_t ElementPlaceHits(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
   TRect symbol;
   GetElementSymbolRect(element, p, symbol);
@@ -416,9 +426,10 @@ int32_t ElementPlaceHits(const TSheetTextLayout& layout, const TElement& element
   int32_t hits = 0;
   for (const TRect& r : layout.Obstacles) {
     const bool atNode = r.Left <= line.X1 && line.X1 <= r.Right && r.Top <= line.Y1 && line.Y1 <= r.Bottom;
-    hits += BoxesOverlap(r, symbol) || (!atNode && SegmentCrossesBox(r, line.X1, line.Y1, line.X2, line.Y2));
+    hits += BoxesOverlap(r, symbol) || (!atNode && IsSegmentInRect(line.X1, line.Y1, line.X2, line.Y2, r));
   }
-  for (const TSegment& s : layout.Lines) hits += SegmentCrossesBox(symbol, s.X1, s.Y1, s.X2, s.Y2);
+  for (const TSegment& s : layout.Lines)
+    hits += IsSegmentInRect(s.X1, s.Y1, s.X2, s.Y2, symbol) || ElementLineMeets(line, s);
   return hits;
 }
 
