@@ -182,18 +182,23 @@ void Plaatje(TNetwerkForm& f, const std::string& naam) {
   EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(plaatje.string())));
 }
 
-class Elementplaats : public TBladTest<> {};
+// The sheet built through the window's commands, in a window as large as a user's.
+class Elementplaats : public TBladTest<> {
+ protected:
+  void SetUp() override {
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(net.Bouw());
+  }
+  TNetwerkForm f{nullptr};
+  TElementNet net{f.Venster()};
+};
 
 // A house connection at A3, which has a load on its right and Last A2 pointing at it from 300
 // units left, and one at C2b, whose rail lies close above C2's: each takes a place where it
 // reads as its own, in edit mode and after the load flow.
 TEST_F(Elementplaats, AHouseConnectionBesideARailReadsAsItsOwn) {
   ui.Strict = false;  // what the load flow warns about
-  TNetwerkForm f(nullptr);
-  f.resize(1600, 900);
-  f.show();
-  TElementNet net(f.Venster());
-  ASSERT_NO_FATAL_FAILURE(net.Bouw());
   TNetwerkVenster& v = f.Venster();
   // Where the first place is clean the element takes it: the loads on their nodes' right.
   for (const char* naam : {"A2", "A3"}) {
@@ -227,11 +232,6 @@ TEST_F(Elementplaats, AHouseConnectionBesideARailReadsAsItsOwn) {
 // points: every one where its symbol and line lie on no line, not even along its symbol's edge,
 // while the other side is free.
 TEST_F(Elementplaats, AnElementAtAMidFeederNodeLiesOnNoLine) {
-  TNetwerkForm f(nullptr);
-  f.resize(1600, 900);
-  f.show();
-  TElementNet net(f.Venster());
-  ASSERT_NO_FATAL_FAILURE(net.Bouw());
   TNetwerkVenster& v = f.Venster();
   std::vector<const TElement*> nieuw;
   for (const char* naam : {"A1", "C1", "LS"}) {
