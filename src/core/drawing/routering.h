@@ -57,4 +57,15 @@ bool RouteOverlapsBranchAtNode(int32_t x1, int32_t y1, int32_t x2, int32_t y2, c
 // Frees the corner points of a list and empties it.
 void FreeCornerPoints(std::vector<THoekPunt*>& corners);
 
+// Where the presentation's line, from its first node over its corners to its second, runs
+// through or along a symbol drawn on its sheet (a node's, an element's, a switch's or fuse's, a
+// transformer's, a load's along a cable; a line along an edge reads as drawn into the symbol)
+// and a route exists that keeps off every one: the automatic route (mode 0) where that keeps
+// off them; else that route, or else the line as it was, with one of its inner pieces (between
+// two bends) moved across itself by the fewest grid steps, up to twenty, that makes it keep off
+// them while the pieces beside it keep their direction and the piece moved lies on no other
+// line at its nodes. Else the line stays as it was. Its own symbols are not looked at: its
+// nodes' where it leaves them, those sitting on it and its own. Returns whether it changed.
+bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakPresentatie& presentation);
+
 }  // namespace wexa

@@ -118,6 +118,15 @@ void TidyCornerPoints(TNetwerk& network, bool all) {
       if (all || p->Slepen) TidyThreeWindingCorners(*static_cast<TDwTrafoPresentatie*>(p));
 }
 
+void RouteDraggedBranchesAroundSymbols(TNetwerk& network) {
+  for (TTak* b : network.TakLijst)
+    for (TKardonObjectPresentatie* pp : b->Presentaties) {
+      auto* p = static_cast<TTakPresentatie*>(pp);
+      if (p->Slepen && IsDragged(p->FirstKnooppuntPresentatie) != IsDragged(p->SecKnooppuntPresentatie))
+        RouteBranchAroundSymbols(network, *b, *p);
+    }
+}
+
 void ResetDraggedTextOffsets(TNetwerk& network) {
   for (TKnooppunt* node : network.KnoopLijst)
     for (TElement* e : node->ElementLijst)
