@@ -519,93 +519,98 @@ void SetPath(TTakPresentatie& p, const TRoutePath& r) {
   for (size_t i = r.Points.size(); i-- > r.First;) p.SecHoeken.push_back(NewCorner(r.Points[i].X, r.Points[i].Y));
 }
 
-// The symbols drawn on a branch's sheet that its line is to keep off; see
-// RouteBranchAroundSymbols.
-class TSymbolsBesideRoute {
- public:
-  TSymbolsBesideRoute(const TNetwerk& network, const TTakPresentatie& own)
-      : first_(own.FirstKnooppuntPresentatie), second_(own.SecKnooppuntPresentatie) {
-    const TSheet* sheet = own.Sheet;
-    TRect r;
-    for (const TKnooppunt* k : network.KnoopLijst) {
-      if (k == nullptr) continue;
-      for (const TKardonObjectPresentatie* q : k->Presentaties) {
-        const auto* np = static_cast<const TKnooppuntPresentatie*>(q);
-        if (!IsNodePresentationVisibleOnSheet(np, sheet)) continue;
-        GetNodeSymbolRect(*np, r);
-        symbols_.push_back({r, np});
-      }
-      for (const TElement* e : k->ElementLijst) {
-        if (e == nullptr) continue;
-        for (const TKardonObjectPresentatie* q : e->Presentaties) {
-          const auto* ep = static_cast<const TElementPresentatie*>(q);
-          if (!IsElementPresentationVisibleOnSheet(ep, sheet) || ep->KnooppuntPresentatie == nullptr ||
-              (ep->X == 0 && ep->Y == 0))
-            continue;
-          GetElementSymbolRect(*e, *ep, r);
-          symbols_.push_back({r, nullptr});
-        }
-      }
+}  // namespace
+
+TRouteObstacles::TRouteObstacles(const TNetwerk& network, const TSheet* sheet) : sheet_(sheet) {
+  TRect r;
+  for (const TKnooppunt* k : network.KnoopLijst) {
+    if (k == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : k->Presentaties) {
+      const auto* np = static_cast<const TKnooppuntPresentatie*>(q);
+      if (!IsNodePresentationVisibleOnSheet(np, sheet)) continue;
+      GetNodeSymbolRect(*np, r);
+      symbols_.push_back({r, np, nullptr});
     }
-    std::vector<TRect> loads;
-    for (const TTak* b : network.TakLijst) {
-      if (b == nullptr) continue;
-      for (const TKardonObjectPresentatie* q : b->Presentaties) {
-        const auto* bp = static_cast<const TTakPresentatie*>(q);
-        if (bp == &own || !IsBranchPresentationVisibleOnSheet(bp, sheet)) continue;
-        if (GetBranchMiddleBox(*b, *bp, r)) symbols_.push_back({r, nullptr});
-        if (GetBranchKindCode(b) != tkKabel) continue;
-        loads.clear();
-        GetCableLoadBoxes(*static_cast<const TKabel*>(b), *bp, loads);
-        for (const TRect& l : loads) symbols_.push_back({l, nullptr});
-      }
-    }
-    for (const TDwTrafo* t : network.DwTrafoLijst) {
-      if (t == nullptr) continue;
-      for (const TKardonObjectPresentatie* q : t->Presentaties) {
-        const auto* tp = static_cast<const TDwTrafoPresentatie*>(q);
-        if (!IsThreeWindingTransformerPresentationVisibleOnSheet(tp, sheet) || tp->Positie == nullptr) continue;
-        GetThreeWindingSymbolRect(*tp, r);
-        symbols_.push_back({r, nullptr});
-      }
-    }
-    for (const TSecundair* s : network.SecundairLijst) {
-      if (s == nullptr) continue;
-      for (const TKardonObjectPresentatie* q : s->Presentaties) {
-        const auto* sp = static_cast<const TSecundairPresentatie*>(q);
-        if (sp->KardonObjectPresentatie == &own || !IsSecondaryPresentationVisibleOnSheet(sp, sheet)) continue;
-        if (GetSecondarySymbolRect(*s, *sp, r)) symbols_.push_back({r, nullptr});
+    for (const TElement* e : k->ElementLijst) {
+      if (e == nullptr) continue;
+      for (const TKardonObjectPresentatie* q : e->Presentaties) {
+        const auto* ep = static_cast<const TElementPresentatie*>(q);
+        if (!IsElementPresentationVisibleOnSheet(ep, sheet) || ep->KnooppuntPresentatie == nullptr ||
+            (ep->X == 0 && ep->Y == 0))
+          continue;
+        GetElementSymbolRect(*e, *ep, r);
+        symbols_.push_back({r, nullptr, nullptr});
       }
     }
   }
+  for (const TTak* b : network.TakLijst) {
+    if (b == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : b->Presentaties) AddCarried(*b, *static_cast<const TTakPresentatie*>(q));
+  }
+  for (const TDwTrafo* t : network.DwTrafoLijst) {
+    if (t == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : t->Presentaties) {
+      const auto* tp = static_cast<const TDwTrafoPresentatie*>(q);
+      if (!IsThreeWindingTransformerPresentationVisibleOnSheet(tp, sheet) || tp->Positie == nullptr) continue;
+      GetThreeWindingSymbolRect(*tp, r);
+      symbols_.push_back({r, nullptr, nullptr});
+    }
+  }
+  for (const TSecundair* s : network.SecundairLijst) {
+    if (s == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : s->Presentaties)
+      AddSecondary(*s, *static_cast<const TSecundairPresentatie*>(q));
+  }
+}
 
-  bool Clear(const TRoutePath& path) const {
-    const std::vector<TPoint>& p = path.Points;
-    if (p.empty()) return true;
-    TRect extent{p[0].X, p[0].Y, p[0].X, p[0].Y};
-    for (const TPoint& q : p) ExtendRectToPoint(q.X, q.Y, extent);
-    for (const TSymbol& s : symbols_) {
-      if (s.Box.Right < extent.Left || s.Box.Left > extent.Right || s.Box.Bottom < extent.Top ||
-          s.Box.Top > extent.Bottom)
+void TRouteObstacles::AddCarried(const TTak& branch, const TTakPresentatie& p) {
+  if (!IsBranchPresentationVisibleOnSheet(&p, sheet_)) return;
+  TRect r;
+  if (GetBranchMiddleBox(branch, p, r)) symbols_.push_back({r, nullptr, &p});
+  if (GetBranchKindCode(&branch) != tkKabel) return;
+  std::vector<TRect> loads;
+  GetCableLoadBoxes(static_cast<const TKabel&>(branch), p, loads);
+  for (const TRect& l : loads) symbols_.push_back({l, nullptr, &p});
+}
+
+void TRouteObstacles::AddSecondary(const TSecundair& s, const TSecundairPresentatie& p) {
+  TRect r;
+  if (IsSecondaryPresentationVisibleOnSheet(&p, sheet_) && GetSecondarySymbolRect(s, p, r))
+    symbols_.push_back({r, nullptr, p.KardonObjectPresentatie});
+}
+
+void TRouteObstacles::Renew(const TNetwerk& network, const TTak& branch, const TTakPresentatie& presentation) {
+  std::erase_if(symbols_, [&](const TSymbol& s) { return s.Carrier == &presentation; });
+  AddCarried(branch, presentation);
+  for (const TSecundair* s : network.SecundairLijst) {
+    if (s == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : s->Presentaties) {
+      const auto* sp = static_cast<const TSecundairPresentatie*>(q);
+      if (sp->KardonObjectPresentatie == &presentation) AddSecondary(*s, *sp);
+    }
+  }
+}
+
+bool TRouteObstacles::Clear(const std::vector<TPoint>& p, const TTakPresentatie& own) const {
+  if (p.empty()) return true;
+  TRect extent{p[0].X, p[0].Y, p[0].X, p[0].Y};
+  for (const TPoint& q : p) ExtendRectToPoint(q.X, q.Y, extent);
+  for (const TSymbol& s : symbols_) {
+    if (s.Carrier == &own || s.Box.Right < extent.Left || s.Box.Left > extent.Right || s.Box.Bottom < extent.Top ||
+        s.Box.Top > extent.Bottom)
+      continue;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+      // The line leaves its own nodes through their symbols.
+      if ((i == 0 && s.Node == own.FirstKnooppuntPresentatie) ||
+          (i + 2 == p.size() && s.Node == own.SecKnooppuntPresentatie))
         continue;
-      for (size_t i = 0; i + 1 < p.size(); ++i) {
-        // The line leaves its own nodes through their symbols.
-        if ((i == 0 && s.Node == first_) || (i + 2 == p.size() && s.Node == second_)) continue;
-        if (IsSegmentInRect(p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, s.Box)) return false;
-      }
+      if (IsSegmentInRect(p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, s.Box)) return false;
     }
-    return true;
   }
+  return true;
+}
 
- private:
-  struct TSymbol {
-    TRect Box;
-    const TKnooppuntPresentatie* Node;  // whose symbol it is, for a node
-  };
-  const TKnooppuntPresentatie* first_;
-  const TKnooppuntPresentatie* second_;
-  std::vector<TSymbol> symbols_;
-};
+namespace {
 
 // The path with its inner piece from point i to i + 1 (two bends, neither where the line
 // leaves a node) moved across itself by d, where the pieces beside it run square to it and keep
@@ -638,33 +643,35 @@ constexpr int32_t InnerPieceReach = 20;
 // Of the path with one of its inner pieces moved, the one moved the fewest grid steps (of
 // equal steps the first piece, then toward higher coordinates) that keeps off the symbols and
 // whose moved piece lies on no other line at the branch's nodes.
-bool MoveInnerPieceClear(const TRoutePath& path, const TSymbolsBesideRoute& symbols, const TTak& branch,
+bool MoveInnerPieceClear(const TRoutePath& path, const TRouteObstacles& symbols, const TTak& branch,
                          const TTakPresentatie& presentation, TRoutePath& moved) {
   const auto onLineAtNode = [&](const TPoint& a, const TPoint& b) {
-    return (branch.FirstKnoop != nullptr && presentation.FirstKnooppuntPresentatie != nullptr &&
-            RouteOverlapsBranchAtNode(a.X, a.Y, b.X, b.Y, *branch.FirstKnoop, *presentation.FirstKnooppuntPresentatie)) ||
-           (branch.SecKnoop != nullptr && presentation.SecKnooppuntPresentatie != nullptr &&
-            RouteOverlapsBranchAtNode(a.X, a.Y, b.X, b.Y, *branch.SecKnoop, *presentation.SecKnooppuntPresentatie));
+    const TKnooppuntPresentatie *np1 = presentation.FirstKnooppuntPresentatie,
+                                *np2 = presentation.SecKnooppuntPresentatie;
+    return (branch.FirstKnoop != nullptr && np1 != nullptr &&
+            RouteOverlapsBranchAtNode(a.X, a.Y, b.X, b.Y, *branch.FirstKnoop, *np1)) ||
+           (branch.SecKnoop != nullptr && np2 != nullptr &&
+            RouteOverlapsBranchAtNode(a.X, a.Y, b.X, b.Y, *branch.SecKnoop, *np2));
   };
   for (int32_t k = 1; k <= InnerPieceReach; ++k)
     for (size_t i = 1; i + 2 < path.Points.size(); ++i)
       for (const int32_t d : {k * DrawingGridStep, -k * DrawingGridStep})
         if (MoveInnerPiece(path, i, d, moved) && !onLineAtNode(moved.Points[i], moved.Points[i + 1]) &&
-            symbols.Clear(moved))
+            symbols.Clear(moved.Points, presentation))
           return true;
   return false;
 }
 
 }  // namespace
 
-bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakPresentatie& presentation) {
+bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakPresentatie& presentation,
+                              TRouteObstacles& symbols) {
   const TKnooppuntPresentatie* np1 = presentation.FirstKnooppuntPresentatie;
   const TKnooppuntPresentatie* np2 = presentation.SecKnooppuntPresentatie;
   if (np1 == nullptr || np2 == nullptr || np1->Sheet != presentation.Sheet || np2->Sheet != presentation.Sheet)
     return false;
-  const TSymbolsBesideRoute symbols(network, presentation);
   const TRoutePath was = PathOf(presentation);
-  if (was.Points.size() < 2 || symbols.Clear(was)) return false;
+  if (was.Points.size() < 2 || symbols.Clear(was.Points, presentation)) return false;
   // The line's own corners are kept aside while the routes are tried, so that its old pieces
   // are not taken for another line at its nodes; they come back where no route keeps off the
   // symbols.
@@ -689,8 +696,9 @@ bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakP
   } kept(presentation);
   RouteBranchPresentation(branch, presentation, 0);
   const TRoutePath fresh = PathOf(presentation);
-  if (fresh.Points.size() >= 2 && symbols.Clear(fresh)) {
+  if (fresh.Points.size() >= 2 && symbols.Clear(fresh.Points, presentation)) {
     kept.Back = false;
+    symbols.Renew(network, branch, presentation);
     return true;
   }
   FreeCornerPoints(presentation.FirstHoeken);
@@ -700,6 +708,7 @@ bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakP
       MoveInnerPieceClear(was, symbols, branch, presentation, moved)) {
     SetPath(presentation, moved);
     kept.Back = false;
+    symbols.Renew(network, branch, presentation);
     return true;
   }
   return false;

@@ -262,7 +262,8 @@ TEST(Routing, ALineThroughASymbolTakesARouteRoundIt) {
     if (c.on == Wall) t.NodeAt(200, 100, ksVerticaal, 10);        // from 0 to 200 at x 200
     if (c.on == OwnFuse)
       static_cast<TSecundairPresentatie*>(t.Secondary(skSmeltVeiligheid, cable, 1)->Presentaties[0])->Grootte = 1;
-    EXPECT_EQ(RouteBranchAroundSymbols(*t.net, *cable, *p), c.route != dragged);
+    TRouteObstacles symbols(*t.net, t.sheet);
+    EXPECT_EQ(RouteBranchAroundSymbols(*t.net, *cable, *p, symbols), c.route != dragged);
     std::vector<TPoint> route = Corners(p->FirstHoeken);
     for (auto h = p->SecHoeken.rbegin(); h != p->SecHoeken.rend(); ++h) route.push_back({(*h)->X, (*h)->Y});
     EXPECT_EQ(route, c.route);

@@ -122,7 +122,8 @@ TLijn VanafDeKnoop(const TLijn& l) {
   const double lengte = std::hypot(l.B.X - l.A.X, l.B.Y - l.A.Y);
   if (lengte < 2) return l;
   TLijn r = l;
-  r.A = {int32_t(std::lround(l.A.X + (l.B.X - l.A.X) / lengte)), int32_t(std::lround(l.A.Y + (l.B.Y - l.A.Y) / lengte))};
+  r.A = {int32_t(std::lround(l.A.X + (l.B.X - l.A.X) / lengte)),
+         int32_t(std::lround(l.A.Y + (l.B.Y - l.A.Y) / lengte))};
   return r;
 }
 
