@@ -694,24 +694,27 @@ bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakP
       FreeCornerPoints(Sec);
     }
   } kept(presentation);
-  RouteBranchPresentation(branch, presentation, 0);
-  const TRoutePath fresh = PathOf(presentation);
-  if (fresh.Points.size() >= 2 && symbols.Clear(fresh.Points, presentation)) {
-    kept.Back = false;
-    symbols.Renew(network, branch, presentation);
-    return true;
+  // First the line as it was with a piece between its bends moved aside, which changes least
+  // of what the user saw; then the automatic route, as it is or so moved.
+  TRoutePath route;
+  bool found = MoveInnerPieceClear(was, symbols, branch, presentation, route);
+  if (!found) {
+    RouteBranchPresentation(branch, presentation, 0);
+    const TRoutePath fresh = PathOf(presentation);
+    FreeCornerPoints(presentation.FirstHoeken);
+    FreeCornerPoints(presentation.SecHoeken);
+    if (fresh.Points.size() >= 2 && symbols.Clear(fresh.Points, presentation)) {
+      route = fresh;
+      found = true;
+    } else {
+      found = MoveInnerPieceClear(fresh, symbols, branch, presentation, route);
+    }
   }
-  FreeCornerPoints(presentation.FirstHoeken);
-  FreeCornerPoints(presentation.SecHoeken);
-  TRoutePath moved;
-  if (MoveInnerPieceClear(fresh, symbols, branch, presentation, moved) ||
-      MoveInnerPieceClear(was, symbols, branch, presentation, moved)) {
-    SetPath(presentation, moved);
-    kept.Back = false;
-    symbols.Renew(network, branch, presentation);
-    return true;
-  }
-  return false;
+  if (!found) return false;
+  SetPath(presentation, route);
+  kept.Back = false;
+  symbols.Renew(network, branch, presentation);
+  return true;
 }
 
 }  // namespace wexa

@@ -85,11 +85,12 @@ class TRouteObstacles {
 
 // Where the presentation's line, from its first node over its corners to its second, runs
 // through or along one of the symbols of its sheet and a route exists that keeps off every one:
-// the automatic route (mode 0) where that keeps off them; else that route, or else the line as
-// it was, with one of its inner pieces (between two bends) moved across itself by the fewest
-// grid steps, up to twenty, that makes it keep off them while the pieces beside it keep their
-// direction and the piece moved lies on no other line at its nodes. Else the line stays as it
-// was. Returns whether it changed; the symbols sitting on it are then gathered again.
+// the line as it was with one of its inner pieces (between two bends) moved across itself by
+// the fewest grid steps, up to twenty, that makes it keep off them while the pieces beside it
+// keep their direction and the piece moved lies on no other line at its nodes; else the
+// automatic route (mode 0) where that keeps off them; else that route with a piece so moved.
+// Else the line stays as it was. Returns whether it changed; the symbols sitting on it are then
+// gathered again.
 bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakPresentatie& presentation,
                               TRouteObstacles& symbols);
 
