@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -643,7 +644,11 @@ TEST_F(BatchModeTest, AResultIsReplacedOnlyWhenItIsWholeOneTheProgramWrote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     Write(Path("doc.txt"), c.Content);
-    if (c.Mark && ::setxattr(Path("doc.txt").c_str(), "user.wexa", "result", 6, 0) != 0) continue;  // no marks here
+    if (c.Mark && ::setxattr(Path("doc.txt").c_str(), "user.wexa", "result", 6, 0) != 0) {
+      RecordProperty("NotTried", std::string(c.What) + ": this file system keeps no extended attributes");
+      std::cout << "Not tried here (no extended attributes): " << c.What << "\n";
+      continue;
+    }
     const int status = Run("run.ctl", err);
     if (c.Replaced) {
       EXPECT_EQ(status, BatchReportWritten) << err;
@@ -654,6 +659,154 @@ TEST_F(BatchModeTest, AResultIsReplacedOnlyWhenItIsWholeOneTheProgramWrote) {
                 std::string::npos)
           << err;
       EXPECT_TRUE(Read(Path("doc.txt")) == c.Content) << "replaced";
+    }
+  }
+}
+
+// The example with the fuse type of its house connections renamed to one the library lacks and
+// its connections three times over (so that more objects than are named one by one are counted
+// in a line of their own), cut off before its end line.
+std::string FuseTypesUnknownAndCutShort() {
+  std::string text = ReadFileBytes(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf");
+  for (std::size_t at; (at = text.find("'gG 25 A'")) != std::string::npos;) text.replace(at, 9, "'gQ 25 A'");
+  const std::size_t home = text.find("[HOME]\r\n") + 8, end = text.find("[]\r\n", home);
+  const std::string blocks = text.substr(home, end - home);
+  std::string more;
+  for (const int shift : {10, 20}) {
+    // Each connection again under another number at its node: "#1 <node> <number> ...".
+    std::string copy = blocks;
+    for (std::size_t at = 0; (at = copy.find("#1 ", at)) != std::string::npos; at += 3) {
+      if (at > 0 && copy[at - 1] != '\n') continue;
+      const std::size_t number = copy.find(' ', at + 3) + 1, after = copy.find(' ', number);
+      copy.replace(number, after - number, std::to_string(std::stoi(copy.substr(number, after - number)) + shift));
+    }
+    more += copy;
+  }
+  text.insert(end, more);
+  text.erase(text.rfind("*END\r\n"));
+  return text;
+}
+
+// A control file run twice: the second run replaces what the first wrote, with the same status,
+// and keeps the first's result beside it. A network whose fuse types the library lacks and that
+// is cut short (its house connections named as elements are, "[3.1]", and the line that counts
+// the rest), a run whose load flow warns, and a result written by an earlier build in the forms
+// it had then.
+TEST_F(BatchModeTest, ARerunReplacesTheResultItsOwnFirstRunWrote) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("kort.wnf"), FuseTypesUnknownAndCutShort());
+  {
+    lf_test::TLFNet n;
+    TKabel* cable = rapport_test::BuildStationNetwork(n, "Kast 1", "Kabel 1", 500);
+    n.Load(cable->SecKnoop, bgS, 0.07, 0.021, 0.07, 0.021, 0.07, 0.021);
+    TStringList messages;
+    ASSERT_TRUE(SaveNetworkFile(*n.net, Path("zwaar.wnf"), 0, false, &messages)) << messages.Text();
+  }
+  const std::string earlier =
+      "Het netwerkbestand houdt op na de knooppunten, zonder takken of elementen; het is mogelijk afgebroken.\r\n"
+      "Aansluiting Akkerweg mof 1.Akkerweg 1 [3.1]: dubbel nummer;\r\n";
+  const struct {
+    const char* What;
+    const char* Network;
+    int Status;
+    std::vector<std::string> FirstHolds;
+    std::string Before;  // what stands under the result's name before the first run, if anything
+  } cases[] = {
+      {"fuse types the library lacks, cut short", "kort.wnf", BatchNetworkNotLoaded,
+       {"Het netwerkbestand houdt op na sectie [FRAME], zonder zijn slotregel; het is mogelijk afgebroken.\r\n",
+        "Aansluiting Akkerweg mof 1.Akkerweg 1 [3.1]: Smeltveiligheidtype \"gQ 25 A\" staat niet in de "
+        "typebibliotheek; wat het bestand er niet van bewaart, heeft de waarde van een nieuw type: Driefasig.\r\n",
+        "Nog 47 objecten met een type dat de typebibliotheek niet kent.\r\n"},
+       ""},
+      {"a load flow that warns", "zwaar.wnf", BatchReportWithWarnings,
+       {"\r\n! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):"}, ""},
+      {"the report", "net.wnf", BatchReportWritten, {"KNOOPPUNTEN\r\n"}, ""},
+      {"an earlier build's result", "kort.wnf", BatchNetworkNotLoaded, {"[3.1]: Smeltveiligheidtype"}, earlier},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(Path("uit.txt"));
+    fs::remove(Path("uit.~txt"));
+    if (!c.Before.empty()) Write(Path("uit.txt"), c.Before);
+    Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=") + c.Network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    ASSERT_EQ(Run("run.ctl", err), c.Status) << err;
+    const std::string first = Read(Path("uit.txt"));
+    for (const std::string& holds : c.FirstHolds) EXPECT_NE(first.find(holds), std::string::npos) << holds << first;
+    EXPECT_EQ(Run("run.ctl", err), c.Status) << err;
+    EXPECT_NE(err.find("Previous result kept as uit.~txt."), std::string::npos) << err;
+    EXPECT_TRUE(Read(Path("uit.~txt")) == first) << "the first result is not the previous one";
+    EXPECT_EQ(ReportBody(Read(Path("uit.txt"))), ReportBody(first));
+    if (!c.Before.empty()) EXPECT_EQ(first.find(c.Before), std::string::npos) << first;
+  }
+}
+
+// A document of the user's under the result's name that has the form of a result, or of part of
+// one, stays as it is, with status 1: notes in the messages' form, a report with a note between
+// its rows (wider than the table, or as wide with words in the columns of numbers), a file that
+// looks empty. What no form tells from the program's own, a copy of a report with a row added
+// that keeps to the columns or a number changed, is replaced and kept beside the new result.
+TEST_F(BatchModeTest, ADocumentOfTheUsersInTheFormOfAResultIsNeverLost) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  const std::string report = Read(Path("uit.txt"));
+  // The first row of the nodes, after the table's title, separator, captions, units and dashes.
+  std::size_t row = report.find("KNOOPPUNTEN\r\n");
+  ASSERT_NE(row, std::string::npos) << report;
+  for (int i = 0; i < 5; ++i) row = report.find("\r\n", row) + 2;
+  const std::string firstRow = report.substr(row, report.find("\r\n", row) - row);
+  const std::string dashes = report.substr(report.rfind("\r\n", row - 3) + 2, row - 2 - (report.rfind("\r\n", row - 3) + 2));
+  ASSERT_EQ(firstRow.size(), dashes.size()) << firstRow << "\n" << dashes;
+  const auto withRow = [&](const std::string& added) { return report.substr(0, row) + added + "\r\n" + report.substr(row); };
+  std::string noteAsWide = "Opmerking Jan: alles in orde, nagemeten op de twaalfde";
+  noteAsWide.resize(dashes.size() - 1, ' ');
+  noteAsWide += ' ';
+  std::string added = firstRow;
+  added.replace(0, 16, "Meting Jan 12-11");
+  std::string edited = report;
+  const std::size_t number = edited.find_first_of("123456789", row + 26);
+  edited[number] = edited[number] == '9' ? '8' : static_cast<char>(edited[number] + 1);
+  const struct {
+    const char* What;
+    std::string Content;
+    bool KeptBeside;
+  } cases[] = {
+      {"notes in the messages' form",
+       "Fout bij openen van de vergadering om 10 uur met Piet, zijn voorstel:\r\n"
+       "Knooppunt Thuis [1]: boodschappen halen, melk, brood\r\nKabel Tuin [2]: hek repareren voor zaterdag\r\n",
+       false},
+      {"notes about numbered objects", "Knooppunt 12 [3]: kast vervangen\r\nKabel K7 [9]: nameten in maart\r\n", false},
+      {"an element's number with a note", "Aansluiting Akkerweg mof 1.Akkerweg 1 [3.1]: meter vervangen;\r\n", false},
+      {"a note wider than the table", withRow("Opmerking Jan: deze waarden zijn op 12-11 nagemeten door de aannemer, "
+                                              "de kast is in orde en de meter is vervangen "),
+       false},
+      {"a note as wide as the table", withRow(noteAsWide), false},
+      {"blank lines", "\r\n\r\n\r\n", false},
+      {"blanks", "      \r\n", false},
+      {"zero bytes", std::string(4096, '\0'), false},
+      {"a row added that keeps to the columns", withRow(added), true},
+      {"a number changed", edited, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Write(Path("doc.txt"), c.Content);
+    fs::remove(Path("doc.~txt"));
+    Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=doc.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    const int status = Run("run.ctl", err);
+    if (c.KeptBeside) {
+      EXPECT_EQ(status, BatchReportWritten) << err;
+      EXPECT_NE(err.find("Previous result kept as doc.~txt."), std::string::npos) << err;
+      EXPECT_TRUE(Read(Path("doc.~txt")) == c.Content) << "not kept";
+      EXPECT_EQ(Read(Path("doc.txt")).rfind("Rapport     : Wexa\r\n", 0), 0u);
+    } else {
+      EXPECT_EQ(status, BatchStopped) << err;
+      EXPECT_NE(err.find("Result file doc.txt is there and is no result of this program; nothing written."),
+                std::string::npos)
+          << err;
+      EXPECT_TRUE(Read(Path("doc.txt")) == c.Content) << "replaced";
+      EXPECT_FALSE(fs::exists(Path("doc.~txt")));
     }
   }
 }
