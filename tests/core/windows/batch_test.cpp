@@ -28,6 +28,9 @@
 #include "core/model/options.h"
 #include "core/windows/main/batch.h"
 #include "core/windows/main/batchresultaat.h"
+#include "core/windows/main/batchrapport.h"
+#include "core/model/omschrijving.h"
+#include "core/typelib/meldingen.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "proces.h"
@@ -738,6 +741,72 @@ TEST_F(BatchModeTest, ARerunReplacesTheResultItsOwnFirstRunWrote) {
     EXPECT_TRUE(Read(Path("uit.~txt")) == first) << "the first result is not the previous one";
     EXPECT_EQ(ReportBody(Read(Path("uit.txt"))), ReportBody(first));
     if (!c.Before.empty()) EXPECT_EQ(first.find(c.Before), std::string::npos) << first;
+  }
+}
+
+// Every line the opener and the readers write of a damaged network, the data checks' among
+// them, is one a rerun tells for the program's own: for each network the lines are written as a
+// run writes them and judged as a rerun judges them.
+TEST_F(BatchModeTest, EveryLineTheReadersWriteIsOneARerunTellsForItsOwn) {
+  InitializeModelGlobals();
+  const std::string example = ReadFileBytes(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf");
+  const auto edited = [&](const std::string& find, const std::string& insert, std::size_t count = 1) {
+    std::string text = example;
+    std::string lines;
+    for (std::size_t i = 0; i < count; ++i) lines += insert;
+    text.insert(text.find(find) + find.size(), lines);
+    return text;
+  };
+  // Every name of a street as a text with an apostrophe ('Akkerweg mof 1' as Akkerweg'mof 1),
+  // which a read reads as a save gives it back: more of them than are said one by one.
+  std::string apostrophes = example;
+  for (const char* street : {" 'Akkerweg ", " 'Beukenlaan ", " 'Dorpsstraat ", " 'Eikenhof ", " 'Lindelaan "})
+    for (std::size_t at = 0; (at = apostrophes.find(street, at)) != std::string::npos;)
+      apostrophes.replace(at + 1, std::string_view(street).size() - 1,
+                          std::string(street + 2, std::string_view(street).size() - 3) + "'");
+  // A node's voltage below its range in a version whose read does not repair it: the data
+  // check's own message.
+  const std::string w70 =
+      "W7.0\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 1 'Blad 1' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n[NODE]\r\n"
+      "#1 1 0 'MS-rail' '' '' -10 1 0 0 0 0 0 0 0 0 0 0 0 0\r\n#9 1 20 0 2 $00000000 1 1 0 10 0 0 0 0 0 0\r\n[]\r\n";
+  std::string fuseTwice = example;
+  {
+    const std::size_t fuse = fuseTwice.find("[FUSE]\r\n") + 8, next = fuseTwice.find("\r\n#1 ", fuse) + 2;
+    std::string copy = fuseTwice.substr(fuse, next - fuse);
+    copy.replace(3, 1, "99");  // another fuse in the first one's field
+    fuseTwice.insert(fuse, copy);
+  }
+  std::vector<std::pair<std::string, std::string>> networks = {
+      {"lines passed over", edited("[NODE]\r\n", "dit is geen regel van een knooppunt\r\n", 103)},
+      {"a number taken twice", edited("[NODE]\r\n", "#1 1 45306 'Dubbel' 'D' 'D' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \r\n")},
+      {"an unknown section", edited("[FUSE]\r\n", "[]\r\n[ONBEKEND]\r\n")},
+      {"cut inside a section", example.substr(0, example.find("\r\n", example.find("[CABLE]") + 200) + 2)},
+      {"texts with an apostrophe", apostrophes},
+      {"a field protected twice", fuseTwice},
+      {"no network", "W7.15\r\nGEEN\r\n"},
+      {"an unknown version", "W9.9\r\nNETWORK\r\n"},
+      {"nothing after the heading", "W7.15\r\nNETWORK\r\n"},
+      {"a check of an older version", w70},
+  };
+  const std::size_t crafted = networks.size();
+  for (const auto& e : fs::directory_iterator(fs::path(testpaths::FixturesDir()) / "hostile"))
+    if (e.path().extension() == ".wnf") networks.emplace_back(e.path().filename().string(), ReadFileBytes(e.path()));
+  const TMessageForms forms(BatchMessageForms(), ObjectDescriptionForms(), CheckFaultForms());
+  for (std::size_t n = 0; n < networks.size(); ++n) {
+    const auto& [what, text] = networks[n];
+    SCOPED_TRACE(what);
+    Write(Path("net.wnf"), text);
+    TNetwerk* net = CreateNetwork();
+    TStringList lines;
+    OpenNetworkFile(*net, Path("net.wnf"), lines);
+    ClearNetwork(*net);
+    FreeNetwork(net);
+    if (n < crafted) EXPECT_FALSE(lines.Empty()) << "said nothing";
+    ASSERT_TRUE(WriteResultLines(lines, Path("berichten.txt")));
+    const TFd f{::open(Path("berichten.txt").c_str(), O_RDONLY | O_CLOEXEC)};
+    if (IsBatchResult(f.fd)) continue;
+    ADD_FAILURE() << "not told for the program's own";
+    for (int i = 0; i < lines.Count(); ++i) EXPECT_TRUE(forms.IsLine(lines[i])) << lines[i];
   }
 }
 
