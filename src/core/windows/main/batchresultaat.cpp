@@ -41,7 +41,7 @@ class TResultLines {
         if (end == pos_ || buffer_[end - 1] != '\r') return Fail();
         line = std::string_view(buffer_).substr(pos_, end - 1 - pos_);
         pos_ = end + 1;
-        if (line.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) return Fail();
+        if (line.find('\r') != std::string_view::npos || line.find('\0') != std::string_view::npos) return Fail();
         return true;
       }
       if (atEnd_) return pos_ < buffer_.size() ? Fail() : false;
@@ -128,8 +128,15 @@ std::vector<TColumn> ColumnsOf(std::string_view dashes, std::string_view caption
 // the imaginary unit of a complex value, or the text of what is no finite number.
 bool IsNumberText(std::string_view s) {
   if (s == "NAN" || s == "INF" || s == "-INF") return true;
-  return !s.empty() && s.find_first_not_of("0123456789+-.,Eeij") == std::string_view::npos &&
-         s.find_first_of("0123456789") != std::string_view::npos;
+  bool digit = false;
+  for (const char c : s) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c != '+' && c != '-' && c != '.' && c != ',' && c != 'E' && c != 'e' && c != 'i' && c != 'j') {
+      return false;
+    }
+  }
+  return digit;
 }
 
 bool HasLetter(std::string_view s) {
@@ -139,12 +146,12 @@ bool HasLetter(std::string_view s) {
 // A cell of a number's column as wide as its column: blank, a number to the right, or what
 // stands for a value there is none of ("> 10"), written from the left and no word.
 bool IsNumberCell(std::string_view cell) {
-  if (IsBlank(cell)) return true;
-  if (cell.back() != ' ') {
-    const std::size_t blank = cell.find_last_of(' ');
-    const std::size_t from = blank == std::string_view::npos ? 0 : blank + 1;
-    if (IsNumberText(cell.substr(from)) && IsBlank(cell.substr(0, from))) return true;
-  }
+  // From the right: the number, then blanks alone.
+  std::size_t from = cell.size();
+  while (from > 0 && cell[from - 1] != ' ') --from;
+  std::size_t blanks = from;
+  while (blanks > 0 && cell[blanks - 1] == ' ') --blanks;
+  if (blanks == 0 && (from == cell.size() || IsNumberText(cell.substr(from)))) return true;
   return cell.front() != ' ' && !HasLetter(cell);
 }
 
