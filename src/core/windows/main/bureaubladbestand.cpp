@@ -302,9 +302,9 @@ void ReadDesktopFile(const std::string& fileName) {
   ProtectionFormSize.Height = ini->ReadInteger("ProtectionForm", "Height", ProtectionFormSize.Height);
 }
 
-bool WriteDesktopFile() { return WriteDesktopFile(DesktopFileName()); }
+bool WriteDesktopFile(std::string* why) { return WriteDesktopFile(DesktopFileName(), why); }
 
-bool WriteDesktopFile(const std::string& fileName) {
+bool WriteDesktopFile(const std::string& fileName, std::string* why) {
   using namespace bureaublad_detail;
   try {
     std::error_code ec;
@@ -362,7 +362,8 @@ bool WriteDesktopFile(const std::string& fileName) {
     // It names the FTP host and user and the networks the user worked on: for the user alone.
     MakeFilePrivate(PathFromUtf8(fileName));
     return ini.UpdateFile();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    if (why != nullptr) *why = WriteFailureCause(e);
     return false;
   }
 }

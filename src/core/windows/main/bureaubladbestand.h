@@ -70,9 +70,10 @@ std::string DesktopFileName();
 void ReadDesktopFile();
 void ReadDesktopFile(const std::string& fileName);
 // Writes the globals into the desktop file, keeping sections and keys it does not know.
-// False when the file could not be written.
-bool WriteDesktopFile();
-bool WriteDesktopFile(const std::string& fileName);
+// False when the file could not be written, the writer's cause then in why (when given and
+// known).
+bool WriteDesktopFile(std::string* why = nullptr);
+bool WriteDesktopFile(const std::string& fileName, std::string* why = nullptr);
 // Empties the globals (the end of the program).
 void ReleaseDesktopGlobals();
 
