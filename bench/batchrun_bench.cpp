@@ -142,14 +142,16 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   return s;
 }
 
-// Wall milliseconds of starting program with its arguments until it ends, the best of twenty starts,
-// with the settings folders in a scratch folder and its output thrown away. Negative when the
-// program cannot be started. With freshSettings the settings folder is removed before every start,
-// so that nothing the program kept there from the start before (the type library's cache) is found.
-// bestCpu, when given, gets the least processor time (user and system) of a start: on a loaded
-// machine the wall time is mostly waiting for a processor.
-double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
-                             bool freshSettings = false, double* bestCpu = nullptr) {
+// One run of program with its arguments, with the settings folders in a scratch folder (its
+// current folder too, when inScratch) and its output thrown away: its exit status (-1 when it
+// did not exit, 127 when it could not be started), its wall time from fork to its end and its
+// processor time (user and system), in seconds.
+struct TProgramRun {
+  int status = -1;
+  double wall = 0, cpu = 0;
+};
+TProgramRun RunProgram(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
+                       bool inScratch = false) {
   const std::string home = scratch.string();
   std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
                                           "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
@@ -160,30 +162,46 @@ double BestStartMilliseconds(const fs::path& scratch, const std::string& program
   std::vector<char*> args;
   for (std::string& a : arguments) args.push_back(a.data());
   args.push_back(nullptr);
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (inScratch && chdir(home.c_str()) != 0) _exit(126);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, 1);
+      dup2(null, 2);
+    }
+    execve(program.c_str(), args.data(), env.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  TProgramRun r;
+  r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// Wall milliseconds of starting program with its arguments until it ends, the best of twenty starts,
+// with the settings folders in a scratch folder and its output thrown away. Negative when the
+// program cannot be started. With freshSettings the settings folder is removed before every start,
+// so that nothing the program kept there from the start before (the type library's cache) is found.
+// bestCpu, when given, gets the least processor time (user and system) of a start: on a loaded
+// machine the wall time is mostly waiting for a processor.
+double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
+                             bool freshSettings = false, double* bestCpu = nullptr) {
   double best = -1;
   for (int i = 0; i < 20; ++i) {
     std::error_code ec;
     if (freshSettings) fs::remove_all(scratch / "config", ec);
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) {
-        dup2(null, 1);
-        dup2(null, 2);
-      }
-      execve(program.c_str(), args.data(), env.data());
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
+    const TProgramRun r = RunProgram(scratch, program, arguments);
+    if (r.status < 0 || r.status == 127) return -1;
+    const double ms = r.wall * 1e3;
     if (best < 0 || ms < best) best = ms;
-    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
-    if (bestCpu != nullptr && (i == 0 || cpu < *bestCpu)) *bestCpu = cpu;
+    if (bestCpu != nullptr && (i == 0 || r.cpu * 1e3 < *bestCpu)) *bestCpu = r.cpu * 1e3;
   }
   return best;
 }
@@ -293,42 +311,14 @@ bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, const
 }
 
 // A whole batch run of the program on a control file in the folder, with the settings folders in
-// it: its wall and processor seconds, from fork to its end; negative when it failed.
+// it: its wall and processor seconds; negative when it failed.
 struct TWholeRun {
   double wall = -1, cpu = -1;
 };
 TWholeRun BatchRunOf(const fs::path& dir, const std::string& program, const std::string& control) {
-  const std::string home = dir.string();
-  std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                          "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
-  std::vector<char*> env;
-  for (std::string& e : environment) env.push_back(e.data());
-  env.push_back(nullptr);
-  std::vector<std::string> arguments{program, control};
-  std::vector<char*> args;
-  for (std::string& a : arguments) args.push_back(a.data());
-  args.push_back(nullptr);
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, 1);
-      dup2(null, 2);
-    }
-    execve(program.c_str(), args.data(), env.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  TWholeRun r;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return r;
-  r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  r.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-  return r;
+  const TProgramRun run = RunProgram(dir, program, {control}, true);
+  if (run.status != 0) return {};
+  return {run.wall, run.cpu};
 }
 
 // A rerun against a first run: the same control file run by each program in turns, once with

@@ -87,6 +87,16 @@ class BatchModeTest : public ::testing::Test {
   // there (a result is written only over a result of the program's own).
   static std::string EarlierResult() { return "Fout bij openen oud.wnf.\r\nHet netwerk bestaat niet.\r\n"; }
 
+  // A run that took the user's document doc.txt under the result's name for none of its own:
+  // status 1 with the reason, and the document as it was.
+  void ExpectDocumentKept(int status, const std::string& err, const std::string& content) const {
+    EXPECT_EQ(status, BatchStopped) << err;
+    EXPECT_NE(err.find("Result file doc.txt is there and is no result of this program; nothing written."),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(Read(Path("doc.txt")) == content) << "replaced";
+  }
+
   fs::path dir_;
 };
 
@@ -657,11 +667,7 @@ TEST_F(BatchModeTest, AResultIsReplacedOnlyWhenItIsWholeOneTheProgramWrote) {
       EXPECT_EQ(status, BatchReportWritten) << err;
       EXPECT_EQ(Read(Path("doc.txt")).rfind("Rapport     : Wexa\r\n", 0), 0u);
     } else {
-      EXPECT_EQ(status, BatchStopped) << err;
-      EXPECT_NE(err.find("Result file doc.txt is there and is no result of this program; nothing written."),
-                std::string::npos)
-          << err;
-      EXPECT_TRUE(Read(Path("doc.txt")) == c.Content) << "replaced";
+      ExpectDocumentKept(status, err, c.Content);
     }
   }
 }
@@ -870,11 +876,7 @@ TEST_F(BatchModeTest, ADocumentOfTheUsersInTheFormOfAResultIsNeverLost) {
       EXPECT_TRUE(Read(Path("doc.~txt")) == c.Content) << "not kept";
       EXPECT_EQ(Read(Path("doc.txt")).rfind("Rapport     : Wexa\r\n", 0), 0u);
     } else {
-      EXPECT_EQ(status, BatchStopped) << err;
-      EXPECT_NE(err.find("Result file doc.txt is there and is no result of this program; nothing written."),
-                std::string::npos)
-          << err;
-      EXPECT_TRUE(Read(Path("doc.txt")) == c.Content) << "replaced";
+      ExpectDocumentKept(status, err, c.Content);
       EXPECT_FALSE(fs::exists(Path("doc.~txt")));
     }
   }

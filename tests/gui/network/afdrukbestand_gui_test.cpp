@@ -26,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "afdrukregels.h"
@@ -64,26 +65,43 @@ std::string Gevraagd(const TScriptedUserInterface& ui) {
   return tekst;
 }
 
+// The example open in a network window, from a copy in a scratch folder that holds a private
+// folder of the user's with the user's notes, under a scripted user interface that answers what
+// it is not told to as nobody would.
+struct TAfdrukOpzet {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  fs::path dir, notities;
+  std::unique_ptr<TNetwerkForm> form;
+
+  explicit TAfdrukOpzet(const std::string& naam)
+      : dir(fs::path(testpaths::BinaryDir()) / (naam + "_" + std::to_string(getpid()))), notities(dir / "prive" / "notes.txt") {
+    ui.Strict = false;
+    fs::remove_all(dir);
+    fs::create_directories(dir / "prive");
+    ::chmod((dir / "prive").c_str(), 0700);
+    std::ofstream(notities) << "NOTES";
+    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), dir / "lv-example.wnf");
+    form = std::make_unique<TNetwerkForm>(nullptr);
+    form->resize(1200, 800);
+    form->show();
+  }
+  ~TAfdrukOpzet() { form.reset(); }
+  TNetwerkVenster& Venster() { return form->Venster(); }
+  bool Open() { return Venster().MOpenNetwerk((dir / "lv-example.wnf").string(), 0); }
+};
+
 TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
   schermafdruk::ZorgVoorApplicatie();
   voorbeeld_test::BeginVoorbeeldSuite();
   {
-    TScriptedUserInterface ui;
-    TUserInterfaceScope scope{ui};
-    TScopedLocaleSettings locale{DefaultLocaleSettings()};
-    ui.Strict = false;
-    const fs::path dir = fs::path(testpaths::BinaryDir()) / ("afdrukbestand_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "prive");
-    ::chmod((dir / "prive").c_str(), 0700);
-    const fs::path notities = dir / "prive" / "notes.txt";
-    const fs::path kopie = dir / "lv-example.wnf";
-    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie);
-    TNetwerkForm f(nullptr);
-    f.resize(1200, 800);
-    f.show();
-    TNetwerkVenster& v = f.Venster();
-    ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
+    TAfdrukOpzet opzet("afdrukbestand");
+    TScriptedUserInterface& ui = opzet.ui;
+    const fs::path& dir = opzet.dir;
+    const fs::path& notities = opzet.notities;
+    TNetwerkVenster& v = opzet.Venster();
+    ASSERT_TRUE(opzet.Open());
     for (const bool scherm : {false, true}) {
       SCOPED_TRACE(scherm ? "print screen" : "print");
       // A new file, then over the user's own file: written whole.
@@ -189,16 +207,10 @@ TEST(PrintToFile, WhatStandsUnderTheNameIsJudgedBeforeAnythingOpensIt) {
   schermafdruk::ZorgVoorApplicatie();
   voorbeeld_test::BeginVoorbeeldSuite();
   {
-    TScriptedUserInterface ui;
-    TUserInterfaceScope scope{ui};
-    TScopedLocaleSettings locale{DefaultLocaleSettings()};
-    ui.Strict = false;
-    const fs::path dir = fs::path(testpaths::BinaryDir()) / ("afdrukbestand_oordeel_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "prive");
-    ::chmod((dir / "prive").c_str(), 0700);
-    const fs::path notities = dir / "prive" / "notes.txt";
-    std::ofstream(notities) << "NOTES";
+    TAfdrukOpzet opzet("afdrukbestand_oordeel");
+    TScriptedUserInterface& ui = opzet.ui;
+    const fs::path& dir = opzet.dir;
+    const fs::path& notities = opzet.notities;
     const fs::path gedeeld = dir / "gedeeld";
     fs::create_directories(gedeeld);
     ::chmod(gedeeld.c_str(), 01777);
@@ -216,13 +228,8 @@ TEST(PrintToFile, WhatStandsUnderTheNameIsJudgedBeforeAnythingOpensIt) {
     fs::create_symlink(dir / "prive" / "ook-nergens", gedeeld / "eigen.pdf");
     // A wait on the pipe would hold the test: it ends it instead.
     ::alarm(600);
-    const fs::path kopie = dir / "lv-example.wnf";
-    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie);
-    TNetwerkForm f(nullptr);
-    f.resize(1200, 800);
-    f.show();
-    TNetwerkVenster& v = f.Venster();
-    ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
+    TNetwerkVenster& v = opzet.Venster();
+    ASSERT_TRUE(opzet.Open());
     TMemoForm memo;
     memo.NietModaal = true;
     TStringList regels;
@@ -297,15 +304,26 @@ TEST(PrintToFile, WhatStandsUnderTheNameIsJudgedBeforeAnythingOpensIt) {
 // A disk that takes no more (here a limit on the size of a file) while the pages are written:
 // the cause is said as the system gives it, not as a device that could not be written, and the
 // file keeps its old content.
-TEST(PrintToFile, ADiskThatTakesNoMoreIsNamed) {
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("afdrukbestand_vol_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path pdf = dir / "oud.pdf";
-  std::ofstream(pdf) << "oud";
+// A PDF printer on the file oud.pdf, which holds "oud", alone in a fresh folder.
+struct TOudePdf {
+  fs::path dir, pdf;
   QPrinter printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  explicit TOudePdf(const std::string& naam)
+      : dir(fs::path(testpaths::BinaryDir()) / (naam + "_" + std::to_string(getpid()))), pdf(dir / "oud.pdf") {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(pdf) << "oud";
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  }
+  ~TOudePdf() { fs::remove_all(dir); }
+};
+
+TEST(PrintToFile, ADiskThatTakesNoMoreIsNamed) {
+  TOudePdf oudePdf("afdrukbestand_vol");
+  const fs::path& dir = oudePdf.dir;
+  const fs::path& pdf = oudePdf.pdf;
+  QPrinter& printer = oudePdf.printer;
   const auto vol = [] {
     QImage beeld(600, 600, QImage::Format_RGB32);
     for (int y = 0; y < beeld.height(); ++y)
@@ -332,27 +350,21 @@ TEST(PrintToFile, ADiskThatTakesNoMoreIsNamed) {
   EXPECT_EQ(reden.find("Het apparaat kan niet beschreven worden."), std::string::npos) << reden;
   EXPECT_EQ(Inhoud(pdf), "oud");
   for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), pdf);
-  fs::remove_all(dir);
 }
 
 // A print that says it printed nothing leaves the file as it was, and the printer keeps the
 // file name the dialog gave it.
 TEST(PrintToFile, APrintOfNothingLeavesTheFileAsItWas) {
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("afdrukbestand_niets_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path pdf = dir / "oud.pdf";
-  std::ofstream(pdf) << "oud";
-  QPrinter printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  TOudePdf oudePdf("afdrukbestand_niets");
+  const fs::path& dir = oudePdf.dir;
+  const fs::path& pdf = oudePdf.pdf;
+  QPrinter& printer = oudePdf.printer;
   std::string reden;
   EXPECT_FALSE(PrintOnChosenPrinter(printer, [](QPrinter&) { return false; }, reden));
   EXPECT_EQ(reden, "");
   EXPECT_EQ(Inhoud(pdf), "oud");
   EXPECT_EQ(printer.outputFileName().toStdString(), pdf.string());
   for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), pdf);
-  fs::remove_all(dir);
 }
 
 }  // namespace
