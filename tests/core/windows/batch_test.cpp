@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "core/attributes/rapportdefinities.h"
+#include "core/calc/loadflow.h"
+#include "core/editing/werkwaarden.h"
+#include "core/model/calccontrol.h"
 #include "core/exchange/rapporttestnet.h"
 #include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/openen.h"
@@ -814,6 +817,36 @@ TEST_F(BatchModeTest, EveryLineTheReadersWriteIsOneARerunTellsForItsOwn) {
     ADD_FAILURE() << "not told for the program's own";
     for (int i = 0; i < lines.Count(); ++i) EXPECT_TRUE(forms.IsLine(lines[i])) << lines[i];
   }
+}
+
+// What the load flow says of a network it cannot settle, whose transformer also has a winding it
+// does not calculate, is what a rerun tells for the program's own: its errors as a messages
+// result holds them, its warnings as a report's heading does.
+TEST_F(BatchModeTest, TheLoadFlowsLinesAreOnesARerunTellsForItsOwn) {
+  InitializeModelGlobals();
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  const TMessageForms errors(BatchMessageForms(), ObjectDescriptionForms(), CheckFaultForms());
+  const TMessageForms warnings(LoadFlowWarningForms(), ObjectDescriptionForms(), CheckFaultForms());
+  int said = 0;
+  for (const bool zigzag : {false, true}) {
+    SCOPED_TRACE(zigzag);
+    lf_test::TLFNet n;
+    TKabel* cable = rapport_test::BuildStationNetwork(n, "Kast 1", "Kabel 1", 500);
+    n.Load(cable->SecKnoop, bgS, 0.07, 0.021, 0.07, 0.021, 0.07, 0.021);
+    if (zigzag)
+      for (TTak* b : n.net->TakLijst)
+        if (GetBranchKindCode(b) == tkTrafo && static_cast<TTrafo*>(b)->TrafoType != nullptr)
+          static_cast<TTrafo*>(b)->TrafoType->Schak1 = sZ;
+    TStringList e, w;
+    BerekenLF9(*n.net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &e, &w);
+    for (int i = 0; i < e.Count(); ++i) EXPECT_TRUE(errors.IsLine(e[i])) << e[i];
+    for (int i = 0; i < w.Count(); ++i) EXPECT_TRUE(warnings.IsLine(w[i])) << w[i];
+    said += e.Count() + w.Count();
+  }
+  EXPECT_GE(said, 2) << "the load flow said too little to judge";
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
 }
 
 // A document of the user's under the result's name that has the form of a result, or of part of

@@ -353,7 +353,8 @@ TEST(PrintToFile, ADiskThatTakesNoMoreIsNamed) {
 }
 
 // A print that says it printed nothing leaves the file as it was, and the printer keeps the
-// file name the dialog gave it.
+// file name the dialog gave it; so does one that says it printed but left no whole PDF (a job
+// that broke off), which is said.
 TEST(PrintToFile, APrintOfNothingLeavesTheFileAsItWas) {
   TOudePdf oudePdf("afdrukbestand_niets");
   const fs::path& dir = oudePdf.dir;
@@ -364,6 +365,10 @@ TEST(PrintToFile, APrintOfNothingLeavesTheFileAsItWas) {
   EXPECT_EQ(reden, "");
   EXPECT_EQ(Inhoud(pdf), "oud");
   EXPECT_EQ(printer.outputFileName().toStdString(), pdf.string());
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), pdf);
+  EXPECT_FALSE(PrintOnChosenPrinter(printer, [](QPrinter&) { return true; }, reden));
+  EXPECT_NE(reden.find("Het apparaat kan niet beschreven worden."), std::string::npos) << reden;
+  EXPECT_EQ(Inhoud(pdf), "oud");
   for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), pdf);
 }
 
