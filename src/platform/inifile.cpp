@@ -464,7 +464,7 @@ TCodePageWrite TMemIniFile::UpdateFile() {
     result = list.SaveToFile(FFileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
   } catch (const std::exception& e) {
     TCodePageWrite failed;
-    failed.Error = e.what();
+    failed.Error = WriteFailureCause(e);
     return failed;
   }
   // The lines by number to the sections and keys they stand in, for the caller to name.

@@ -427,7 +427,7 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
   const bool compact = output.Compact();
   {
     TStringList lines;
-    lines.Add(Vertaal(compact ? "Rapport:" : "Rapport     :") + " " + reportName);
+    lines.Add(SayForm(compact ? TMessageForm(rapportkop::ReportShort) : TMessageForm(rapportkop::Report), {reportName}));
     AppendReportHeader(network, lines, compact);
     lines.Add("");
     if (settings.Eigenschappen) AddPropertyLines(network, lines, compact);
@@ -593,6 +593,20 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
                    [&](TKader& f, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                      GetFrameAttributeValue(f, d, network, v);
                    });
+}
+
+std::vector<std::string> NetworkReportTableTitles() {
+  using netwerkrapport_detail::UpperAscii;
+  std::vector<std::string> titles{GetNodePluralWord(),         Vertaal("Hoofdkabels"),
+                                  GetBranchKindPluralWord(2),  GetBranchKindPluralWord(1),
+                                  GetThreeWindingTransformerPluralWord(), GetLoadBehaviourPluralWord(),
+                                  GetLoadGrowthPluralWord(),   GetLoadPatternPluralWord(),
+                                  GetTextPluralWord(),         GetFramePluralWord()};
+  for (const auto& [kind, list] : netwerkrapport_detail::PlainBranchSections) titles.push_back(GetBranchKindPluralWord(kind));
+  for (const auto& section : netwerkrapport_detail::ElementSections) titles.push_back(GetElementKindPluralWord(section.Kind));
+  for (const auto& [kind, list] : netwerkrapport_detail::SecondarySections) titles.push_back(GetSecondaryKindPluralWord(kind));
+  for (std::string& t : titles) t = UpperAscii(t);
+  return titles;
 }
 
 TTextReportSettings ReportSettingsFrom(const TReportOptions& o) {

@@ -62,6 +62,10 @@ bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const st
                                 const TTextReportSettings& settings, const std::string& fileName,
                                 const TStringList* runWarnings = nullptr, std::string* why = nullptr);
 
+// The titles of the report's tables as the text report writes them (in capitals), one for
+// every table BuildNetworkReport can write.
+std::vector<std::string> NetworkReportTableTitles();
+
 struct TReport;
 struct TReportOptions;
 

@@ -12,33 +12,36 @@ namespace wexa {
 
 namespace meldingen_detail {
 
-void AppendBoundText(std::string& messages, std::string_view caption, std::string_view word, std::string_view value,
-                     std::string_view boundWord, std::string_view bound) {
-  messages.append(caption).append(" ").append(Vertaal(word)).append(" ").append(value).append(", ");
-  messages.append(Vertaal(boundWord)).append(" ").append(bound).append("; ");
-}
 
 constexpr int BlockLines = 30;
 
 }  // namespace meldingen_detail
 
+std::vector<TMessageForm> CheckFaultForms() {
+  using namespace checkfaults;
+  return {Fault,        Refusal,          TooSmall,         TooLarge,     HoldsQuote,
+          HoldsCharacter, IsEmpty,        PartWithoutType,  CurvePointHalfZero, WrongClockNumber,
+          CurveFitPoor, EfficiencyCurveFitPoor};
+}
+
+std::vector<TMessageForm> CheckMessageForms() { return {checkfaults::NotAssigned, checkfaults::NoCarrier}; }
+
 void AppendTooSmallText(std::string& messages, std::string_view caption, std::string_view value,
                         std::string_view bound) {
-  meldingen_detail::AppendBoundText(messages, caption, "te klein:", value, "minimaal", bound);
+  messages += SayForm(checkfaults::TooSmall, {caption, value, bound});
 }
 
 void AppendTooLargeText(std::string& messages, std::string_view caption, std::string_view value,
                         std::string_view bound) {
-  meldingen_detail::AppendBoundText(messages, caption, "te groot:", value, "maximaal", bound);
+  messages += SayForm(checkfaults::TooLarge, {caption, value, bound});
 }
 
 void AppendQuoteText(std::string& messages, std::string_view caption) {
-  messages.append(caption).append(" ").append(Vertaal("bevat quote(s);")).append(" ");
+  messages += SayForm(checkfaults::HoldsQuote, {caption});
 }
 
 void AppendCodePageText(std::string& messages, std::string_view caption, std::string_view character) {
-  messages.append(caption).append(" ").append(Vertaal("bevat het teken")).append(" ").append(ShownCharacter(character));
-  messages.append(", ").append(Vertaal("dat het bestand niet kan bewaren;")).append(" ");
+  messages += SayForm(checkfaults::HoldsCharacter, {caption, ShownCharacter(character)});
 }
 
 std::string AsSentence(std::string_view messages) {

@@ -186,8 +186,7 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
   bestand->addSeparator();
   bestand->addAction(QT("Afdrukken..."), this, [this] {
     QPrinter printer;
-    QPrintDialog d(&printer, this);
-    if (d.exec() != QDialog::Accepted) return;
+    if (!ChoosePrinter(printer, this)) return;
     PrintOnChosenPrinter(printer, [this](QPrinter& printed) {
       QPainter p;
       if (!p.begin(&printed)) return false;

@@ -146,5 +146,21 @@ TEST_F(DesktopFileTest, TheUploadPasswordGoesToTheSecretStoreWhenThereIsOne) {
   EXPECT_EQ(FtpSettings.Password, "nieuw geheim");
 }
 
+// Another user's link under the desktop file's name in a folder all may write: the file is not
+// written through it, and the writer's cause comes back to be said.
+TEST_F(DesktopFileTest, AWriteTheWriterRefusesGivesItsCause) {
+  const fs::path shared = Path("gedeeld");
+  fs::create_directories(shared);
+  ::chmod(shared.c_str(), 01777);
+  Write(Path("notes.txt"), "NOTES");
+  fs::create_symlink(Path("notes.txt"), shared / "Wexa.dsk");
+  if (::lchown((shared / "Wexa.dsk").c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  const TCodePageWrite written = WriteDesktopFile((shared / "Wexa.dsk").string());
+  const std::string& why = written.Error;
+  EXPECT_FALSE(written.Written);
+  EXPECT_NE(why.find("een koppeling van een andere gebruiker"), std::string::npos) << why;
+  EXPECT_EQ(Read(Path("notes.txt")), "NOTES");
+}
+
 }  // namespace
 }  // namespace wexa

@@ -364,7 +364,7 @@ TCodePageWrite WriteDesktopFile(const std::string& fileName) {
     return ini.UpdateFile();
   } catch (const std::exception& e) {
     TCodePageWrite failed;
-    failed.Error = e.what();
+    failed.Error = WriteFailureCause(e);
     return failed;
   }
 }

@@ -71,8 +71,9 @@ std::string DesktopFileName();
 void ReadDesktopFile();
 void ReadDesktopFile(const std::string& fileName);
 // Writes the globals into the desktop file, keeping sections and keys it does not know.
-// Not Written when the file could not be written; the result names what the file holds with
-// "?" for a character its code page lacks (a recent file's path, say).
+// Not Written when the file could not be written, the writer's cause then in Error (when
+// known); the result names what the file holds with "?" for a character its code page lacks
+// (a recent file's path, say).
 TCodePageWrite WriteDesktopFile();
 TCodePageWrite WriteDesktopFile(const std::string& fileName);
 // Empties the globals (the end of the program).
