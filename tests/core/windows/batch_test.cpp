@@ -811,7 +811,7 @@ TEST_F(BatchModeTest, EveryLineTheReadersWriteIsOneARerunTellsForItsOwn) {
     ClearNetwork(*net);
     FreeNetwork(net);
     if (n < crafted) EXPECT_FALSE(lines.Empty()) << "said nothing";
-    ASSERT_TRUE(WriteResultLines(lines, Path("berichten.txt")));
+    ASSERT_TRUE(WriteResultLines(lines, Path("berichten.txt")).Written);
     const TFd f{::open(Path("berichten.txt").c_str(), O_RDONLY | O_CLOEXEC)};
     if (IsBatchResult(f.fd)) continue;
     ADD_FAILURE() << "not told for the program's own";
