@@ -131,7 +131,7 @@ struct TEngine {
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
     const TModelConductors conductors = ModelConductorsOf(Netwerk, N);
-    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), &conductors);
+    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), conductors);
     return true;
   }
 
