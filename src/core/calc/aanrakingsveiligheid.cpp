@@ -131,7 +131,7 @@ struct TEngine {
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
     const TModelConductors conductors = ModelConductorsOf(Netwerk, N);
-    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), &conductors);
+    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), conductors);
     return true;
   }
 
@@ -309,10 +309,11 @@ struct TEngine {
     return Groups.Floating(a) && Groups.Floating(b);
   }
 
-  // The words of a failed solve: where, and what is missing there when that can be told.
+  // The words of a failed solve: where, and what is missing there when that can be told. The
+  // place named as the advice on a fault without a way back names it.
   std::string FailureText() const {
     if (FailedPlace == nullptr) return Vertaal("De spanningen van het net zonder fout zijn niet te berekenen.");
-    const std::string where = DescribeObject(FailedPlace, 8) + ": ";
+    const std::string where = DescribeObject(FailedPlace, 6) + ": ";
     if (ErrorCode != SolverSingular || !JoinsOnlyFloatingConductors(FailedPhase, FailedPE))
       return where + Vertaal("De fout op deze plaats is niet te berekenen.");
     if (GetObjectKindCode(FailedPlace) == okElement &&

@@ -194,7 +194,8 @@ std::string TMacroRun::ResolveReadPath(const std::string& name) {
   choice.FileName = place.filename().string();
   choice.MustExist = true;
   std::vector<std::string> chosen;
-  if (UI().ChooseOpenFile(choice, chosen) && chosen.size() == 1 && fs::is_regular_file(chosen[0], ec))
+  if (WaitOnUser([&] { return UI().ChooseOpenFile(choice, chosen); }) && chosen.size() == 1 &&
+      fs::is_regular_file(chosen[0], ec))
     return Resolved(fs::path(chosen[0])).string();
   LineNotes.push_back(Vertaal("Buiten de mappen van netwerk en macro, niet gelezen") + ": " + place.string());
   return {};
@@ -248,7 +249,7 @@ std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::strin
     choice.MustExist = false;
     choice.ConfirmOverwrite = true;
     std::string chosen;
-    if (!UI().ChooseSaveFile(choice, chosen) || chosen.empty()) {
+    if (!WaitOnUser([&] { return UI().ChooseSaveFile(choice, chosen); }) || chosen.empty()) {
       LineNotes.push_back(onlyByChoice + ": " + place.string());
       return {};
     }
@@ -811,7 +812,7 @@ void TMacroRun::Input(const std::vector<std::string>& p, int32_t& error) {
   request.Txt = current.Txt;
   request.Object = current.xObject.Drawn();
   TMacroInputAnswer answer;
-  if (!Hooks.InputAsker->AskMacroInput(request, answer)) return;
+  if (!WaitOnUser([&] { return Hooks.InputAsker->AskMacroInput(request, answer); })) return;
   TTypedValue value = current;
   switch (current.ValueType) {
     case vBoolean: case vSwitch: case vSupply: value.Bool = answer.Bool; break;

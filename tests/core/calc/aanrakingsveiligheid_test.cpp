@@ -178,6 +178,24 @@ TEST(TouchVoltage, AFaultWithoutAWayBackSaysWhatIsMissingThere) {
   }
 }
 
+// A node that nothing joins (added and not yet cabled) has no fault to solve: the run stops and
+// names the place as it names a place without a way back, by its kind and name, without the
+// empty brackets of an ID the node does not have.
+TEST(TouchVoltage, APlaceNothingJoinsStopsTheRunNamedAsTheAdviceNamesIt) {
+  TFeeder f(50.0);
+  TKnooppunt* alone = f.t.Node(0.4);
+  alone->Naam = "Nieuw1";
+  TStringList errors, warnings;
+  EXPECT_FALSE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, Options(), &errors, &warnings, nullptr));
+  ASSERT_EQ(errors.Count(), 2) << errors.Text();
+  EXPECT_EQ(errors[0].rfind("Knooppunt Nieuw1: De foutplaats en alles wat ermee verbonden is hebben geen verbinding "
+                            "met de verre aarde",
+                            0),
+            0u)
+      << errors[0];
+  EXPECT_EQ(errors[1], "! Aanrakingsveiligheid: Fout 1");
+}
+
 TEST(TouchVoltage, AFaultNoProtectionClearsCountsTenSeconds) {
   TFeeder f(300.0);
   f.fuse->ForceDeleted = true;
