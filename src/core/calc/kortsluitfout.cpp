@@ -44,27 +44,6 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
 }
 
-// Takes out of the injections the states after a trip are driven by those of the induction
-// machines that no source keeping its voltage feeds any more: without one their flux, and with
-// it what they feed into a fault, dies within a few cycles. The injections are copied into
-// Decayed the first time, so that the run's own stay as they are.
-void DropDecayedMachines(const TConductorGroups& groups, const TConductorState& now, const TNodeComplexArray*& I,
-                         TNodeComplexArray& Decayed, std::vector<uint8_t>& gone) {
-  const std::vector<TModelConductors::TMachine>& machines = groups.Machines();
-  for (std::size_t m = 0; m < machines.size(); ++m) {
-    if (now.Fed[m] != 0 || gone[m] != 0) continue;
-    gone[m] = 1;
-    if (I != &Decayed) {
-      Decayed = *I;
-      I = &Decayed;
-    }
-    const TWexa9Element& model = *machines[m].Model;
-    for (int32_t c = 1; c <= 9; ++c)
-      if (model.K[c] >= 1 && static_cast<std::size_t>(model.K[c]) < Decayed.size())
-        Decayed[static_cast<std::size_t>(model.K[c])] -= model.Iinj[c];
-  }
-}
-
 // The states of one fault, the first solved into U already; Solve(I) solves the next state
 // after a trip into U, driven by the injections I, which start as Injections. At are the
 // place's equations among those of the fault-free matrix, which tell whether the fault still

@@ -663,4 +663,21 @@ const TConductorState& TSwitchedGroups::Now() {
   return slot->State;
 }
 
+void DropDecayedMachines(const TConductorGroups& groups, const TConductorState& now, const TNodeComplexArray*& I,
+                         TNodeComplexArray& Decayed, std::vector<uint8_t>& gone) {
+  const std::vector<TModelConductors::TMachine>& machines = groups.Machines();
+  for (std::size_t m = 0; m < machines.size(); ++m) {
+    if (now.Fed[m] != 0 || gone[m] != 0) continue;
+    gone[m] = 1;
+    if (I != &Decayed) {
+      Decayed = *I;
+      I = &Decayed;
+    }
+    const TWexa9Element& model = *machines[m].Model;
+    for (int32_t c = 1; c <= 9; ++c)
+      if (model.K[c] >= 1 && static_cast<std::size_t>(model.K[c]) < Decayed.size())
+        Decayed[static_cast<std::size_t>(model.K[c])] -= model.Iinj[c];
+  }
+}
+
 }  // namespace wexa

@@ -209,4 +209,12 @@ class TSwitchedGroups {
   uint64_t clock_ = 0;
 };
 
+// Takes out of the injections I that drive a fault's states after a trip those of the induction
+// machines of the groups that no source keeping its voltage feeds in the state now: without one
+// their flux, and with it what they feed into a fault, dies within a few cycles. gone (per
+// machine, set for those already taken out and for the sources that never go) says which; the
+// injections are copied into Decayed the first time, so that the run's own stay as they are.
+void DropDecayedMachines(const TConductorGroups& groups, const TConductorState& now, const TNodeComplexArray*& I,
+                         TNodeComplexArray& Decayed, std::vector<uint8_t>& gone);
+
 }  // namespace wexa

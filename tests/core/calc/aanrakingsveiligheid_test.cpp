@@ -376,6 +376,41 @@ TEST(TouchVoltage, TheBundledExampleIsUnsafeOnlyWhereItsDataSay) {
   EXPECT_GT(safe, 40);
 }
 
+// An induction motor feeds a fault only while a source that keeps its voltage feeds it. A fault to
+// PE at the end of a TN feeder with a single-phase 200 kW motor on L1 there: the feeder's gG 160 A
+// fuse clears it, as it does without the motor, and the motor, cut off from the transformer with
+// the fault, then has no flux to feed it with: after the trip no current flows into the fault
+// (its locked-rotor current, some 2.7 kA, would otherwise be shown flowing there for ever) and
+// nothing stands on PE.
+TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
+  for (const bool motor : {false, true}) {
+    SCOPED_TRACE(motor ? "motor" : "without");
+    TFeeder f(300.0);
+    if (motor) {
+      TASynMot* m = f.t.Add(CreateAsynchronousMotor(f.end), f.end);
+      CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
+      m->AsynMotType->Eenfasig = true;
+      m->Fase = 1;
+      m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
+      m->IaInom = m->AsynMotType->IaInom;
+    }
+    TWexaControl control;
+    control.SingleNodeKardonObject = f.end;
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, control, Options(), &errors, &warnings, nullptr))
+        << errors.Text();
+    ASSERT_NE(f.end->WexaResult, nullptr);
+    const std::vector<TWexaSituatie*>& states = f.end->WexaResult->Situaties;
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states.front()->BevObject, f.fuse);
+    EXPECT_GT(states.front()->Ufout, 20.0);
+    EXPECT_LT(states.back()->Ifout, 1.0);
+    EXPECT_LT(states.back()->Ufout, 1.0);
+    EXPECT_EQ(states.back()->Voelgraadbijdrage, 0.0f);
+    EXPECT_TRUE(f.end->WexaResult->Veilig);
+  }
+}
+
 // The program options and type library the walking connection takes its standard from, for
 // one test.
 struct TStandardSettings {
