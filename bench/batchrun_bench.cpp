@@ -13,6 +13,10 @@
 //                                       report, freeing the network as the run ends) and the peak
 //                                       memory, the medians with their range; and the start-up of
 //                                       both
+//   batchrun_bench --rerun [program ...] [nodes ...]   a whole batch run over the result it wrote
+//                                       itself beside one with its result removed first, in turns,
+//                                       by this build's program and the others given (10,000 and
+//                                       50,000 nodes unless given)
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -138,14 +142,16 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   return s;
 }
 
-// Wall milliseconds of starting program with its arguments until it ends, the best of twenty starts,
-// with the settings folders in a scratch folder and its output thrown away. Negative when the
-// program cannot be started. With freshSettings the settings folder is removed before every start,
-// so that nothing the program kept there from the start before (the type library's cache) is found.
-// bestCpu, when given, gets the least processor time (user and system) of a start: on a loaded
-// machine the wall time is mostly waiting for a processor.
-double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
-                             bool freshSettings = false, double* bestCpu = nullptr) {
+// One run of program with its arguments, with the settings folders in a scratch folder (its
+// current folder too, when inScratch) and its output thrown away: its exit status (-1 when it
+// did not exit, 127 when it could not be started), its wall time from fork to its end and its
+// processor time (user and system), in seconds.
+struct TProgramRun {
+  int status = -1;
+  double wall = 0, cpu = 0;
+};
+TProgramRun RunProgram(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
+                       bool inScratch = false) {
   const std::string home = scratch.string();
   std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
                                           "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
@@ -156,30 +162,46 @@ double BestStartMilliseconds(const fs::path& scratch, const std::string& program
   std::vector<char*> args;
   for (std::string& a : arguments) args.push_back(a.data());
   args.push_back(nullptr);
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (inScratch && chdir(home.c_str()) != 0) _exit(126);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, 1);
+      dup2(null, 2);
+    }
+    execve(program.c_str(), args.data(), env.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  TProgramRun r;
+  r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// Wall milliseconds of starting program with its arguments until it ends, the best of twenty starts,
+// with the settings folders in a scratch folder and its output thrown away. Negative when the
+// program cannot be started. With freshSettings the settings folder is removed before every start,
+// so that nothing the program kept there from the start before (the type library's cache) is found.
+// bestCpu, when given, gets the least processor time (user and system) of a start: on a loaded
+// machine the wall time is mostly waiting for a processor.
+double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
+                             bool freshSettings = false, double* bestCpu = nullptr) {
   double best = -1;
   for (int i = 0; i < 20; ++i) {
     std::error_code ec;
     if (freshSettings) fs::remove_all(scratch / "config", ec);
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) {
-        dup2(null, 1);
-        dup2(null, 2);
-      }
-      execve(program.c_str(), args.data(), env.data());
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
+    const TProgramRun r = RunProgram(scratch, program, arguments);
+    if (r.status < 0 || r.status == 127) return -1;
+    const double ms = r.wall * 1e3;
     if (best < 0 || ms < best) best = ms;
-    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
-    if (bestCpu != nullptr && (i == 0 || cpu < *bestCpu)) *bestCpu = cpu;
+    if (bestCpu != nullptr && (i == 0 || r.cpu * 1e3 < *bestCpu)) *bestCpu = r.cpu * 1e3;
   }
   return best;
 }
@@ -288,6 +310,78 @@ bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, const
   return true;
 }
 
+// A whole batch run of the program on a control file in the folder, with the settings folders in
+// it: its wall and processor seconds; negative when it failed.
+struct TWholeRun {
+  double wall = -1, cpu = -1;
+};
+TWholeRun BatchRunOf(const fs::path& dir, const std::string& program, const std::string& control) {
+  const TProgramRun run = RunProgram(dir, program, {control}, true);
+  if (run.status != 0) return {};
+  return {run.wall, run.cpu};
+}
+
+// A rerun against a first run: the same control file run by each program in turns, once with
+// its result removed first and once over the result it wrote itself (and, where the program
+// keeps one, its previous result), the order turned every round. Per program and size the
+// medians of both, and the median of the rounds' ratios rerun / first run with their range.
+bool CompareRerunWithFirstRun(const fs::path& dir, const std::vector<std::string>& programs,
+                              const std::vector<int32_t>& sizes) {
+  for (const int32_t nodes : sizes) {
+    const std::string file = (dir / ("rerun" + std::to_string(nodes) + ".wnf")).string();
+    if (!bench::InChild<TStages>([&] { return Generate(nodes, file); }).ok) return false;
+    const int rounds = nodes <= 10000 ? 9 : 5;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const std::string control = (dir / ("rerun" + std::to_string(p) + ".ctl")).string();
+      const std::string result = (dir / ("rerun" + std::to_string(p) + ".txt")).string();
+      std::FILE* c = std::fopen(control.c_str(), "wb");
+      if (c == nullptr) return false;
+      std::fprintf(c, "[FILES]\r\nnetwork=%s\r\nresult=%s\r\n[OPTIONS]\r\ncalculation=LF\r\n", file.c_str(),
+                   result.c_str());
+      std::fclose(c);
+    }
+    // [program][0 first run, 1 rerun]: wall and processor seconds; the rounds' ratios.
+    std::vector<double> wall[8][2], cpu[8][2], wallRatio[8], cpuRatio[8];
+    for (int i = 0; i < rounds; ++i)
+      for (std::size_t k = 0; k < programs.size(); ++k) {
+        const std::size_t p = (k + static_cast<std::size_t>(i)) % programs.size();
+        const std::string control = (dir / ("rerun" + std::to_string(p) + ".ctl")).string();
+        const fs::path result = dir / ("rerun" + std::to_string(p) + ".txt");
+        TWholeRun r[2];
+        for (int t = 0; t < 2; ++t) {
+          const int kind = (t + i) % 2;
+          std::error_code ec;
+          if (kind == 0) fs::remove(result, ec);
+          else if (!fs::exists(result)) BatchRunOf(dir, programs[p], control);
+          r[kind] = BatchRunOf(dir, programs[p], control);
+          if (r[kind].wall < 0) {
+            std::fprintf(stderr, "%s could not run %s\n", programs[p].c_str(), control.c_str());
+            return false;
+          }
+        }
+        for (int kind = 0; kind < 2; ++kind) {
+          wall[p][kind].push_back(r[kind].wall);
+          cpu[p][kind].push_back(r[kind].cpu);
+        }
+        wallRatio[p].push_back(r[1].wall / r[0].wall);
+        cpuRatio[p].push_back(r[1].cpu / r[0].cpu);
+      }
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const auto [wlo, whi] = std::minmax_element(wallRatio[p].begin(), wallRatio[p].end());
+      const auto [clo, chi] = std::minmax_element(cpuRatio[p].begin(), cpuRatio[p].end());
+      std::printf("%d nodes, %s, medians of %d rounds: first run %.3f s wall %.3f s processor, rerun %.3f s wall "
+                  "%.3f s processor; rerun / first run x%.3f wall (%.3f-%.3f), x%.3f processor (%.3f-%.3f)\n",
+                  nodes, programs[p].c_str(), rounds, bench::Median(wall[p][0]), bench::Median(cpu[p][0]),
+                  bench::Median(wall[p][1]), bench::Median(cpu[p][1]), bench::Median(wallRatio[p]), *wlo, *whi,
+                  bench::Median(cpuRatio[p]), *clo, *chi);
+    }
+    std::fflush(stdout);
+    std::error_code ec;
+    fs::remove(file, ec);
+  }
+  return true;
+}
+
 // What the machine takes to start any process, as the best of twenty: the system's empty program,
 // and one that does nothing linked with the program's C++ runtime.
 struct TEmptyStarts {
@@ -320,6 +414,26 @@ int main(int argc, char** argv) {
                 s.read, s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report, s.freeing,
                 s.readPeakMB, s.loadflowPeakMB, PeakMB());
     return s.ok ? 0 : 1;
+  }
+  // --rerun [program ...] [nodes ...]: a rerun over the result beside a first run, of this build's
+  // program and of the others given (1 to 8 programs).
+  if (argc >= 2 && std::string(argv[1]) == "--rerun") {
+    std::vector<std::string> programs{std::string(WEXA_BINARY_DIR) + "/src/app/wexa"};
+    std::vector<int32_t> rerunSizes;
+    for (int i = 2; i < argc; ++i) {
+      if (std::string(argv[i]).find('/') != std::string::npos) programs.push_back(argv[i]);
+      else rerunSizes.push_back(std::atoi(argv[i]));
+    }
+    if (rerunSizes.empty()) rerunSizes = {10000, 50000};
+    if (programs.size() > 8) return 2;
+    char folder[] = "/tmp/wexa-rerun-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return 2;
+    PrintLoadAverage("at the start");
+    const bool compared = CompareRerunWithFirstRun(folder, programs, rerunSizes);
+    PrintLoadAverage("at the end");
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return compared ? 0 : 1;
   }
   // --against <build folder>: this build beside another build of the benchmarks (the baseline).
   std::string baseline;

@@ -3,7 +3,8 @@
 // cost of one compensated first state against a full refactorisation and solve of the same
 // fault. Prints the time per fault place and that ratio (aim: below 0.1), once with the
 // impedance columns of the place shared by its two faults and once for a further fault at a
-// place whose columns are known.
+// place whose columns are known. With the feeders fused at their busbars, every fault goes on
+// after its fuse has melted, and the states after a trip are measured too.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,11 @@
 #include "core/calc/sparselu.h"
 #include "core/model/calccontrol.h"
 #include "core/model/netwerkkopie.h"
+#include "core/model/secundair.h"
+#include "core/model/typecopy.h"
+#include "core/model/typelists.h"
+#include "core/typelib/typebestanden.h"
+#include "core/typelib/typezoeken.h"
 #include "lfbenchnet.h"
 #include "platform/stringlist.h"
 
@@ -64,13 +70,34 @@ void TimeFirstStates(TShortCircuitState& S, double& compensated, double& warm, d
   }
 }
 
+// A gG 200 A fuse of the bundled library at the busbar end of every feeder's first cable.
+void FuseTheFeeders(TGeneratedNet& g) {
+  TStringList messages;
+  LeesTypeBestanden(std::string(WEXA_SOURCE_DIR) + "/examples/Types.xlsx", "", messages);
+  const TSmeltveiligheidType* type = FindFuseTypeByName("gG 200 A");
+  if (type == nullptr) return;
+  for (TTak* b : g.t.net->TakLijst) {
+    if (GetBranchKindCode(b) != tkKabel || b->FirstKnoop->Unom > 1.0) continue;
+    bool busbar = false;
+    for (const TTak* t : b->FirstKnoop->SecTakken) busbar = busbar || GetBranchKindCode(t) == tkTrafo;
+    if (!busbar) continue;
+    TSmeltVeiligheid* f = CreateFuse(g.t.net, b, 1);
+    CopyFuseType(*type, *f->SmeltveiligheidType);
+    g.t.net->SecundairLijst.push_back(f);
+    AddSecondaryPresentation(f, g.t.sheet);
+  }
+  ClearTypeLibrary();
+}
+
 // Range 0: substations (8 about 1,000 nodes, 80 about 10,000); range 1: every how many nodes
 // a place is faulted (1 all of them; more, the nodes picked and their house connections, where
-// the whole network would take too long: the time per place still shows how it grows).
+// the whole network would take too long: the time per place still shows how it grows); range
+// 2: 1 with the feeders fused.
 void ShortCircuitOverEveryPlace(benchmark::State& state) {
   const auto substations = static_cast<int32_t>(state.range(0));
   const auto stride = static_cast<std::size_t>(state.range(1));
   TGeneratedNet g(substations, false);
+  if (state.range(2) != 0) FuseTheFeeders(g);
   TKRTControl control;
   if (stride > 1) {
     control.Welke = 1;
@@ -87,7 +114,7 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   TCalculationOptions options = lf_test::TestOptions();
   options.Kortsluiting_MaxFoutTijd = 5;
   options.Kortsluiting_GeleiderTemperatuurDikkekabel = options.Kortsluiting_GeleiderTemperatuurDunnekabel = 20;
-  int64_t places = 0, compensatedStates = 0, fullStates = 0;
+  int64_t places = 0, compensatedStates = 0, fullStates = 0, laterStates = 0;
   double ratio = 0, ratioWarm = 0;
   TShortCircuitTuning tuning;
   double inspecting = 0;  // the timing of first states below is not part of the run
@@ -95,6 +122,7 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
     const auto since = std::chrono::steady_clock::now();
     compensatedStates = S.CompensatedFirstStates;
     fullStates = S.FullFirstStates;
+    laterStates = S.FullSolves - S.FullFirstStates;
     double c = 0, w = 0, f = 0;
     TimeFirstStates(S, c, w, f);
     ratio = f > 0 ? c / f : 0;
@@ -122,17 +150,20 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   state.counters["ms_per_place"] = places > 0 ? seconds * 1000.0 / static_cast<double>(places) : 0;
   state.counters["compensated_first_states"] = static_cast<double>(compensatedStates);
   state.counters["full_first_states"] = static_cast<double>(fullStates);
+  state.counters["later_states"] = static_cast<double>(laterStates);
   state.counters["compensated_over_full"] = ratio;
   state.counters["known_columns_over_full"] = ratioWarm;
 }
 // 8/1: every place of 1,000 nodes (the first hundred kept in detail, the others as maxima);
 // 8/20 and 80/200: about a hundred places, all in detail, of 1,000 and 10,000 nodes; 80/20:
-// about a thousand places of 10,000 nodes, most of them as maxima.
+// about a thousand places of 10,000 nodes, most of them as maxima; the same fused.
 BENCHMARK(ShortCircuitOverEveryPlace)
-    ->Args({8, 1})
-    ->Args({8, 20})
-    ->Args({80, 200})
-    ->Args({80, 20})
+    ->Args({8, 1, 0})
+    ->Args({8, 20, 0})
+    ->Args({80, 200, 0})
+    ->Args({80, 20, 0})
+    ->Args({8, 1, 1})
+    ->Args({80, 20, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -78,9 +78,7 @@ int main(int argc, char** argv) {
     wexa::InitSettings();
     if (batch) {
       PrintLines(wexa::SettingsMessages);
-      for (const std::string& name : wexa::SettingsPassedOver)
-        std::fprintf(stderr, "Settings file %s in the current folder is another user's and was not read.\n",
-                     name.c_str());
+      for (const std::string& line : wexa::SettingsPassedOverLines()) std::fprintf(stderr, "%s\n", line.c_str());
       wexa::TStringList messages;
       status = wexa::RunBatch(argv[1], messages, &LoadTypeLibraryForBatch);
       PrintLines(messages);

@@ -95,6 +95,24 @@ std::string ShownCharacter(std::string_view character) {
   return "\"" + std::string(character) + "\" (" + code + ")";
 }
 
+void TCodePageWrite::NoteLacking(std::string_view text, int32_t line) {
+  std::vector<std::string> found = CharactersNotInCp1252(text);
+  if (found.empty()) return;
+  if (Lacking.size() >= LackingKept) {
+    More = true;
+    return;
+  }
+  Lacking.push_back({line, {}, {}, std::move(found)});
+}
+
+std::vector<std::string> TCodePageWrite::Characters() const {
+  std::vector<std::string> all;
+  for (const TLackingText& t : Lacking)
+    for (const std::string& c : t.Characters)
+      if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+  return all;
+}
+
 std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced) {
   std::string out;
   out.reserve(text.size());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,34 @@ std::vector<std::string> CharactersNotInCp1252(std::string_view text);
 // That character as a person can find it in the text: the character between double quotes and
 // its code point, such as "\"Ω\" (U+03A9)".
 std::string ShownCharacter(std::string_view character);
+
+// A text that a file in the code page holds otherwise than it was given: where it stands (its
+// line, from 1; in a settings file also its section and key) and the characters written there
+// as "?", each once in the order met.
+struct TLackingText {
+  int32_t Line = 0;
+  std::string Section;
+  std::string Key;
+  std::vector<std::string> Characters;
+};
+
+// What writing a file in the code page came to: whether the file was written (and why not, when
+// the writer knows), and the texts it holds with "?" where a character stood that the code page
+// lacks. The writer that takes what a person types refuses such a character at entry; every
+// other writer tells the user what Lacking holds. The compiler has every caller take the result.
+struct [[nodiscard]] TCodePageWrite {
+  // The texts kept in Lacking; beyond them More is set.
+  static constexpr std::size_t LackingKept = 10;
+
+  bool Written = false;
+  std::string Error;
+  std::vector<TLackingText> Lacking;
+  bool More = false;
+
+  // Notes the characters of the line's text that the code page lacks; nothing when it holds them all.
+  void NoteLacking(std::string_view text, int32_t line);
+  // Every character of Lacking once, in the order met.
+  std::vector<std::string> Characters() const;
+};
 
 }  // namespace wexa

@@ -50,14 +50,15 @@ std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path);
 // before anything is read). At most one byte more than the file's status gives is
 // read: a file whose content runs on past that size is refused as soon as it shows.
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
-// What reading a file of the user's own found under its name.
-enum class TOwnFile { Missing, Other, Read };
+// What reading a file of the user's own found under its name: nothing, another user's file, a
+// link (whoever's), something that is no regular file (a folder, a named pipe), or the file.
+enum class TOwnFile { Missing, Other, Link, NotRegular, Read };
 // The whole content of the file into bytes, only when it is a regular file of this user's own:
 // what stands under the name is opened without following a link and without waiting on a named
 // pipe, judged on that descriptor and read from it, so that nothing that takes the name
-// meanwhile is read in its place. Missing when nothing is there; Other when something else
-// stands there (a link, a folder, a pipe, another user's file), bytes then empty. Throws as
-// ReadFileBytes does when a file of the user's own cannot be read or is too large.
+// meanwhile is read in its place. Missing when nothing is there; Other, Link or NotRegular when
+// something else stands there, bytes then empty. Throws as ReadFileBytes does when a file of the
+// user's own cannot be read or is too large.
 TOwnFile ReadOwnFileBytes(const std::filesystem::path& path, std::string& bytes,
                           std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
 // The first bytes of a regular file, at most maxBytes of them, whatever its size.
@@ -145,6 +146,10 @@ class TWriteFolder {
   bool OthersMayWrite() const;
   // The same folder as other (device and inode).
   bool SameFolder(const TWriteFolder& other) const;
+  // Whether a file of the user with uid there may not be replaced by this user: the folder has
+  // the sticky bit and is neither this user's nor the file's own user's (the system then allows
+  // only them).
+  bool KeepsFileOf(std::uint32_t uid) const;
   // Whether its content can be listed and its changes flushed (a folder the user may only
   // pass through cannot).
   bool Readable() const { return readable_; }

@@ -41,10 +41,6 @@ std::string ReadUpTo(const Fd& f, std::size_t count, const std::string& name) {
   return bytes;
 }
 
-}  // namespace envfile_detail
-
-namespace envfile_detail {
-
 // The whole of an open regular file of size bytes, within the bound.
 std::string ReadWhole(const Fd& f, std::uintmax_t size, std::uintmax_t maxBytes, const std::string& name) {
   if (size > maxBytes) throw EWexaError("Bestand is te groot: " + name);
@@ -72,16 +68,22 @@ TOwnFile ReadOwnFileBytes(const std::filesystem::path& path, std::string& bytes,
   // does not hold the open up. It is judged on that descriptor, and read from it.
   envfile_detail::Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY)};
   struct stat st {};
+  // What stands there, by its kind first: the user's own link is a link, not another user's.
+  const auto found = [&] {
+    if (S_ISLNK(st.st_mode)) return TOwnFile::Link;
+    if (!S_ISREG(st.st_mode)) return TOwnFile::NotRegular;
+    return st.st_uid != ::geteuid() ? TOwnFile::Other : TOwnFile::Read;
+  };
   if (f.fd < 0) {
     const int e = errno;
     if (e == ENOENT || e == ENOTDIR) return TOwnFile::Missing;
     // Another user's file, closed to this user, is no file of the user's own either.
-    if (e == ELOOP || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-      return TOwnFile::Other;
+    if (::lstat(path.c_str(), &st) != 0) return e == ELOOP ? TOwnFile::Link : TOwnFile::Other;
+    if (found() != TOwnFile::Read) return found();
     throw EWexaError("Kan bestand niet openen: " + name + " (" + envfile_detail::ErrnoText(e) + ")");
   }
   if (::fstat(f.fd, &st) != 0) throw EWexaError("Kan bestand niet openen: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
-  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return TOwnFile::Other;
+  if (found() != TOwnFile::Read) return found();
   bytes = envfile_detail::ReadWhole(f, static_cast<std::uintmax_t>(st.st_size), maxBytes, name);
   return TOwnFile::Read;
 }

@@ -71,6 +71,7 @@ std::string WriteError(const std::string& name, const std::string& cause) {
 }
 
 constexpr const char* OthersLink = "een koppeling van een andere gebruiker in een map die anderen mogen schrijven";
+constexpr const char* OthersFile = "een bestand van een andere gebruiker in een map die alleen de eigenaar een bestand laat vervangen";
 
 // How many links one walk follows before it takes them for a loop, as the system does.
 constexpr int MaxLinks = 40;
@@ -282,6 +283,11 @@ bool TWriteFolder::OthersMayWrite() const { return envfile_detail::OthersMayWrit
 
 bool TWriteFolder::SameFolder(const TWriteFolder& other) const { return dev_ == other.dev_ && ino_ == other.ino_; }
 
+bool TWriteFolder::KeepsFileOf(std::uint32_t uid) const {
+  const std::uint32_t me = ::geteuid();
+  return (mode_ & S_ISVTX) != 0 && me != 0 && uid != me && uid_ != me;
+}
+
 std::shared_ptr<TWriteFolder> OpenWriteFolder(const std::filesystem::path& folder, const std::string& name) {
   using namespace envfile_detail;
   return Folder(StepTo(folder.empty() ? std::filesystem::path(".") : folder, name), name);
@@ -317,13 +323,18 @@ std::string FileNameBeside(std::string_view prefix, std::string_view name, std::
 
 namespace envfile_detail {
 
-// A file that is there and that the user may not write is not replaced either, though the
-// folder would let a new file take its name: no write permission at all (which rights that
-// ignore permissions would pass over), or none for this user.
+// What stands under the name is replaced only when it is a regular file: never a named pipe,
+// a folder or a device someone put there. A file that is there and that the user may not write
+// is not replaced either, though the folder would let a new file take its name: no write
+// permission at all (which rights that ignore permissions would pass over), or none for this
+// user, or another user's in a folder whose sticky bit keeps it.
 void RefuseProtectedFile(const TWritePlace& place, const std::string& name) {
   struct stat st {};
   const int dir = place.Folder->Fd();
-  if (::fstatat(dir, place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return;
+  if (::fstatat(dir, place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (!S_ISREG(st.st_mode)) FailNotRegular(name);
+  // The system would refuse the rename over it ("Operation not permitted"): said for what it is.
+  if (place.Folder->KeepsFileOf(st.st_uid)) Fail(TWriteFault::Protected, name, Vertaal(OthersFile));
   const bool noneMayWrite = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
   if (noneMayWrite || (::faccessat(dir, place.Name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
     throw EWriteError(TWriteFault::Protected, name + " " + Vertaal("is beschermd tegen overschrijven."), {});

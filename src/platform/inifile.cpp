@@ -455,26 +455,38 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& ident
   if (i >= 0) body->Delete(i);
 }
 
-bool TMemIniFile::UpdateFile() {
+TCodePageWrite TMemIniFile::UpdateFile() {
   Modified = false;
-  FLacking.clear();
+  TStringList list;
+  TCodePageWrite result;
   try {
-    TStringList list;
     GetStrings(list);
-    for (const std::string& line : list.Lines())
-      for (std::string& c : CharactersNotInCp1252(line))
-        if (std::find(FLacking.begin(), FLacking.end(), c) == FLacking.end()) FLacking.push_back(std::move(c));
-    list.SaveToFile(FFileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    result = list.SaveToFile(FFileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
+  } catch (const std::exception& e) {
+    TCodePageWrite failed;
+    failed.Error = WriteFailureCause(e);
+    return failed;
   }
+  // The lines by number to the sections and keys they stand in, for the caller to name.
+  std::string section;
+  std::size_t next = 0;
+  for (int32_t i = 0; i < list.Count() && next < result.Lacking.size(); ++i) {
+    const std::string& line = list[i];
+    const bool header = line.size() >= 2 && line.front() == '[' && line.back() == ']';
+    if (header) section = line.substr(1, line.size() - 2);
+    TLackingText& t = result.Lacking[next];
+    if (t.Line != i + 1) continue;
+    t.Section = section;
+    if (const std::size_t eq = line.find('='); !header && eq != std::string::npos) t.Key = line.substr(0, eq);
+    ++next;
+  }
+  return result;
 }
 
 // ---------------------------------------------------------------- TIniFile
 
 TIniFile::~TIniFile() {
-  if (Modified) UpdateFile();
+  if (Modified) (void)UpdateFile();
 }
 
 }  // namespace wexa

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
+
 namespace wexa {
 
 class TStringList;
@@ -73,9 +75,9 @@ class TCustomIniFile {
   // Neither sets Modified.
   virtual void EraseSection(const std::string& section) = 0;
   virtual void DeleteKey(const std::string& section, const std::string& ident) = 0;
-  // Writes the whole content to FileName; true on success, false when writing
-  // failed (the old file then stays as it was). Clears Modified either way.
-  virtual bool UpdateFile() = 0;
+  // Writes the whole content to FileName: Written on success; when writing failed
+  // the old file stays as it was and Error says why. Clears Modified either way.
+  virtual TCodePageWrite UpdateFile() = 0;
 
   // True only when the section exists and holds at least one line.
   bool SectionExists(const std::string& section) const;
@@ -118,12 +120,12 @@ class TMemIniFile : public TCustomIniFile {
   void EraseSection(const std::string& section) override;
   void DeleteKey(const std::string& section, const std::string& ident) override;
   // Each section as "[name]", its lines and one empty line, every line ended by
-  // CR LF, in CP1252 without byte order mark (a character the code page lacks
-  // becomes "?"). The file is replaced only once the new one is complete.
-  bool UpdateFile() override;
-  // The characters the last UpdateFile wrote as "?", each once, in the order met: the writer
-  // of a file says them, for the file does not.
-  const std::vector<std::string>& LackingCharacters() const { return FLacking; }
+  // CR LF, in CP1252 without byte order mark. A character the code page lacks
+  // becomes "?": the result names its section and key (the section empty for a
+  // line before the first one, the key for a section's own name and a line
+  // without "="), for the file does not.
+  // The file is replaced only once the new one is complete.
+  TCodePageWrite UpdateFile() override;
 
   // Removes all sections.
   void Clear();
@@ -149,12 +151,12 @@ class TMemIniFile : public TCustomIniFile {
  private:
   void LoadValues();
   std::unique_ptr<TIniSections> FSections;
-  std::vector<std::string> FLacking;
 };
 
-// The class the program creates: on destruction it writes the file when
-// something was written and not yet saved (the result is not reported; writers
-// of settings call UpdateFile themselves and check it).
+// An ini file that on destruction writes the file when something was written and
+// not yet saved. Nothing is said then, neither a failure nor a character written
+// as "?": the program's writers of settings use TMemIniFile and take what
+// UpdateFile gives.
 class TIniFile : public TMemIniFile {
  public:
   using TMemIniFile::TMemIniFile;

@@ -118,8 +118,8 @@ void TStringList::LoadFromFile(const std::string& fileName, TTextEncoding encodi
   }
 }
 
-void TStringList::SaveToFile(const std::string& fileName, TTextEncoding encoding, TLineBreak lineBreak,
-                             std::size_t* replaced) const {
+TCodePageWrite TStringList::SaveToFile(const std::string& fileName, TTextEncoding encoding,
+                                       TLineBreak lineBreak) const {
   const bool crlf = lineBreak == TLineBreak::CrLf;
   // One buffer of the final size (the code page never takes more bytes than UTF-8): a large
   // text is not copied again while it grows or while it is converted.
@@ -127,15 +127,22 @@ void TStringList::SaveToFile(const std::string& fileName, TTextEncoding encoding
   for (const auto& l : lines_) size += l.size() + (crlf ? 2 : 1);
   std::string text;
   text.reserve(size);
-  for (const auto& l : lines_) {
-    if (encoding == TTextEncoding::Cp1252)
-      AppendUtf8AsCp1252(text, l, replaced);
-    else
+  TCodePageWrite result;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string& l = lines_[i];
+    if (encoding == TTextEncoding::Cp1252) {
+      std::size_t replaced = 0;
+      AppendUtf8AsCp1252(text, l, &replaced);
+      if (replaced != 0) result.NoteLacking(l, static_cast<int32_t>(i + 1));
+    } else {
       text += l;
+    }
     if (crlf) text += '\r';
     text += '\n';
   }
   WriteFileAtomically(PathFromUtf8(fileName), text);
+  result.Written = true;
+  return result;
 }
 
 std::string TStringList::Text() const {

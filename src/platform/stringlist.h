@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp1252.h"
+
 namespace wexa {
 
 // Encoding of a text file. Auto reads a file with a UTF-8 byte order mark or
@@ -66,10 +68,10 @@ class TStringList {
   void LoadFromFile(const std::string& fileName, TTextEncoding encoding = TTextEncoding::Auto);
   // Writes every line followed by a line break. The file is replaced only when
   // the new one is complete; throws EWexaError on failure, leaving the old file.
-  // In CP1252 a character the code page lacks is written as "?" and counted in
-  // *replaced when given.
-  void SaveToFile(const std::string& fileName, TTextEncoding encoding = TTextEncoding::Utf8,
-                  TLineBreak lineBreak = TLineBreak::Lf, std::size_t* replaced = nullptr) const;
+  // In CP1252 a character the code page lacks is written as "?", and the result
+  // names the lines (by number, from 1) where that happened.
+  TCodePageWrite SaveToFile(const std::string& fileName, TTextEncoding encoding = TTextEncoding::Utf8,
+                            TLineBreak lineBreak = TLineBreak::Lf) const;
 
   const std::vector<std::string>& Lines() const { return lines_; }
   friend bool operator==(const TStringList&, const TStringList&) = default;

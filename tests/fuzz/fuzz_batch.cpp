@@ -1,7 +1,9 @@
 // The batch control path on any control file, in a scratch folder of its own that holds a
 // network, a folder and links that loop, lead nowhere or lead to the network. Only control
 // files whose paths stay inside that folder are run, so that no input can make the run
-// write anywhere else; the folder is put back as it was after every input.
+// write anywhere else; the folder is put back as it was after every input. The same bytes are
+// judged as the result a rerun would replace.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,7 +15,9 @@
 #include <string>
 
 #include "core/windows/main/batch.h"
+#include "core/windows/main/batchresultaat.h"
 #include "fuzzsupport.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 
 namespace {
@@ -73,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::string network = Network();
   const fs::path& dir = fuzzsupport::ScratchFolder("batch");
   fuzzsupport::WriteInput(dir / "run.ctl", data, size);
+  if (const TFd f{::open((dir / "run.ctl").c_str(), O_RDONLY | O_CLOEXEC)}; f.fd >= 0) IsBatchResult(f.fd);
   bool inside = false;
   try {
     ReadControlFile("run.ctl");

@@ -26,11 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(d, ec);
     fs::create_directories(d, ec);
   }
-  if (!SaveRZOptions(read, first.string() + "/", read.LastKMLOverlayList, read.LastWMSOverlayList, nullptr))
+  if (!SaveRZOptions(read, first.string() + "/", read.LastKMLOverlayList, read.LastWMSOverlayList, nullptr).Written)
     __builtin_trap();
   TRZOptions again;
   ReadRZOptionsFile(again, (first / "Routara.ini").string(), 1);
-  if (!SaveRZOptions(again, second.string() + "/", again.LastKMLOverlayList, again.LastWMSOverlayList, nullptr))
+  if (!SaveRZOptions(again, second.string() + "/", again.LastKMLOverlayList, again.LastWMSOverlayList, nullptr).Written)
     __builtin_trap();
   if (ReadFileBytes(first / "Routara.ini") != ReadFileBytes(second / "Routara.ini")) __builtin_trap();
   return 0;

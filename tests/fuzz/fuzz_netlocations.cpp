@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::error_code ec;
   std::filesystem::remove(first, ec);
   std::filesystem::remove(second, ec);
-  if (!WriteNetlocaties(read, first.string())) __builtin_trap();
+  if (!WriteNetlocaties(read, first.string()).Written) __builtin_trap();
   TNetlocaties again;
   if (ReadNetlocaties(again, first.string(), nullptr) < 0 || again.Stations.size() != read.Stations.size())
     __builtin_trap();
-  if (!WriteNetlocaties(again, second.string())) __builtin_trap();
+  if (!WriteNetlocaties(again, second.string()).Written) __builtin_trap();
   if (ReadFileBytes(first) != ReadFileBytes(second)) __builtin_trap();
   return 0;
 }

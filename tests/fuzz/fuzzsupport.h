@@ -96,11 +96,12 @@ void WithInputNetwork(std::string_view target, const std::uint8_t* data, std::si
   FreeNetwork(network);
 }
 
-// A reader and a writer of the form (path, value, message) on the input's bytes: read, or
-// refused with a message; what was read written into a file of its own, read and written
-// again. What it wrote it must read, and the two writes must be equal, so that a field that
-// moves at a save is a finding. Gives the second reading, or nothing when the input was
-// refused or the writer refused it with a message.
+// A reader of the form (path, value, message) and a writer of the form (path, value) giving
+// what it wrote, on the input's bytes: read, or refused with a message; what was read written
+// into a file of its own, read and written again. What it wrote it must read, and the two
+// writes must be equal, so that a field that moves at a save is a finding; what the first write
+// held as "?" the second holds as it reads. Gives the second reading, or nothing when the input
+// was refused or the writer refused it with a message.
 template <class T, class Read, class Write>
 std::optional<T> ReadWrittenTwice(std::string_view target, const std::uint8_t* data, std::size_t size, Read read,
                                   Write write) {
@@ -116,12 +117,15 @@ std::optional<T> ReadWrittenTwice(std::string_view target, const std::uint8_t* d
   std::error_code ec;
   std::filesystem::remove(first, ec);
   std::filesystem::remove(second, ec);
-  if (!write(first.string(), value, message)) {
-    if (message.empty()) __builtin_trap();
+  const TCodePageWrite once = write(first.string(), value);
+  if (!once.Written) {
+    if (once.Error.empty()) __builtin_trap();
     return std::nullopt;
   }
   T again{};
-  if (!read(first.string(), again, message) || !write(second.string(), again, message)) __builtin_trap();
+  if (!read(first.string(), again, message)) __builtin_trap();
+  const TCodePageWrite twice = write(second.string(), again);
+  if (!twice.Written || !twice.Lacking.empty()) __builtin_trap();
   if (ReadFileBytes(first) != ReadFileBytes(second)) __builtin_trap();
   return again;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -233,6 +235,48 @@ TEST_F(EntryPointTest, SettingsOfAnotherUserInTheCurrentFolderAreSaidInTheStatus
       << gezegd;
   EXPECT_FALSE(vergrendelt);
   EXPECT_TRUE(SettingsPassedOver.empty());
+}
+
+// The same folder with another user's link under the desktop file's name: the start says it is
+// a link, not read and not kept either, and the end of the program says nothing more of it (no
+// message at every end).
+TEST_F(EntryPointTest, ADesktopFileThatIsAnotherUsersLinkIsSaidOnceAtTheStart) {
+  std::ofstream(map_ / "geen-map") << "een bestand, geen map";
+  setenv("XDG_CONFIG_HOME", (map_ / "geen-map" / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (map_ / "geen-map" / "data").c_str(), 1);
+  const fs::path project = map_ / "team";
+  fs::create_directories(project);
+  ::chmod(project.c_str(), 01777);
+  std::ofstream(map_ / "notes.txt") << "NOTES";
+  fs::create_symlink(map_ / "notes.txt", project / "Wexa.dsk");
+  if (::lchown((project / "Wexa.dsk").c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  const fs::path was = fs::current_path();
+  fs::current_path(project);
+  std::string gezegd;
+  bool gemeld = false;
+  Start({}, {}, [&](TKardonForm& f) {
+    gezegd = f.StatusPanel(5)->toolTip().toStdString();
+    // A message box as the program ends is closed and noted.
+    auto* kijker = new QTimer(&f);
+    kijker->setInterval(0);
+    QObject::connect(kijker, &QTimer::timeout, [&gemeld] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        gemeld = true;
+        w->close();
+      }
+    });
+    kijker->start();
+  });
+  fs::current_path(was);
+  EXPECT_EQ(gezegd.rfind("Instellingen die een koppeling zijn niet gelezen: Wexa.dsk. Het bureaubladbestand wordt daarom "
+                         "ook niet bewaard.",
+                         0),
+            0u)
+      << gezegd;
+  EXPECT_FALSE(gemeld) << "said again as the program ends";
+  EXPECT_TRUE(fs::is_symlink(project / "Wexa.dsk"));
+  std::ifstream notes(map_ / "notes.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "NOTES");
 }
 
 // A backup folder where another user holds the user's folder "wexa-<uid>": the status bar says

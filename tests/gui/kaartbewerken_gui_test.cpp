@@ -43,6 +43,7 @@
 #include "gui/map/flayeredit.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
+#include "kaartvenstertest.h"
 #include "schermafdruk.h"
 #include "testpaths.h"
 
@@ -52,67 +53,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two selected nodes of one voltage, drawn on the sheet, near the fixture's KML area.
-struct Netwerk {
-  TNetwerk* n = CreateNetwork();
-  TSheet* blad = CreateSheet(n);
-  Netwerk() {
-    n->SheetLijst.push_back(blad);
-    for (int i = 0; i < 2; ++i) {
-      TKnooppunt* k = CreateNode(n);
-      n->KnoopLijst.push_back(k);
-      TKnooppuntPresentatie* p = AddNodePresentation(k, blad, 100 + 200 * i, 100);
-      p->Present = p->Visible = true;
-      p->TekenKleur1 = 0x800000;
-      k->GX = 154900 + 200.0 * i;
-      k->GY = 462950 + 100.0 * i;
-      k->Unom = 0.4;
-      k->Selected = true;
-    }
-  }
-  ~Netwerk() {
-    ClearNetwork(*n);
-    FreeNetwork(n);
-  }
-};
-
-// The map window offline over an empty cache.
-struct Kaart {
-  Netwerk net;
-  test::TNepKaartVenster venster{net.n};
-  std::unique_ptr<TRoutaraForm> f;
-  Kaart() {
-    schermafdruk::ZorgVoorApplicatie();
-    const fs::path cache = fs::path(testpaths::BinaryDir()) / "kaartbewerken_gui_test";
-    fs::remove_all(cache);
-    fs::create_directories(cache);
-    venster.Blad = net.blad;
-    RZGlobalOptions = TRZOptions{};
-    RZGlobalOptions.MapTileCache = cache.string();
-    RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
-    RZGlobalOptions.GeenSetFile = true;
-    f = std::make_unique<TRoutaraForm>();
-    f->Logica().NetwerkVensters = [this] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
-    f->resize(1000, 700);
-    f->Open();
-    QCoreApplication::processEvents();
-  }
-  // What a popup that opens within the call shows: its items (caption: enabled), its picture.
-  static std::map<QString, bool> Popup(const std::string& naam, const std::function<void()>& open) {
-    std::map<QString, bool> items;
-    QObject wacht;  // a popup that never opens leaves no timer behind
-    QTimer::singleShot(300, &wacht, [&] {
-      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!m) return;
-      for (QAction* a : m->actions())
-        if (!a->isSeparator()) items[a->text()] = a->isEnabled();
-      schermafdruk::Schermafdruk(*m, naam);  // and closed: nothing chosen
-      m->close();
-    });
-    open();
-    return items;
-  }
-};
+using kaartvenstertest::Kaart;
+using kaartvenstertest::Netwerk;
 
 TEST(KaartBewerkenVenster, TheEditPopupOffersTheEditCommands) {
   Kaart k;
@@ -157,19 +99,12 @@ TEST(KaartBewerkenVenster, TheRibbonFollowsThePopupCommandsAtOnce) {
     return d.OK();
   };
   auto kies = [&](const char* item) {
-    QObject wacht;
-    QTimer::singleShot(300, &wacht, [&] {
-      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!m) return;
-      for (QAction* a : m->actions())
-        if (a->text() == item) m->setActiveAction(a);
-      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);  // as the user chooses it
-      QCoreApplication::sendEvent(m, &enter);
+    Kaart::Kies(item, [&] {
+      TMuis m;
+      m.X = 40, m.Y = 40;
+      m.Knop = TMuisKnop::Rechts;
+      f.Logica().MouseDown(m);
     });
-    TMuis m;
-    m.X = 40, m.Y = 40;
-    m.Knop = TMuisKnop::Rechts;
-    f.Logica().MouseDown(m);
   };
   ASSERT_FALSE(f.Actie("UndoActn")->isEnabled());
   kies("Nieuw knooppunt");

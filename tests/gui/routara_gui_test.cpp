@@ -24,7 +24,9 @@
 #include "core/windows/kaartsoapnep.h"
 #include "core/windows/map/tegels.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/glyphen.h"
 #include "gui/map/froutara.h"
+#include "gui/map/glkaart.h"
 #include "gui/map/fnetlocatie.h"
 #include "gui/map/frzinfo.h"
 #include "gui/map/funomfilter.h"
@@ -377,6 +379,41 @@ TEST(RoutaraVenster, TheNetLocationDialogShowsTheStationAndKeepsItOpenOnAnError)
   f.OKButton->click();
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(s.RegioCode, "Zuid");
+}
+
+// The map's font as the labels take it: "Š€Œ" (characters the files hold beyond Latin-1) are
+// three glyphs with ink of their own, not blanks; "Ł", which the files hold as "?", draws as
+// "?" and not as the "A" of its low byte.
+TEST(RoutaraVenster, TheLabelFontDrawsEveryCharacterTheFilesCanHold) {
+  schermafdruk::ZorgVoorApplicatie();
+  const QImage beeld = KaartLetterBeeld();
+  ASSERT_EQ(beeld.size(), QSize(1024, 1024));
+  {
+    // White on a dark ground, as it lies over a map, for a person to look at.
+    QImage getoond(beeld.size(), QImage::Format_RGB32);
+    getoond.fill(QColor(40, 60, 80));
+    QPainter p(&getoond);
+    p.drawImage(0, 0, beeld);
+    p.end();
+    EXPECT_TRUE(
+        getoond.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_letters.png").string())));
+  }
+  const auto cel = [&beeld](char32_t c) {
+    const TGlyphRect r = GetGlyphRect(c);
+    return beeld.copy(QRectF(r.uL * beeld.width(), r.vT * beeld.height(), beeld.width() / 16.0, beeld.height() / 16.0)
+                          .toRect());
+  };
+  const auto inkt = [](const QImage& c) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) n += qAlpha(c.pixel(x, y)) > 128;
+    return n;
+  };
+  for (const char32_t c : {U'\u0160', U'\u20AC', U'\u0152', U'\u017E', U'A'}) EXPECT_GT(inkt(cel(c)), 100) << int(c);
+  EXPECT_NE(cel(U'\u0160'), cel(U'S'));  // the caron is drawn
+  EXPECT_NE(cel(U'\u20AC'), cel(U'\u0152'));
+  EXPECT_EQ(cel(U'\u0141'), cel(U'?'));
+  EXPECT_NE(cel(U'\u0141'), cel(U'A'));
 }
 
 TEST(RoutaraVenster, TheVoltageFilterDialogChecksAndUnchecksItsRows) {

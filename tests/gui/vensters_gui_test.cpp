@@ -123,8 +123,8 @@ TEST_F(VenstersTest, OptionsOkWithTwoBadEditsReportsBothInReadingOrder) {
 // box on its page, the options as they were.
 TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
   const std::pair<const char*, const char*> gevallen[] = {
-      {"Mof 't Hof", "Naam bevat quote(s); "},
-      {"Kast Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; "}};
+      {"Mof 't Hof", "Naam bevat quote(s)."},
+      {"Kast Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren."}};
   int n = 0;
   for (const auto& [tekst, melding] : gevallen) {
     SCOPED_TRACE(tekst);

@@ -101,15 +101,18 @@ TEST(EnvFile, AFileOfTheUsersOwnIsReadOnlyFromWhatWasOpened) {
   fs::create_symlink(dir / "mine.ini", dir / "link.ini");
   ASSERT_EQ(::mkfifo((dir / "pipe.ini").c_str(), 0600), 0);
   std::ofstream(dir / "theirs.ini") << "van een ander";
-  const bool other = ::chown((dir / "theirs.ini").c_str(), test::AndereGebruiker, test::AndereGebruiker) == 0;
+  fs::create_symlink(dir / "mine.ini", dir / "theirlink.ini");
+  const bool other = ::chown((dir / "theirs.ini").c_str(), test::AndereGebruiker, test::AndereGebruiker) == 0 &&
+                     ::lchown((dir / "theirlink.ini").c_str(), test::AndereGebruiker, test::AndereGebruiker) == 0;
   const struct {
     const char* Name;
     TOwnFile Found;
-  } cases[] = {{"mine.ini", TOwnFile::Read}, {"link.ini", TOwnFile::Other}, {"pipe.ini", TOwnFile::Other},
-               {"folder", TOwnFile::Other},  {"none.ini", TOwnFile::Missing}, {"theirs.ini", TOwnFile::Other}};
+  } cases[] = {{"mine.ini", TOwnFile::Read},      {"link.ini", TOwnFile::Link},      {"pipe.ini", TOwnFile::NotRegular},
+               {"folder", TOwnFile::NotRegular},  {"none.ini", TOwnFile::Missing},   {"theirs.ini", TOwnFile::Other},
+               {"theirlink.ini", TOwnFile::Link}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    if (!other && std::string_view(c.Name) == "theirs.ini") continue;
+    if (!other && std::string_view(c.Name).starts_with("their")) continue;
     std::string bytes = "oud";
     EXPECT_EQ(ReadOwnFileBytes(dir / c.Name, bytes), c.Found);
     EXPECT_EQ(bytes, c.Found == TOwnFile::Read ? "mijn" : "");
@@ -249,6 +252,23 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(r, 0);
   EXPECT_EQ(Content(theirs), "theirs");
   for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
+  // The same file open to everybody's writing, in a folder whose sticky bit keeps it its owner's:
+  // refused as another user's file, not with the system's "Operation not permitted".
+  ::chmod(shared.c_str(), 01777);
+  ::chmod(theirs.c_str(), 0666);
+  const int sticky = test::AlsAndereGebruiker([&] {
+    try {
+      WriteFileAtomically(theirs, "overwritten");
+      return 1;
+    } catch (const EWriteError& e) {
+      return e.Fault() == TWriteFault::Protected && WriteFailureCause(e).find("een bestand van een andere gebruiker") == 0
+                 ? 0
+                 : 2;
+    }
+  });
+  EXPECT_EQ(sticky, 0);
+  EXPECT_EQ(Content(theirs), "theirs");
+  for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
 }
 
 // A caller tells the writer's refusals apart by their kind, and takes the cause alone for a
@@ -259,6 +279,7 @@ TEST(EnvFile, TheWritersRefusalsAreToldApartByTheirKind) {
   std::ofstream(dir / "protected.txt") << "old";
   ::chmod((dir / "protected.txt").c_str(), 0444);
   fs::create_symlink(dir / "nothing_here.txt", dir / "dangling.txt");
+  ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0666), 0);
   const struct {
     const char* What;
     fs::path Path;
@@ -269,6 +290,8 @@ TEST(EnvFile, TheWritersRefusalsAreToldApartByTheirKind) {
       {"a link to nothing", dir / "dangling.txt", TWriteFault::LinkNotFollowed, "koppeling niet te volgen"},
       {"a folder's name", dir / "a_folder" / "..", TWriteFault::NotRegular, "Geen gewoon bestand"},
       {"a protected file", dir / "protected.txt", TWriteFault::Protected, "is beschermd tegen overschrijven"},
+      {"a named pipe under the name", dir / "pipe.txt", TWriteFault::NotRegular, "Geen gewoon bestand"},
+      {"a folder under the name", dir / "a_folder", TWriteFault::NotRegular, "Geen gewoon bestand"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -463,7 +486,7 @@ TEST(EnvFile, NoWriterWritesThroughALinkOfAnotherUser) {
       {"a text", [](const fs::path& p) {
          TStringList lines;
          lines.Add("x");
-         lines.SaveToFile(p.string());
+         (void)lines.SaveToFile(p.string());
        }},
       {"a cache file", [](const fs::path& p) { WriteCacheFile(p, "x"); }},
       {"a private file", [](const fs::path& p) { MakeFilePrivate(p); }},

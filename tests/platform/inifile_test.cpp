@@ -74,7 +74,7 @@ TEST_F(IniFileTest, ReadsTrimmedKeysAndValuesIgnoringCaseAndWritesThemBackBare) 
 
   ini.WriteString("editor", "New", "v");
   EXPECT_TRUE(ini.Modified);
-  ASSERT_TRUE(ini.UpdateFile());
+  ASSERT_TRUE(ini.UpdateFile().Written);
   EXPECT_FALSE(ini.Modified);
   EXPECT_EQ(Read(file),
             "[Opties]\r\nBreedte=12 3\r\nplain line\r\n\r\n"
@@ -82,19 +82,35 @@ TEST_F(IniFileTest, ReadsTrimmedKeysAndValuesIgnoringCaseAndWritesThemBackBare) 
             "[editor]\r\nkey=second\r\nNew=v\r\n\r\n");
 }
 
-// The file is written in the code page: what it lacks becomes "?", and the writer says which.
+// The file is written in the code page: what it lacks becomes "?", and the writer says which
+// characters, in which section and key; what the code page holds beyond Latin-1 is written as
+// given.
 TEST_F(IniFileTest, TheCharactersTheCodePageLacksAreWrittenAsQuestionMarksAndSaid) {
   const std::string file = Path("opties.ini");
   TMemIniFile ini(file);
   ini.WriteString("Node", "Name2", "Kast Łódź");
   ini.WriteString("Node", "Name3", "Mof Łęg café");
-  ASSERT_TRUE(ini.UpdateFile());
-  EXPECT_EQ(ini.LackingCharacters(), (std::vector<std::string>{"Ł", "ź", "ę"}));
-  EXPECT_EQ(Read(file), "[Node]\r\nName2=Kast ?\xF3" "d?\r\nName3=Mof ??g caf\xE9\r\n\r\n");
+  ini.WriteString("Node", "Name4", "Š€Œ ž");
+  ini.WriteString("Ω", "x", "1");
+  TCodePageWrite geschreven = ini.UpdateFile();
+  ASSERT_TRUE(geschreven.Written);
+  ASSERT_EQ(geschreven.Lacking.size(), 3u);
+  EXPECT_EQ(geschreven.Lacking[0].Section, "Node");
+  EXPECT_EQ(geschreven.Lacking[0].Key, "Name2");
+  EXPECT_EQ(geschreven.Lacking[0].Characters, (std::vector<std::string>{"Ł", "ź"}));
+  EXPECT_EQ(geschreven.Lacking[1].Key, "Name3");
+  EXPECT_EQ(geschreven.Lacking[1].Characters, (std::vector<std::string>{"Ł", "ę"}));
+  EXPECT_EQ(geschreven.Lacking[2].Section, "Ω");  // a section's own name
+  EXPECT_EQ(geschreven.Lacking[2].Key, "");
+  EXPECT_EQ(geschreven.Characters(), (std::vector<std::string>{"Ł", "ź", "ę", "Ω"}));
+  EXPECT_EQ(Read(file), "[Node]\r\nName2=Kast ?\xF3" "d?\r\nName3=Mof ??g caf\xE9\r\nName4=\x8A\x80\x8C \x9E\r\n\r\n"
+                        "[?]\r\nx=1\r\n\r\n");
+  ini.EraseSection("Ω");
   ini.WriteString("Node", "Name2", "Kast");
   ini.WriteString("Node", "Name3", "café");
-  ASSERT_TRUE(ini.UpdateFile());
-  EXPECT_TRUE(ini.LackingCharacters().empty());
+  geschreven = ini.UpdateFile();
+  ASSERT_TRUE(geschreven.Written);
+  EXPECT_TRUE(geschreven.Lacking.empty());
 }
 
 TEST_F(IniFileTest, SectionListsAndKeys) {
@@ -255,7 +271,7 @@ TEST_F(IniFileTest, EncodingsOfTheFile) {
     TIniFile ini(file);
     EXPECT_EQ(ini.ReadString("S", "naam", ""), "caf\xC3\xA9 \xE2\x82\xAC");
     ini.WriteString("S", "extra", "1");
-    ASSERT_TRUE(ini.UpdateFile());
+    ASSERT_TRUE(ini.UpdateFile().Written);
     EXPECT_EQ(Read(file), "[S]\r\nnaam=caf\xE9 \x80\r\nextra=1\r\n\r\n");  // CP1252, no mark
   }
 }
@@ -304,7 +320,7 @@ TEST_F(IniFileTest, WritingIsCompleteOrNotAtAll) {
   const std::string lost = Path("missing/folder/opties.ini");
   TIniFile ini(lost);
   ini.WriteString("S", "k", "v");
-  EXPECT_FALSE(ini.UpdateFile());
+  EXPECT_FALSE(ini.UpdateFile().Written);
   EXPECT_FALSE(ini.Modified);
   EXPECT_EQ(ini.ReadString("S", "k", ""), "v");  // the content stays in memory
   EXPECT_FALSE(fs::exists(lost));

@@ -82,10 +82,10 @@ TEST(StringList, SortsIgnoringCaseAndKeepsEqualLinesInOrder) {
 TEST(StringList, SavesAndLoadsUtf8AndCp1252) {
   const TStringList l = Of({"caf\xC3\xA9 \xE2\x82\xAC", "tweede"});
   const std::string utf8 = TempFile("list_utf8.txt");
-  l.SaveToFile(utf8);
+  EXPECT_TRUE(l.SaveToFile(utf8).Written);
   EXPECT_EQ(Content(utf8), "caf\xC3\xA9 \xE2\x82\xAC\ntweede\n");
   const std::string ansi = TempFile("list_ansi.txt");
-  l.SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::CrLf);
+  EXPECT_TRUE(l.SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::CrLf).Lacking.empty());
   EXPECT_EQ(Content(ansi), "caf\xE9 \x80\r\ntweede\r\n");
 
   for (const auto& [file, enc] : {std::pair{utf8, TTextEncoding::Utf8}, std::pair{ansi, TTextEncoding::Cp1252},
@@ -100,13 +100,27 @@ TEST(StringList, SavesAndLoadsUtf8AndCp1252) {
   EXPECT_EQ(bom, Of({"x"}));
 }
 
-TEST(StringList, CountsCharactersThatCp1252CannotHold) {
-  const TStringList l = Of({"\xCF\x89=1", "\xF0\x9D\x84\x9E"});
-  std::size_t replaced = 0;
+// What the code page cannot hold is written as "?" and said: the line and its characters, a
+// damaged byte as U+FFFD; past the lines kept the result says there were more.
+TEST(StringList, SaysTheCharactersThatCp1252CannotHold) {
+  const TStringList l = Of({"\xCF\x89=1", "caf\xC3\xA9 \xE2\x82\xAC", "\xF0\x9D\x84\x9E \xCF\x89 \xCF\x89", "x\xC3"});
   const std::string ansi = TempFile("list_lossy.txt");
-  l.SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::Lf, &replaced);
-  EXPECT_EQ(replaced, 2u);
-  EXPECT_EQ(Content(ansi), "?=1\n?\n");
+  const TCodePageWrite geschreven = l.SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::Lf);
+  ASSERT_TRUE(geschreven.Written);
+  ASSERT_EQ(geschreven.Lacking.size(), 3u);
+  EXPECT_EQ(geschreven.Lacking[0].Line, 1);
+  EXPECT_EQ(geschreven.Lacking[0].Characters, std::vector<std::string>{"\xCF\x89"});
+  EXPECT_EQ(geschreven.Lacking[1].Line, 3);
+  EXPECT_EQ(geschreven.Lacking[1].Characters, (std::vector<std::string>{"\xF0\x9D\x84\x9E", "\xCF\x89"}));
+  EXPECT_EQ(geschreven.Lacking[2].Characters, std::vector<std::string>{"\xEF\xBF\xBD"});
+  EXPECT_FALSE(geschreven.More);
+  EXPECT_EQ(Content(ansi), "?=1\ncaf\xE9 \x80\n? ? ?\nx?\n");
+  TStringList veel;
+  for (int i = 0; i <= static_cast<int>(TCodePageWrite::LackingKept); ++i) veel.Add("\xCF\x89");
+  const TCodePageWrite alle = veel.SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::Lf);
+  EXPECT_EQ(alle.Lacking.size(), TCodePageWrite::LackingKept);
+  EXPECT_TRUE(alle.More);
+  EXPECT_TRUE(veel.SaveToFile(ansi).Lacking.empty());  // UTF-8 holds them
 }
 
 TEST(StringList, AFailedReadOrWriteChangesNothing) {
@@ -114,9 +128,9 @@ TEST(StringList, AFailedReadOrWriteChangesNothing) {
   EXPECT_THROW(l.LoadFromFile(TempFile("no_such_list.txt")), EWexaError);
   EXPECT_EQ(l, Of({"blijft"}));
   const std::string file = TempFile("list_keep.txt");
-  l.SaveToFile(file);
-  EXPECT_THROW(Of({"nieuw"}).SaveToFile(TempFile("no_such_folder/x.txt")), EWexaError);
-  EXPECT_THROW(Of({"nieuw"}).SaveToFile(::testing::TempDir()), EWexaError);
+  EXPECT_TRUE(l.SaveToFile(file).Written);
+  EXPECT_THROW((void)Of({"nieuw"}).SaveToFile(TempFile("no_such_folder/x.txt")), EWexaError);
+  EXPECT_THROW((void)Of({"nieuw"}).SaveToFile(::testing::TempDir()), EWexaError);
   EXPECT_EQ(Content(file), "blijft\n");
 }
 

@@ -1,7 +1,9 @@
 #include "core/calc/aanrakingsveiligheid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,11 @@ struct TEngine {
   // The conductors the fault-free matrix joins, and the fault places whose fault to PE finds
   // no way back through them: the first, and how many.
   TConductorGroups Groups;
+  std::unique_ptr<TSwitchedGroups> Switched;  // of Groups, once trips have opened switches
+  // The injections of a fault's later states once induction machines have died down, and
+  // which of Groups' machines have.
+  TNodeComplexArray Decayed;
+  std::vector<uint8_t> Gone;
   TKardonObject* FirstWithoutPath = nullptr;
   const TKardonObject* LastWithoutPath = nullptr;
   int32_t WithoutPath = 0;
@@ -131,7 +138,8 @@ struct TEngine {
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
     const TModelConductors conductors = ModelConductorsOf(Netwerk, N);
-    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), &conductors);
+    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), conductors);
+    Switched = std::make_unique<TSwitchedGroups>(Groups);
     return true;
   }
 
@@ -249,8 +257,13 @@ struct TEngine {
     TSparseMatrix factors;
     TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
     double elapsed = 0.0;
+    // An induction machine feeds the fault only while a source that keeps its voltage feeds it.
+    const TNodeComplexArray* injections = &I;
+    const std::vector<TModelConductors::TMachine>& machines = Groups.Machines();
+    Gone.resize(machines.size());
+    for (std::size_t m = 0; m < machines.size(); ++m) Gone[m] = machines[m].Sustains ? 1 : 0;
     for (;;) {
-      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, I, V);
+      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, *injections, V);
       if (status != SolverOk && ErrorCode == 0) {
         ErrorCode = status;
         FailedPlace = &place;
@@ -270,6 +283,8 @@ struct TEngine {
         s->Voelgraadbijdrage = static_cast<float>(Contribution(trip.BevdTuit, s->PureTmax));
         elapsed += trip.BevdTuit;
         s->BevTuit = static_cast<float>(elapsed);
+        if (std::find(Gone.begin(), Gone.end(), 0) != Gone.end())
+          DropDecayedMachines(Groups, Switched->Now(), injections, Decayed, Gone);
         UpdateAllModelProtections(Netwerk, values);
       } else {
         s->Voelgraadbijdrage = static_cast<float>(Contribution(UnclearedExposure, s->PureTmax));
@@ -309,10 +324,11 @@ struct TEngine {
     return Groups.Floating(a) && Groups.Floating(b);
   }
 
-  // The words of a failed solve: where, and what is missing there when that can be told.
+  // The words of a failed solve: where, and what is missing there when that can be told. The
+  // place named as the advice on a fault without a way back names it.
   std::string FailureText() const {
     if (FailedPlace == nullptr) return Vertaal("De spanningen van het net zonder fout zijn niet te berekenen.");
-    const std::string where = DescribeObject(FailedPlace, 8) + ": ";
+    const std::string where = DescribeObject(FailedPlace, 6) + ": ";
     if (ErrorCode != SolverSingular || !JoinsOnlyFloatingConductors(FailedPhase, FailedPE))
       return where + Vertaal("De fout op deze plaats is niet te berekenen.");
     if (GetObjectKindCode(FailedPlace) == okElement &&

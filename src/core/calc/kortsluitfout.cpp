@@ -44,15 +44,23 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
 }
 
-// The states of one fault, the first solved into U already; Solve solves the next state after
-// a trip into U. At are the place's equations among those of the fault-free matrix, which tell
-// whether the fault still flows.
+// The states of one fault, the first solved into U already; Solve(I) solves the next state
+// after a trip into U, driven by the injections I, which start as Injections. At are the
+// place's equations among those of the fault-free matrix, which tell whether the fault still
+// flows.
 template <class Solve>
 void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
-               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve) {
+               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U,
+               const TNodeComplexArray& Injections, Solve solve) {
   double T = 0.0;
   // Opening a switch closes no loop, so once the loop is open it stays open.
   bool closed = S.Groups.FaultFlows(At, Kind);
+  const TNodeComplexArray* I = &Injections;
+  // Gone: the induction machines whose injection the states no longer have, and the
+  // sources that keep their voltage, which never go.
+  const std::vector<TModelConductors::TMachine>& machines = S.Groups.Machines();
+  S.Gone.resize(machines.size());
+  for (std::size_t m = 0; m < machines.size(); ++m) S.Gone[m] = machines[m].Sustains ? 1 : 0;
   for (;;) {
     auto* state = new TKortsluitFaultSequentie();
     state->AbsT = static_cast<float>(T);
@@ -73,8 +81,10 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
     else
       delete state;
     if (!tripped) return;
-    solve();
+    if (std::find(S.Gone.begin(), S.Gone.end(), 0) != S.Gone.end())
+      DropDecayedMachines(S.Groups, S.Switched->Now(), I, S.Decayed, S.Gone);
     if (closed) closed = S.Switched->FaultFlows(At, Kind);
+    solve(*I);
   }
 }
 
@@ -95,13 +105,13 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
 
   bool built = false;
   int32_t WNNZ = 0;
-  const auto solve = [&] {
+  const auto solve = [&](const TNodeComplexArray& I) {
     if (!built) {
       BuildWorkingMatrix(S, K, Kind, ResistanceIndex, WNNZ);
       built = true;
     }
     UpdateAllModelProtections(S.Netwerk, S.WValues);
-    KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, S.I, S.U));
+    KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, I, S.U));
   };
   const bool compensated =
       S.AllowCompensation && Unom < 1.0 && CompensatedFirstState(S, K, Kind, ResistanceIndex, S.U);
@@ -109,9 +119,9 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
     ++S.CompensatedFirstStates;
   } else {
     ++S.FullFirstStates;
-    solve();
+    solve(S.I);
   }
-  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve);
+  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, S.I, solve);
   FinishFaultRecording(S.Recording);
 }
 
@@ -281,12 +291,12 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   I.resize(static_cast<size_t>(N) + 1, ComplexZero);
   TNodeComplexArray U(static_cast<size_t>(N) + 1, ComplexZero);
   TSparseMatrix factors;
-  const auto solve = [&] {
+  const auto solve = [&](const TNodeComplexArray& rhs) {
     UpdateAllModelProtections(S.Netwerk, S.CValues);
-    KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, I, U));
+    KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, rhs, U));
   };
-  solve();
-  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve);
+  solve(I);
+  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, I, solve);
   FinishFaultRecording(S.Recording);
 }
 

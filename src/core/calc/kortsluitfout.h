@@ -82,6 +82,10 @@ struct TShortCircuitState {
   // Rows or Cols change.
   int32_t WPatternNNZ = -1;
   TNodeComplexArray U;
+  // The injections of a fault's later states once induction machines have died down, and
+  // which of Groups' machines have.
+  TNodeComplexArray Decayed;
+  std::vector<uint8_t> Gone;
   TNodeComplexArray W;        // by position, zero between uses
   std::vector<uint8_t> Mark;  // zero between uses
   TSparseComplexArray CValues;

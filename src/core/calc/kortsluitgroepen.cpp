@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 #include "core/calc/kortsluitfouten.h"
 #include "core/calc/lfassemblage.h"
@@ -16,24 +17,44 @@ namespace kortsluitgroepen_detail {
 
 bool NonZero(const TComplex& v) { return v.re != 0.0 || v.im != 0.0; }
 
+// A cable end's own block is the series part with the end's capacitances added, the cross
+// block the series part with its sign turned: their sum is the capacitance between two
+// conductors there. Where the type gives none the sum is exactly zero, or rounding of a few
+// units of 1e-16 of the series part where the parts were chained; a real one is some 1e-9 of
+// it over 10 m of cable.
+constexpr double ShuntShare = 1e-12;
+
 // A branch's blocks among the entries: a cable's, with the conductors it carries from end to
-// end (the cross block (1, 2) between its ends, of each half of a split cable); a
-// transformer's, with the equations of its sides.
+// end (the cross block (1, 2) between its ends, of each half of a split cable) and the
+// conductors its capacitances join at each end; a transformer's, with the equations of its
+// sides.
 void AddBlocks(const TWexa9Branch& B, bool cable, TModelConductors& c) {
   if (B.BlockEntriesEnd > B.BlockEntriesFirst)
     c.Blocks.push_back({B.BlockEntriesFirst, B.BlockEntriesEnd, cable, B.VanK, B.NaarK});
   if (!cable) return;
   const int32_t dim = std::clamp(B.CYdimensie, 0, 9);
-  const auto through = [&](const auto& cross, const T9Integer& K1, const T9Integer& K2) {
+  const auto part = [&](const auto& Y, const T9Integer& K1, const T9Integer& K2) {
     for (int32_t i = 1; i <= dim; ++i)
-      if (K1[i] >= 1 && K2[i] >= 1 && K1[i] != K2[i] && NonZero(cross(i))) c.Through.emplace_back(K1[i], K2[i]);
+      if (K1[i] >= 1 && K2[i] >= 1 && K1[i] != K2[i] && NonZero(Y(1, 2, i, i))) c.Through.emplace_back(K1[i], K2[i]);
+    for (int32_t end = 1; end <= 2; ++end) {
+      const T9Integer& K = end == 1 ? K1 : K2;
+      for (int32_t i = 1; i <= dim; ++i)
+        for (int32_t j = i + 1; j <= dim; ++j) {
+          if (K[i] < 1 || K[j] < 1 || K[i] == K[j]) continue;
+          const TComplex own = Y(end, end, i, j), series = Y(end, 3 - end, i, j);
+          const double scale = std::max(GetComplexModulus(own), GetComplexModulus(series));
+          if (GetComplexModulus(own + series) > ShuntShare * scale) c.Shunts.emplace_back(K[i], K[j]);
+        }
+    }
   };
   if (!B.Splitted) {
-    through([&B](int32_t i) { return B._22CY99(1, 2, i, i); }, B.VanK, B.NaarK);
+    part([&B](int32_t p, int32_t q, int32_t i, int32_t j) { return B._22CY99(p, q, i, j); }, B.VanK, B.NaarK);
   } else if (B.Split_22CY99.size() >= 2) {
-    for (size_t half = 0; half < 2; ++half)
-      through([&](int32_t i) { return B.Split_22CY99[half][1][2][i][i]; }, half == 0 ? B.VanK : B.SplitK,
-              half == 0 ? B.SplitK : B.NaarK);
+    for (size_t half = 0; half < 2; ++half) {
+      const T22CY99& Y = B.Split_22CY99[half];
+      part([&Y](int32_t p, int32_t q, int32_t i, int32_t j) { return Y[p][q][i][j]; }, half == 0 ? B.VanK : B.SplitK,
+           half == 0 ? B.SplitK : B.NaarK);
+    }
   }
 }
 
@@ -46,6 +67,29 @@ void AddSwitches(const TWexaProtection* P, int32_t lo, int32_t hi, TModelConduct
     for (int32_t m = 1; m <= 2; ++m)
       if (P->M[k][m] >= 1) c.SwitchEntries.push_back(P->M[k][m]);
   }
+}
+
+// A source, generator or motor that injects a current: the branches of its admittance block
+// and the phases it drives.
+void AddMachine(const TElement& e, TWexa9Element& model, TModelConductors& c) {
+  const uint8_t kind = GetElementKindCode(&e);
+  if (kind != ekNetvoeding && kind != ekSyngen && kind != ekASynGen && kind != ekASynMot) return;
+  TModelConductors::TMachine m;
+  m.Model = &model;
+  m.Sustains = kind == ekNetvoeding || kind == ekSyngen;
+  const TWexa9Element& read = model;
+  const TCY44& Y = read.Machine().CY44;
+  for (int32_t i = 1; i <= 4; ++i)
+    for (int32_t j = i + 1; j <= 4; ++j)
+      if (model.K[i] >= 1 && model.K[j] >= 1 && model.K[i] != model.K[j] && NonZero(Y[i][j]))
+        m.Branches.emplace_back(model.K[i], model.K[j]);
+  bool drives = false;
+  for (int32_t k = 1; k <= 4; ++k) {
+    if (!NonZero(model.Iinj[k]) || model.K[k] < 1) continue;
+    drives = true;
+    if (k <= 3) m.Driving.push_back(model.K[k]);
+  }
+  if (drives) c.Machines.push_back(std::move(m));
 }
 
 // The places an equation stands at in the model: bit 1 a phase or auxiliary conductor, bit 2
@@ -99,10 +143,20 @@ bool AcrossWindings(const TModelConductors::TBlock& b, int32_t r, int32_t c) {
   return across(r, c) || across(c, r);
 }
 
+// Whether the entry (r, c) of a transformer's blocks is a winding within one side: it joins a
+// phase of the side to another conductor of it (not the link of its neutral and PE).
+bool WindingWithinSide(const TModelConductors::TBlock& b, int32_t r, int32_t c) {
+  const auto within = [&](const T9Integer& K) {
+    const int32_t p = PositionIn(K, r), q = PositionIn(K, c);
+    return p != 0 && q != 0 && (p <= 3 || q <= 3);
+  };
+  return within(b.Van) || within(b.Naar);
+}
+
 constexpr uint8_t ReachesEarth = 1, HoldsSource = 2;
 
 // Flattens the joined parents into groups, each with what its equations reach.
-void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, TConductorGroups::TGrouping& g) {
+void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, TConductorState::TGrouping& g) {
   const std::size_t size = parent.size();
   for (std::size_t e = 0; e < size; ++e) parent[e] = Root(parent, static_cast<uint32_t>(e));
   g.Group = parent;
@@ -110,22 +164,71 @@ void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, T
   for (std::size_t e = 1; e < size; ++e) g.Reach[g.Group[e]] |= reach[e];
 }
 
-// Whether a fault of the kind at K flows, with what(grouping, e) giving the group of an
-// equation and what that group reaches. An equation below 1 stands for a conductor that is
-// there and joined to nothing.
-template <class What>
-bool FaultFlowsWith(const std::vector<uint8_t>& neutral, const T9Integer& K, int32_t Kind, What what) {
-  const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < neutral.size(); };
-  const auto live = [&](int32_t e) {
-    return known(e) && neutral[static_cast<std::size_t>(e)] == 0 &&
-           (what(TConductorGroups::Phase, e).second & HoldsSource) != 0;
-  };
-  const auto dead = [&](int32_t e) { return !known(e) || what(TConductorGroups::Series, e).second == 0; };
-  const auto flows = [&](int32_t a, int32_t b) {
-    if (!(live(a) || live(b)) || dead(a) || dead(b)) return false;
-    const auto la = what(TConductorGroups::Loop, a), lb = what(TConductorGroups::Loop, b);
-    return la.first == lb.first || ((la.second & ReachesEarth) != 0 && (lb.second & ReachesEarth) != 0);
-  };
+// The blocks of a graph, the parts of it in which every two edges lie on one loop (an edge on
+// no loop is a block of its own), by a depth-first search without recursion: the block of
+// every edge used (none, ~0u, for the others), and the component of every vertex (the first
+// vertex the search met in it). Edges are given by their ends, one from the other by the
+// exclusive or of the two, and per vertex its edges from Offsets[v] to Offsets[v + 1] in
+// Incident; Use[e] tells whether edge e is there.
+uint32_t Blocks(const std::vector<uint32_t>& Ends, const std::vector<uint32_t>& Offsets,
+                const std::vector<uint32_t>& Incident, const std::vector<uint8_t>& Use, TBlockSearch& w) {
+  constexpr uint32_t None = ~0u;
+  const std::size_t vertices = Offsets.size() - 1;
+  w.BlockOf.assign(Ends.size(), None);
+  w.ComponentOf.resize(vertices);
+  std::iota(w.ComponentOf.begin(), w.ComponentOf.end(), 0u);
+  w.Order.assign(vertices, 0);
+  w.Low.resize(vertices);
+  w.Frames.clear();
+  w.Pending.clear();
+  std::vector<uint32_t>& order = w.Order;
+  std::vector<uint32_t>& low = w.Low;
+  uint32_t time = 0, blocks = 0;
+  for (uint32_t root = 0; root < vertices; ++root) {
+    if (order[root] != 0) continue;
+    order[root] = low[root] = ++time;
+    w.Frames.push_back({root, None, Offsets[root]});
+    while (!w.Frames.empty()) {
+      TBlockSearch::TFrame& f = w.Frames.back();
+      const uint32_t v = f.Vertex;
+      if (f.Next < Offsets[v + 1]) {
+        const uint32_t e = Incident[f.Next++];
+        if (e == f.Via || Use[e] == 0) continue;
+        const uint32_t x = Ends[e] ^ v;
+        if (order[x] == 0) {
+          w.Pending.push_back(e);
+          order[x] = low[x] = ++time;
+          w.ComponentOf[x] = root;
+          w.Frames.push_back({x, e, Offsets[x]});
+        } else if (order[x] < order[v]) {
+          w.Pending.push_back(e);
+          low[v] = std::min(low[v], order[x]);
+        }
+        continue;
+      }
+      const uint32_t via = f.Via;
+      w.Frames.pop_back();
+      if (w.Frames.empty()) break;
+      const uint32_t u = w.Frames.back().Vertex;
+      low[u] = std::min(low[u], low[v]);
+      if (low[v] < order[u]) continue;
+      // u cuts off what the search found below v: the edges met since it went down to v.
+      for (;;) {
+        const uint32_t e = w.Pending.back();
+        w.Pending.pop_back();
+        w.BlockOf[e] = blocks;
+        if (e == via) break;
+      }
+      ++blocks;
+    }
+  }
+  return blocks;
+}
+
+// Whether a fault of the kind at K flows, given what the groups say of a pair of its
+// conductors. An equation below 1 stands for a conductor that is there and joined to nothing.
+template <class Pair>
+bool AnyPairOfTheFault(const T9Integer& K, int32_t Kind, Pair flows) {
   const TFaultLinks links = FaultKindLinks(Kind);
   int32_t joined[4];
   int32_t n = 0;
@@ -156,7 +259,7 @@ TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N) {
     if (node == nullptr) continue;
     if (const TWexa9Node* m = NodeModel(node)) roles.Mark9(m->K);
     for (TElement* e : node->ElementLijst) {
-      const TWexa9Element* m = ElementModel(e);
+      TWexa9Element* m = ElementModel(e);
       if (m == nullptr) continue;
       roles.Mark9(m->K);
       for (const TWexa9Node* own : {m->NodeVoor, m->NodeAchter})
@@ -169,6 +272,7 @@ TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N) {
       }
       AddSwitches(m->Prot, 0, 3, c);
       AddSwitches(m->HouseProt, 0, 3, c);
+      AddMachine(*e, *m, c);
     }
   }
   for (TTak* branch : Netwerk.TakLijst) {
@@ -192,7 +296,7 @@ TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N) {
 
 TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
                                    const TSparseIntegerArray& Cols, int32_t NNZ, int32_t N,
-                                   const std::vector<int32_t>& Driving, const TModelConductors* Conductors) {
+                                   const std::vector<int32_t>& Driving, const TModelConductors& c) {
   using namespace kortsluitgroepen_detail;
   const auto size = static_cast<std::size_t>(std::max(N, 0)) + 1;
   const std::size_t entries = EntryCount(Values, Rows, Cols, NNZ);
@@ -202,7 +306,7 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   // What each equation reaches by itself. A row reaches earth when it sums to more than its
   // seed, against the size of its entries: rounding leaves some units of 1e-16 of that size,
   // an earthing of 1 kOhm beside the 1e5 S of a closed switch still 1e-8.
-  std::vector<uint8_t> reach(size, 0);
+  reach_.assign(size, 0);
   {
     std::vector<TComplex> sum(size, ComplexZero);
     std::vector<double> magnitude(size, 0.0);
@@ -214,58 +318,230 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     }
     constexpr double Earthed = 1e-10;
     for (std::size_t r = 1; r < size; ++r)
-      if (GetComplexModulus(sum[r] - DiagonalSeed) > Earthed * magnitude[r]) reach[r] = ReachesEarth;
+      if (GetComplexModulus(sum[r] - DiagonalSeed) > Earthed * magnitude[r]) reach_[r] = ReachesEarth;
   }
   for (const int32_t e : Driving)
-    if (e >= 1 && static_cast<std::size_t>(e) < size) reach[static_cast<std::size_t>(e)] |= HoldsSource;
-  const TModelConductors none;
-  const TModelConductors& c = Conductors != nullptr ? *Conductors : none;
+    if (e >= 1 && static_cast<std::size_t>(e) < size) reach_[static_cast<std::size_t>(e)] |= HoldsSource;
   neutral_ = c.Neutral;
   neutral_.resize(size, 0);
   switches_ = c.Switches;
+  machines_ = c.Machines;
+  for (const TModelConductors::TMachine& m : machines_)
+    if (m.Sustains) sustained_.insert(sustained_.end(), m.Driving.begin(), m.Driving.end());
 
+  // The edges, from the entries: a cable's blocks give way to its conductors end to end and
+  // its capacitances; a transformer's are its windings within a side and across.
   std::vector<uint32_t> all(size);
   std::iota(all.begin(), all.end(), 0u);
-  std::vector<uint32_t> parent[Kinds] = {all, all, all};
-  const auto alongSeries = [&](uint32_t a, uint32_t b) {
-    Unite(parent[Series], a, b);
-    if (neutral_[a] == 0 && neutral_[b] == 0) Unite(parent[Phase], a, b);
+  std::vector<int32_t> transformerOf(c.Blocks.size(), -1);
+  for (std::size_t b = 0; b < c.Blocks.size(); ++b) {
+    if (c.Blocks[b].Cable) continue;
+    transformerOf[b] = static_cast<int32_t>(terminals_.size());
+    std::vector<int32_t> phases;
+    for (const T9Integer* K : {&c.Blocks[b].Van, &c.Blocks[b].Naar})
+      for (int32_t p = 1; p <= 3; ++p)
+        if ((*K)[p] >= 1 && (*K)[p] <= N && neutral_[static_cast<std::size_t>((*K)[p])] == 0) phases.push_back((*K)[p]);
+    terminals_.push_back(std::move(phases));
+  }
+  struct TEdge {
+    uint32_t A, B;
+    uint8_t Kind;
+    int32_t Owner;
+  };
+  std::vector<TEdge> edges;
+  const auto edge = [&](int32_t a, int32_t b, uint8_t kind, int32_t owner = -1) {
+    if (a < 0 || b < 0 || a > N || b > N || a == b) return;
+    edges.push_back({static_cast<uint32_t>(std::min(a, b)), static_cast<uint32_t>(std::max(a, b)), kind, owner});
   };
   auto block = c.Blocks.begin();
   auto sw = c.SwitchEntries.begin();
   for (std::size_t i = 1; i <= entries; ++i) {
     if (Rows[i] == Cols[i] || !valid(i)) continue;
-    const auto r = static_cast<uint32_t>(Rows[i]), col = static_cast<uint32_t>(Cols[i]);
-    Unite(all, r, col);
+    Unite(all, static_cast<uint32_t>(Rows[i]), static_cast<uint32_t>(Cols[i]));
     while (sw != c.SwitchEntries.end() && static_cast<std::size_t>(*sw) < i) ++sw;
-    if (sw != c.SwitchEntries.end() && static_cast<std::size_t>(*sw) == i) continue;  // joined below
+    if (sw != c.SwitchEntries.end() && static_cast<std::size_t>(*sw) == i) continue;  // from the switches below
     while (block != c.Blocks.end() && static_cast<std::size_t>(block->End) <= i) ++block;
     const bool in = block != c.Blocks.end() && static_cast<std::size_t>(block->First) <= i;
-    if (in && block->Cable) {
-      Unite(parent[Loop], r, col);  // its conductors end to end join the series path below
-    } else if (in && AcrossWindings(*block, Rows[i], Cols[i])) {
-      alongSeries(r, col);
+    if (in && block->Cable) continue;  // its conductors and capacitances below
+    if (!in) {
+      edge(Rows[i], Cols[i], ePassive);
+    } else if (AcrossWindings(*block, Rows[i], Cols[i])) {
+      edge(Rows[i], Cols[i], eAcross);
+    } else if (WindingWithinSide(*block, Rows[i], Cols[i])) {
+      edge(Rows[i], Cols[i], eWinding, transformerOf[static_cast<std::size_t>(block - c.Blocks.begin())]);
     } else {
-      alongSeries(r, col);
-      Unite(parent[Loop], r, col);
+      edge(Rows[i], Cols[i], ePassive);
     }
   }
-  for (const auto& [a, b] : c.Through)
-    if (a >= 1 && a <= N && b >= 1 && b <= N) alongSeries(static_cast<uint32_t>(a), static_cast<uint32_t>(b));
-  Flatten(all, reach, all_);
-  // A phase group holds a source only through a phase: a source's star point drives no phase.
-  std::vector<uint8_t> phaseReach = reach;
-  for (std::size_t e = 1; e < size; ++e)
-    if (neutral_[e] != 0) phaseReach[e] = 0;
-  for (int32_t k = 0; k < Kinds; ++k) {
-    Flatten(parent[k], k == Phase ? phaseReach : reach, base_[k]);
-    for (const TModelConductors::TSwitch& s : switches_) {
-      if (s.Van > N || s.Naar > N) continue;
-      const auto a = static_cast<uint32_t>(s.Van), b = static_cast<uint32_t>(s.Naar);
-      if (k != Phase || (neutral_[a] == 0 && neutral_[b] == 0)) Unite(parent[k], a, b);
-    }
-    Flatten(parent[k], k == Phase ? phaseReach : reach, closed_[k]);
+  Flatten(all, reach_, all_);
+  for (const auto& [a, b] : c.Through) edge(a, b, ePassive);
+  for (const auto& [a, b] : c.Shunts) edge(a, b, eShunt);
+  for (std::size_t r = 1; r < size; ++r)
+    if ((reach_[r] & ReachesEarth) != 0) edge(static_cast<int32_t>(r), 0, eEarth);
+  for (std::size_t m = 0; m < machines_.size(); ++m)
+    for (const auto& [a, b] : machines_[m].Branches)
+      edge(a, b, machines_[m].Sustains ? eSource : eMachine, static_cast<int32_t>(m));
+  for (std::size_t s = 0; s < switches_.size(); ++s)
+    edge(switches_[s].Van, switches_[s].Naar, eSwitch, static_cast<int32_t>(s));
+  // An entry and its mirror, and what several blocks add at one place, join once.
+  const auto key = [](const TEdge& e) { return std::tie(e.A, e.B, e.Kind, e.Owner); };
+  std::sort(edges.begin(), edges.end(), [&](const TEdge& x, const TEdge& y) { return key(x) < key(y); });
+  edges.erase(std::unique(edges.begin(), edges.end(), [&](const TEdge& x, const TEdge& y) { return key(x) == key(y); }),
+              edges.end());
+
+  // The groups along the series path and the phases without the switches, which every state
+  // joins through those still closed.
+  std::vector<uint32_t> series(size), phase(size);
+  std::iota(series.begin(), series.end(), 0u);
+  std::iota(phase.begin(), phase.end(), 0u);
+  const auto phaseEdge = [&](uint32_t a, uint32_t b) { return neutral_[a] == 0 && neutral_[b] == 0; };
+  offsets_.assign(size + 1, 0);
+  for (const TEdge& e : edges) {
+    ++offsets_[e.A + 1];
+    ++offsets_[e.B + 1];
+    if (e.Kind == ePassive || e.Kind == eWinding || e.Kind == eAcross) Unite(series, e.A, e.B);
+    if ((e.Kind == ePassive || e.Kind == eWinding) && phaseEdge(e.A, e.B)) Unite(phase, e.A, e.B);
   }
+  for (std::size_t e = 0; e < size; ++e) {
+    series[e] = Root(series, static_cast<uint32_t>(e));
+    phase[e] = Root(phase, static_cast<uint32_t>(e));
+  }
+  baseSeries_ = std::move(series);
+  basePhase_ = std::move(phase);
+  std::partial_sum(offsets_.begin(), offsets_.end(), offsets_.begin());
+  incident_.resize(offsets_.back());
+  std::vector<uint32_t> next(offsets_.begin(), offsets_.end() - 1);
+  windings_.assign(terminals_.size(), {});
+  ends_.resize(edges.size());
+  kind_.resize(edges.size());
+  owner_.resize(edges.size());
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const TEdge& e = edges[i];
+    ends_[i] = e.A ^ e.B;
+    kind_[i] = e.Kind;
+    owner_[i] = e.Owner;
+    incident_[next[e.A]++] = static_cast<uint32_t>(i);
+    incident_[next[e.B]++] = static_cast<uint32_t>(i);
+    if (e.Kind == eWinding && e.Owner >= 0) windings_[static_cast<std::size_t>(e.Owner)].push_back(static_cast<uint32_t>(i));
+    if (e.Kind == eSwitch) switchEdges_.push_back(static_cast<uint32_t>(i));
+  }
+  TConductorWork work;
+  Evaluate(std::vector<uint8_t>(switches_.size(), 0), first_, work);
+  baseSeriesReach_.assign(size, 0);
+  basePhaseLive_.assign(size, 0);
+  for (std::size_t e = 1; e < size; ++e) {
+    baseSeriesReach_[baseSeries_[e]] |= reach_[e];
+    basePhaseLive_[basePhase_[e]] |= work.Live[e];
+  }
+}
+
+void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorState& State, TConductorWork& Work) const {
+  using namespace kortsluitgroepen_detail;
+  const std::size_t size = neutral_.size();
+  const std::size_t edges = kind_.size();
+  const auto isOpen = [&](std::size_t s) { return s < Open.size() && Open[s] != 0; };
+
+  // Along the series path and along the phases: the groups without the switches, joined
+  // through those still closed.
+  {
+    std::vector<uint32_t>& series = Work.Series;
+    std::vector<uint32_t>& phase = Work.Phase;
+    series.resize(size);
+    phase.resize(size);
+    std::iota(series.begin(), series.end(), 0u);
+    std::iota(phase.begin(), phase.end(), 0u);
+    for (std::size_t s = 0; s < switches_.size(); ++s) {
+      if (isOpen(s)) continue;
+      const auto a = static_cast<uint32_t>(switches_[s].Van), b = static_cast<uint32_t>(switches_[s].Naar);
+      if (a >= size || b >= size) continue;
+      Unite(series, baseSeries_[a], baseSeries_[b]);
+      if (neutral_[a] == 0 && neutral_[b] == 0) Unite(phase, basePhase_[a], basePhase_[b]);
+    }
+    State.Series.Group.resize(size);
+    State.Series.Reach.assign(size, 0);
+    for (std::size_t e = 0; e < size; ++e) {
+      const uint32_t g = Root(series, baseSeries_[e]);
+      State.Series.Group[e] = g;
+      if (e != 0) State.Series.Reach[g] |= reach_[e];
+    }
+  }
+
+  // The loops of conductors, windings, links and earth electrodes, and the transformers
+  // driven through them: a source's voltage drives the windings in a loop with it, and a
+  // transformer whose windings one side drives passes it on to its other side's.
+  std::vector<uint8_t>& use = Work.Use;
+  use.resize(edges);
+  for (std::size_t i = 0; i < edges; ++i) use[i] = kind_[i] != eShunt && kind_[i] != eAcross ? 1 : 0;
+  for (const uint32_t i : switchEdges_)
+    if (isOpen(static_cast<std::size_t>(owner_[i]))) use[i] = 0;
+  TBlockSearch& search = Work.Search;
+  const uint32_t blocks = Blocks(ends_, offsets_, incident_, use, search);
+  const std::vector<uint32_t>& blockOf = search.BlockOf;
+  std::vector<uint8_t>& driving = Work.Driving;
+  driving.assign(blocks, 0);
+  for (std::size_t i = 0; i < edges; ++i)
+    if (kind_[i] == eSource && blockOf[i] < blocks) driving[blockOf[i]] = 1;
+  std::vector<uint8_t>& driven = Work.Driven;
+  driven.assign(windings_.size(), 0);
+  for (bool more = true; more;) {
+    more = false;
+    for (std::size_t t = 0; t < windings_.size(); ++t) {
+      if (driven[t] != 0) continue;
+      const auto& w = windings_[t];
+      if (std::none_of(w.begin(), w.end(), [&](uint32_t i) { return driving[blockOf[i]] != 0; })) continue;
+      driven[t] = 1;
+      for (const uint32_t i : w) driving[blockOf[i]] = 1;
+      more = true;
+    }
+  }
+  State.Fed.assign(machines_.size(), 0);
+  for (std::size_t m = 0; m < machines_.size(); ++m)
+    if (machines_[m].Sustains) State.Fed[m] = 1;
+  for (std::size_t i = 0; i < edges; ++i)
+    if (kind_[i] == eMachine && blockOf[i] < blocks && driving[blockOf[i]] != 0)
+      State.Fed[static_cast<std::size_t>(owner_[i])] = 1;
+
+  // A phase is live from a source that keeps its voltage and from a driven transformer.
+  {
+    std::vector<uint8_t>& live = Work.Live;
+    live.assign(size, 0);
+    for (const int32_t e : sustained_)
+      if (e >= 1 && static_cast<std::size_t>(e) < size && neutral_[static_cast<std::size_t>(e)] == 0)
+        live[static_cast<std::size_t>(e)] = HoldsSource;
+    for (std::size_t t = 0; t < terminals_.size(); ++t)
+      if (driven[t] != 0)
+        for (const int32_t e : terminals_[t]) live[static_cast<std::size_t>(e)] = HoldsSource;
+    std::vector<uint32_t>& phase = Work.Phase;
+    State.Phase.Group.resize(size);
+    State.Phase.Reach.assign(size, 0);
+    for (std::size_t e = 0; e < size; ++e) {
+      const uint32_t g = Root(phase, basePhase_[e]);
+      State.Phase.Group[e] = g;
+      State.Phase.Reach[g] |= live[e];
+    }
+  }
+
+  // The loops a fault can close, also through the capacitances, and those of them that pass
+  // through a driving voltage.
+  for (std::size_t i = 0; i < edges; ++i)
+    if (kind_[i] == eShunt) use[i] = 1;
+  const uint32_t loops = Blocks(ends_, offsets_, incident_, use, search);
+  std::vector<uint8_t>& through = Work.Driving;
+  through.assign(loops, 0);
+  for (std::size_t i = 0; i < edges; ++i) {
+    if (blockOf[i] >= loops) continue;
+    if (kind_[i] == eSource || (kind_[i] == eWinding && driven[static_cast<std::size_t>(owner_[i])] != 0))
+      through[blockOf[i]] = 1;
+  }
+  State.Undriven.resize(size);
+  std::iota(State.Undriven.begin(), State.Undriven.end(), 0u);
+  for (std::size_t v = 0; v < size; ++v)
+    for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
+      const uint32_t i = incident_[k];
+      if (blockOf[i] < loops && through[blockOf[i]] == 0) Unite(State.Undriven, static_cast<uint32_t>(v), ends_[i] ^ static_cast<uint32_t>(v));
+    }
+  for (std::size_t e = 0; e < size; ++e) State.Undriven[e] = Root(State.Undriven, static_cast<uint32_t>(e));
+  State.Joined.swap(search.ComponentOf);
 }
 
 bool TConductorGroups::Floating(int32_t e) const {
@@ -275,7 +551,7 @@ bool TConductorGroups::Floating(int32_t e) const {
 
 bool TConductorGroups::WayBack(int32_t a, int32_t b) const {
   using namespace kortsluitgroepen_detail;
-  const TGrouping& s = closed_[Series];
+  const TConductorState::TGrouping& s = first_.Series;
   if (a < 1 || b < 1 || static_cast<std::size_t>(a) >= s.Group.size() || static_cast<std::size_t>(b) >= s.Group.size())
     return false;
   const uint32_t ga = s.Group[static_cast<std::size_t>(a)], gb = s.Group[static_cast<std::size_t>(b)];
@@ -283,28 +559,45 @@ bool TConductorGroups::WayBack(int32_t a, int32_t b) const {
 }
 
 bool TConductorGroups::Live(int32_t e) const {
-  const TGrouping& p = closed_[Phase];
+  const TConductorState::TGrouping& p = first_.Phase;
   return e >= 1 && static_cast<std::size_t>(e) < p.Group.size() && neutral_[static_cast<std::size_t>(e)] == 0 &&
          (p.Reach[p.Group[static_cast<std::size_t>(e)]] & kortsluitgroepen_detail::HoldsSource) != 0;
 }
 
 bool TConductorGroups::Driven(const T9Integer& K) const { return Live(K[1]) || Live(K[2]) || Live(K[3]); }
 
-bool TConductorGroups::FaultFlows(const T9Integer& K, int32_t Kind) const {
-  return kortsluitgroepen_detail::FaultFlowsWith(neutral_, K, Kind, [this](int32_t k, int32_t e) {
-    const TGrouping& g = closed_[k];
-    const uint32_t group = g.Group[static_cast<std::size_t>(e)];
-    return std::pair<uint32_t, uint8_t>{group, g.Reach[group]};
+bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const {
+  using namespace kortsluitgroepen_detail;
+  const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < neutral_.size(); };
+  const auto at = [](const TConductorState::TGrouping& g, int32_t e) {
+    return g.Reach[g.Group[static_cast<std::size_t>(e)]];
+  };
+  const auto live = [&](int32_t e) {
+    return known(e) && neutral_[static_cast<std::size_t>(e)] == 0 && (at(State.Phase, e) & HoldsSource) != 0;
+  };
+  const auto dead = [&](int32_t e) { return !known(e) || at(State.Series, e) == 0; };
+  return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) {
+    if (!(live(a) || live(b)) || dead(a) || dead(b)) return false;
+    const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+    return State.Joined[x] == State.Joined[y] && State.Undriven[x] != State.Undriven[y];
   });
 }
 
-bool TSwitchedGroups::FaultFlows(const T9Integer& K, int32_t Kind) {
+bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind) {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = g_.neutral_.size();
+  const std::vector<uint32_t>* base[2] = {&g_.baseSeries_, &g_.basePhase_};
+  const std::vector<uint8_t>* reach[2] = {&g_.baseSeriesReach_, &g_.basePhaseLive_};
   if (++stamp_ == 0) {  // every stamp used: start again
     for (TJoined& j : j_) std::fill(j.Stamp.begin(), j.Stamp.end(), 0u);
     stamp_ = 1;
   }
+  for (TJoined& j : j_)
+    if (j.Parent.size() != size) {
+      j.Parent.assign(size, 0);
+      j.Stamp.assign(size, 0);
+      j.Reach.assign(size, 0);
+    }
   const auto find = [](TJoined& j, uint32_t x) {
     while (j.Parent[x] != x) x = j.Parent[x] = j.Parent[j.Parent[x]];
     return x;
@@ -314,39 +607,77 @@ bool TSwitchedGroups::FaultFlows(const T9Integer& K, int32_t Kind) {
     if (j.Stamp[group] != stamp_) {
       j.Stamp[group] = stamp_;
       j.Parent[group] = group;
-      j.Reach[group] = g_.base_[k].Reach[group];
+      j.Reach[group] = (*reach[k])[group];
     }
     return find(j, group);
   };
-  for (int32_t k = 0; k < TConductorGroups::Kinds; ++k) {
-    TJoined& j = j_[k];
-    if (j.Parent.size() != size) {
-      j.Parent.assign(size, 0);
-      j.Stamp.assign(size, 0);
-      j.Reach.assign(size, 0);
-    }
-  }
   for (const TModelConductors::TSwitch& s : g_.switches_) {
     if (s.P->Uit[s.Slot] || static_cast<std::size_t>(s.Van) >= size || static_cast<std::size_t>(s.Naar) >= size)
       continue;
-    const bool phase = g_.neutral_[static_cast<std::size_t>(s.Van)] == 0 && g_.neutral_[static_cast<std::size_t>(s.Naar)] == 0;
-    for (int32_t k = 0; k < TConductorGroups::Kinds; ++k) {
-      if (k == TConductorGroups::Phase && !phase) continue;
-      const std::vector<uint32_t>& base = g_.base_[k].Group;
-      const uint32_t a = at(k, base[static_cast<std::size_t>(s.Van)]), b = at(k, base[static_cast<std::size_t>(s.Naar)]);
+    const auto van = static_cast<std::size_t>(s.Van), naar = static_cast<std::size_t>(s.Naar);
+    const bool phase = g_.neutral_[van] == 0 && g_.neutral_[naar] == 0;
+    for (int32_t k = 0; k < 2; ++k) {
+      if (k == 1 && !phase) continue;
+      const uint32_t a = at(k, (*base[k])[van]), b = at(k, (*base[k])[naar]);
       if (a == b) continue;
       j_[k].Parent[a] = b;
       j_[k].Reach[b] |= j_[k].Reach[a];
     }
   }
-  return FaultFlowsWith(g_.neutral_, K, Kind, [&](int32_t k, int32_t e) {
-    const TConductorGroups::TGrouping& base = g_.base_[k];
-    const uint32_t group = base.Group[static_cast<std::size_t>(e)];
+  const auto reached = [&](int32_t k, int32_t e) -> uint8_t {
+    const uint32_t group = (*base[k])[static_cast<std::size_t>(e)];
     TJoined& j = j_[k];
-    if (j.Stamp[group] != stamp_) return std::pair<uint32_t, uint8_t>{group, base.Reach[group]};
-    const uint32_t root = find(j, group);
-    return std::pair<uint32_t, uint8_t>{root, j.Reach[root]};
-  });
+    if (j.Stamp[group] != stamp_) return (*reach[k])[group];
+    return j.Reach[find(j, group)];
+  };
+  const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < size; };
+  const auto live = [&](int32_t e) {
+    return known(e) && g_.neutral_[static_cast<std::size_t>(e)] == 0 && (reached(1, e) & HoldsSource) != 0;
+  };
+  const auto dead = [&](int32_t e) { return !known(e) || reached(0, e) == 0; };
+  return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) { return (live(a) || live(b)) && !dead(a) && !dead(b); });
+}
+
+const TConductorState& TSwitchedGroups::Now() {
+  const std::vector<TModelConductors::TSwitch>& switches = g_.Switches();
+  open_.resize(switches.size());
+  for (std::size_t s = 0; s < switches.size(); ++s) open_[s] = switches[s].P->Uit[switches[s].Slot] ? 1 : 0;
+  ++clock_;
+  for (TKept& k : kept_)
+    if (k.Open == open_) {
+      k.Used = clock_;
+      return k.State;
+    }
+  // A fault's states after a trip are mostly those of the faults at the places beside it.
+  constexpr std::size_t Keep = 4;
+  TKept* slot = nullptr;
+  if (kept_.size() < Keep) {
+    slot = &kept_.emplace_back();
+  } else {
+    slot = &*std::min_element(kept_.begin(), kept_.end(),
+                              [](const TKept& a, const TKept& b) { return a.Used < b.Used; });
+  }
+  slot->Open = open_;
+  slot->Used = clock_;
+  g_.Evaluate(open_, slot->State, work_);
+  return slot->State;
+}
+
+void DropDecayedMachines(const TConductorGroups& groups, const TConductorState& now, const TNodeComplexArray*& I,
+                         TNodeComplexArray& Decayed, std::vector<uint8_t>& gone) {
+  const std::vector<TModelConductors::TMachine>& machines = groups.Machines();
+  for (std::size_t m = 0; m < machines.size(); ++m) {
+    if (now.Fed[m] != 0 || gone[m] != 0) continue;
+    gone[m] = 1;
+    if (I != &Decayed) {
+      Decayed = *I;
+      I = &Decayed;
+    }
+    const TWexa9Element& model = *machines[m].Model;
+    for (int32_t c = 1; c <= 9; ++c)
+      if (model.K[c] >= 1 && static_cast<std::size_t>(model.K[c]) < Decayed.size())
+        Decayed[static_cast<std::size_t>(model.K[c])] -= model.Iinj[c];
+  }
 }
 
 }  // namespace wexa

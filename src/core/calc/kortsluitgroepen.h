@@ -1,10 +1,14 @@
 // Which faults of the short-circuit and touch-voltage studies can flow at all: the conductors
 // the fault-free matrix joins, in groups, with what each group reaches (remote earth, a source
-// that drives it), told apart by the way a conductor is joined: along its own path (a cable
-// conductor end to end, a switch, a winding) or only through what couples it to others (the
-// mutual impedances and capacitances between a cable's cores), which carries no source's
-// voltage into an open conductor. A fault whose loop closes flows whatever current it carries;
-// one whose conductor is dead (an open phase behind a pole, a neutral nothing joins) cannot.
+// that drives it), and the loops a fault could close, told apart by what they pass through.
+// A conductor is joined along its own path (a cable conductor end to end, a switch, a winding)
+// or only through what couples it to others (the mutual impedances between a cable's cores,
+// which carry no source's voltage into an open conductor, and the capacitances between them,
+// which close an earth fault's loop but feed no conductor). A fault flows, whatever current it
+// carries, where its loop passes through the voltage of a source that keeps it (a network
+// source, a synchronous generator, a transformer such a source drives); one whose conductor is
+// dead, or whose loop closes only beside the fault, cannot. An induction machine keeps a
+// voltage only while such a source feeds it: cut off, its flux dies within a few cycles.
 #pragma once
 
 #include <cstdint>
@@ -20,16 +24,20 @@ struct TNetwerk;
 struct TWexaProtection;
 
 // What the matrix alone does not tell of the model it was assembled from, taken from the
-// models right after the assembly:
+// models right after the assembly and the sources' injections:
 // - the entries the cable blocks appended (cables and house connections' cables), among which
 //   the couplings between a cable's conductors carry no current from one conductor into
-//   another, and the pairs of equations each cable joins by a conductor it carries end to end;
+//   another; the pairs of equations each cable joins by a conductor it carries end to end, and
+//   those its capacitances join at an end;
 // - the entries a transformer's blocks appended between its two sides, whose windings pass a
 //   source's voltage across but close no loop from one side to the other (the PE it passes
 //   through excepted);
 // - every closed conductor of a protection, which a trip may open;
 // - which equations are a neutral or protective conductor and nothing else, which carry no
-//   source's voltage.
+//   source's voltage;
+// - the machines that drive the network (their injection is not zero): the branches of each
+//   one's admittance block, and whether it keeps its voltage (a network source, a synchronous
+//   generator) or only while one of those feeds it (an induction motor or generator).
 struct TModelConductors {
   struct TBlock {
     int32_t First = 0, End = 0;  // the entries [First, End)
@@ -41,92 +49,172 @@ struct TModelConductors {
     int32_t Slot = 0;          // the protection's conductor slot
     int32_t Van = 0, Naar = 0;  // the equations it joins
   };
+  struct TMachine {
+    TWexa9Element* Model = nullptr;
+    bool Sustains = false;
+    std::vector<std::pair<int32_t, int32_t>> Branches;  // equations its admittance block joins
+    std::vector<int32_t> Driving;                        // its phases' equations it injects into
+  };
   std::vector<TBlock> Blocks;                        // in increasing order of entries
   std::vector<std::pair<int32_t, int32_t>> Through;  // equations a cable conductor joins end to end
+  std::vector<std::pair<int32_t, int32_t>> Shunts;   // equations a cable's capacitance joins
   std::vector<TSwitch> Switches;
   std::vector<int32_t> SwitchEntries;  // the entries of the switches, in increasing order
   std::vector<uint8_t> Neutral;        // by equation (N + 1)
+  std::vector<TMachine> Machines;
 };
 TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N);
 
-// The conductors of the fault-free matrix in groups, with what each group reaches: remote
-// earth, where one of its rows sums to more than the diagonal seed (what leaves a conductor
-// comes back through the others unless an admittance leads to earth), and a source, generator
-// or motor that drives it (DrivingEquations). Every place has all nine conductors as
-// equations: one that nothing joins (the neutral of a medium-voltage node, a PE no cable
-// carries) is a group of its own that reaches nothing.
-//
-// Given the model's conductors, four groupings:
-// - through every entry;
-// - along the series path, where a cable joins each of its conductors end to end only: a
-//   conductor whose series group neither holds a driving source nor reaches earth (an open
-//   phase behind a pole, a lone neutral) is dead, whatever the couplings around it;
-// - along the phases, the series path without the neutral and protective conductors: a phase
-//   is live when its phase group holds a driving source. The neutral and PE, which every
-//   transformer's star winding joins to its phases and which run through the whole network,
-//   carry no source's voltage into a part that a switch has cut off;
-// - through what closes a loop: every entry but a transformer's windings between its sides, so
-//   that the loop of an earth fault in an unearthed network closes through the cables'
-//   capacitances and not through the earthed star point of a transformer it feeds.
-// Without the model's conductors all four are the first.
+// What the conductors come to with the protections' switches as they stand:
+// - the groups along the series path, where a cable joins each of its conductors end to end
+//   only: a conductor whose series group neither holds a driving source nor reaches earth (an
+//   open phase behind a pole, a lone neutral) is dead, whatever the couplings around it;
+// - the groups along the phases, the series path without the neutral and protective
+//   conductors and without a transformer's windings from one side to the other: a phase is
+//   live when its group holds a source that keeps its voltage, or a terminal of a transformer
+//   such a source drives. A transformer is driven when its windings lie in a loop, of
+//   conductors, windings, links and earth electrodes, through such a source's voltage or
+//   another driven transformer's windings: a delta fed on one phase only passes nothing on;
+// - the loops a fault can close, also through the cables' capacitances (the charging current
+//   of an earth fault in an unearthed network returns through them): the equations the loops
+//   join at all, and the same without the loops that pass through a driving voltage. A fault
+//   between two equations of one such group and of two groups without it closes its loop
+//   through a driving voltage: every path between them runs through one;
+// - per machine that does not keep its voltage, whether such a source still feeds it.
+struct TConductorState {
+  struct TGrouping {
+    std::vector<uint32_t> Group;  // per equation
+    std::vector<uint8_t> Reach;   // per group: bit 1 reaches earth, bit 2 holds a driving source
+  };
+  TGrouping Series, Phase;
+  std::vector<uint32_t> Joined, Undriven;  // per equation
+  std::vector<uint8_t> Fed;                // per machine of TModelConductors::Machines
+};
+
+// Room the evaluation of a state works in, kept from one to the next.
+struct TBlockSearch {
+  struct TFrame {
+    uint32_t Vertex, Via, Next;
+  };
+  std::vector<uint32_t> BlockOf, ComponentOf, Order, Low, Pending;
+  std::vector<TFrame> Frames;
+};
+struct TConductorWork {
+  std::vector<uint32_t> Series, Phase;
+  std::vector<uint8_t> Use, Driving, Driven, Live;
+  TBlockSearch Search;
+};
+
+// The conductors of the fault-free matrix, in groups, with what each reaches: remote earth,
+// where one of its rows sums to more than the diagonal seed (what leaves a conductor comes back
+// through the others unless an admittance leads to earth), and a source, generator or motor
+// that drives it (DrivingEquations). Every place has all nine conductors as equations: one that
+// nothing joins (the neutral of a medium-voltage node, a PE no cable carries) is a group of its
+// own that reaches nothing.
 class TConductorGroups {
  public:
   TConductorGroups() = default;
-  // Of the N equations of the entries 1..NNZ, with the equations the sources drive, every
-  // switch closed.
+  // Of the N equations of the entries 1..NNZ of the model's conductors, with the equations the
+  // sources drive, every switch closed.
   TConductorGroups(const TSparseComplexArray& Values, const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
-                   int32_t NNZ, int32_t N, const std::vector<int32_t>& Driving,
-                   const TModelConductors* Conductors = nullptr);
-  // The equation's group reaches remote earth nowhere (false outside 1..N).
+                   int32_t NNZ, int32_t N, const std::vector<int32_t>& Driving, const TModelConductors& Conductors);
+  // The equation's group, through every entry, reaches remote earth nowhere (false outside
+  // 1..N).
   bool Floating(int32_t e) const;
   // A fault between the two equations has a way back along the series path: one series group,
   // or two that both reach remote earth.
   bool WayBack(int32_t a, int32_t b) const;
-  // The conductor at the equation is a phase that a source drives.
+  // The conductor at the equation is a live phase.
   bool Live(int32_t e) const;
   // A phase of the place at the equations K is live.
   bool Driven(const T9Integer& K) const;
   // A fault of the kind at the place at the equations K flows, whatever current it carries:
   // two of the conductors its links join (a star's legs meet in its fourth conductor, a
-  // delta's in each other) form a loop with one of them live, neither dead, closing through
-  // one group of what closes a loop or through remote earth from two.
-  bool FaultFlows(const T9Integer& K, int32_t Kind) const;
+  // delta's in each other), one of them live and neither dead, with every path between them
+  // through a driving voltage. With every switch closed, or as the state has them.
+  bool FaultFlows(const T9Integer& K, int32_t Kind) const { return FaultFlows(first_, K, Kind); }
+  bool FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const;
 
-  // A grouping: the group of every equation, and per group bit 1 reaches earth, bit 2 holds a
-  // driving source.
-  struct TGrouping {
-    std::vector<uint32_t> Group;
-    std::vector<uint8_t> Reach;
-  };
-  // The groupings kept besides the one through every entry.
-  enum TKind : int32_t { Series, Phase, Loop, Kinds };
+  // The state with the switches open where Open (per switch of the model's conductors) is set.
+  void Evaluate(const std::vector<uint8_t>& Open, TConductorState& State, TConductorWork& Work) const;
+  const std::vector<TModelConductors::TSwitch>& Switches() const { return switches_; }
+  const std::vector<TModelConductors::TMachine>& Machines() const { return machines_; }
 
  private:
+  // What joins the two equations (0 remote earth) of an edge of the graph of conductors.
+  enum TEdgeKind : uint8_t {
+    ePassive,   // an entry along the series path: a conductor, link, load, machine, switch...
+    eWinding,   // a transformer's winding within a side (owner the transformer)
+    eAcross,    // a transformer's windings from one side to the other: series path only
+    eShunt,     // a cable's capacitance: loops only
+    eEarth,     // an admittance to remote earth: loops only
+    eSource,    // a branch of a source that keeps its voltage: loops only
+    eMachine,   // a branch of a machine that does not (owner the machine): loops only
+    eSwitch,    // a protection's closed conductor (owner the switch)
+  };
+  std::vector<uint8_t> neutral_;  // by equation
+  std::vector<uint8_t> reach_;    // by equation: bit 1 reaches earth, bit 2 a driving source
+  std::vector<int32_t> sustained_;  // phase equations of the sources that keep their voltage
+  TConductorState::TGrouping all_;  // every entry, every switch closed
   friend class TSwitchedGroups;
-  std::vector<uint8_t> neutral_;             // by equation
-  TGrouping all_;                            // every entry, every switch closed
-  TGrouping base_[Kinds], closed_[Kinds];    // without the switches, and with every one closed
+  // The groups without the switches, and what each reaches: along the series path as a state
+  // has it, along the phases with the transformers driven when every switch is closed, which
+  // a trip can only take away.
+  std::vector<uint32_t> baseSeries_, basePhase_;
+  std::vector<uint8_t> baseSeriesReach_, basePhaseLive_;
+  // Per edge the exclusive or of its two equations, its kind and owner; per equation its
+  // edges from offsets_[e] to offsets_[e + 1] in incident_.
+  std::vector<uint32_t> ends_;
+  std::vector<uint8_t> kind_;
+  std::vector<int32_t> owner_;
+  std::vector<uint32_t> offsets_, incident_;
+  std::vector<uint32_t> switchEdges_;
+  std::vector<std::vector<uint32_t>> windings_;  // per transformer its winding edges
+  std::vector<std::vector<int32_t>> terminals_;  // per transformer its phases' equations
   std::vector<TModelConductors::TSwitch> switches_;
+  std::vector<TModelConductors::TMachine> machines_;
+  TConductorState first_;  // every switch closed
 };
 
-// The groups of a fault's later state, once trips have opened switches: the groups without the
-// switches joined again through those still closed. Kept from state to state.
+// The groups of a fault's later states, as trips open switches, kept from state to state and
+// from fault to fault for the switches that were open the last few times.
 class TSwitchedGroups {
  public:
   explicit TSwitchedGroups(const TConductorGroups& Groups) : g_(Groups) {}
-  // FaultFlows with the switches as the protections' open conductors now stand.
-  bool FaultFlows(const T9Integer& K, int32_t Kind);
+  // The state with the switches as the protections' open conductors now stand.
+  const TConductorState& Now();
+  // FaultFlows in that state. Only a fault whose conductors a trip has left live and joined
+  // along the series path needs the loops of the state: the rest is told from the switches.
+  bool FaultFlows(const T9Integer& K, int32_t Kind) { return MayFlow(K, Kind) && g_.FaultFlows(Now(), K, Kind); }
 
  private:
+  bool MayFlow(const T9Integer& K, int32_t Kind);
   const TConductorGroups& g_;
-  // Per grouping, for the groups a closed switch joins: the joined group and what it reaches,
-  // valid where the stamp is the current one.
+  // Per grouping (series, phase), for the groups without the switches that a closed switch
+  // joins: the joined group and what it reaches, valid where the stamp is the current one.
   struct TJoined {
     std::vector<uint32_t> Parent, Stamp;
     std::vector<uint8_t> Reach;
   };
-  TJoined j_[TConductorGroups::Kinds];
+  TJoined j_[2];
   uint32_t stamp_ = 0;
+  struct TKept {
+    std::vector<uint8_t> Open;
+    TConductorState State;
+    uint64_t Used = 0;
+  };
+  std::vector<TKept> kept_;
+  std::vector<uint8_t> open_;
+  TConductorWork work_;
+  uint64_t clock_ = 0;
 };
+
+// Takes out of the injections I that drive a fault's states after a trip those of the induction
+// machines of the groups that no source keeping its voltage feeds in the state now: without one
+// their flux, and with it what they feed into a fault, dies within a few cycles. gone (per
+// machine, set for those already taken out and for the sources that never go) says which; the
+// injections are copied into Decayed the first time, so that the run's own stay as they are.
+void DropDecayedMachines(const TConductorGroups& groups, const TConductorState& now, const TNodeComplexArray*& I,
+                         TNodeComplexArray& Decayed, std::vector<uint8_t>& gone);
 
 }  // namespace wexa

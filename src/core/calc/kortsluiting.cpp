@@ -284,7 +284,7 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
     ComputeSourceInjections(net, Upre, S.I);
     S.Driving = DrivingEquations(net);
     const TModelConductors conductors = ModelConductorsOf(net, S.N);
-    S.Groups = TConductorGroups(S.Values, S.Rows, S.Cols, S.NNZ, S.N, S.Driving, &conductors);
+    S.Groups = TConductorGroups(S.Values, S.Rows, S.Cols, S.NNZ, S.N, S.Driving, conductors);
     S.Switched = std::make_unique<TSwitchedGroups>(S.Groups);
   }
   S.Eps = MachineEpsilon();

@@ -199,19 +199,26 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
 }
 
 // Tk of every fault at the location and the location's Tk; whether no source drives the
-// location. A state counts while the fault flows in it: its loop closes, whatever current it
-// carries, or it carries more than 5 A. A fault that flows and that nothing interrupts thus
-// keeps its last state's time and 999.999 s, however weak it is (behind a very long cable, a
-// high earth electrode, a source of almost no strength, the charging current of an unearthed
-// network); a fault whose loop does not close (L-N at a 10 kV node without a neutral, the dead
-// phases behind an open pole) keeps Tk 0 and plays no part.
+// location. A state counts while the fault flows in it: its loop closes through a source that
+// keeps its voltage, whatever current it carries, or it carries more than 5 A. A fault that
+// flows and that nothing interrupts thus keeps its last state's time and 999.999 s, however
+// weak it is (behind a very long cable, a high earth electrode, a source of almost no strength,
+// the charging current of an unearthed network); a fault whose loop does not close (L-N at a
+// 10 kV node without a neutral, the dead phases behind an open pole, a loop through no source)
+// keeps Tk 0 and plays no part; and one that only an induction machine feeds once the trips
+// have cut off every such source ends with that trip. A place that no source feeds has nothing
+// to clear: its faults keep Tk 0, and it is unsafe as an island.
 bool SummariseFaults(TKortsluitFaultsResult& r) {
   r.Tk = 0.0;
   bool undriven = false;
   for (TKortsluitFaultResult* fault : r.Results) {
+    fault->Tk = 0.0f;
+    if (fault->Ongevoed) {
+      undriven = true;
+      continue;
+    }
     for (const TKortsluitFaultSequentie* s : fault->Sequenties)
       if (s->Gesloten || s->Ifout > 5.0f) fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
-    undriven = undriven || fault->Ongevoed;
     r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
   }
   return undriven;

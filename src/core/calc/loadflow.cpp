@@ -242,8 +242,7 @@ void WarnThreeWindingTransformers(const TNetwerk& Netwerk, TStringList* Warnings
     if (t == nullptr || !IsThreeWindingTransformerActive(t)) continue;
     if (NodeModel(t->FirstKnoop) == nullptr && NodeModel(t->SecKnoop) == nullptr && NodeModel(t->ThirdKnoop) == nullptr)
       continue;
-    AddLine(Warnings, Vertaal("Driewikkelingstransformator wordt niet berekend:") + " " +
-                          DescribeThreeWindingTransformerLong(t));
+    AddLine(Warnings, SayForm(loadflowmeldingen::ThreeWindingNotCalculated, {DescribeThreeWindingTransformerLong(t)}));
   }
 }
 
@@ -396,7 +395,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   const bool finite = ws.Kept ? LookForChanges(ws, NNZ, &reuse.Herhaald) : AllFiniteFrom1(Values, NNZ);
   for (int32_t k = 1; !finite && k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
-      AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
+      AddLine(run.Errors, SayForm(loadflowmeldingen::MatrixFault, {}));
       ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&Rows](int32_t e) { return Rows[static_cast<size_t>(e)]; });
     }
   }
@@ -475,14 +474,13 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   }
   run.Status.SolverStatus = status;
   if (status != SolverOk) {
-    AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
+    AddLine(run.Errors, SayForm(loadflowmeldingen::Fault, {std::to_string(status)}));
     return false;
   }
   if (ws.Kept) ws.Analysed = NNZ;
   if (!converged) {
     run.Status.Converged = false;
-    AddLine(run.Warnings, Vertaal("! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):") + " " +
-                              FormatFixed(change, 3));
+    AddLine(run.Warnings, SayForm(loadflowmeldingen::NotConverged, {FormatFixed(change, 3)}));
   }
   if (!ws.Kept) {
     // The matrix entries and the factorisation's scratch row are done with (the spread only
@@ -517,7 +515,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V, ws.Uitvoer);
   if (status != SolverOk) {
     run.Status.SolverStatus = status;
-    AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
+    AddLine(run.Errors, SayForm(loadflowmeldingen::Fault, {std::to_string(status)}));
     return false;
   }
   if (!ws.Kept) factors = TSparseMatrix{};
@@ -557,7 +555,7 @@ bool LF9Kern(TNetwerk& Netwerk, bool AlleenDitBlad, double Frequentie, double Ge
   } catch (const std::exception& e) {
     // Unusable data (a model that gives no admittance) or a failure inside the run: a clear
     // error, never a half result.
-    AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());
+    AddLine(Errors, SayForm(loadflowmeldingen::BrokenOff, {e.what()}));
     ok = false;
   }
   if (!ok) ForgetFailedRun(Netwerk, status);
@@ -615,7 +613,7 @@ bool TLF9Reeks::Voorbereid(const TSheet* Sheet, bool AlleenDitBlad, const TCalcu
     ++modelnummer_;
     BouwGeleidermodel(net_, AlleenDitBlad, ModelElementsLoadFlow, false, Options.Wexa_WarmteWeerstand, staat_->N);
   } catch (const std::exception& e) {
-    AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());
+    AddLine(Errors, SayForm(loadflowmeldingen::BrokenOff, {e.what()}));
     Vergeet();
     return false;
   }
@@ -643,7 +641,7 @@ bool TLF9Reeks::Bereken(const TSheet* Sheet, bool AlleenDitBlad, int32_t Uref, d
                      LoadFactor, PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor,
                      Motorstatus);
     } catch (const std::exception& e) {
-      AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());
+      AddLine(Errors, SayForm(loadflowmeldingen::BrokenOff, {e.what()}));
       ok = false;
     }
   }
@@ -700,9 +698,9 @@ bool FindUnsupportedTransformerVectorGroups(const TNetwerk& Netwerk, std::string
   std::string joined;
   for (const std::string& t : texts) joined += (joined.empty() ? "" : ", ") + t;
   if (texts.size() == 1)
-    Message = Vertaal("De transformatorschakeling") + " " + joined + " " + Vertaal("wordt niet ondersteund.");
+    Message = SayForm(loadflowmeldingen::VectorGroupNotSupported, {joined});
   else
-    Message = Vertaal("De transformatorschakelingen") + " " + joined + " " + Vertaal("worden niet ondersteund.");
+    Message = SayForm(loadflowmeldingen::VectorGroupsNotSupported, {joined});
   return true;
 }
 
@@ -743,7 +741,7 @@ bool BerekenLF9(TNetwerk& Netwerk, const TSheet* Sheet, TLF9Control Control, TCa
     else if (vrijVarierend && Control.PatroonItem > minItems)
       problem = "Het profielitem is te groot.";
     if (problem != nullptr) {
-      AddLine(Errors, Vertaal(problem));
+      AddLine(Errors, SayForm(loadflowmeldingen::ProfileProblem, {problem}));
       return false;
     }
   }
@@ -810,6 +808,16 @@ bool BerekenQuickLF9(TNetwerk& Netwerk, const TSheet* Sheet, bool AlleenDitBlad,
                           LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, Errors, Warnings, Status);
   if (ok) Netwerk.Resultaten.Include(bQ9LF);
   return ok;
+}
+
+std::vector<TMessageForm> LoadFlowErrorForms() {
+  using namespace loadflowmeldingen;
+  return {MatrixFault, Fault, BrokenOff, ProfileProblem};
+}
+
+std::vector<TMessageForm> LoadFlowWarningForms() {
+  using namespace loadflowmeldingen;
+  return {NotConverged, ThreeWindingNotCalculated, VectorGroupNotSupported, VectorGroupsNotSupported};
 }
 
 }  // namespace wexa

@@ -12,8 +12,34 @@
 #include <vector>
 
 #include "core/engineering/solverarrays.h"
+#include "core/model/meldingvormen.h"
 
 namespace wexa {
+
+// What the load flow says: its errors, and its warnings (which a report holds after its
+// settings); the run makes its lines from these forms.
+namespace loadflowmeldingen {
+using namespace messageparts;
+inline constexpr TMessagePart MatrixFault[] = {Words("! Loadflow: Fout in admittantiematrix!")};
+inline constexpr TMessagePart Fault[] = {Words("! Loadflow: Fout"), " ", Whole};
+inline constexpr TMessagePart BrokenOff[] = {Words("! Loadflow:"), " ", TextOrNone};
+inline constexpr std::string_view ProfileProblems[] = {
+    "Tijdgelerateerde profielen en vrije profielen kunnen niet gezamenlijk berekend worden.",
+    "De profieltijd is niet opgegeven.", "Het profielitem is niet opgegeven.", "Het profielitem is te groot."};
+inline constexpr TMessagePart ProfileProblem[] = {AnyWords(ProfileProblems)};
+inline constexpr TMessagePart NotConverged[] = {Words("! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):"),
+                                                " ", Value};
+inline constexpr TMessagePart ThreeWindingNotCalculated[] = {Words("Driewikkelingstransformator wordt niet berekend:"),
+                                                             " ", Object};
+inline constexpr TMessagePart VectorGroupNotSupported[] = {Words("De transformatorschakeling"), " ", Text, " ",
+                                                           Words("wordt niet ondersteund.")};
+inline constexpr TMessagePart VectorGroupsNotSupported[] = {Words("De transformatorschakelingen"), " ", Text, " ",
+                                                            Words("worden niet ondersteund.")};
+}  // namespace loadflowmeldingen
+
+// The forms of the load flow's errors, and of its warnings.
+std::vector<TMessageForm> LoadFlowErrorForms();
+std::vector<TMessageForm> LoadFlowWarningForms();
 
 struct TNetwerk;
 struct TSheet;

@@ -405,9 +405,20 @@ TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32
 
 namespace {
 
-// How many of the layout's symbols, marks and fixed texts the element's symbol lies on or its
-// line runs through (but the box at its node's connection point, its node's own symbol), and
-// how many of its lines run through the symbol.
+// Whether the element's line crosses or touches the line s anywhere but where it leaves its
+// node, where the node's other lines may start too.
+bool ElementLineCrosses(const TSegment& line, const TSegment& s) {
+  int32_t x, y;
+  return IntersectSegmentLines(line.X1, line.Y1, line.X2, line.Y2, s.X1, s.Y1, s.X2, s.Y2, true, true, x, y) &&
+         !(x == line.X1 && y == line.Y1);
+}
+
+// What the element at its place lies on of the layout's sheet, but the box at its node's
+// connection point (its node's own symbol): for each symbol, mark and fixed text, 2 where its
+// symbol lies on it or its line runs through it, 1 where its line only runs along its edge; for
+// each line, 2 where it runs through the element's symbol or lies on the element's line, 1
+// where it only runs along the symbol's edge, which reads as drawn into it, or crosses the
+// element's line.
 int32_t ElementPlaceHits(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
   TRect symbol;
   GetElementSymbolRect(element, p, symbol);
@@ -416,9 +427,18 @@ int32_t ElementPlaceHits(const TSheetTextLayout& layout, const TElement& element
   int32_t hits = 0;
   for (const TRect& r : layout.Obstacles) {
     const bool atNode = r.Left <= line.X1 && line.X1 <= r.Right && r.Top <= line.Y1 && line.Y1 <= r.Bottom;
-    hits += BoxesOverlap(r, symbol) || (!atNode && SegmentCrossesBox(r, line.X1, line.Y1, line.X2, line.Y2));
+    if (BoxesOverlap(r, symbol) || (!atNode && SegmentCrossesBox(r, line.X1, line.Y1, line.X2, line.Y2)))
+      hits += 2;
+    else if (!atNode && IsSegmentInRect(line.X1, line.Y1, line.X2, line.Y2, r))
+      hits += 1;
   }
-  for (const TSegment& s : layout.Lines) hits += SegmentCrossesBox(symbol, s.X1, s.Y1, s.X2, s.Y2);
+  for (const TSegment& s : layout.Lines) {
+    if (SegmentCrossesBox(symbol, s.X1, s.Y1, s.X2, s.Y2) ||
+        DoAxisParallelSegmentsOverlap(line.X1, line.Y1, line.X2, line.Y2, s.X1, s.Y1, s.X2, s.Y2))
+      hits += 2;
+    else if (IsSegmentInRect(s.X1, s.Y1, s.X2, s.Y2, symbol) || ElementLineCrosses(line, s))
+      hits += 1;
+  }
   return hits;
 }
 
@@ -435,7 +455,7 @@ TRect AheadOf(const TElement& element, const TElementPresentatie& p) {
           c(std::max<int64_t>(s.Right, s.Right + dx)), c(std::max<int64_t>(s.Bottom, s.Bottom + dy))};
 }
 
-constexpr int64_t CostOnDrawn = 1000000;  // its symbol or line on something drawn
+constexpr int64_t CostOnDrawn = 1000000;  // its symbol or line on something drawn, per ElementPlaceHits
 constexpr int64_t CostAgainst = 100000;   // facing another element, or against another node's symbol
 
 // What the places of a new element cost; see PlaceNewElementPresentation.

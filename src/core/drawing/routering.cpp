@@ -9,10 +9,15 @@
 #include "core/model/elementen.h"
 #include "core/model/geometry.h"
 #include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "core/drawing/canvasprim.h"
+#include "core/drawing/kabelbelastingen.h"
+#include "core/drawing/secundairgeometrie.h"
 #include "platform/checked.h"
 
 namespace wexa {
@@ -488,6 +493,228 @@ void RouteThreeWindingPresentation(const TDwTrafo& transformer, TDwTrafoPresenta
     FreeLink(link);
   }
   FreeNode(temp);
+}
+
+namespace {
+
+// A branch's drawn line: its first node's corners toward the middle, then its second node's
+// from the middle back; the first `First` points are the first node's.
+struct TRoutePath {
+  std::vector<TPoint> Points;
+  size_t First = 0;
+};
+
+TRoutePath PathOf(const TTakPresentatie& p) {
+  TRoutePath r;
+  for (const THoekPunt* h : p.FirstHoeken) r.Points.push_back({h->X, h->Y});
+  r.First = r.Points.size();
+  for (auto h = p.SecHoeken.rbegin(); h != p.SecHoeken.rend(); ++h) r.Points.push_back({(*h)->X, (*h)->Y});
+  return r;
+}
+
+void SetPath(TTakPresentatie& p, const TRoutePath& r) {
+  FreeCornerPoints(p.FirstHoeken);
+  FreeCornerPoints(p.SecHoeken);
+  for (size_t i = 0; i < r.First; ++i) p.FirstHoeken.push_back(NewCorner(r.Points[i].X, r.Points[i].Y));
+  for (size_t i = r.Points.size(); i-- > r.First;) p.SecHoeken.push_back(NewCorner(r.Points[i].X, r.Points[i].Y));
+}
+
+}  // namespace
+
+TRouteObstacles::TRouteObstacles(const TNetwerk& network, const TSheet* sheet) : sheet_(sheet) {
+  TRect r;
+  for (const TKnooppunt* k : network.KnoopLijst) {
+    if (k == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : k->Presentaties) {
+      const auto* np = static_cast<const TKnooppuntPresentatie*>(q);
+      if (!IsNodePresentationVisibleOnSheet(np, sheet)) continue;
+      GetNodeSymbolRect(*np, r);
+      symbols_.push_back({r, np, nullptr});
+    }
+    for (const TElement* e : k->ElementLijst) {
+      if (e == nullptr) continue;
+      for (const TKardonObjectPresentatie* q : e->Presentaties) {
+        const auto* ep = static_cast<const TElementPresentatie*>(q);
+        if (!IsElementPresentationVisibleOnSheet(ep, sheet) || ep->KnooppuntPresentatie == nullptr ||
+            (ep->X == 0 && ep->Y == 0))
+          continue;
+        GetElementSymbolRect(*e, *ep, r);
+        symbols_.push_back({r, nullptr, nullptr});
+      }
+    }
+  }
+  for (const TTak* b : network.TakLijst) {
+    if (b == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : b->Presentaties) AddCarried(*b, *static_cast<const TTakPresentatie*>(q));
+  }
+  for (const TDwTrafo* t : network.DwTrafoLijst) {
+    if (t == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : t->Presentaties) {
+      const auto* tp = static_cast<const TDwTrafoPresentatie*>(q);
+      if (!IsThreeWindingTransformerPresentationVisibleOnSheet(tp, sheet) || tp->Positie == nullptr) continue;
+      GetThreeWindingSymbolRect(*tp, r);
+      symbols_.push_back({r, nullptr, nullptr});
+    }
+  }
+  for (const TSecundair* s : network.SecundairLijst) {
+    if (s == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : s->Presentaties)
+      AddSecondary(*s, *static_cast<const TSecundairPresentatie*>(q));
+  }
+}
+
+void TRouteObstacles::AddCarried(const TTak& branch, const TTakPresentatie& p) {
+  if (!IsBranchPresentationVisibleOnSheet(&p, sheet_)) return;
+  TRect r;
+  if (GetBranchMiddleBox(branch, p, r)) symbols_.push_back({r, nullptr, &p});
+  if (GetBranchKindCode(&branch) != tkKabel) return;
+  std::vector<TRect> loads;
+  GetCableLoadBoxes(static_cast<const TKabel&>(branch), p, loads);
+  for (const TRect& l : loads) symbols_.push_back({l, nullptr, &p});
+}
+
+void TRouteObstacles::AddSecondary(const TSecundair& s, const TSecundairPresentatie& p) {
+  TRect r;
+  if (IsSecondaryPresentationVisibleOnSheet(&p, sheet_) && GetSecondarySymbolRect(s, p, r))
+    symbols_.push_back({r, nullptr, p.KardonObjectPresentatie});
+}
+
+void TRouteObstacles::Renew(const TNetwerk& network, const TTak& branch, const TTakPresentatie& presentation) {
+  std::erase_if(symbols_, [&](const TSymbol& s) { return s.Carrier == &presentation; });
+  AddCarried(branch, presentation);
+  for (const TSecundair* s : network.SecundairLijst) {
+    if (s == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : s->Presentaties) {
+      const auto* sp = static_cast<const TSecundairPresentatie*>(q);
+      if (sp->KardonObjectPresentatie == &presentation) AddSecondary(*s, *sp);
+    }
+  }
+}
+
+bool TRouteObstacles::Clear(const std::vector<TPoint>& p, const TTakPresentatie& own) const {
+  if (p.empty()) return true;
+  TRect extent{p[0].X, p[0].Y, p[0].X, p[0].Y};
+  for (const TPoint& q : p) ExtendRectToPoint(q.X, q.Y, extent);
+  for (const TSymbol& s : symbols_) {
+    if (s.Carrier == &own || s.Box.Right < extent.Left || s.Box.Left > extent.Right || s.Box.Bottom < extent.Top ||
+        s.Box.Top > extent.Bottom)
+      continue;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+      // The line leaves its own nodes through their symbols.
+      if ((i == 0 && s.Node == own.FirstKnooppuntPresentatie) ||
+          (i + 2 == p.size() && s.Node == own.SecKnooppuntPresentatie))
+        continue;
+      if (IsSegmentInRect(p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, s.Box)) return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// The path with its inner piece from point i to i + 1 (two bends, neither where the line
+// leaves a node) moved across itself by d, where the pieces beside it run square to it and keep
+// their direction, neither shrinking to nothing nor turning back.
+bool MoveInnerPiece(const TRoutePath& path, size_t i, int32_t d, TRoutePath& moved) {
+  const std::vector<TPoint>& p = path.Points;
+  if (i < 1 || i + 2 >= p.size()) return false;
+  const TPoint before = p[i - 1], a = p[i], b = p[i + 1], after = p[i + 2];
+  const bool down = a.X == b.X && a.Y != b.Y, across = a.Y == b.Y && a.X != b.X;
+  if ((down && (before.Y != a.Y || after.Y != b.Y)) || (across && (before.X != a.X || after.X != b.X)) ||
+      (!down && !across))
+    return false;
+  const int64_t at = down ? a.X : a.Y, to = at + d;
+  if (to < INT32_MIN / 2 || to > INT32_MAX / 2) return false;
+  const auto sign = [](int64_t v) { return (v > 0) - (v < 0); };
+  const int64_t from = down ? before.X : before.Y, onto = down ? after.X : after.Y;
+  if (sign(at - from) == 0 || sign(to - from) != sign(at - from) || sign(onto - at) == 0 ||
+      sign(onto - to) != sign(onto - at))
+    return false;
+  moved = path;
+  (down ? moved.Points[i].X : moved.Points[i].Y) = int32_t(to);
+  (down ? moved.Points[i + 1].X : moved.Points[i + 1].Y) = int32_t(to);
+  return true;
+}
+
+// How far an inner piece is moved at most to keep off the symbols, in grid steps each way: as
+// far as the searches for a free point on a rail look.
+constexpr int32_t InnerPieceReach = 20;
+
+// Of the path with one of its inner pieces moved, the one moved the fewest grid steps (of
+// equal steps the first piece, then toward higher coordinates) that keeps off the symbols and
+// whose moved piece lies on no other line at the branch's nodes.
+bool MoveInnerPieceClear(const TRoutePath& path, const TRouteObstacles& symbols, const TTak& branch,
+                         const TTakPresentatie& presentation, TRoutePath& moved) {
+  const auto onLineAtNode = [&](const TPoint& a, const TPoint& b) {
+    const TKnooppuntPresentatie *np1 = presentation.FirstKnooppuntPresentatie,
+                                *np2 = presentation.SecKnooppuntPresentatie;
+    return (branch.FirstKnoop != nullptr && np1 != nullptr &&
+            RouteOverlapsBranchAtNode(a.X, a.Y, b.X, b.Y, *branch.FirstKnoop, *np1)) ||
+           (branch.SecKnoop != nullptr && np2 != nullptr &&
+            RouteOverlapsBranchAtNode(a.X, a.Y, b.X, b.Y, *branch.SecKnoop, *np2));
+  };
+  for (int32_t k = 1; k <= InnerPieceReach; ++k)
+    for (size_t i = 1; i + 2 < path.Points.size(); ++i)
+      for (const int32_t d : {k * DrawingGridStep, -k * DrawingGridStep})
+        if (MoveInnerPiece(path, i, d, moved) && !onLineAtNode(moved.Points[i], moved.Points[i + 1]) &&
+            symbols.Clear(moved.Points, presentation))
+          return true;
+  return false;
+}
+
+}  // namespace
+
+bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakPresentatie& presentation,
+                              TRouteObstacles& symbols) {
+  const TKnooppuntPresentatie* np1 = presentation.FirstKnooppuntPresentatie;
+  const TKnooppuntPresentatie* np2 = presentation.SecKnooppuntPresentatie;
+  if (np1 == nullptr || np2 == nullptr || np1->Sheet != presentation.Sheet || np2->Sheet != presentation.Sheet)
+    return false;
+  const TRoutePath was = PathOf(presentation);
+  if (was.Points.size() < 2 || symbols.Clear(was.Points, presentation)) return false;
+  // The line's own corners are kept aside while the routes are tried, so that its old pieces
+  // are not taken for another line at its nodes; they come back where no route keeps off the
+  // symbols.
+  struct TKept {
+    TTakPresentatie& P;
+    std::vector<THoekPunt*> First, Sec;
+    bool Back = true;
+    explicit TKept(TTakPresentatie& p) : P(p) {
+      First.swap(p.FirstHoeken);
+      Sec.swap(p.SecHoeken);
+    }
+    ~TKept() {
+      if (Back) {
+        FreeCornerPoints(P.FirstHoeken);
+        FreeCornerPoints(P.SecHoeken);
+        P.FirstHoeken.swap(First);
+        P.SecHoeken.swap(Sec);
+      }
+      FreeCornerPoints(First);
+      FreeCornerPoints(Sec);
+    }
+  } kept(presentation);
+  // First the line as it was with a piece between its bends moved aside, which changes least
+  // of what the user saw; then the automatic route, as it is or so moved.
+  TRoutePath route;
+  bool found = MoveInnerPieceClear(was, symbols, branch, presentation, route);
+  if (!found) {
+    RouteBranchPresentation(branch, presentation, 0);
+    const TRoutePath fresh = PathOf(presentation);
+    FreeCornerPoints(presentation.FirstHoeken);
+    FreeCornerPoints(presentation.SecHoeken);
+    if (fresh.Points.size() >= 2 && symbols.Clear(fresh.Points, presentation)) {
+      route = fresh;
+      found = true;
+    } else {
+      found = MoveInnerPieceClear(fresh, symbols, branch, presentation, route);
+    }
+  }
+  if (!found) return false;
+  SetPath(presentation, route);
+  kept.Back = false;
+  symbols.Renew(network, branch, presentation);
+  return true;
 }
 
 }  // namespace wexa

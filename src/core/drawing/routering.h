@@ -57,4 +57,41 @@ bool RouteOverlapsBranchAtNode(int32_t x1, int32_t y1, int32_t x2, int32_t y2, c
 // Frees the corner points of a list and empties it.
 void FreeCornerPoints(std::vector<THoekPunt*>& corners);
 
+// The symbols drawn on one sheet that a branch's line is to keep off: nodes', elements',
+// switches' and fuses', transformers' and those of the loads along cables. Gathered once for
+// all the branches routed round them.
+class TRouteObstacles {
+ public:
+  TRouteObstacles(const TNetwerk& network, const TSheet* sheet);
+  const TSheet* Sheet() const { return sheet_; }
+  // Whether the line over the points, the presentation's, keeps off every symbol, their edges
+  // included (a line along an edge reads as drawn into the symbol), but its own: its nodes'
+  // where it leaves them, those sitting on it and its own symbol.
+  bool Clear(const std::vector<TPoint>& points, const TTakPresentatie& own) const;
+  // What sits on the presentation gathered again, after its line changed.
+  void Renew(const TNetwerk& network, const TTak& branch, const TTakPresentatie& presentation);
+
+ private:
+  struct TSymbol {
+    TRect Box;
+    const TKardonObjectPresentatie* Node;     // the node presentation whose symbol it is
+    const TKardonObjectPresentatie* Carrier;  // the presentation it sits on or belongs to
+  };
+  void AddCarried(const TTak& branch, const TTakPresentatie& presentation);
+  void AddSecondary(const TSecundair& secondary, const TSecundairPresentatie& presentation);
+  const TSheet* sheet_;
+  std::vector<TSymbol> symbols_;
+};
+
+// Where the presentation's line, from its first node over its corners to its second, runs
+// through or along one of the symbols of its sheet and a route exists that keeps off every one:
+// the line as it was with one of its inner pieces (between two bends) moved across itself by
+// the fewest grid steps, up to twenty, that makes it keep off them while the pieces beside it
+// keep their direction and the piece moved lies on no other line at its nodes; else the
+// automatic route (mode 0) where that keeps off them; else that route with a piece so moved.
+// Else the line stays as it was. Returns whether it changed; the symbols sitting on it are then
+// gathered again.
+bool RouteBranchAroundSymbols(const TNetwerk& network, const TTak& branch, TTakPresentatie& presentation,
+                              TRouteObstacles& symbols);
+
 }  // namespace wexa

@@ -1,6 +1,7 @@
 #include "core/editing/opruimen.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/drawing/routering.h"
 #include "core/drawing/symboolgeometrie.h"
@@ -116,6 +117,18 @@ void TidyCornerPoints(TNetwerk& network, bool all) {
   for (TDwTrafo* t : network.DwTrafoLijst)
     for (TKardonObjectPresentatie* p : t->Presentaties)
       if (all || p->Slepen) TidyThreeWindingCorners(*static_cast<TDwTrafoPresentatie*>(p));
+}
+
+void RouteDraggedBranchesAroundSymbols(TNetwerk& network) {
+  // A drag moves what lies on one sheet: the symbols are gathered once for it.
+  std::optional<TRouteObstacles> symbols;
+  for (TTak* b : network.TakLijst)
+    for (TKardonObjectPresentatie* pp : b->Presentaties) {
+      auto* p = static_cast<TTakPresentatie*>(pp);
+      if (!p->Slepen || IsDragged(p->FirstKnooppuntPresentatie) == IsDragged(p->SecKnooppuntPresentatie)) continue;
+      if (!symbols || symbols->Sheet() != p->Sheet) symbols.emplace(network, p->Sheet);
+      RouteBranchAroundSymbols(network, *b, *p, *symbols);
+    }
 }
 
 void ResetDraggedTextOffsets(TNetwerk& network) {

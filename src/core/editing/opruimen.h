@@ -21,6 +21,10 @@ struct TKaderPresentatie;
 void ResetDraggedTextOffsets(TNetwerk& network);
 // TidyBranchCorners and TidyThreeWindingCorners of every presentation, or of the dragged ones.
 void TidyCornerPoints(TNetwerk& network, bool all);
+// After nodes were dragged: a branch one of whose ends moved while the other stayed, whose line
+// now runs through or along a symbol, takes a route that keeps off every symbol where one
+// exists (RouteBranchAroundSymbols).
+void RouteDraggedBranchesAroundSymbols(TNetwerk& network);
 void TidyBranchCorners(TTakPresentatie& presentation);
 void TidyThreeWindingCorners(TDwTrafoPresentatie& presentation);
 // A frame's outline as an open path.

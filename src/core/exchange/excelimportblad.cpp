@@ -38,7 +38,7 @@ std::string ImportNumberText(double value) {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The refusal of a cell whose text holds a character the code page lacks, before " in <cell>".
-std::string CodePageRefusal(const std::string& text, const std::string& character) {
+std::string CellCodePageRefusal(const std::string& text, const std::string& character) {
   std::string refusal;
   AppendCodePageText(refusal, Quoted(text), character);
   refusal = Trim(refusal);
@@ -85,7 +85,7 @@ void TCellReader::Fail(int32_t row, int32_t col, const std::string& message) con
 std::string TCellReader::Text(int32_t row, int32_t col, TRowState& state) const {
   std::string text = RawText(row, col, state);
   if (const std::string character = FirstCharacterNotInCp1252(text); !character.empty()) {
-    Fail(row, col, CodePageRefusal(text, character));
+    Fail(row, col, CellCodePageRefusal(text, character));
     state.Error = true;
     --state.Filled;
     return {};
@@ -253,7 +253,7 @@ TImportHeader ScanImportHeader(const TCellReader& reader, const std::vector<std:
     if (namedRemarks && !text.empty() && text.front() == '^') {
       // The key becomes the particular's name, which the network file keeps as it stands.
       if (const std::string character = FirstCharacterNotInCp1252(text); !character.empty()) {
-        reader.Fail(1, col, CodePageRefusal(text, character));
+        reader.Fail(1, col, CellCodePageRefusal(text, character));
         continue;
       }
       if (header.NamedRemarks.size() < MaxRemarkColumns) {

@@ -427,7 +427,7 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
   const bool compact = output.Compact();
   {
     TStringList lines;
-    lines.Add(Vertaal(compact ? "Rapport:" : "Rapport     :") + " " + reportName);
+    lines.Add(SayForm(compact ? TMessageForm(rapportkop::ReportShort) : TMessageForm(rapportkop::Report), {reportName}));
     AppendReportHeader(network, lines, compact);
     lines.Add("");
     if (settings.Eigenschappen) AddPropertyLines(network, lines, compact);
@@ -595,6 +595,20 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
                    });
 }
 
+std::vector<std::string> NetworkReportTableTitles() {
+  using netwerkrapport_detail::UpperAscii;
+  std::vector<std::string> titles{GetNodePluralWord(),         Vertaal("Hoofdkabels"),
+                                  GetBranchKindPluralWord(2),  GetBranchKindPluralWord(1),
+                                  GetThreeWindingTransformerPluralWord(), GetLoadBehaviourPluralWord(),
+                                  GetLoadGrowthPluralWord(),   GetLoadPatternPluralWord(),
+                                  GetTextPluralWord(),         GetFramePluralWord()};
+  for (const auto& [kind, list] : netwerkrapport_detail::PlainBranchSections) titles.push_back(GetBranchKindPluralWord(kind));
+  for (const auto& section : netwerkrapport_detail::ElementSections) titles.push_back(GetElementKindPluralWord(section.Kind));
+  for (const auto& [kind, list] : netwerkrapport_detail::SecondarySections) titles.push_back(GetSecondaryKindPluralWord(kind));
+  for (std::string& t : titles) t = UpperAscii(t);
+  return titles;
+}
+
 TTextReportSettings ReportSettingsFrom(const TReportOptions& o) {
   TTextReportSettings settings;
   settings.AllObjects = o.AllObjects;
@@ -632,12 +646,13 @@ bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& re
   return true;
 }
 
-bool WriteLinesToTextFile(const TStringList& lines, const std::string& fileName) {
+TCodePageWrite WriteLinesToTextFile(const TStringList& lines, const std::string& fileName) {
   try {
-    lines.SaveToFile(fileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    return lines.SaveToFile(fileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
+  } catch (const std::exception& e) {
+    TCodePageWrite niet;
+    niet.Error = e.what();
+    return niet;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/exchange/rapportbestemmingen.h"
 #include "core/model/berekening.h"
 #include "core/model/kardonobject.h"
+#include "platform/cp1252.h"
 
 namespace wexa {
 
@@ -61,6 +62,10 @@ bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const st
                                 const TTextReportSettings& settings, const std::string& fileName,
                                 const TStringList* runWarnings = nullptr, std::string* why = nullptr);
 
+// The titles of the report's tables as the text report writes them (in capitals), one for
+// every table BuildNetworkReport can write.
+std::vector<std::string> NetworkReportTableTitles();
+
 struct TReport;
 struct TReportOptions;
 
@@ -76,8 +81,8 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& options);
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
                        TBerekening calculation, TWexaView view = gvL, const TStringList* runWarnings = nullptr);
 // Writes the lines, each ended by CR LF, in CP1252, so that the file holds either all of them
-// or its old content; false when it could not be written.
-bool WriteLinesToTextFile(const TStringList& lines, const std::string& fileName);
+// or its old content; not Written when it could not be written.
+TCodePageWrite WriteLinesToTextFile(const TStringList& lines, const std::string& fileName);
 
 // Spreadsheet column letters: 1 "A" .. 26 "Z", 27 "AA" .. 702 "ZZ", 703 "AAA" ..; empty for
 // n below 1 or beyond three letters.

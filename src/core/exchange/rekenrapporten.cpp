@@ -115,54 +115,56 @@ void TestTable(TStringList& lines, bool first, const std::string& title, const c
 std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
 
 void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compact) {
+  using namespace rapportkop;
   const std::string file = PathToUtf8(PathFromUtf8(network.FileNaam).filename());
-  lines.Add(Vertaal(compact ? "Programma:" : "Programma   :") + " " + std::string(ProductName) + " " +
-            std::string(ProductVersionText));
+  lines.Add(SayForm(compact ? TMessageForm(ProgramShort) : TMessageForm(Program), {ProductVersionText}));
   lines.Add("");
-  lines.Add(Vertaal(compact ? "Netwerk:" : "Netwerk     :") + " " + file);
+  lines.Add(SayForm(compact ? TMessageForm(NetworkShort) : TMessageForm(Network), {file}));
   const double now = Now();
-  lines.Add(Vertaal(compact ? "Datum:" : "Datum       :") + " " + DateToText(now));
-  lines.Add(Vertaal(compact ? "Tijd:" : "Tijd        :") + " " + TimeToText(now));
+  lines.Add(SayForm(compact ? TMessageForm(DateShort) : TMessageForm(Date), {DateToText(now)}));
+  lines.Add(SayForm(compact ? TMessageForm(TimeShort) : TMessageForm(Time), {TimeToText(now)}));
 }
 
 void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines) {
   using namespace rekenrapporten_detail;
+  using namespace rapportkop;
   if (network.LF9Result == nullptr) return;
   const TLF9Control& c = network.LF9Result->Control;
   const TCalculationOptions& o = network.LF9Result->CalculationOptions;
-  lines.Add(Vertaal("Berekening  : loadflow"));
+  lines.Add(SayForm(LoadFlow, {}));
   lines.Add("");
-  lines.Add(Vertaal("Jaar        :") + " " + std::to_string(c.Jaar));
+  lines.Add(SayForm(Year, {std::to_string(c.Jaar)}));
   switch (c.BelastingOpgaveWijze) {
     case 0:
-      lines.Add(Vertaal("Opwekking   :") + " " + FormatFloatAuto(c.OpwekkingSchalingsPercentage) + " %");
-      lines.Add(Vertaal("Belasting   :") + " " + FormatFloatAuto(c.BelastingSchalingsPercentage) + " %");
-      lines.Add(Vertaal("PV          :") + " " + FormatFloatAuto(c.PVSchalingsPercentage) + " %");
+      lines.Add(SayForm(Generation, {FormatFloatAuto(c.OpwekkingSchalingsPercentage)}));
+      lines.Add(SayForm(Load, {FormatFloatAuto(c.BelastingSchalingsPercentage)}));
+      lines.Add(SayForm(PV, {FormatFloatAuto(c.PVSchalingsPercentage)}));
       break;
     case 1:
-      lines.Add(Vertaal("Profieltijd :") + " " + DateToText(c.PatroonTijd) + " " + TimeToText(c.PatroonTijd));
+      lines.Add(SayForm(ProfileTime, {DateToText(c.PatroonTijd) + " " + TimeToText(c.PatroonTijd)}));
       break;
     case 2:
-      lines.Add(Vertaal("Profielitem :") + " " + std::to_string(c.PatroonItem));
+      lines.Add(SayForm(ProfileItem, {std::to_string(c.PatroonItem)}));
       break;
     default:
       break;
   }
-  lines.Add(Vertaal("Netvoeding  :") + " " + Vertaal(SourceVoltageWord(c.Uref)));
-  lines.Add(Vertaal("Spanningen  :") + " " + Vertaal(SourceVoltageWord(c.Ushow)));
-  switch (c.OVstatus) {
-    case 0: lines.Add(Vertaal("Openbare verlichting: uit")); break;
-    case 1: lines.Add(Vertaal("Openbare verlichting: aan")); break;
-    case 2: lines.Add(Vertaal("Openbare verlichting: ontsteken")); break;
-    default: break;
-  }
-  if (c.Motorstatus == 0) lines.Add(Vertaal("Sommige motoren     : uit"));
-  if (c.Motorstatus == 2) lines.Add(Vertaal("Sommige motoren     : starten"));
+  lines.Add(SayForm(SourceVoltage, {SourceVoltageWord(c.Uref)}));
+  lines.Add(SayForm(ShownVoltages, {SourceVoltageWord(c.Ushow)}));
+  if (c.OVstatus >= 0 && c.OVstatus <= 2) lines.Add(SayForm(Lighting, {LightingStates[c.OVstatus]}));
+  if (c.Motorstatus == 0) lines.Add(SayForm(Motors, {MotorStates[0]}));
+  if (c.Motorstatus == 2) lines.Add(SayForm(Motors, {MotorStates[1]}));
   lines.Add("");
-  lines.Add("Umax                : " + FormatFloatAuto(o.LS_Umax) + " V");
-  lines.Add("Umin                : " + FormatFloatAuto(o.LS_Umin) + " V");
-  lines.Add(Vertaal("Warmteweerstand     :") + " " + FormatFloatAuto(o.Wexa_WarmteWeerstand) + " Km/W");
-  lines.Add(Vertaal("Geleidertemperatuur :") + " " + FormatFloatAuto(o.GeleiderTemperatuur) + " \u00B0C");
+  lines.Add(SayForm(Umax, {FormatFloatAuto(o.LS_Umax)}));
+  lines.Add(SayForm(Umin, {FormatFloatAuto(o.LS_Umin)}));
+  lines.Add(SayForm(ThermalResistance, {FormatFloatAuto(o.Wexa_WarmteWeerstand)}));
+  lines.Add(SayForm(ConductorTemperature, {FormatFloatAuto(o.GeleiderTemperatuur)}));
+}
+
+std::vector<TMessageForm> LoadFlowInfoForms() {
+  using namespace rapportkop;
+  return {LoadFlow, Year,  Generation, Load, PV, ProfileTime, ProfileItem, SourceVoltage, ShownVoltages, Lighting,
+          Motors,   Umax,  Umin,       ThermalResistance, ConductorTemperature};
 }
 
 std::function<void(TTabel& table)> ShowReportTable;

@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/model/meldingvormen.h"
+#include "core/model/options.h"
 
 namespace wexa {
 
@@ -21,6 +25,46 @@ class TStringList;
 struct TTabel;
 
 // ---- Header and the load-flow block ----
+
+// The lines of the header and the load-flow block, form by form; the writers below make them
+// from these forms.
+namespace rapportkop {
+using namespace messageparts;
+inline constexpr TMessagePart Report[] = {Words("Rapport     :"), " ", TextOrNone};
+inline constexpr TMessagePart ReportShort[] = {Words("Rapport:"), " ", TextOrNone};
+inline constexpr TMessagePart Program[] = {Words("Programma   :"), " ", Literal(ProductName), " ", Text};
+inline constexpr TMessagePart ProgramShort[] = {Words("Programma:"), " ", Literal(ProductName), " ", Text};
+inline constexpr TMessagePart Network[] = {Words("Netwerk     :"), " ", TextOrNone};
+inline constexpr TMessagePart NetworkShort[] = {Words("Netwerk:"), " ", TextOrNone};
+inline constexpr TMessagePart Date[] = {Words("Datum       :"), " ", Text};
+inline constexpr TMessagePart DateShort[] = {Words("Datum:"), " ", Text};
+inline constexpr TMessagePart Time[] = {Words("Tijd        :"), " ", Text};
+inline constexpr TMessagePart TimeShort[] = {Words("Tijd:"), " ", Text};
+
+inline constexpr TMessagePart LoadFlow[] = {Words("Berekening  : loadflow")};
+inline constexpr TMessagePart Year[] = {Words("Jaar        :"), " ", Whole};
+inline constexpr TMessagePart Generation[] = {Words("Opwekking   :"), " ", Value, " %"};
+inline constexpr TMessagePart Load[] = {Words("Belasting   :"), " ", Value, " %"};
+inline constexpr TMessagePart PV[] = {Words("PV          :"), " ", Value, " %"};
+inline constexpr TMessagePart ProfileTime[] = {Words("Profieltijd :"), " ", Text};
+inline constexpr TMessagePart ProfileItem[] = {Words("Profielitem :"), " ", Whole};
+inline constexpr std::string_view SourceVoltageWords[] = {"laag", "gemiddeld", "hoog", ""};
+inline constexpr TMessagePart SourceVoltage[] = {Words("Netvoeding  :"), " ", AnyWords(SourceVoltageWords)};
+inline constexpr TMessagePart ShownVoltages[] = {Words("Spanningen  :"), " ", AnyWords(SourceVoltageWords)};
+inline constexpr std::string_view LightingStates[] = {"Openbare verlichting: uit", "Openbare verlichting: aan",
+                                                      "Openbare verlichting: ontsteken"};
+inline constexpr TMessagePart Lighting[] = {AnyWords(LightingStates)};
+inline constexpr std::string_view MotorStates[] = {"Sommige motoren     : uit", "Sommige motoren     : starten"};
+inline constexpr TMessagePart Motors[] = {AnyWords(MotorStates)};
+inline constexpr TMessagePart Umax[] = {"Umax                : ", Value, " V"};
+inline constexpr TMessagePart Umin[] = {"Umin                : ", Value, " V"};
+inline constexpr TMessagePart ThermalResistance[] = {Words("Warmteweerstand     :"), " ", Value, " Km/W"};
+inline constexpr TMessagePart ConductorTemperature[] = {Words("Geleidertemperatuur :"), " ", Value, " \u00B0C"};
+}  // namespace rapportkop
+
+// The forms of the lines of the load-flow block that ReportLoadFlowInfo writes (its first line
+// is rapportkop::LoadFlow).
+std::vector<TMessageForm> LoadFlowInfoForms();
 
 // The header block: "Programma   :" with product and version, an empty line, "Netwerk     :"
 // with the network file's name without folder, "Datum       :" and "Tijd        :" (the short

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/fileformat/leesmeldingen.h"
 #include "core/model/options.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
@@ -31,7 +32,7 @@ std::shared_ptr<const TPicture> TNetworkPictures::Load(std::string_view name, TS
   // A picture the drawing will lack is said once per file; the name stays in the object, so a
   // later read finds it once the file is there.
   const auto leftOut = [&](const char* why) {
-    messages.Add(Vertaal("Afbeelding weggelaten") + ": " + trimmed + " (" + Vertaal(why) + ")");
+    messages.Add(SayForm(leesmeldingen::PictureLeftOut, {trimmed, why}));
     return nullptr;
   };
   if (path.is_relative()) {
@@ -52,9 +53,7 @@ std::shared_ptr<const TPicture> TNetworkPictures::Load(std::string_view name, TS
   if (!size) return leftOut("bestand niet gevonden");
   if (*size > MaxPictureFileBytes) return leftOut("het bestand is groter dan 64 MB");
   if (*size > bound_ - held_) {
-    messages.Add(Vertaal("Afbeelding weggelaten") + ": " + trimmed + " (" +
-                 Vertaal("de afbeeldingen van het netwerk samen zijn groter dan") + " " +
-                 std::to_string(bound_ >> 20) + " MB)");
+    messages.Add(SayForm(leesmeldingen::PicturesTooLarge, {trimmed, std::to_string(bound_ >> 20)}));
     errorFlag = true;
     return nullptr;
   }

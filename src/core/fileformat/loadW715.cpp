@@ -6,6 +6,7 @@
 #include "core/fileformat/afbeeldingen.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
+#include "core/fileformat/leesmeldingen.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/onbekendetypen.h"
 #include "core/fileformat/secties.h"
@@ -43,9 +44,7 @@ constexpr TSectionReader OwnSections[] = {
 }  // namespace loadw715_detail
 
 void AddFileEndsEarlyMessage(std::string_view sectionTag, int32_t linesRead, TStringList& messages, bool& errorFlag) {
-  messages.Add(Vertaal("Het netwerkbestand eindigt voortijdig in sectie") + " " + std::string(sectionTag) + "; " +
-               Vertaal("ingelezen is wat tot en met regel") + " " + std::to_string(linesRead) + " " +
-               Vertaal("staat") + ".");
+  messages.Add(SayForm(leesmeldingen::EndsEarly, {sectionTag, std::to_string(linesRead)}));
   errorFlag = true;
 }
 
@@ -114,22 +113,20 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
       }
       continue;
     }
-    messages.Add(Vertaal("Onbekende gegevens:") + " " + candidate);
+    messages.Add(SayForm(leesmeldingen::UnknownData, {candidate}));
     errorFlag = true;
   }
   if (endPromised) {
     // A cut inside a section has been said already.
     if (!endFound && !endsEarly) {
-      messages.Add(Vertaal("Het netwerkbestand houdt op") + " " +
-                   (lastSection.empty() ? Vertaal("voor de eerste sectie") : Vertaal("na sectie") + " " + lastSection) +
-                   ", " + Vertaal("zonder zijn slotregel; het is mogelijk afgebroken."));
+      messages.Add(lastSection.empty() ? SayForm(leesmeldingen::StopsBeforeFirstSection, {})
+                                       : SayForm(leesmeldingen::StopsAfterSection, {lastSection}));
       errorFlag = true;
     }
   } else if (header && !sheetSection) {
     // Without the promise there is no end to look for, but a file that begins as every
     // writer begins ([PROPERTIES], [OPTIONS]) promises what every writer writes after it.
-    messages.Add(Vertaal("Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; het is "
-                         "mogelijk afgebroken."));
+    messages.Add(SayForm(leesmeldingen::NoSheetSection, {}));
     errorFlag = true;
   }
   SayPassedOverLinesLeft(context);

@@ -366,30 +366,38 @@ void RejectReadObject(TSectieLeesContext& context, std::string message) {
 
 void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool skipped, std::string_view line,
                      std::vector<TTextReadAs>& readAs) {
-  const std::string who = std::string(object.empty() ? context.Section : object) + ": ";
+  using namespace leesmeldingen;
+  // Said of the object the record belongs to, or of the section ("[NODE]") before there is one.
+  const bool ofObject = !object.empty();
+  std::string_view who = object;
+  if (!ofObject) {
+    // The section's tag without its brackets, which the form has.
+    who = context.Section;
+    if (who.starts_with('[')) who.remove_prefix(1);
+    if (who.ends_with(']')) who.remove_suffix(1);
+  }
   if (skipped && ++context.PassedOver <= MaxPassedOverLinesSaid) {
     // A damaged line may be of any length: enough of it to find it.
     constexpr std::size_t Shown = 60;
     const std::string shown = Trim(Utf8Length(line) > Shown ? Utf8Left(line, Shown) + "..." : std::string(line));
-    context.Messages.Add(who + Vertaal("regel") + " " + std::to_string(context.Index) + " " +
-                         Vertaal("overgeslagen:") + " " + shown);
+    context.Messages.Add(
+        SayForm(ofObject ? TMessageForm(LineSkipped) : TMessageForm(LineSkippedInSection),
+                {who, std::to_string(context.Index), shown}));
   }
   for (const TTextReadAs& r : readAs) {
     if (++context.ReadAs > MaxPassedOverLinesSaid) continue;
-    std::string message = who;
-    AppendQuoteText(message, Vertaal(r.Caption) + " \"" + r.Raw + "\"");
-    context.Messages.Add(message + Vertaal("gelezen als") + " \"" + r.Read + "\".");
+    context.Messages.Add(SayForm(ofObject ? TMessageForm(ReadAs) : TMessageForm(ReadAsInSection),
+                                 {who, Vertaal(r.Caption), r.Raw, r.Read}));
   }
   readAs.clear();
 }
 
 void SayPassedOverLinesLeft(TSectieLeesContext& context) {
+  using namespace leesmeldingen;
   if (context.PassedOver > MaxPassedOverLinesSaid)
-    context.Messages.Add(Vertaal("Nog") + " " + std::to_string(context.PassedOver - MaxPassedOverLinesSaid) + " " +
-                         Vertaal("regels in secties overgeslagen."));
+    context.Messages.Add(SayForm(MoreLinesSkipped, {std::to_string(context.PassedOver - MaxPassedOverLinesSaid)}));
   if (context.ReadAs > MaxPassedOverLinesSaid)
-    context.Messages.Add(Vertaal("Nog") + " " + std::to_string(context.ReadAs - MaxPassedOverLinesSaid) + " " +
-                         Vertaal("teksten met quote(s) gelezen zoals een opslag ze teruggeeft (met \"_\")."));
+    context.Messages.Add(SayForm(MoreReadAs, {std::to_string(context.ReadAs - MaxPassedOverLinesSaid)}));
 }
 
 std::string ReadObjectMessage(std::string_view description, std::string_view reason) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/fileformat/formaatversies.h"
+#include "core/fileformat/leesmeldingen.h"
 #include "core/model/kardonobject.h"
 #include "core/model/takken.h"
 
@@ -215,11 +216,11 @@ struct TFreeWith {
 template <class T, void (*Free)(T*)>
 using TPendingObject = std::unique_ptr<T, TFreeWith<T, Free>>;
 
-// The two reasons of the common finishing steps; they are not translated.
-inline constexpr std::string_view InvalidNumberReason = "ongeldige numerieke waarde;";
-inline constexpr std::string_view DuplicateNumberReason = "dubbel nummer;";
-// The reason that refuses an object one of whose lines went past MaxFieldsPerRecordLine.
-inline constexpr std::string_view RecordOverLimitReason = "regel met meer dan 250000 velden;";
+// The reasons of the common finishing steps (not translated) are those of the readers' message
+// forms.
+using leesmeldingen::DuplicateNumberReason;
+using leesmeldingen::InvalidNumberReason;
+using leesmeldingen::RecordOverLimitReason;
 
 // True (and cleared) when a line of the object being finished went past the limit.
 bool TakeRecordOverLimit(TSectieLeesContext& context);

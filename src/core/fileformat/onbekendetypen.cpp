@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/fileformat/formaatversies.h"
+#include "core/fileformat/leesmeldingen.h"
 #include "core/fileformat/sectiehulp.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -24,18 +25,14 @@ namespace onbekendetypen_detail {
 
 // What a file does not keep of a type of each kind (besides Voorkeur, which only orders the
 // library's lists), as the message names it.
-constexpr std::string_view CableLibraryFields = "R, X, tan delta, R0, X0, loopsnelheid";
-constexpr std::string_view FuseFields = "Driefasig";
-constexpr std::string_view CurrentProtectionFields = "Toutput, Uproportioneel, Afval, Treset, Resetmethode";
-constexpr std::string_view CircuitBreakerFields = "Schakeltijd, Ikmaak, Ikbreek, Ikdynamisch";
-constexpr std::string_view LoadSwitchFields = "Ikmaak, Ikdynamisch";
-constexpr std::string_view SynchronousGeneratorFields = "alles behalve Unom, Snom, Cosnom, Qmin, Qmax, Rg en Xd2sat";
-constexpr std::string_view AsynchronousGeneratorFields =
-    "AanloopKoppel, KipToerental, J, Rendement, k0, k1, k2, DubbeleKooi, EigenParam, de koppelkarakteristieken en "
-    "het vervangingsschema (Rs, Xsl, Xm, Rr, Xrl, Rr2, Xr2l)";
-constexpr std::string_view AsynchronousMotorFields =
-    "AanloopKoppel, KipToerental, J, k0, k1, k2, DubbeleKooi, EigenParam, MotorStart, de koppelkarakteristieken en "
-    "het vervangingsschema (Rs, Xsl, Xm, Rr, Xrl, Rr2, Xr2l)";
+constexpr std::string_view CableLibraryFields = leesmeldingen::TypeFieldsNotKept[0];
+constexpr std::string_view FuseFields = leesmeldingen::TypeFieldsNotKept[1];
+constexpr std::string_view CurrentProtectionFields = leesmeldingen::TypeFieldsNotKept[2];
+constexpr std::string_view CircuitBreakerFields = leesmeldingen::TypeFieldsNotKept[3];
+constexpr std::string_view LoadSwitchFields = leesmeldingen::TypeFieldsNotKept[4];
+constexpr std::string_view SynchronousGeneratorFields = leesmeldingen::TypeFieldsNotKept[5];
+constexpr std::string_view AsynchronousGeneratorFields = leesmeldingen::TypeFieldsNotKept[6];
+constexpr std::string_view AsynchronousMotorFields = leesmeldingen::TypeFieldsNotKept[7];
 
 struct TSayer {
   TStringList& messages;
@@ -47,10 +44,7 @@ struct TSayer {
             std::string_view fields, Found found) {
     if (library.empty() || IsNoTypeName(name) || found()) return;
     if (++said > MaxTypesNotInLibrarySaid) return;
-    messages.Add(DescribeObject(&object, 8) + ": " + Vertaal(std::string(kind)) + " \"" + name + "\" " +
-                 Vertaal("staat niet in de typebibliotheek; wat het bestand er niet van bewaart, heeft de waarde van "
-                         "een nieuw type:") +
-                 " " + Vertaal(std::string(fields)) + ".");
+    messages.Add(SayForm(leesmeldingen::TypeNotInLibrary, {DescribeObject(&object, 8), kind, name, fields}));
   }
   // A type the library looks up at the voltage of the object's node, find(name, Unom).
   template <class T, class List, class Find>
@@ -144,8 +138,7 @@ void SayTypesNotInLibrary(const TNetwerk& network, int32_t version, TStringList&
     }
   }
   if (s.said > MaxTypesNotInLibrarySaid)
-    messages.Add(Vertaal("Nog") + " " + std::to_string(s.said - MaxTypesNotInLibrarySaid) + " " +
-                 Vertaal("objecten met een type dat de typebibliotheek niet kent."));
+    messages.Add(SayForm(leesmeldingen::MoreTypesNotInLibrary, {std::to_string(s.said - MaxTypesNotInLibrarySaid)}));
 }
 
 }  // namespace wexa

@@ -18,6 +18,7 @@
 #include "core/fileformat/loadW713.h"
 #include "core/fileformat/loadW714.h"
 #include "core/fileformat/loadW715.h"
+#include "core/fileformat/leesmeldingen.h"
 #include "core/fileformat/loadutils.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
@@ -59,7 +60,7 @@ bool NextDataField(const TStringList& lines, int32_t& index, std::string& field)
 }
 
 void AddOpenFailure(TStringList& messages, const std::string& fileName) {
-  messages.Add(Vertaal("Fout bij openen") + " " + fileName + ".");
+  messages.Add(SayForm(leesmeldingen::OpenFailed, {fileName}));
 }
 
 }  // namespace openen_detail
@@ -133,7 +134,7 @@ int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringL
   const std::filesystem::path path = PathFromUtf8(fileName);
   if (!FileExists(path) || !std::ifstream(path, std::ios::binary).is_open()) {
     AddOpenFailure(messages, fileName);
-    messages.Add(Vertaal("Het netwerk bestaat niet."));
+    messages.Add(SayForm(leesmeldingen::NetworkMissing, {}));
     return OpenNetworkFileRefused;
   }
   TStringList lines;
@@ -146,17 +147,17 @@ int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringL
   openen_detail::NextDataField(lines, index, tag);
   const int32_t code = GetNetworkFileVersionCode(tag);
   if (code == 0) {
-    messages.Add(Vertaal("Onjuiste netwerkversie") + ": " + Utf8Left(tag, 10));
+    messages.Add(SayForm(leesmeldingen::WrongVersion, {Utf8Left(tag, 10)}));
     return OpenNetworkFileRefused;
   }
   std::string second;
   if (!openen_detail::NextDataField(lines, index, second) || second != "NETWORK") {
-    messages.Add(Vertaal("Geen netwerk") + ".");
+    messages.Add(SayForm(leesmeldingen::NoNetwork, {}));
     return OpenNetworkFileRefused;
   }
   const TNetworkFileReader reader = GetNetworkFileReader(code);
   if (reader == nullptr) {
-    messages.Add(Vertaal("Netwerkbestanden van deze versie kunnen niet worden ingelezen") + ": " + tag);
+    messages.Add(SayForm(leesmeldingen::VersionNotRead, {tag}));
     return OpenNetworkFileRefused;
   }
   bool errorFlag = false;
@@ -165,8 +166,7 @@ int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringL
   std::string after;
   int32_t rest = index;
   if (!openen_detail::NextDataField(lines, rest, after)) {
-    messages.Add(Vertaal("Het netwerkbestand bevat na de kop geen gegevens; het is mogelijk afgebroken") + ": " +
-                 fileName + ".");
+    messages.Add(SayForm(leesmeldingen::NothingAfterHeader, {fileName}));
     errorFlag = true;
   }
   try {
@@ -174,7 +174,7 @@ int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringL
   } catch (const std::exception& e) {
     // Nothing of a read that ended early passes as read: what had joined the network goes.
     ClearNetwork(network);
-    messages.Add(Vertaal("Fout bij openen") + " " + fileName + ": " + e.what());
+    messages.Add(SayForm(leesmeldingen::OpenBrokenOff, {fileName, e.what()}));
     return OpenNetworkFileRefused;
   }
   network.FileNaam = fileName;

@@ -519,7 +519,7 @@ void ReadSubObjectSection(TSectieLeesContext& context, const TSubObjectKind<T>& 
     if (invalid || overLimit) {
       RejectReadObject(context, ReadObjectMessage(kind.describe(pending.get()), InvalidRecordReason(overLimit)));
     } else if (cable == nullptr) {
-      RejectReadObject(context, kind.describe(pending.get()) + ": " + Vertaal("kabel onbekend"));
+      RejectReadObject(context, SayForm(leesmeldingen::CableUnknown, {kind.describe(pending.get())}));
     } else {
       ((*cable).*kind.list).push_back(pending.release());
     }

@@ -337,7 +337,7 @@ TFieldUse FieldUseOf(uint8_t kind) {
 }
 
 std::string FieldTaken(const TSecundair& s, std::string_view reason) {
-  return ReadObjectMessage(DescribeObject(&s, 8), Vertaal(reason)) + " ";
+  return SayForm(leesmeldingen::FieldTaken, {DescribeObject(&s, 8), reason});
 }
 
 void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invalid) {

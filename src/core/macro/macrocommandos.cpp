@@ -32,6 +32,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/meldingen.h"
 #include "core/typelib/typebestanden.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
@@ -193,7 +194,8 @@ std::string TMacroRun::ResolveReadPath(const std::string& name) {
   choice.FileName = place.filename().string();
   choice.MustExist = true;
   std::vector<std::string> chosen;
-  if (UI().ChooseOpenFile(choice, chosen) && chosen.size() == 1 && fs::is_regular_file(chosen[0], ec))
+  if (WaitOnUser([&] { return UI().ChooseOpenFile(choice, chosen); }) && chosen.size() == 1 &&
+      fs::is_regular_file(chosen[0], ec))
     return Resolved(fs::path(chosen[0])).string();
   LineNotes.push_back(Vertaal("Buiten de mappen van netwerk en macro, niet gelezen") + ": " + place.string());
   return {};
@@ -247,7 +249,7 @@ std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::strin
     choice.MustExist = false;
     choice.ConfirmOverwrite = true;
     std::string chosen;
-    if (!UI().ChooseSaveFile(choice, chosen) || chosen.empty()) {
+    if (!WaitOnUser([&] { return UI().ChooseSaveFile(choice, chosen); }) || chosen.empty()) {
       LineNotes.push_back(onlyByChoice + ": " + place.string());
       return {};
     }
@@ -377,6 +379,14 @@ bool TMacroRun::CloseTextFile(int32_t slot) {
       // Into the folder judged at the opening, and only while its path still leads there.
       const TWritePlaceHold hold(*f.Place);
       WriteFileAtomically(f.Place->Given, Utf8ToCp1252(f.Content));
+      // A text the macro made may hold what the code page lacks: said, line by line.
+      TCodePageWrite geschreven;
+      geschreven.Written = true;
+      TStringList regels;
+      regels.SetText(f.Content);
+      for (int i = 0; i < regels.Count(); ++i) geschreven.NoteLacking(regels[i], i + 1);
+      if (std::string melding = LackingCharactersText(f.Place->Given.string(), geschreven); !melding.empty())
+        LineNotes.push_back(std::move(melding));
     } catch (const std::exception& e) {
       LineNotes.push_back(e.what());  // the cause: a full disk, a folder that went read-only
       ok = false;
@@ -802,7 +812,7 @@ void TMacroRun::Input(const std::vector<std::string>& p, int32_t& error) {
   request.Txt = current.Txt;
   request.Object = current.xObject.Drawn();
   TMacroInputAnswer answer;
-  if (!Hooks.InputAsker->AskMacroInput(request, answer)) return;
+  if (!WaitOnUser([&] { return Hooks.InputAsker->AskMacroInput(request, answer); })) return;
   TTypedValue value = current;
   switch (current.ValueType) {
     case vBoolean: case vSwitch: case vSupply: value.Bool = answer.Bool; break;

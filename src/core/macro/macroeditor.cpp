@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
@@ -96,23 +95,13 @@ void TMacroEditor::OpenRecent(const std::string& fileName) {
   if (!OpenMacroFile(fileName, message)) UI().MessageDlg(message, TMsgDlgType::mtError, mbOK);
 }
 
-std::string CharactersOutsideCp1252(const std::string& text) {
-  std::string out;
-  std::set<char32_t> seen;
-  for (const char32_t c : Utf8ToUtf32(text)) {
-    if (c < 128 || Cp1252ByteOf(c) >= 0 || seen.contains(c)) continue;
-    seen.insert(c);
-    out += Utf8FromCodePoint(c);
-  }
-  return out;
-}
-
 bool TMacroEditor::WriteTo(const std::string& fileName) {
   const std::string text = text_.Get();
-  const std::string outside = CharactersOutsideCp1252(text);
-  if (!outside.empty()) {
+  if (const std::vector<std::string> outside = CharactersNotInCp1252(text); !outside.empty()) {
     // Saved as they are, these characters would come back as question marks.
-    UI().MessageDlg(Vertaal("De macro bevat tekens die een macrobestand niet kan bevatten:") + " " + outside,
+    std::string shown;
+    for (const std::string& c : outside) shown += (shown.empty() ? "" : ", ") + ShownCharacter(c);
+    UI().MessageDlg(Vertaal("De macro bevat tekens die een macrobestand niet kan bevatten:") + " " + shown + ".",
                     TMsgDlgType::mtError, mbCancel);
     return false;
   }

@@ -93,7 +93,4 @@ std::string MacroMessagesText(const TStringList& messages, int32_t first = 0);
 using TToonTekst = std::function<void(const std::string& caption, const TStringList& lines)>;
 void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TToonTekst& showText = {});
 
-// The characters of a text that the macro file's code page cannot hold, each once.
-std::string CharactersOutsideCp1252(const std::string& text);
-
 }  // namespace wexa

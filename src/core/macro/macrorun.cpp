@@ -24,11 +24,11 @@
 
 namespace wexa {
 
-namespace {
-
-double SteadySeconds() {
+double MacroSteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+namespace {
 
 // The last scratch slot of a copied object names the object of the network the run was
 // started on.
@@ -88,9 +88,16 @@ TMacroStop TMacroRun::MemoryBoundReached() const {
                     " MB), " + Vertaal("uitvoering gestopt")};
 }
 
+void TMacroRun::MoveTimeLimitsOn(double since) {
+  const double waited = MacroSteadySeconds() - since;
+  if (!(waited > 0)) return;
+  StartTime += waited;
+  if (Budget != nullptr && Budget->StartedAt >= 0) Budget->StartedAt += waited;
+}
+
 void TMacroRun::CheckLimits() {
   PaceWork = 0;
-  const double now = SteadySeconds();
+  const double now = MacroSteadySeconds();
   if (TextMacro) {
     if (Budget != nullptr && now - Budget->StartedAt > Budget->Seconds) {
       Budget->Exhausted = true;
@@ -208,7 +215,7 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
   }
   if (Hooks.DebugReset) Hooks.DebugReset();
   if (writeBack) ClearResultColours(Source, bMacro);
-  StartTime = SteadySeconds();
+  StartTime = MacroSteadySeconds();
   Prepare();
   CreatePredefinedVariables(true);
   const std::vector<bool> blocks = MarkMacroBlockComments(lines);
@@ -294,7 +301,7 @@ void TMacroRun::RunText(const TStringList& lines, TBerekening kind, TMacroColour
     return;
   }
   const std::string limitText = Vertaal("Maximale uitvoeringstijd (1 s) bereikt.");
-  if (budget.StartedAt < 0) budget.StartedAt = SteadySeconds();
+  if (budget.StartedAt < 0) budget.StartedAt = MacroSteadySeconds();
   if (budget.Exhausted) {
     messages.Add(limitText);
     return;

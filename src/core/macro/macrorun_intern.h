@@ -97,6 +97,9 @@ inline constexpr std::size_t MacroMaxVariables = 100000;
 inline constexpr int32_t MacroDefaultMaxMegabytes = 128;
 inline constexpr int32_t MacroDefaultMaxMessages = 10000;
 
+// Seconds of the steady clock, which the run's time limits go by.
+double MacroSteadySeconds();
+
 class TMacroRun {
  public:
   TMacroRun(TNetwerk& source, const TSheet* sheet, const TCalculationOptions& options, bool textMacro,
@@ -206,6 +209,19 @@ class TMacroRun {
   std::vector<std::string> LineNotes;
 
   // ---- limits ----
+  // Runs ask, a dialog of the run's own that waits on the user (a file to choose, a value to
+  // type), and moves the run's time limits on by the time it took: that time is the user's,
+  // not the macro's.
+  template <class Ask>
+  auto WaitOnUser(Ask ask) {
+    struct TMoveOn {
+      TMacroRun& Run;
+      double From;
+      ~TMoveOn() { Run.MoveTimeLimitsOn(From); }
+    } moveOn{*this, MacroSteadySeconds()};
+    return ask();
+  }
+  void MoveTimeLimitsOn(double since);
   double StartTime = 0;
   bool AskedOnce = false;
   int32_t MaxTime = 20;

@@ -9,6 +9,6 @@ std::string DesktopFolder;
 std::string SettingsInCurrentFolder;
 std::string SettingsOwnFolderNotMade;
 std::string SettingsFallbackFolder;
-std::vector<std::string> SettingsPassedOver;
+std::vector<TPassedOverSettings> SettingsPassedOver;
 
 }  // namespace wexa

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/envfile.h"
+
 namespace wexa {
 
 // Every folder is empty or ends in "/".
@@ -22,8 +24,13 @@ extern std::string SettingsOwnFolderNotMade;
 // folder may be a shared one where another user put files under the settings' names. Empty when
 // the settings are in the user's own folders.
 extern std::string SettingsFallbackFolder;
-// The names of the settings files passed over there (another user's, or no file of the user's
-// own), said once with the folder; empty when none was.
-extern std::vector<std::string> SettingsPassedOver;
+// The settings files passed over there, said once with the folder, each with what stood under
+// its name (another user's file, a link, what is no regular file); empty when none was.
+struct TPassedOverSettings {
+  std::string Name;
+  TOwnFile Found = TOwnFile::Other;
+  bool operator==(const TPassedOverSettings&) const = default;
+};
+extern std::vector<TPassedOverSettings> SettingsPassedOver;
 
 }  // namespace wexa

@@ -1,7 +1,5 @@
 #include "core/model/invoergrenzen.h"
 
-#include <cstddef>
-
 #include "platform/cp1252.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -13,9 +11,9 @@ std::string NaamSleutelFout(std::string_view naam) {
     return Vertaal("Een naam mag geen \"=\" of regelovergang bevatten.");
   if (naam.starts_with(';')) return Vertaal("Een naam mag niet met \";\" beginnen.");
   if (Trim(naam) != naam) return Vertaal("Een naam mag niet met een spatie of stuurteken beginnen of eindigen.");
-  std::size_t vervangen = 0;
-  (void)Utf8ToCp1252(naam, &vervangen);
-  if (vervangen != 0) return Vertaal("Een naam mag alleen tekens bevatten die het bestand kan bewaren.");
+  if (const std::string teken = FirstCharacterNotInCp1252(naam); !teken.empty())
+    return Vertaal("Een naam mag het teken") + " " + ShownCharacter(teken) + " " +
+           Vertaal("niet bevatten: het bestand kan het niet bewaren.");
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "core/model/omschrijving.h"
 
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
 
@@ -563,6 +564,36 @@ std::string GetObjectShortCaption(const TKardonObject* object, int32_t style) {
 
 std::string GetObjectCaption(const TKardonObject* object, bool withKindWord) {
   return omschrijving_detail::Caption(object, withKindWord, true);
+}
+
+// ---- Descriptions in message lines ----
+
+namespace omschrijving_detail {
+using namespace messageparts;
+inline constexpr TMessagePart NumberedDescription[] = {KindWord, " ", TextOrNone, "[", ObjectNumber, "]", TextOrNone};
+inline constexpr TMessagePart KindAlone[] = {KindWord};
+}  // namespace omschrijving_detail
+
+std::vector<std::string> ObjectKindWords() {
+  std::vector<std::string> words{GetNodeWord(),          GetThreeWindingTransformerWord(), GetTextWord(),
+                                 GetFrameWord(),         GetLegendWord(),                  GetSheetWord(),
+                                 GetSelectionWord(),     GetVariantWord(),                 GetScenarioWord(),
+                                 GetDynamicCaseWord(),   GetLoadBehaviourWord(),           GetLoadGrowthWord(),
+                                 GetLoadPatternWord(),   GetMutualCouplingWord(),          GetRailSystemWord(),
+                                 GetProtectionWord(),    GetCableLoadWord(),               GetCableSAWord(),
+                                 GetCableOVWord(),       GetCablePVWord(),                 GetCableHeatPumpWord()};
+  for (int kind = 1; kind < 64; ++kind)
+    for (std::string w : {GetElementKindWord(static_cast<uint8_t>(kind)), GetBranchKindWord(static_cast<uint8_t>(kind)),
+                          GetSecondaryKindWord(static_cast<uint8_t>(kind))})
+      if (!w.empty()) words.push_back(std::move(w));
+  // A longer word first, so that a kind whose word begins another kind's is tried whole.
+  std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() > b.size() : a < b; });
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
+std::vector<TMessageForm> ObjectDescriptionForms() {
+  return {omschrijving_detail::NumberedDescription, omschrijving_detail::KindAlone};
 }
 
 }  // namespace wexa

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/model/meldingvormen.h"
+
 namespace wexa {
 
 class TStringList;
@@ -113,5 +115,15 @@ std::string GetObjectShortCaption(const TKardonObject* object, int32_t style);
 // The name, falling back to the short name, ID, ends or carrier, and finally the kind word
 // (when withKindWord) or empty.
 std::string GetObjectCaption(const TKardonObject* object, bool withKindWord);
+
+// ---- Descriptions in message lines ----
+
+// The words of the object kinds the descriptions begin with, in the translation in force.
+std::vector<std::string> ObjectKindWords();
+// The forms of an object's description in a message line, as the describers above give it:
+// its kind's word, then, after its name and what else the description holds, its number in
+// brackets ("[12]", an element's "[3.1]"), and what a description has after the number (the
+// ends of a branch, a carrier); a load of a cable by its kind's word alone.
+std::vector<TMessageForm> ObjectDescriptionForms();
 
 }  // namespace wexa

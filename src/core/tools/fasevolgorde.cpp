@@ -107,7 +107,8 @@ bool ReadConfigFile(const std::string& path, TFaseVolgorde& v, std::string& meld
   }
 }
 
-bool WriteConfigFile(const std::string& path, const TFaseVolgorde& v, std::string& melding) {
+TCodePageWrite WriteConfigFile(const std::string& path, const TFaseVolgorde& v) {
+  TCodePageWrite geschreven;
   try {
     TMemIniFile ini(path);
     ini.WriteString("File", "Type", "PhaseOrder");
@@ -127,15 +128,12 @@ bool WriteConfigFile(const std::string& path, const TFaseVolgorde& v, std::strin
       if (t.LSUnomTonen) ini.WriteString(s, "LVUnom", t.LSUnom);
       if (t.ToelichtingTonen) ini.WriteString(s, "Description", Vervang(t.Toelichting, "\r\n", kRegel));
     }
-    if (!ini.UpdateFile()) {
-      melding = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;
-      return false;
-    }
-    return true;
+    geschreven = ini.UpdateFile();
+    if (!geschreven.Written) geschreven.Error = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;
   } catch (const EWexaError& e) {
-    melding = e.what();
-    return false;
+    geschreven.Error = e.what();
   }
+  return geschreven;
 }
 
 }  // namespace wexa

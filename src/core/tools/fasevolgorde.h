@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/cp1252.h"
+
 namespace wexa {
 
 // Phase codes: 0 not connected, 1 R, 2 S, 3 T; terminal positions 0 W, 1 V, 2 U.
@@ -49,7 +51,9 @@ bool ReadConfigFile(const std::string& path, TFaseVolgorde& v, std::string& meld
 // True when the path holds a file of another kind, which the window asks about before writing.
 bool IsOtherPhaseOrderFile(const std::string& path);
 // Writes the file key by key into what the file already holds (its other keys stay, and so do
-// the keys of hidden fields); the old file is replaced only when the new one is complete.
-bool WriteConfigFile(const std::string& path, const TFaseVolgorde& v, std::string& melding);
+// the keys of hidden fields); the old file is replaced only when the new one is complete. Not
+// Written, with the message in Error, when it could not be written; the result names what the
+// file holds with "?" (section "Transformer1" or "Transformer2", the field's key).
+TCodePageWrite WriteConfigFile(const std::string& path, const TFaseVolgorde& v);
 
 }  // namespace wexa

@@ -172,12 +172,13 @@ bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& meld
   }
 }
 
-bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::string& melding) {
-  if (!CheckLinesFileNames(b, melding) || !AlleEindig(b, melding)) return false;
+TCodePageWrite WriteLinesFile(const std::string& path, const TLijnenBestand& b) {
+  TCodePageWrite geschreven;
+  if (!CheckLinesFileNames(b, geschreven.Error) || !AlleEindig(b, geschreven.Error)) return geschreven;
   // What the reader would refuse is not written either.
   if (std::string fout = LijnenAantalFout(b.Circuits.size(), b.Aarddraden.size()); !fout.empty()) {
-    melding = fout + ".";
-    return false;
+    geschreven.Error = fout + ".";
+    return geschreven;
   }
   try {
     TMemIniFile ini(path);
@@ -199,15 +200,12 @@ bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::strin
       ini.WriteString("Earth", LijnenSleutel(e.Naam, "Aarddraad", i + 1),
                       LijnTypeNaam(e) + "\t" + f(e.X) + "\t" + f(e.Y) + "\t" + f(e.Sag));
     }
-    if (!ini.UpdateFile()) {
-      melding = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;
-      return false;
-    }
-    return true;
+    geschreven = ini.UpdateFile();
+    if (!geschreven.Written) geschreven.Error = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;
   } catch (const EWexaError& e) {
-    melding = e.what();
-    return false;
+    geschreven.Error = e.what();
   }
+  return geschreven;
 }
 
 bool IsOpenablePicture(const std::string& path, std::string& reden) {

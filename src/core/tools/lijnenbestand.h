@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tools/lijnimpedantie.h"
+#include "platform/cp1252.h"
 
 namespace wexa {
 
@@ -37,9 +38,10 @@ bool IsOtherKindOfFile(const std::string& path);
 // circuits or earth wires than a calculation takes (nothing is read then).
 bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& melding);
 // Writes the file, keeping what it holds beyond the calculator's sections; the old file is
-// replaced only when the new one is complete. False with the message when it cannot, also
-// for a value that is no number (nothing is written then).
-bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::string& melding);
+// replaced only when the new one is complete. Not Written, with the message in Error, when it
+// cannot, also for a value that is no number (nothing is written then). The result names what
+// the file holds with "?" (a picture's path, section "Pictures").
+TCodePageWrite WriteLinesFile(const std::string& path, const TLijnenBestand& b);
 
 // A picture path from the file may be opened in the desktop's viewer only when it names an
 // existing regular file of a picture format; false with the reason otherwise.

@@ -88,9 +88,10 @@ bool ValidateNoQuoteLimited(std::string& text, std::string_view caption, std::st
 }
 
 template <class T>
-bool ValidateReference(T*& reference, T* fallback, std::string_view fault, std::string& messages, bool repair) {
+bool ValidateReference(T*& reference, T* fallback, TCheckFault fault, std::string& messages, bool repair) {
   if (reference != nullptr) return true;
-  messages.append(Vertaal(fault)).append("; ");
+  bool ignored = true;
+  AppendFaultAndFail(messages, fault, ignored);
   if (!repair) return false;
   reference = fallback;
   return true;
@@ -105,14 +106,23 @@ void AppendLogLine(std::string& log, std::string_view line) {
   log += line;
 }
 
-void AppendFaultAndFail(std::string& messages, std::string_view text, bool& result) {
-  messages.append(text).append("; ");
+void AppendFaultAndFail(std::string& messages, TCheckFault fault, bool& result) {
+  messages += SayForm(checkfaults::Fault, {fault.Dutch});
   result = false;
 }
 
+void AppendFaultAndFail(std::string& messages, TMessageForm form, std::initializer_list<std::string_view> told,
+                        bool& result) {
+  messages += SayForm(form, told);
+  result = false;
+}
+
+void AppendRefusal(std::string& messages, TCheckRefusal refusal) {
+  messages += SayForm(checkfaults::Refusal, {refusal.Dutch});
+}
+
 void SetNotAssignedText(std::string& messages, std::string_view word) {
-  messages = CapitalizeFirstLetter(word);
-  messages.append(" ").append(Vertaal("niet toegekend;")).append(" ");
+  messages = SayForm(checkfaults::NotAssigned, {CapitalizeFirstLetter(word)});
 }
 
 // ---- Logged setters ----
@@ -268,7 +278,7 @@ bool ValidateNameNotEmpty(std::string& name, std::string_view caption, std::stri
     name = std::to_string(digits(random));
   }
   if (!IsBlankText(name)) return true;
-  messages.append(caption).append(" ").append(Vertaal("is leeg;")).append(" ");
+  messages += SayForm(checkfaults::IsEmpty, {caption});
   return false;
 }
 
@@ -376,12 +386,12 @@ void TCheckChain::Growth(TGroei*& growth) {
 void TCheckChain::Behaviour(TGedrag*& behaviour) {
   if (Ok) Ok = ValidateBehaviourAssigned(behaviour, messages_, repair_);
 }
-void TCheckChain::Fault(std::string_view dutch) {
-  if (Ok) AppendFaultAndFail(messages_, Vertaal(dutch), Ok);
+void TCheckChain::Fault(TCheckFault fault) {
+  if (Ok) AppendFaultAndFail(messages_, fault, Ok);
 }
-void TCheckChain::Refuse(std::string_view dutch) {
+void TCheckChain::Refuse(TCheckRefusal refusal) {
   if (!Ok) return;
-  messages_.append(Vertaal(dutch)).append(" ");
+  AppendRefusal(messages_, refusal);
   Ok = false;
 }
 

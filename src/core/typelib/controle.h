@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/typelib/meldingen.h"
+
 namespace wexa {
 
 struct TPatroon;
@@ -28,8 +30,13 @@ inline constexpr double CheckNoLimit = 1e30;
 
 // Appends the line to the log text, after a CR LF when the log text is not empty.
 void AppendLogLine(std::string& log, std::string_view line);
-// Appends the text and "; " and sets the result to false.
-void AppendFaultAndFail(std::string& messages, std::string_view text, bool& result);
+// Appends the fault, translated, and "; " and sets the result to false.
+void AppendFaultAndFail(std::string& messages, TCheckFault fault, bool& result);
+// Appends the line of a fault form (checkfaults) with what it tells and sets the result to false.
+void AppendFaultAndFail(std::string& messages, TMessageForm form, std::initializer_list<std::string_view> told,
+                        bool& result);
+// Appends the refusal, translated, and " ".
+void AppendRefusal(std::string& messages, TCheckRefusal refusal);
 // "<word with its first letter upper-cased> niet toegekend; ": the whole message text of a
 // check that was handed no object.
 void SetNotAssignedText(std::string& messages, std::string_view word);

@@ -25,7 +25,7 @@ bool CheckText(TTekst* text, std::string& messages, bool bare) {
   controle_keten::StartMessages(messages, bare, text, controle_annotaties::DescriptionFlags);
   const auto& lines = text->Tekst.Lines();
   if (std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return IsBlankText(line); })) {
-    messages.append(Vertaal("Tekst leeg;")).append(" ");
+    AppendRefusal(messages, "Tekst leeg;");
     return false;
   }
   return CheckIntegerRange(text->Nr, 1, 9999, Vertaal("Nr"), messages);

@@ -39,9 +39,8 @@ void CheckTransformerLoadClock(TCheckChain& c, TTrafotype& t) {
     SetAndLogShortInt(t.Klok, static_cast<int8_t>(needsEven ? 0 : -1), Vertaal("Klokgetal"), c.Log());
   }
   if (controle_keten::IsOddClockNumber(t.Klok) == needsEven) {
-    AppendFaultAndFail(c.Messages(),
-                       Vertaal(needsEven ? "oneven klokgetal:" : "even klokgetal:") + " " + std::to_string(t.Klok),
-                       c.Ok);
+    AppendFaultAndFail(c.Messages(), checkfaults::WrongClockNumber,
+                       {needsEven ? "oneven klokgetal:" : "even klokgetal:", std::to_string(t.Klok)}, c.Ok);
   }
 }
 

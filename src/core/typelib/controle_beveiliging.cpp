@@ -34,8 +34,8 @@ using controle_keten::RepairStageTime;
 bool IsHalfZero(double value, double time) { return (value == 0) != (time == 0); }
 
 // Appends the text as a fault when the condition holds; every rule is tested.
-void FaultWhen(TCheckChain& c, bool condition, std::string_view dutch) {
-  if (condition) AppendFaultAndFail(c.Messages(), Vertaal(dutch), c.Ok);
+void FaultWhen(TCheckChain& c, bool condition, TCheckFault fault) {
+  if (condition) AppendFaultAndFail(c.Messages(), fault, c.Ok);
 }
 
 // A higher current stage set below the lower one: the currents are exchanged; when the
@@ -153,8 +153,7 @@ void CheckCurvePointPairs(TCheckChain& c, Array<double, 1, 16>& currents, Array<
   if (!c.Ok) return;
   for (int k = 1; k <= 16; ++k) {
     if (controle_beveiliging::IsHalfZero(currents[k], times[k])) {
-      AppendFaultAndFail(c.Messages(),
-                         Vertaal("punt") + " " + std::to_string(k) + " " + Vertaal("in curve heeft I of t nul"), c.Ok);
+      AppendFaultAndFail(c.Messages(), checkfaults::CurvePointHalfZero, {std::to_string(k)}, c.Ok);
     }
   }
 }
@@ -237,7 +236,7 @@ bool CheckDistanceProtectionSettings(TDistantieType& type, std::string& messages
   struct TZoneTime {
     int Index;
     std::string Caption;
-    const char* Fault;
+    TCheckFault Fault;
   };
   const TZoneTime zones[] = {{3, "t1", "t1 is nul"},
                              {4, "t2", "t2 is nul"},

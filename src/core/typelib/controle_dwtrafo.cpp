@@ -57,8 +57,8 @@ void CheckClockNumber(TCheckChain& c, TSchakeling first, TSchakeling other, int8
     SetAndLogShortInt(clock, RaisedClockNumber(clock), caption, c.Log());
   }
   if (controle_keten::IsOddClockNumber(clock) == needsEven) {
-    const std::string text = needsEven ? "oneven klokgetal " : "even klokgetal ";
-    AppendFaultAndFail(c.Messages(), Vertaal(text + std::string(pair) + ":") + " " + std::to_string(clock), c.Ok);
+    const std::string fault = (needsEven ? "oneven klokgetal " : "even klokgetal ") + std::string(pair) + ":";
+    AppendFaultAndFail(c.Messages(), checkfaults::WrongClockNumber, {fault, std::to_string(clock)}, c.Ok);
   }
 }
 

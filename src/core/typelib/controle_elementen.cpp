@@ -139,16 +139,16 @@ void CheckCurveFit(TCheckChain& c, bool generator, double typePower, double volt
   if (status == AsynFitPoor) {
     const std::string q = FormatFloatDecimals(3, false, quality);
     if (generator) {
-      AppendFaultAndFail(c.Messages(), Vertaal("p-cos-curve fit niet") + ". Parameter: " + q, c.Ok);
+      AppendFaultAndFail(c.Messages(), checkfaults::CurveFitPoor, {q}, c.Ok);
     } else {
-      AppendFaultAndFail(c.Messages(),
-                         Vertaal("p-cos-rendement-curve fit niet.") + "\r\n" + Vertaal("Kwaliteitsfactor fitting: ") +
-                             q + Vertaal(" (factor >= 0,98)"),
-                         c.Ok);
+      // On one line: a message is one line of the list it joins, in a dialog as in a file.
+      AppendFaultAndFail(c.Messages(), checkfaults::EfficiencyCurveFitPoor, {q}, c.Ok);
     }
   } else if (status == AsynFitTooFewPoints) {
-    c.Fault(generator ? "p-cos-curve heeft minder dan drie records"
-                      : "p-cos-rendement-curve heeft minder dan drie records");
+    if (generator)
+      c.Fault("p-cos-curve heeft minder dan drie records");
+    else
+      c.Fault("p-cos-rendement-curve heeft minder dan drie records");
   }
 }
 

@@ -77,9 +77,9 @@ class TCheckChain {
   void Behaviour(TGedrag*& behaviour);
 
   // A fault of the check's own: the translated text and "; " (AppendFaultAndFail).
-  void Fault(std::string_view dutch);
+  void Fault(TCheckFault fault);
   // The node and type tests: the translated text and " ".
-  void Refuse(std::string_view dutch);
+  void Refuse(TCheckRefusal refusal);
   // Records the outcome of a test run outside the chain's methods.
   void Note(bool passed) {
     if (!passed) Ok = false;

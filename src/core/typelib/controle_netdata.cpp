@@ -213,7 +213,7 @@ bool CheckLoadPattern(TPatroon* pattern, std::string& messages, bool repair, boo
   c.SmallIntRange(Tr("Soort"), type->Soort, -3456, 250);
   c.Text(Tr("Profieltype"), type->Naam, ValidateNoQuoteTypeName);
   if (type->Soort < 0 && !IsKnownNegativePatternKind(type->Soort)) {
-    messages.append(Vertaal("Onbekend soort")).append("; ");
+    AppendFaultAndFail(messages, "Onbekend soort", c.Ok);
     return false;
   }
   if (!c.Ok) return false;

@@ -104,7 +104,7 @@ void CheckRelay(TCheckChain& c, bool on, T* settings, Check check) {
 // Unknown or wrong entries of a breaker list of breakers: reported, or in repair mode noted
 // and removed.
 void CheckBreakerList(TCheckChain& c, std::vector<TVermogenSchakelaar*>& list, std::string_view list_unknown_removed,
-                      std::string_view list_wrong_removed, std::string_view unknown, std::string_view wrong) {
+                      std::string_view list_wrong_removed, TCheckFault unknown, TCheckFault wrong) {
   bool removed = false;
   for (TVermogenSchakelaar*& entry : list) {
     if (entry == nullptr) {
@@ -112,7 +112,7 @@ void CheckBreakerList(TCheckChain& c, std::vector<TVermogenSchakelaar*>& list, s
         AppendLogLine(c.Log(), Vertaal(list_unknown_removed));
         removed = true;
       } else {
-        AppendFaultAndFail(c.Messages(), Vertaal(unknown), c.Ok);
+        AppendFaultAndFail(c.Messages(), unknown, c.Ok);
       }
     } else if (GetSecondaryKindCode(entry) != skVermogenSchakelaar) {
       if (c.Repair()) {
@@ -120,7 +120,7 @@ void CheckBreakerList(TCheckChain& c, std::vector<TVermogenSchakelaar*>& list, s
         entry = nullptr;
         removed = true;
       } else {
-        AppendFaultAndFail(c.Messages(), Vertaal(wrong), c.Ok);
+        AppendFaultAndFail(c.Messages(), wrong, c.Ok);
       }
     }
   }
@@ -136,7 +136,7 @@ void CheckBreakerLists(TCheckChain& c, TVermogenSchakelaar& b) {
       AppendLogLine(c.Log(), Vertaal("Onbekende vermogenschakelaar uit blokkeerbeveiligingenlijst verwijderd"));
       blockingRemoved = true;
     } else {
-      AppendFaultAndFail(c.Messages(), Vertaal("onbekende vermogenschakelaar in blokkeerbeveiligingenlijst"), c.Ok);
+      AppendFaultAndFail(c.Messages(), "onbekende vermogenschakelaar in blokkeerbeveiligingenlijst", c.Ok);
     }
   }
   if (blockingRemoved) {
@@ -280,16 +280,16 @@ bool CheckCircuitBreaker(TVermogenSchakelaar* breaker, std::string& messages, bo
 
 bool CheckElementPlacement(const TElement* element, std::string& messages) {
   if (element == nullptr) {
-    messages = Vertaal("Element niet toegekend;") + " ";
+    messages = SayForm(checkfaults::NoCarrier, {"Element niet toegekend;"});
     return false;
   }
   messages = DescribeObjectByFlags(element, 31, true) + ": ";
   if (element->Knooppunt == nullptr) {
-    messages.append(Vertaal("knooppunt niet toegekend;")).append(" ");
+    AppendRefusal(messages, "knooppunt niet toegekend;");
     return false;
   }
   if (GetElementKindCode(element) == ekNetvoeding && !IsNodeWithoutSource(*element->Knooppunt)) {
-    messages.append(Vertaal("reeds spanningsregelende element(en) aan knooppunt;")).append(" ");
+    AppendRefusal(messages, "reeds spanningsregelende element(en) aan knooppunt;");
     return false;
   }
   return true;
@@ -297,14 +297,14 @@ bool CheckElementPlacement(const TElement* element, std::string& messages) {
 
 bool CheckSecondaryPlacement(const TSecundair* secondary, const TNetwerk& network, std::string& messages) {
   if (secondary == nullptr) {
-    messages = Vertaal("Schakelaar niet toegekend;") + " ";
+    messages = SayForm(checkfaults::NoCarrier, {"Schakelaar niet toegekend;"});
     return false;
   }
   messages = DescribeObjectByFlags(secondary, controle_secundair::AllDescriptionFlags, true) + ": ";
   const TKardonObject* carrier = secondary->KardonObject;
   const int32_t side = secondary->Zijde;
-  auto refuse = [&](std::string_view dutch) {
-    messages.append(Vertaal(dutch)).append(" ");
+  auto refuse = [&](TCheckRefusal refusal) {
+    AppendRefusal(messages, refusal);
     return false;
   };
   switch (GetSecondaryKindCode(secondary)) {

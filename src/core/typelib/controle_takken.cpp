@@ -110,7 +110,7 @@ void CheckCablePart(TCheckChain& c, TKabeldeel& part) {
   c.Replace(Tr(prefix, "lengte"), part.Lengte, 1, CheckNoLimit, fallback);
   if (!c.Ok) return;
   if (part.Kabeltype == nullptr) {
-    c.Messages().append(prefix).append(Vertaal("type niet toegekend"));
+    c.Messages().append(SayForm(checkfaults::PartWithoutType, {"1"}));
     c.Ok = false;
     return;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/model/texthelpers.h"
+#include "platform/utf8.h"
 #include "platform/cp1252.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -11,33 +12,67 @@ namespace wexa {
 
 namespace meldingen_detail {
 
-void AppendBoundText(std::string& messages, std::string_view caption, std::string_view word, std::string_view value,
-                     std::string_view boundWord, std::string_view bound) {
-  messages.append(caption).append(" ").append(Vertaal(word)).append(" ").append(value).append(", ");
-  messages.append(Vertaal(boundWord)).append(" ").append(bound).append("; ");
-}
 
 constexpr int BlockLines = 30;
 
 }  // namespace meldingen_detail
 
+std::vector<TMessageForm> CheckFaultForms() {
+  using namespace checkfaults;
+  return {Fault,        Refusal,          TooSmall,         TooLarge,     HoldsQuote,
+          HoldsCharacter, IsEmpty,        PartWithoutType,  CurvePointHalfZero, WrongClockNumber,
+          CurveFitPoor, EfficiencyCurveFitPoor};
+}
+
+std::vector<TMessageForm> CheckMessageForms() { return {checkfaults::NotAssigned, checkfaults::NoCarrier}; }
+
 void AppendTooSmallText(std::string& messages, std::string_view caption, std::string_view value,
                         std::string_view bound) {
-  meldingen_detail::AppendBoundText(messages, caption, "te klein:", value, "minimaal", bound);
+  messages += SayForm(checkfaults::TooSmall, {caption, value, bound});
 }
 
 void AppendTooLargeText(std::string& messages, std::string_view caption, std::string_view value,
                         std::string_view bound) {
-  meldingen_detail::AppendBoundText(messages, caption, "te groot:", value, "maximaal", bound);
+  messages += SayForm(checkfaults::TooLarge, {caption, value, bound});
 }
 
 void AppendQuoteText(std::string& messages, std::string_view caption) {
-  messages.append(caption).append(" ").append(Vertaal("bevat quote(s);")).append(" ");
+  messages += SayForm(checkfaults::HoldsQuote, {caption});
 }
 
 void AppendCodePageText(std::string& messages, std::string_view caption, std::string_view character) {
-  messages.append(caption).append(" ").append(Vertaal("bevat het teken")).append(" ").append(ShownCharacter(character));
-  messages.append(", ").append(Vertaal("dat het bestand niet kan bewaren;")).append(" ");
+  messages += SayForm(checkfaults::HoldsCharacter, {caption, ShownCharacter(character)});
+}
+
+std::string AsSentence(std::string_view messages) {
+  std::string sentence = Trim(messages);
+  if (sentence.ends_with(';')) sentence.back() = '.';
+  return sentence;
+}
+
+std::string CodePageRefusal(std::string_view caption, std::string_view text) {
+  const std::string character = FirstCharacterNotInCp1252(text);
+  if (character.empty()) return {};
+  std::string refusal;
+  AppendCodePageText(refusal, caption, character);
+  return AsSentence(refusal);
+}
+
+std::string LackingCharactersText(std::string_view file, const TCodePageWrite& write,
+                                  const std::function<std::string(const TLackingText&)>& name) {
+  if (write.Lacking.empty()) return {};
+  std::string list;
+  for (const TLackingText& t : write.Lacking) {
+    std::string where = name ? name(t) : std::string();
+    if (where.empty())
+      where = !t.Key.empty() || !t.Section.empty() ? "[" + t.Section + "] " + t.Key
+                                                   : Vertaal("regel") + " " + std::to_string(t.Line);
+    std::string characters;
+    for (const std::string& c : t.Characters) characters += (characters.empty() ? "" : ", ") + ShownCharacter(c);
+    list += (list.empty() ? "" : "; ") + Trim(where) + " " + characters;
+  }
+  list += write.More ? "; ..." : ".";
+  return std::string(file) + " " + Vertaal("kan deze tekens niet bewaren; het bevat ze als vraagteken:") + " " + list;
 }
 
 bool IsRealBelowBound(double value, double lower) {

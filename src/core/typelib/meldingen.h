@@ -1,16 +1,162 @@
 // Message texts shared by the type validation and the data checks of network objects:
 // the fault texts of ranges and apostrophes with their tolerances, and the showing of a
-// long message list in dialogs of at most 30 lines each.
+// long message list in dialogs of at most 30 lines each; and the words of the code page of
+// the files the program writes: the refusal of a text it cannot hold, and what a writer
+// holds as "?".
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/model/meldingvormen.h"
+
+#include "platform/cp1252.h"
 
 namespace wexa {
 
 class TStringList;
+
+// ---- The forms of the fault texts ----
+// A data check's message is the object's description, ": " and what it found wrong, in these
+// forms one after the other; the batch run tells the readers' messages of a refused object by
+// them.
+
+namespace checkfaults {
+using namespace messageparts;
+
+// The faults a check finds of its own, each said with "; " after it.
+inline constexpr std::string_view Faults[] = {
+    "Geen meettransformator(en)",
+    "I> of t> is nul",
+    "I>> is kleiner dan I>",
+    "I>> of t>> is nul",
+    "I>>> is kleiner dan I>>",
+    "I>>> of t>>> is nul",
+    "Twee aansluitbeveiligingen: smeltveiligheid en stroombeveiliging",
+    "U< is groter dan Unom",
+    "U< is kleiner dan U<<",
+    "U< of t< is nul",
+    "U<< is groter dan Unom",
+    "U<< of t<< is nul",
+    "U> is groter dan U>>",
+    "U> is kleiner dan Unom",
+    "U> of t> is nul",
+    "U>> is kleiner dan Unom",
+    "U>> of t>> is nul",
+    "curve stijgend",
+    "dI> of t> is nul",
+    "dI>> is kleiner dan dI>",
+    "dI>> of t>> is nul",
+    "geen soort",
+    "karakteristiek is stijgend",
+    "onjuiste instellingsoort voor stroombeveiliging",
+    "sterpuntsaarding onterecht aangesloten",
+    "t,gericht is te klein",
+    "t2 is kleiner dan t1",
+    "t3 is kleiner dan t2",
+    "t1 is nul",
+    "t2 is nul",
+    "t3 is nul",
+    "t,achterwaarts is nul",
+    "trapzijde_u = trapzijde_i",
+    "p-cos-curve heeft minder dan drie records",
+    "p-cos-rendement-curve heeft minder dan drie records",
+    "onbekend object in reservevermogenschakelaarlijst",
+    "onjuiste objectsoort in reservevermogenschakelaarlijst",
+    "onbekend object in meeneemvermogenschakelaarlijst",
+    "onjuiste objectsoort in meeneemvermogenschakelaarlijst",
+    "onbekende vermogenschakelaar in blokkeerbeveiligingenlijst",
+    "profiel niet toegekend",
+    "groei niet toegekend",
+    "gedrag niet toegekend",
+    "Onbekend soort",
+};
+// What makes a check refuse an object outright, each ending in ";" and said with " " after it.
+inline constexpr std::string_view Refusals[] = {
+    "derde knooppunt niet toegekend;",
+    "eerste knooppunt niet toegekend;",
+    "tweede knooppunt niet toegekend;",
+    "knooppunt niet toegekend;",
+    "object niet toegekend;",
+    "type niet toegekend;",
+    "geen kabeldelen;",
+    "meerdere kabeldelen;",
+    "geen verbindingdelen;",
+    "in foutief objectsoort;",
+    "knooppunten gelijk;",
+    "van- en naar-knooppunt gelijk;",
+    "knooppunten hebben ongelijke spanning;",
+    "knooppuntspanningen ongelijk;",
+    "niet aan LS-knooppunt;",
+    "niet nabij een knooppunt;",
+    "reeds meetveld in veld;",
+    "reeds schakelaar in veld;",
+    "reeds beveiliging in veld;",
+    "reeds kortsluitverklikker in veld;",
+    "reeds spanningsregelende element(en) aan knooppunt;",
+    "Tekst leeg;",
+};
+
+inline constexpr TMessagePart Fault[] = {AnyWords(Faults), "; "};
+inline constexpr TMessagePart Refusal[] = {AnyWords(Refusals), " "};
+// caption " te klein: " value ", minimaal " bound "; ", and the same above the range.
+inline constexpr TMessagePart TooSmall[] = {TextOrNone, " ", Words("te klein:"), " ", Value, ", ",
+                                            Words("minimaal"), " ", Value, "; "};
+inline constexpr TMessagePart TooLarge[] = {TextOrNone, " ", Words("te groot:"), " ", Value, ", ",
+                                            Words("maximaal"), " ", Value, "; "};
+inline constexpr TMessagePart HoldsQuote[] = {TextOrNone, " ", Words("bevat quote(s);"), " "};
+inline constexpr TMessagePart HoldsCharacter[] = {TextOrNone, " ", Words("bevat het teken"), " ", Text, ", ",
+                                                  Words("dat het bestand niet kan bewaren;"), " "};
+inline constexpr TMessagePart IsEmpty[] = {TextOrNone, " ", Words("is leeg;"), " "};
+// "kabeldeel 1: type niet toegekend"
+inline constexpr TMessagePart PartWithoutType[] = {Words("kabeldeel"), " ", Whole, ": ", Words("type niet toegekend")};
+inline constexpr TMessagePart CurvePointHalfZero[] = {Words("punt"), " ", Whole, " ",
+                                                      Words("in curve heeft I of t nul"), "; "};
+inline constexpr std::string_view ClockNumberFaults[] = {"oneven klokgetal:",       "even klokgetal:",
+                                                         "oneven klokgetal w1-w2:", "even klokgetal w1-w2:",
+                                                         "oneven klokgetal w1-w3:", "even klokgetal w1-w3:"};
+inline constexpr TMessagePart WrongClockNumber[] = {AnyWords(ClockNumberFaults), " ", Whole, "; "};
+inline constexpr TMessagePart CurveFitPoor[] = {Words("p-cos-curve fit niet"), ". Parameter: ", Value, "; "};
+inline constexpr TMessagePart EfficiencyCurveFitPoor[] = {Words("p-cos-rendement-curve fit niet."), " ",
+                                                          Words("Kwaliteitsfactor fitting: "), Value,
+                                                          Words(" (factor >= 0,98)"), "; "};
+
+// The whole message of a check handed no object.
+inline constexpr TMessagePart NotAssigned[] = {KindWord, " ", Words("niet toegekend;"), " "};
+inline constexpr std::string_view NoCarrierFaults[] = {"Element niet toegekend;", "Schakelaar niet toegekend;"};
+inline constexpr TMessagePart NoCarrier[] = {AnyWords(NoCarrierFaults), " "};
+
+consteval bool IsOneOf(std::span<const std::string_view> list, std::string_view text) {
+  for (std::string_view t : list)
+    if (t == text) return true;
+  return false;
+}
+
+}  // namespace checkfaults
+
+// A fault of a check's own: only a text of checkfaults::Faults, so that the list holds every
+// fault a check can say (a text not in it does not compile).
+struct TCheckFault {
+  std::string_view Dutch;
+  consteval TCheckFault(const char* dutch) : Dutch(dutch) {
+    if (!checkfaults::IsOneOf(checkfaults::Faults, Dutch)) throw "a check fault that checkfaults::Faults lacks";
+  }
+};
+// A refusal of a check's own: only a text of checkfaults::Refusals.
+struct TCheckRefusal {
+  std::string_view Dutch;
+  consteval TCheckRefusal(const char* dutch) : Dutch(dutch) {
+    if (!checkfaults::IsOneOf(checkfaults::Refusals, Dutch)) throw "a check refusal that checkfaults::Refusals lacks";
+  }
+};
+
+// The forms a check's findings after an object's description are made of.
+std::vector<TMessageForm> CheckFaultForms();
+// The forms of a check's whole message where it was handed no object.
+std::vector<TMessageForm> CheckMessageForms();
 
 // ---- Fault texts ----
 // Each appends to a message text; the Dutch words pass through the translation lookup,
@@ -27,6 +173,23 @@ void AppendQuoteText(std::string& messages, std::string_view caption);
 // caption " bevat het teken "Ω" (U+03A9), dat het bestand niet kan bewaren; ": a character that
 // the code page of the network and settings files lacks (a save would write it as "?").
 void AppendCodePageText(std::string& messages, std::string_view caption, std::string_view character);
+
+// The fault texts appended above, which each end in "; " to stand in a list, as one message
+// on its own: the last ";" becomes a full stop ("Naam bevat quote(s)." for one fault, "Naam
+// bevat quote(s); Nr te klein: 0, minimaal 1." for two).
+std::string AsSentence(std::string_view messages);
+// The refusal of a text that holds a character the code page lacks, as a sentence ("Naam bevat
+// het teken "Ł" (U+0141), dat het bestand niet kan bewaren."), the caption as given; empty when
+// the code page holds every character of the text.
+std::string CodePageRefusal(std::string_view caption, std::string_view text);
+
+// What a writer of a file in the code page held as "?", as the user is told it: "<file> kan deze
+// tekens niet bewaren; het bevat ze als vraagteken: <text> "Ł" (U+0141), "ź" (U+017A); <text> ...".
+// A text is named by name when it gives a name for it, else by its section and key ("[FTP]
+// Username"), or in a file without sections by its line ("regel 12"). Empty when nothing was
+// held otherwise than given.
+std::string LackingCharactersText(std::string_view file, const TCodePageWrite& write,
+                                  const std::function<std::string(const TLackingText&)>& name = {});
 
 // The tolerances of the real range tests: a bound is missed only by more than 1e-8
 // relative (for a positive bound; a bound of 0 or on the other side has no tolerance).

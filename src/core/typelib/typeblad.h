@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ struct TTypeSheetContext {
   std::vector<TComponentType*>& Items;  // the items list of the file being read
   TStringList* Messages;                // may be nullptr
   std::string Valuta;                   // the currency cable prices are converted to
+  // The names read otherwise than the workbook holds them that were said already, by kind.
+  std::set<std::pair<std::string, std::string>> ReducedNamesSaid{};
 };
 
 // The sheet readers, one per type kind; the alias reader fills the alias list given.
@@ -127,6 +130,8 @@ struct TBladIndeling {
   std::function<T*(const T& type)> ZoekDubbel;
   std::function<bool(const T& existing, const T& type)> Gelijk;
   std::string DubbelKop;
+  // The kind as the messages name it ("Kabeltype").
+  std::string Soort;
 
   // The index of the field that a header text selects (for finishing rules).
   std::size_t Veld(std::string_view header) const {
@@ -140,18 +145,24 @@ struct TBladIndeling {
 // A name text of column A or a text column: the text as it stands, reduced to what the
 // single-byte code page of the network files can hold, cut to width characters.
 std::string TypeNameText(std::string_view text, std::size_t width);
+// A type name the code page cannot hold is said, once per name and kind: "Kabeltype "4x6 Cu
+// XLPE Ω" gelezen als "4x6 Cu XLPE ?"."; the files keep it as it was read.
+void SayReducedName(TTypeSheetContext& context, std::string_view kind, std::string_view name, std::string_view read);
 
-// The parts of the protocol that do not depend on the type: the message of a duplicate
-// and of a row that could not be read.
-void AddDuplicateMessage(TStringList* messages, std::string_view head, std::string_view name);
+// The parts of the protocol that do not depend on the type: the message of a duplicate (with
+// its row and its name as the workbook holds it) and of a row that could not be read.
+void AddDuplicateMessage(TStringList* messages, std::string_view head, std::string_view name, const TWorksheet& sheet,
+                         int32_t row);
 void AddRowFailureMessage(TStringList* messages, const TWorksheet& sheet, int32_t row, const char* what);
 
+// The type of the row (whose name the workbook holds as name) into the list, unless it repeats
+// one read before.
 template <class T>
-void AddReadType(TBladIndeling<T>& layout, std::unique_ptr<T> type, TTypeSheetContext& context) {
+void AddReadType(TBladIndeling<T>& layout, std::unique_ptr<T> type, TTypeSheetContext& context, const TWorksheet& sheet,
+                 int32_t row, std::string_view name) {
   if (layout.ZoekDubbel) {
     if (const T* existing = layout.ZoekDubbel(*type)) {
-      if (!layout.Gelijk(*existing, *type))
-        AddDuplicateMessage(context.Messages, layout.DubbelKop, (*type).*layout.NaamVeld);
+      if (!layout.Gelijk(*existing, *type)) AddDuplicateMessage(context.Messages, layout.DubbelKop, name, sheet, row);
       return;
     }
   }
@@ -167,6 +178,7 @@ void ReadRow(const TWorksheet& sheet, int32_t row, const std::string& name, TBla
              const TKopIndeling& header, const std::vector<int>& fieldOfColumn, TTypeSheetContext& context) {
   std::unique_ptr<T> type = layout.Nieuw();
   (*type).*layout.NaamVeld = TypeNameText(name, layout.NaamBreedte);
+  SayReducedName(context, layout.Soort, name, (*type).*layout.NaamVeld);
   TRijWaarden values;
   for (int32_t col = 1; col < static_cast<int32_t>(fieldOfColumn.size()); ++col) {
     const int field = fieldOfColumn[static_cast<std::size_t>(col)];
@@ -174,7 +186,7 @@ void ReadRow(const TWorksheet& sheet, int32_t row, const std::string& name, TBla
       layout.Kolommen[static_cast<std::size_t>(field)].Lees(*type, TCel{sheet, col, row, context.Messages}, values);
   }
   if (layout.Afwerken) layout.Afwerken(*type, header, values);
-  AddReadType(layout, std::move(type), context);
+  AddReadType(layout, std::move(type), context, sheet, row, name);
 }
 
 // Reads every row of the sheet by the layout.
@@ -222,9 +234,11 @@ void ReadSheet(const TWorksheet& sheet, TBladIndeling<T>& layout, TTypeSheetCont
 }
 
 // Sets the duplicate rule: lookup(list, type) finds the entry the new type repeats, equal
-// (a test or a comparison with a difference text) decides whether a message is due.
+// (a test or a comparison with a difference text) decides whether a message is due; and the
+// kind's word for the messages.
 template <class T, class Lookup, class Equal>
-void SetDuplicateRule(TBladIndeling<T>& layout, std::vector<T*>& list, Lookup lookup, Equal equal, std::string head) {
+void SetDuplicateRule(TBladIndeling<T>& layout, std::vector<T*>& list, Lookup lookup, Equal equal, std::string head,
+                      std::string kind) {
   layout.Lijst = &list;
   layout.ZoekDubbel = [&list, lookup](const T& type) -> T* { return lookup(list, type); };
   layout.Gelijk = [equal](const T& a, const T& b) {
@@ -236,6 +250,7 @@ void SetDuplicateRule(TBladIndeling<T>& layout, std::vector<T*>& list, Lookup lo
     }
   };
   layout.DubbelKop = std::move(head);
+  layout.Soort = std::move(kind);
 }
 
 // ---- Column kinds ----

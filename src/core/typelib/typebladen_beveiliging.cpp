@@ -65,7 +65,8 @@ void ReadFuseSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.FuseTypes,
       [](const std::vector<T*>& list, const T& t) { return FindFuseTypeByNameAndUnom(list, t.Naam, t.Unom); },
-      CompareFuseTypes, "Dubbel smeltveiligheidtype");
+      CompareFuseTypes, "Dubbel smeltveiligheidtype",
+      "Smeltveiligheidtype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -76,7 +77,8 @@ void ReadLoadSwitchSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.LoadSwitchTypes,
       [](const std::vector<T*>& list, const T& t) { return FindLoadSwitchTypeByNameAndUnom(list, t.Naam, t.Unom); },
-      CompareLoadSwitchTypes, "Dubbel lastschakelaartype");
+      CompareLoadSwitchTypes, "Dubbel lastschakelaartype",
+      "Lastschakelaartype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -89,7 +91,8 @@ void ReadCircuitBreakerSheet(const TWorksheet& sheet, TTypeSheetContext& context
   SetDuplicateRule(
       layout, context.Library.CircuitBreakerTypes,
       [](const std::vector<T*>& list, const T& t) { return FindCircuitBreakerTypeByNameAndUnom(list, t.Naam, t.Unom); },
-      CompareCircuitBreakerTypes, "Dubbel vermogenschakelaartype");
+      CompareCircuitBreakerTypes, "Dubbel vermogenschakelaartype",
+      "Vermogenschakelaartype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -134,7 +137,8 @@ void ReadCurrentProtectionSheet(const TWorksheet& sheet, TTypeSheetContext& cont
   SetDuplicateRule(
       layout, context.Library.CurrentProtectionTypes,
       [](const std::vector<T*>& list, const T& t) { return FindCurrentProtectionTypeByName(list, t.Naam); },
-      CompareCurrentProtectionTypes, "Dubbel stroombeveiligingtype");
+      CompareCurrentProtectionTypes, "Dubbel stroombeveiligingtype",
+      "Stroombeveiligingtype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -166,7 +170,8 @@ void ReadVoltageProtectionSheet(const TWorksheet& sheet, TTypeSheetContext& cont
       [](const std::vector<T*>& list, const T& t) {
         return FindVoltageProtectionTypeByNameAndUnom(list, t.Naam, t.Unom);
       },
-      CompareVoltageProtectionTypes, "Dubbel spanningsbeveiligingtype");
+      CompareVoltageProtectionTypes, "Dubbel spanningsbeveiligingtype",
+      "Spanningsbeveiligingtype");
   ReadSheet(sheet, layout, context);
 }
 

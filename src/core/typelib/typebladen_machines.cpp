@@ -53,7 +53,8 @@ void ReadSynchronousGeneratorSheet(const TWorksheet& sheet, TTypeSheetContext& c
       [](const std::vector<T*>& list, const T& t) {
         return FindSynchronousGeneratorTypeByNameAndUnom(list, t.Naam, t.Unom);
       },
-      CompareSynchronousGeneratorTypes, "Dubbel synchrone generatortype");
+      CompareSynchronousGeneratorTypes, "Dubbel synchrone generatortype",
+      "Synchrone generatortype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -110,7 +111,8 @@ void ReadAsynchronousGeneratorSheet(const TWorksheet& sheet, TTypeSheetContext& 
       [](const std::vector<T*>& list, const T& t) {
         return FindAsynchronousGeneratorTypeByNameAndUnom(list, t.Naam, t.Unom);
       },
-      CompareAsynchronousGeneratorTypes, "Dubbel asynchrone generatortype");
+      CompareAsynchronousGeneratorTypes, "Dubbel asynchrone generatortype",
+      "Asynchrone generatortype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -130,7 +132,8 @@ void ReadAsynchronousMotorSheet(const TWorksheet& sheet, TTypeSheetContext& cont
       [](const std::vector<T*>& list, const T& t) {
         return FindAsynchronousMotorTypeByNameAndUnom(list, t.Naam, t.Unom);
       },
-      CompareAsynchronousMotorTypes, "Dubbel asynchrone motortype");
+      CompareAsynchronousMotorTypes, "Dubbel asynchrone motortype",
+      "Asynchrone motortype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -141,7 +144,8 @@ void ReadEarthingTransformerSheet(const TWorksheet& sheet, TTypeSheetContext& co
   SetDuplicateRule(
       layout, context.Library.EarthingTransformerTypes,
       [](const std::vector<T*>& list, const T& t) { return FindEarthingTransformerTypeByName(list, t.Naam); },
-      CompareEarthingTransformerTypes, "Dubbel nulpuntstransformatortype");
+      CompareEarthingTransformerTypes, "Dubbel nulpuntstransformatortype",
+      "Nulpuntstransformatortype");
   ReadSheet(sheet, layout, context);
 }
 

@@ -33,7 +33,8 @@ void ReadLoadTypeSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.LoadTypes,
       [](const std::vector<T*>& list, const T& t) { return FindLoadTypeByName(list, t.Naam); }, AreLoadTypesEqual,
-      "Dubbel belastingtype");
+      "Dubbel belastingtype",
+      "Belastingtype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -47,7 +48,8 @@ void ReadPublicLightingSheet(const TWorksheet& sheet, TTypeSheetContext& context
   SetDuplicateRule(
       layout, context.Library.PublicLightingTypes,
       [](const std::vector<T*>& list, const T& t) { return FindPublicLightingTypeByName(list, t.Naam); },
-      ComparePublicLightingTypes, "Dubbel OV-type");
+      ComparePublicLightingTypes, "Dubbel OV-type",
+      "OV-type");
   ReadSheet(sheet, layout, context);
 }
 
@@ -77,7 +79,8 @@ void ReadProfileSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.ProfileTypes,
       [](const std::vector<T*>& list, const T& t) { return FindProfileTypeByName(list, t.Naam); }, PatternTypesEqual,
-      "Dubbel profieltype");
+      "Dubbel profieltype",
+      "Profieltype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -123,7 +126,8 @@ void ReadHarmonicsSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.HarmonicsTypes,
       [](const std::vector<T*>& list, const T& t) { return FindHarmonicsTypeByName(list, t.Naam); },
-      CompareHarmonicsTypes, "Dubbel harmonischentype");
+      CompareHarmonicsTypes, "Dubbel harmonischentype",
+      "Harmonischentype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -153,7 +157,8 @@ void ReadHarmonicsNormSheet(const TWorksheet& sheet, TTypeSheetContext& context)
   SetDuplicateRule(
       layout, context.Library.HarmonicsNormTypes,
       [](const std::vector<T*>& list, const T& t) { return FindHarmonicsNormTypeByName(list, t.Naam); },
-      CompareHarmonicsNormTypes, "Dubbel harmonischennormtype");
+      CompareHarmonicsNormTypes, "Dubbel harmonischennormtype",
+      "Harmonischennormtype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -170,7 +175,8 @@ void ReadEfficiencySheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.EfficiencyTypes,
       [](const std::vector<T*>& list, const T& t) { return FindEfficiencyTypeByName(list, t.Naam); },
-      CompareEfficiencyTypes, "Dubbel rendementtype");
+      CompareEfficiencyTypes, "Dubbel rendementtype",
+      "Rendementtype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -185,7 +191,7 @@ void ReadAliasSheet(const TWorksheet& sheet, std::vector<TAliasType*>& aliases, 
   SetDuplicateRule(
       layout, aliases,
       [](const std::vector<T*>& list, const T& t) { return FindAliasByAliasAndName(list, t.Alias, t.Naam); },
-      [](const T&, const T&) { return true; }, "");
+      [](const T&, const T&) { return true; }, "", "Alias");
   ReadSheet(sheet, layout, context);
 }
 

@@ -102,7 +102,8 @@ void ReadCableSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.CableTypes,
       [](const std::vector<T*>& list, const T& t) { return FindCableTypeByNameAndUnom(list, t.Naam, t.Unom); },
-      CableTypesEqual, "Dubbel kabeltype");
+      CableTypesEqual, "Dubbel kabeltype",
+      "Kabeltype");
   ReadSheet(sheet, layout, context);
   if (currencyProblem) context.Library.Loaded.KabeltypeValutaProbleem = currency;
 }
@@ -155,7 +156,8 @@ void ReadTransformerSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
       [](const std::vector<T*>& list, const T& t) {
         return FindTransformerTypeByNameAndUnoms(list, t.Naam, t.Unom1, t.Unom2);
       },
-      CompareTransformerTypes, "Dubbel transformatortype");
+      CompareTransformerTypes, "Dubbel transformatortype",
+      "Transformatortype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -210,7 +212,8 @@ void ReadSpecialTransformerSheet(const TWorksheet& sheet, TTypeSheetContext& con
       [](const std::vector<T*>& list, const T& t) {
         return FindSpecialTransformerTypeByNameAndUnoms(list, t.Naam, t.Unom1, t.Unom2);
       },
-      CompareSpecialTransformerTypes, "Dubbel speciale transformatortype");
+      CompareSpecialTransformerTypes, "Dubbel speciale transformatortype",
+      "Speciale transformatortype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -257,7 +260,8 @@ void ReadChokeCoilSheet(const TWorksheet& sheet, TTypeSheetContext& context) {
   SetDuplicateRule(
       layout, context.Library.ChokeCoilTypes,
       [](const std::vector<T*>& list, const T& t) { return FindChokeCoilTypeByNameAndUnom(list, t.Naam, t.Unom); },
-      CompareChokeCoilTypes, "Dubbel smoorspoeltype");
+      CompareChokeCoilTypes, "Dubbel smoorspoeltype",
+      "Smoorspoeltype");
   ReadSheet(sheet, layout, context);
 }
 
@@ -271,7 +275,8 @@ void ReadLineConductorSheet(const TWorksheet& sheet, TTypeSheetContext& context)
   SetDuplicateRule(
       layout, context.Library.LineConductorTypes,
       [](const std::vector<T*>& list, const T& t) { return FindLineConductorTypeByName(list, t.Naam); },
-      CompareLineConductorTypes, "Dubbel lijngeleidertype");
+      CompareLineConductorTypes, "Dubbel lijngeleidertype",
+      "Lijngeleidertype");
   ReadSheet(sheet, layout, context);
 }
 

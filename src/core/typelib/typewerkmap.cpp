@@ -217,8 +217,19 @@ std::string TypeNameText(std::string_view text, std::size_t width) {
   return Utf8Left(Cp1252ToUtf8(Utf8ToCp1252(text)), width);
 }
 
-void AddDuplicateMessage(TStringList* messages, std::string_view head, std::string_view name) {
-  if (messages != nullptr) messages->Add(Vertaal(head) + " " + std::string(name) + " " + Vertaal("niet ingelezen."));
+void SayReducedName(TTypeSheetContext& context, std::string_view kind, std::string_view name, std::string_view read) {
+  if (context.Messages == nullptr || FirstCharacterNotInCp1252(name).empty()) return;
+  if (!context.ReducedNamesSaid.emplace(std::string(kind), std::string(name)).second) return;
+  context.Messages->Add(Vertaal(kind) + " \"" + std::string(name) + "\" " + Vertaal("gelezen als") + " \"" +
+                        std::string(read) + "\".");
+}
+
+void AddDuplicateMessage(TStringList* messages, std::string_view head, std::string_view name, const TWorksheet& sheet,
+                         int32_t row) {
+  if (messages == nullptr) return;
+  messages->Add(Vertaal(head) + " " + std::string(name) + " (" + Vertaal("rij") + " " +
+                std::to_string(static_cast<int64_t>(row) + 1) + " " + Vertaal("van blad") + " " + sheet.Name() + ") " +
+                Vertaal("niet ingelezen."));
 }
 
 void AddRowFailureMessage(TStringList* messages, const TWorksheet& sheet, int32_t row, const char* what) {

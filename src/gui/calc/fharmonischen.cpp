@@ -386,8 +386,7 @@ void THarmonischenGrafiekForm::PrintActiveChart() {
   if (view == nullptr) return;
   QPrinter printer;
   printer.setPageOrientation(QPageLayout::Landscape);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!ChoosePrinter(printer, this)) return;
   PrintOnChosenPrinter(printer, [view](QPrinter& p) {
     QPainter painter;
     if (!painter.begin(&p)) return false;

@@ -204,8 +204,7 @@ TPatroonForm::TPatroonForm(QWidget* parent) : TObjectForm(parent, "Profiel") {
     QMenu menu(this);
     menu.addAction(QT("Afdrukken..."), this, [this] {
       QPrinter printer;
-      QPrintDialog kies(&printer, this);
-      if (kies.exec() != QDialog::Accepted) return;
+      if (!ChoosePrinter(printer, this)) return;
       PrintOnChosenPrinter(printer, [this](QPrinter& p) {
         QPainter painter;
         if (!painter.begin(&p)) return false;

@@ -377,9 +377,8 @@ void TMacroForm::MakeActions() {
   RunAction = make("Uitvoeren", QKeySequence(Qt::Key_F9), [this] { Run(); });
   PrintAction = make("Afdrukken", QKeySequence::Print, [this] {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(FmT("Afdrukken"));
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!ChoosePrinter(printer, this, [this](QPrintDialog& dialog) { dialog.setWindowTitle(FmT("Afdrukken")); }))
+      return;
     const bool selectionOnly = printer.printRange() == QPrinter::Selection;
     PrintOnChosenPrinter(printer, [&](QPrinter& p) { return PrintMacro(p, selectionOnly); });
   });

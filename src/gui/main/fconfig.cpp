@@ -11,8 +11,11 @@
 
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
+#include "core/typelib/meldingen.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/main/hoofdvenster.h"
 #include "core/windows/main/instellingen.h"
+#include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
@@ -50,11 +53,13 @@ TConfiguratieForm::TConfiguratieForm(QWidget* parent, std::string bestand)
     r->addWidget(knop);
     form->addRow(QT(label), r);
     QLineEdit* e = edit;
-    connect(knop, &QToolButton::clicked, this, [this, e, titel] { Bladeren(e, titel); });
+    connect(knop, &QToolButton::clicked, this, [this, e, label, titel] { Bladeren(e, label, titel); });
     e->installEventFilter(new TVerlaatFilter(e, [this, e] { Verlaten(e); }));
   };
   rij("Startmap", StartMapEdit, "Selecteer startmap");
   rij("Setmap", SetMapEdit, "Selecteer setmap");
+  StartMapEdit->setObjectName("StartMapEdit");
+  SetMapEdit->setObjectName("SetMapEdit");
   auto* knoppen = new QDialogButtonBox(this);
   QPushButton* ok = knoppen->addButton(QT("OK"), QDialogButtonBox::AcceptRole);
   QPushButton* annuleren = knoppen->addButton(QT("Annuleren"), QDialogButtonBox::RejectRole);
@@ -70,10 +75,10 @@ TConfiguratieForm::TConfiguratieForm(QWidget* parent, std::string bestand)
   ok->setFocus();
 }
 
-void TConfiguratieForm::Bladeren(QLineEdit* edit, const char* titel) {
-  std::string map = ReplaceEnvironmentReferences(Trim(edit->text().toStdString()));
+void TConfiguratieForm::Bladeren(QLineEdit* edit, const char* label, const char* titel) {
+  std::string map = ExpandSettingsFolder(Trim(edit->text().toStdString()));
   if (!DirectoryExists(PathFromUtf8(map))) map.clear();
-  if (UI().ChooseFolder(Vertaal(titel), map)) edit->setText(QS(map));
+  if (UI().ChooseFolder(Vertaal(titel), map) && GekozenPadBewaarbaar(map, label)) edit->setText(QS(map));
 }
 
 void TConfiguratieForm::Verlaten(QLineEdit* edit) {
@@ -84,10 +89,22 @@ void TConfiguratieForm::Verlaten(QLineEdit* edit) {
 }
 
 void TConfiguratieForm::accept() {
-  if (!SchrijfConfiguratie(bestand_, StartMapEdit->text().toStdString(), SetMapEdit->text().toStdString()))
+  // The next start takes its folders from the file: a folder it cannot hold would be another one.
+  TOkGang gang;
+  gang.Bewaarbaar(StartMapEdit->text().toStdString(), "Startmap", StartMapEdit);
+  gang.Bewaarbaar(SetMapEdit->text().toStdString(), "Setmap", SetMapEdit);
+  if (!gang.Ok()) {
+    FocusRefusedField(static_cast<QLineEdit*>(const_cast<void*>(gang.FoutVeld)));
+    return;
+  }
+  const TCodePageWrite geschreven =
+      SchrijfConfiguratie(bestand_, StartMapEdit->text().toStdString(), SetMapEdit->text().toStdString());
+  if (!geschreven.Written)
     UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + ProgramDataFolder() + std::string(ProductName) +
                         ".cfg.",
                     TMsgDlgType::mtError, mbOK | mbHelp, 788);
+  else if (const std::string melding = LackingCharactersText(bestand_, geschreven); !melding.empty())
+    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
   QDialog::accept();
 }
 

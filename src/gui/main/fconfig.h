@@ -21,7 +21,7 @@ class TConfiguratieForm : public QDialog {
   void accept() override;
 
  private:
-  void Bladeren(QLineEdit* edit, const char* titel);
+  void Bladeren(QLineEdit* edit, const char* label, const char* titel);
   void Verlaten(QLineEdit* edit);
   std::string bestand_;
 };

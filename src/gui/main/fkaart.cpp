@@ -231,9 +231,7 @@ void TKaartForm::Menu(const QPoint& p) {
     QGuiApplication::clipboard()->setImage(beeld_);
   } else if (a == afdrukken) {
     QPrinter printer;
-    QPrintDialog dlg(&printer, this);
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dlg.exec() != QDialog::Accepted) return;
+    if (!ChoosePrinter(printer, this)) return;
     PrintOnChosenPrinter(printer, [this](QPrinter& p) {
       QPainter pp;
       if (!pp.begin(&p)) return false;

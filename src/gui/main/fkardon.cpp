@@ -21,17 +21,20 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/main/ribboncommandos.h"
 #include "gui/bureaublad.h"
+#include "gui/print/afdrukbestand.h"
 #include "gui/main/fabout.h"
 #include "gui/main/fcompany.h"
 #include "gui/main/fconfig.h"
@@ -429,13 +432,12 @@ void TKardonForm::RibbonTimerTimer() {
   }
   // Once: the next start says it again. What was passed over first: the status bar cuts a long
   // text at its end, and the folders' paths are long.
-  std::string status;
-  if (!SettingsPassedOver.empty()) {
-    std::string namen;
-    for (const std::string& n : SettingsPassedOver) namen += (namen.empty() ? "" : ", ") + n;
-    status = Vertaal("Instellingen van een andere gebruiker niet gelezen:") + " " + namen + ".";
-    SettingsPassedOver.clear();
-  }
+  std::string status = SettingsPassedOverNote();
+  const std::string bureaublad = PathToUtf8(PathFromUtf8(DesktopFileName()).filename());
+  bureaubladOvergeslagen_ = std::any_of(SettingsPassedOver.begin(), SettingsPassedOver.end(),
+                                        [&](const TPassedOverSettings& p) { return p.Name == bureaublad; });
+  if (bureaubladOvergeslagen_) status += " " + Vertaal("Het bureaubladbestand wordt daarom ook niet bewaard.");
+  SettingsPassedOver.clear();
   const auto voegToe = [&status](const std::string& tekst) {
     if (!tekst.empty()) status += (status.empty() ? "" : " ") + tekst;
   };
@@ -475,8 +477,17 @@ void TKardonForm::closeEvent(QCloseEvent* event) {
   MainWindowPlacement.Width = g.width();
   MainWindowPlacement.Height = g.height();
   MainWindowPlacement.Maximized = isMaximized();
-  if (!WriteDesktopFile())
-    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + DesktopFileName(), TMsgDlgType::mtWarning, mbOK);
+  // Where the start said the file is not kept, once, the end says nothing more; any other failure
+  // with the writer's cause.
+  const TCodePageWrite bureaublad = WriteDesktopFile();
+  if (!bureaublad.Written) {
+    if (!bureaubladOvergeslagen_)
+      UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + DesktopFileName() +
+                          (bureaublad.Error.empty() ? "" : ": " + bureaublad.Error),
+                      TMsgDlgType::mtWarning, mbOK);
+  } else if (const std::string melding = LackingCharactersText(DesktopFileName(), bureaublad); !melding.empty()) {
+    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
+  }
   kr5Timer_->stop();
   companyTimer_->stop();
   event->accept();
@@ -618,8 +629,13 @@ bool TKardonForm::EigenActie(std::string_view n, int32_t tag) {
     close();
   } else if (n == "FilePrintSetup" || n == "FilePageSetup") {
     QPrinter printer;
-    if (n == "FilePrintSetup") QPrintDialog(&printer, this).exec();
-    else QPageSetupDialog(&printer, this).exec();
+    if (n == "FilePrintSetup") {
+      QPrintDialog d(&printer, this);
+      LeaveOutPrintingToFile(d);
+      d.exec();
+    } else {
+      QPageSetupDialog(&printer, this).exec();
+    }
   } else if (n == "FontEdit1") {
     QFontDialog::getFont(nullptr, font(), this);
   } else if (n == "PrintDlg" || n == "PrintPreviewDlg" || n == "PrintScreenDlg") {
@@ -742,18 +758,19 @@ void TKardonForm::Afdrukken(std::string_view naam) {
       printer.setPageOrientation(printer.pageLayout().orientation() == QPageLayout::Portrait ? QPageLayout::Landscape
                                                                                              : QPageLayout::Portrait);
   }
-  QPrintDialog d(&printer, this);
-  d.setWindowTitle(QT(naam == "PrintDlg" ? "Afdrukken" : naam == "PrintPreviewDlg" ? "Afdrukvoorbeeld"
-                                                                                    : "Scherm afdrukken"));
   const bool selectie = actief && actief->SomeSelected();
-  d.setOption(QAbstractPrintDialog::PrintSelection, selectie);
-  d.setOption(QAbstractPrintDialog::PrintPageRange, naam == "PrintDlg");
-  if (actief && naam == "PrintDlg") {
-    d.setMinMax(1, std::max(1, actief->NotDeletedSheets()));
-    d.setFromTo(1, std::max(1, actief->NotDeletedSheets()));
-  }
   printer.setPrintRange(selectie ? QPrinter::Selection : QPrinter::AllPages);
-  if (d.exec() != QDialog::Accepted || !actief) return;
+  const bool gekozen = ChoosePrinter(printer, this, [&](QPrintDialog& d) {
+    d.setWindowTitle(QT(naam == "PrintDlg" ? "Afdrukken" : naam == "PrintPreviewDlg" ? "Afdrukvoorbeeld"
+                                                                                      : "Scherm afdrukken"));
+    d.setOption(QAbstractPrintDialog::PrintSelection, selectie);
+    d.setOption(QAbstractPrintDialog::PrintPageRange, naam == "PrintDlg");
+    if (actief && naam == "PrintDlg") {
+      d.setMinMax(1, std::max(1, actief->NotDeletedSheets()));
+      d.setFromTo(1, std::max(1, actief->NotDeletedSheets()));
+    }
+  });
+  if (!gekozen || !actief) return;
   TNetwerkOpdracht o;
   o.Printer = &printer;
   o.QuickStart = false;

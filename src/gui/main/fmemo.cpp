@@ -276,7 +276,8 @@ void TMemoForm::OpslaanAls() {
   d.setDefaultSuffix("txt");
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
   try {
-    Regels().SaveToFile(d.selectedFiles().front().toStdString(), TTextEncoding::Utf8, TLineBreak::Lf);
+    // In UTF-8: every character is written as it is.
+    (void)Regels().SaveToFile(d.selectedFiles().front().toStdString(), TTextEncoding::Utf8, TLineBreak::Lf);
   } catch (const EWexaError& e) {
     QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
   }
@@ -320,10 +321,11 @@ int TMemoForm::PrintLines(QPrinter& printer, const TStringList& regels) {
 
 void TMemoForm::Afdrukken() {
   QPrinter printer;
-  QPrintDialog d(&printer, this);
-  d.setOption(QAbstractPrintDialog::PrintToFile, true);
-  d.setOption(QAbstractPrintDialog::PrintSelection, RichEdit->textCursor().hasSelection());
-  if (d.exec() != QDialog::Accepted) return;
+  const bool selectie = RichEdit->textCursor().hasSelection();
+  if (!ChoosePrinter(printer, this, [selectie](QPrintDialog& d) {
+        d.setOption(QAbstractPrintDialog::PrintSelection, selectie);
+      }))
+    return;
   TStringList regels;
   if (printer.printRange() == QPrinter::Selection) {
     std::string rest = RichEdit->textCursor().selectedText().replace(QChar(0x2029), "\r\n").toStdString();

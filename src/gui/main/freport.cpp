@@ -285,11 +285,17 @@ void TReportForm::reject() {
 
 namespace {
 
-// Writes the definitions; a file that could not be written is named in a message.
-void Schrijf(bool (*schrijf)(TStringList&), const char* fout) {
-  TBusyScope bezig;
-  TStringList mislukt;
-  if (schrijf(mislukt)) return;
+// Writes the definitions; a file that could not be written is named in a message, and so is
+// what a written one holds with "?".
+void Schrijf(bool (*schrijf)(TStringList&, TStringList&), const char* fout) {
+  TStringList mislukt, onbewaard;
+  bool gelukt = false;
+  {
+    TBusyScope bezig;
+    gelukt = schrijf(mislukt, onbewaard);
+  }
+  for (int i = 0; i < onbewaard.Count(); ++i) UI().MessageDlg(onbewaard[i], TMsgDlgType::mtWarning, mbOK);
+  if (gelukt) return;
   std::string tekst = Vertaal(fout) + ":";
   for (int i = 0; i < mislukt.Count(); ++i) tekst += "\n- " + mislukt[i];
   UI().MessageDlg(tekst, TMsgDlgType::mtError, mbOK);

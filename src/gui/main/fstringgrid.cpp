@@ -20,6 +20,7 @@
 
 #include <set>
 
+#include "core/typelib/meldingen.h"
 #include "gui/main/fmemo.h"
 #include "gui/qtekst.h"
 #include "gui/raster.h"
@@ -266,8 +267,8 @@ void TStringGridForm::AlsTekstTonen() {
   if (memo_) memo_->ShowStringList(windowTitle().toStdString(), regels);
 }
 
-bool TStringGridForm::OpslaanAls(const std::string& bestand, std::string& fout) {
-  return BewaarRasterAlsTekst(Model->Raster(), tabel_ ? tabel_->Beschrijving : TStringList(), bestand, fout);
+TCodePageWrite TStringGridForm::OpslaanAls(const std::string& bestand) {
+  return BewaarRasterAlsTekst(Model->Raster(), tabel_ ? tabel_->Beschrijving : TStringList(), bestand);
 }
 
 void TStringGridForm::Exporteren() {
@@ -350,9 +351,12 @@ void TStringGridForm::Menu(const QPoint& p) {
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix("txt");
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
-    std::string fout;
-    if (!OpslaanAls(d.selectedFiles().front().toStdString(), fout))
-      QMessageBox::critical(this, windowTitle(), QString::fromStdString(fout));
+    const std::string bestand = d.selectedFiles().front().toStdString();
+    const TCodePageWrite geschreven = OpslaanAls(bestand);
+    if (!geschreven.Written)
+      QMessageBox::critical(this, windowTitle(), QString::fromStdString(geschreven.Error));
+    else if (const std::string melding = LackingCharactersText(bestand, geschreven); !melding.empty())
+      QMessageBox::warning(this, windowTitle(), QString::fromStdString(melding));
   } else if (a == exporteren) Exporteren();
   else if (a == rijenWeg) VerwijderGeselecteerdeRijen();
   else if (a == kolommenWeg) VerwijderGeselecteerdeKolommen();

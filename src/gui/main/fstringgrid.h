@@ -79,7 +79,7 @@ class TStringGridForm : public QDialog {
   void VerwijderGeselecteerdeRijen();
   void VerwijderGeselecteerdeKolommen();
   void AlsTekstTonen();
-  bool OpslaanAls(const std::string& bestand, std::string& fout);
+  TCodePageWrite OpslaanAls(const std::string& bestand);
   QString KopieTekst(bool alles) const;
   std::vector<int32_t> KolomBreedtes() const;
 

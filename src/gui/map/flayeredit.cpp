@@ -18,6 +18,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/map/kaarttegelstaat.h"
 #include "core/windows/map/layereditdialoog.h"
 #include "gui/canvas/qtcanvas.h"
@@ -214,7 +215,8 @@ TLayerEditForm::TLayerEditForm(TLayerEditDialoog& d, QWidget* parent) : QDialog(
     k.Filter = "Google Earth KML-bestanden (*.kml)|*.kml";
     k.FileName = KMLFileEdit->text().toStdString();
     std::vector<std::string> gekozen;
-    if (UI().ChooseOpenFile(k, gekozen) && !gekozen.empty()) KMLFileEdit->setText(QS(gekozen.front()));
+    if (UI().ChooseOpenFile(k, gekozen) && !gekozen.empty() && GekozenPadBewaarbaar(gekozen.front(), "Bestand"))
+      KMLFileEdit->setText(QS(gekozen.front()));
   });
   connect(BtnGetLayers, &QPushButton::clicked, this, [this] {
     Lees();
@@ -248,7 +250,7 @@ TLayerEditForm::TLayerEditForm(TLayerEditDialoog& d, QWidget* parent) : QDialog(
     QWidget* veld = d_.FoutVeld == "KMLFile"     ? static_cast<QWidget*>(KMLFileEdit)
                     : d_.FoutVeld == "ServerUrl" ? CbxWMSServerUrlEdit
                                                  : CbxLayerEdit;
-    veld->setFocus();
+    FocusRefusedField(veld);
   });
 }
 

@@ -87,8 +87,9 @@ TNetlocatieForm::TNetlocatieForm(TNetlocatieDialoog& logica, QWidget* parent) : 
                     : d_.FoutVeld == "X"              ? GXEdit
                     : d_.FoutVeld == "Y"              ? GYEdit
                     : d_.FoutVeld == "Netwerkbestand" ? NetwerkbestandEdit
+                    : d_.FoutVeld == "Tabblad"        ? static_cast<QWidget*>(cbxTabbladNaam)
                                                       : OmschrijvingEdit;
-    veld->setFocus();
+    FocusRefusedField(veld);
   });
   OmschrijvingEdit->setFocus();
 }

@@ -22,7 +22,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <future>
+#include <tuple>
 
+#include "core/windows/editors/bedieningen.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
@@ -204,7 +206,7 @@ TRoutaraOpties::TRoutaraOpties(TRoutaraOptiesDialoog& d, QWidget* parent) : QDia
   mappen->setObjectName("DirectoriesTabSheet");
   auto* mv = new QVBoxLayout(mappen);
   auto mapRij = [&](QFormLayout* fl, QWidget* ouder, const char* caption, const char* naam, std::string& waarde,
-                    const char* knop, const char* titel) {
+                    const char* knop, const char* titel, const char* speekNaam) {
     auto* w = new QWidget(ouder);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
@@ -216,9 +218,9 @@ TRoutaraOpties::TRoutaraOpties(TRoutaraOptiesDialoog& d, QWidget* parent) : QDia
     h->addWidget(e, 1);
     h->addWidget(b);
     fl->addRow(QT(caption), w);
-    connect(b, &QPushButton::clicked, this, [e, t = std::string(titel)] {
+    connect(b, &QPushButton::clicked, this, [e, t = std::string(titel), speekNaam] {
       std::string map = e->text().toStdString();
-      if (UI().ChooseFolder(Vertaal(t), map)) e->setText(QS(map));
+      if (UI().ChooseFolder(Vertaal(t), map) && GekozenPadBewaarbaar(map, speekNaam)) e->setText(QS(map));
     });
     // Leaving the field with a folder that is not there says so; the text stays.
     connect(e, &QLineEdit::editingFinished, this, [e] {
@@ -230,16 +232,16 @@ TRoutaraOpties::TRoutaraOpties(TRoutaraOptiesDialoog& d, QWidget* parent) : QDia
   auto* lokaal = new QGroupBox(QT("Lokale cache"), mappen);
   auto* lf = new QFormLayout(lokaal);
   mapRij(lf, lokaal, "Kaartdata", "MapTileCacheEdit", d_.MapTileCache, "MapBrowseButton",
-         "Selecteer lokale kaart cache");
+         "Selecteer lokale kaart cache", "Kaartdata lokale cache");
   mapRij(lf, lokaal, "Fotodata", "FotoMapDataEdit", d_.FotoDataMap, "FotoBrowseButton",
-         "Selecteer lokale foto cache");
+         "Selecteer lokale foto cache", "Fotodata lokale cache");
   mv->addWidget(lokaal);
   auto* netwerk = new QGroupBox(QT("Netwerk cache"), mappen);
   auto* nf = new QFormLayout(netwerk);
   mapRij(nf, netwerk, "Kaartdata", "MapTileCache2Edit", d_.MapTileCache2, "Map2BrowseButton",
-         "Selecteer kaart cache op netwerkschijf");
+         "Selecteer kaart cache op netwerkschijf", "Kaartdata netwerk cache");
   mapRij(nf, netwerk, "Fotodata", "FotoMapData2Edit", d_.FotoDataMap2, "Foto2BrowseButton",
-         "Selecteer foto tile cache op netwerkschijf");
+         "Selecteer foto tile cache op netwerkschijf", "Fotodata netwerk cache");
   mv->addWidget(netwerk);
   mv->addStretch(1);
   PageControl1->addTab(mappen, QT("Bestandslokaties"));
@@ -334,6 +336,28 @@ void TRoutaraOpties::Schakel() {
 
 void TRoutaraOpties::OK() {
   if (!MouseOverMargeDoubleEdit->CheckValue()) return;  // said; the dialog stays
+  // The settings file keeps every text in its code page: a character it lacks would come back
+  // as "?", another server, user or folder. The password goes to the store, which holds any. A
+  // field the user cannot reach now (the proxy of another system, the photo service's page of
+  // another) keeps what the file gave, and its writing says it.
+  TOkGang gang;
+  if (Ed_proxy->isEnabled())
+    gang.Bewaarbaar(Ed_proxy->text().toStdString(), "Proxy", static_cast<QWidget*>(Ed_proxy));
+  const bool extra = PageControl2->isTabVisible(1);
+  for (const auto& [naam, caption, opExtra] :
+       {std::tuple{"ServerURLEdit", "Server URL", true}, {"UserNameEdit", "Gebruikersnaam", true},
+        {"FlashAPIEdit", "Flash API", true}, {"RecordingWFSEdit", "Service cyclorama's", true},
+        {"WMSServerEdit", "Service WMS luchtfoto's", true}, {"WMSLayerEdit", "Layer", true},
+        {"MapTileCacheEdit", "Kaartdata lokale cache", false}, {"FotoMapDataEdit", "Fotodata lokale cache", false},
+        {"MapTileCache2Edit", "Kaartdata netwerk cache", false}, {"FotoMapData2Edit", "Fotodata netwerk cache", false}}) {
+    if (opExtra && !extra) continue;
+    QLineEdit* e = Velden.at(naam);
+    gang.Bewaarbaar(e->text().toStdString(), caption, static_cast<QWidget*>(e));
+  }
+  if (!gang.Ok()) {
+    FocusRefusedField(static_cast<QWidget*>(const_cast<void*>(gang.FoutVeld)));
+    return;
+  }
   d_.KwaliteitIndex = ComboBoxKwaliteit->currentIndex();
   d_.TekstZoomLevel = TrackBarZoomLevelTekst->value();
   d_.MofZoomLevel = TrackBarZoomLevelMof->value();

@@ -3,6 +3,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QPainter>
 #include <QtGui/QOpenGLContext>
@@ -22,7 +23,9 @@
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/vlakken.h"
 #include "gui/qtekst.h"
+#include "platform/cp1252.h"
 #include "platform/envfile.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -228,10 +231,10 @@ QMatrix4x4 Matrix(const TMatrix4& m) {
   return QMatrix4x4(m.data()).transposed();
 }
 
-// The font picture: 16 by 8 cells of 64 pixels, each character of the cell table in white
-// on transparent, in the bundled sans-serif face.
-QImage LetterBeeld() {
-  QImage img(1024, 512, QImage::Format_RGBA8888);
+}  // namespace
+
+QImage KaartLetterBeeld() {
+  QImage img(1024, 1024, QImage::Format_RGBA8888);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -240,15 +243,29 @@ QImage LetterBeeld() {
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  for (int code = 32; code < 256; ++code) {
-    const int32_t c = GlyphCel(static_cast<uint8_t>(code));
-    if (c == 0) continue;
+  for (int code = 33; code < 256; ++code) {
+    const std::string teken = Cp1252ToUtf8(std::string(1, static_cast<char>(code)));
+    std::size_t i = 0;
+    const int32_t c = GlyphCel(Utf8DecodeAt(teken, i));
+    if (c != code) continue;  // a control character: blank
     const QRect cel((c % 16) * 64, (c / 16) * 64, 64, 64);
-    p.drawText(cel.adjusted(2, 0, 0, -4), Qt::AlignLeft | Qt::AlignBottom, QString(QChar(code)));
+    const QString t = QString::fromStdString(teken);
+    // A glyph wider than its cell ("W", "‰", "—") is drawn narrower: none reaches into the
+    // next cell, which a label of that character would show.
+    const int breedte = QFontMetrics(f).horizontalAdvance(t);
+    const double smal = breedte > 62 ? 62.0 / breedte : 1.0;
+    p.save();
+    p.setClipRect(cel);
+    p.translate(cel.left() + 2, cel.top());
+    p.scale(smal, 1);
+    p.drawText(QRectF(0, 0, 62 / smal, 60), Qt::AlignLeft | Qt::AlignBottom, t);
+    p.restore();
   }
   p.end();
   return img;
 }
+
+namespace {
 
 // The icon picture: one 64-pixel cell per icon in a row. Buttons are white keys with a dark
 // symbol (the key takes the button colour); the panel's icons are white shapes with a dark rim.
@@ -383,7 +400,7 @@ void TGLKaart::initializeGL() {
     if (ContextGereed) ContextGereed();
     return;
   }
-  gl_->letters = std::make_unique<QOpenGLTexture>(LetterBeeld(), QOpenGLTexture::DontGenerateMipMaps);
+  gl_->letters = std::make_unique<QOpenGLTexture>(KaartLetterBeeld(), QOpenGLTexture::DontGenerateMipMaps);
   gl_->letters->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
   gl_->letters->setWrapMode(QOpenGLTexture::ClampToEdge);
   // The heat map and the glow need framebuffer objects and their two programs; without them

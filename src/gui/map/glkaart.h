@@ -16,6 +16,10 @@ namespace wexa {
 
 class TKaartVenster;
 
+// The map's font picture: 16 by 16 cells of 64 pixels, every character of the files' code page
+// in the cell GlyphCel gives it, white on transparent in the bundled sans-serif face.
+QImage KaartLetterBeeld();
+
 class TGLKaart : public QOpenGLWidget, public TScenePoort {
  public:
   // tegel gives the picture of a grid unit, or nullptr while it has none.

@@ -725,8 +725,7 @@ void TBeveiligingenForm::Teken() {
 void TBeveiligingenForm::Afdrukken() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  QPrintDialog dialoog(&printer, this);
-  if (dialoog.exec() != QDialog::Accepted) return;
+  if (!ChoosePrinter(printer, this)) return;
   PrintOnChosenPrinter(printer, [this](QPrinter& printed) {
     QPainter p;
     if (!p.begin(&printed)) {

@@ -410,8 +410,7 @@ void TDetailInfoForm::CopyPanelToClipboard() {
 
 std::function<bool(QPrinter&, QWidget*)>& TDetailInfoForm::PrinterKeuze() {
   static std::function<bool(QPrinter&, QWidget*)> keuze = [](QPrinter& printer, QWidget* ouder) {
-    QPrintDialog dialoog(&printer, ouder);
-    return dialoog.exec() == QDialog::Accepted;
+    return ChoosePrinter(printer, ouder);
   };
   return keuze;
 }

@@ -106,8 +106,7 @@ void TDetailGrafiekForm::CopyChartToClipboard() {
 
 void TDetailGrafiekForm::PrintChart() {
   QPrinter printer;
-  QPrintDialog dialoog(&printer, this);
-  if (dialoog.exec() != QDialog::Accepted) return;
+  if (!ChoosePrinter(printer, this)) return;
   PrintOnChosenPrinter(printer, [this](QPrinter& p) {
     QPainter painter;
     if (!painter.begin(&p)) return false;

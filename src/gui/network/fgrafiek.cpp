@@ -443,8 +443,7 @@ QImage TGrafiekForm::Afbeelding() {
 void TGrafiekForm::Afdrukken() {
   if (!ActiveChart()) return;
   QPrinter printer;
-  QPrintDialog dialoog(&printer, this);
-  if (dialoog.exec() == QDialog::Accepted) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return PrintOn(p); });
+  if (ChoosePrinter(printer, this)) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return PrintOn(p); });
 }
 
 bool TGrafiekForm::PrintOn(QPrinter& printer) {
@@ -742,8 +741,7 @@ void TBetrouwbaarheidGrafiekForm::Kopieer() {
 void TBetrouwbaarheidGrafiekForm::Afdrukken() {
   if (!PageControl->isTabVisible(PageControl->currentIndex())) return;
   QPrinter printer;
-  QPrintDialog dialoog(&printer, this);
-  if (dialoog.exec() == QDialog::Accepted) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return PrintOn(p); });
+  if (ChoosePrinter(printer, this)) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return PrintOn(p); });
 }
 
 bool TBetrouwbaarheidGrafiekForm::PrintOn(QPrinter& printer) {

@@ -565,14 +565,16 @@ void TNetwerkForm::VulContextMenu(QMenu& menu) {
       menu.addSeparator();
       QAction* a = menu.addAction(QS(caption), this, [this, punt] {
         QPrinter printer;
-        QPrintDialog d(&printer, this);
-        d.setWindowTitle(QT("Kaartblad afdrukken"));
-        // "Alles" prints every object of the map sheet, "Selectie" only the selected ones.
-        d.setOption(QAbstractPrintDialog::PrintSelection, venster_->SomeSelected());
-        d.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        d.setPrintRange(QAbstractPrintDialog::AllPages);
-        if (d.exec() != QDialog::Accepted) return;
-        KaartbladAfdrukken(printer, punt, d.printRange() != QAbstractPrintDialog::Selection);
+        const bool selectie = venster_->SomeSelected();
+        if (!ChoosePrinter(printer, this, [selectie](QPrintDialog& d) {
+              d.setWindowTitle(QT("Kaartblad afdrukken"));
+              // "Alles" prints every object of the map sheet, "Selectie" only the selected ones.
+              d.setOption(QAbstractPrintDialog::PrintSelection, selectie);
+              d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+              d.setPrintRange(QAbstractPrintDialog::AllPages);
+            }))
+          return;
+        KaartbladAfdrukken(printer, punt, printer.printRange() != QPrinter::Selection);
       });
       a->setObjectName("PMPrintKaartblad");
     }

@@ -543,10 +543,13 @@ TFTPForm::TFTPForm(QWidget* parent) : QDialog(parent) {
   auto* lay = new QVBoxLayout(this);
   auto* rijen = new QFormLayout;
   HostEdit = new QLineEdit;
+  HostEdit->setObjectName("HostEdit");
   UsernameEdit = new QLineEdit;
+  UsernameEdit->setObjectName("UsernameEdit");
   PasswordEdit = new QLineEdit;
   PasswordEdit->setEchoMode(QLineEdit::Password);
   PathEdit = new QLineEdit;
+  PathEdit->setObjectName("PathEdit");
   HostEdit->setMinimumWidth(260);
   rijen->addRow(QT("Host"), HostEdit);
   rijen->addRow(QT("Gebruikersnaam"), UsernameEdit);
@@ -571,6 +574,16 @@ void TFTPForm::GetOut(std::string& host, std::string& gebruiker, std::string& wa
   gebruiker = UsernameEdit->text().toStdString();
   wachtwoord = PasswordEdit->text().toStdString();
   pad = PathEdit->text().toStdString();
+}
+
+void TFTPForm::accept() {
+  // The desktop file keeps them for the next upload: a character it cannot hold would make
+  // another host, user or folder of them. The password is kept protected and holds any.
+  TOkGang gang;
+  gang.Bewaarbaar(HostEdit->text().toStdString(), "Host", static_cast<QWidget*>(HostEdit));
+  gang.Bewaarbaar(UsernameEdit->text().toStdString(), "Gebruikersnaam", static_cast<QWidget*>(UsernameEdit));
+  gang.Bewaarbaar(PathEdit->text().toStdString(), "Pad", static_cast<QWidget*>(PathEdit));
+  TItemForm::RondOkAf(*this, gang);
 }
 
 void TFTPForm::showEvent(QShowEvent* event) {

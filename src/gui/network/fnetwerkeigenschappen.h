@@ -172,6 +172,7 @@ class TFTPForm : public QDialog {
   QPushButton* OKButton = nullptr;
 
  protected:
+  void accept() override;
   void showEvent(QShowEvent* event) override;
 };
 

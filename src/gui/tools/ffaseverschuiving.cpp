@@ -17,7 +17,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <filesystem>
+#include <iterator>
+#include <utility>
 
+#include "core/typelib/meldingen.h"
+#include "core/windows/editors/bedieningen.h"
+#include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "gui/tools/rekenhulpen.h"
 #include "gui/print/afdrukbestand.h"
@@ -116,6 +121,15 @@ class TFaseBlad : public QWidget {
 
 QString Klok(int32_t v) { return v < 0 ? QString() : QString::number(ClockText(v)); }
 
+// A text field of the tool as its messages name it: "Naam transformator 1".
+std::string VeldNaam(const char* veld, int k) {
+  return Vertaal(veld) + " " + Vertaal("transformator") + " " + std::to_string(k + 1);
+}
+
+// The text fields of the file's keys, in the order of the window.
+constexpr std::pair<const char*, const char*> kTekstVelden[] = {
+    {"Name", "Naam"}, {"HVUnom", "Unom HS"}, {"LVUnom", "Unom LS"}, {"Description", "Toelichting"}};
+
 template <class W>
 W* Plaats(W* w, int x, int y, int breedte, int hoogte = -1) {
   w->move(x, y);
@@ -172,8 +186,7 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
   bestand->addSeparator();
   bestand->addAction(QT("Afdrukken..."), this, [this] {
     QPrinter printer;
-    QPrintDialog d(&printer, this);
-    if (d.exec() != QDialog::Accepted) return;
+    if (!ChoosePrinter(printer, this)) return;
     PrintOnChosenPrinter(printer, [this](QPrinter& printed) {
       QPainter p;
       if (!p.begin(&printed)) return false;
@@ -392,16 +405,44 @@ bool TFaseVerschuivingForm::Openen(const std::string& pad) {
 
 bool TFaseVerschuivingForm::Opslaan() { return OpslaanAls(fileNaam_); }
 
+bool TFaseVerschuivingForm::TekstenBewaarbaar() {
+  // The file keeps them in its code page: a character it lacks would come back as "?".
+  TOkGang gang;
+  for (int k = 0; k < 2; ++k) {
+    const TKant& s = Kant[k];
+    const QWidget* velden[] = {s.Naam, s.HSUnom, s.LSUnom, s.Toelichting};
+    for (std::size_t i = 0; i < std::size(velden); ++i) {
+      if (velden[i]->isHidden()) continue;  // not written
+      const auto* regel = qobject_cast<const QLineEdit*>(velden[i]);
+      const QString tekst = regel ? regel->text() : s.Toelichting->toPlainText();
+      gang.Bewaarbaar(tekst.toStdString(), VeldNaam(kTekstVelden[i].second, k), velden[i]);
+    }
+  }
+  if (gang.Ok()) return true;
+  FocusRefusedField(static_cast<QWidget*>(const_cast<void*>(gang.FoutVeld)));
+  return false;
+}
+
 bool TFaseVerschuivingForm::OpslaanAls(const std::string& gekozen) {
+  if (!TekstenBewaarbaar()) return false;
   const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, QT("Opslaan fasekleuren en -volgordebestand"),
                                         "PhaseOrder",
                                         "Het bestand is geen fasekleuren en -volgordebestand. Toch opslaan?");
   if (pad.empty()) return false;
-  std::string melding;
-  if (!WriteConfigFile(pad, Gegevens(), melding)) {
-    UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
+  const TCodePageWrite geschreven = WriteConfigFile(pad, Gegevens());
+  if (!geschreven.Written) {
+    UI().MessageDlg(geschreven.Error, TMsgDlgType::mtError, mbOK);
     return false;
   }
+  // What came from a file the window opened rather than from the keyboard.
+  const auto veld = [](const TLackingText& t) {
+    for (int k = 0; k < 2; ++k)
+      for (const auto& [sleutel, naam] : kTekstVelden)
+        if (t.Section == "Transformer" + std::to_string(k + 1) && t.Key == sleutel) return VeldNaam(naam, k);
+    return std::string();
+  };
+  if (const std::string melding = LackingCharactersText(pad, geschreven, veld); !melding.empty())
+    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
   fileNaam_ = pad;
   Modified = false;
   ZetCaption();

@@ -45,6 +45,7 @@ class TFaseVerschuivingForm : public QDialog {
   // A click at x on the bar of phase `fase`, high-voltage or low-voltage side of transformer k.
   void Verbind(int k, bool hs, int32_t x, uint8_t fase);
   bool Openen(const std::string& pad);
+  // Refuses first what the file cannot hold, naming the field, which gets the focus.
   bool OpslaanAls(const std::string& pad);
   bool Opslaan();
   // "Sluiten": asks when changed, then empties; false when the user kept it.
@@ -84,6 +85,9 @@ class TFaseVerschuivingForm : public QDialog {
  private:
   void Zet(const TFaseVolgorde& v);
   void ZetCaption();
+  // True when the file can hold every shown text; else each refusal said and the first refused
+  // field focused.
+  bool TekstenBewaarbaar();
   void PasGekoppeldToe();
   std::array<TFaseTrafo, 2> aansluitingen_{};
   std::string fileNaam_;

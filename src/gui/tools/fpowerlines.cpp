@@ -4,7 +4,6 @@
 #include <QtGui/QDesktopServices>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -27,6 +26,8 @@
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "core/typelib/meldingen.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/main/tabel.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
@@ -279,14 +280,7 @@ TPowerLinesForm::TPowerLinesForm(QWidget* parent) : QDialog(parent) {
   });
   connect(Afbeeldingen, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     QMenu m(this);
-    m.addAction(QT("Toevoegen"), this, [this] {
-      const QString pad = QFileDialog::getOpenFileName(this, "Selecteer afbeeldingsbestand", QString(),
-                                                       "Afbeeldingen (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg)");
-      if (!pad.isEmpty()) {
-        Afbeeldingen->addItem(pad);
-        Afbeeldingen->setCurrentRow(Afbeeldingen->count() - 1);
-      }
-    });
+    m.addAction(QT("Toevoegen"), this, [this] { VoegAfbeeldingToe(); });
     if (Afbeeldingen->currentItem()) {
       m.addAction(QT("Verwijderen"), this, [this] { delete Afbeeldingen->currentItem(); });
       m.addSeparator();
@@ -570,14 +564,31 @@ bool TPowerLinesForm::OpslaanAls(const std::string& gekozen) {
   const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, QT("Opslaan bovengrondse-lijnenbestand"), "PowerLines",
                                         "Het bestand is geen bovengrondse-lijnen-bestand. Toch opslaan?");
   if (pad.empty()) return false;
-  std::string melding;
-  if (!WriteLinesFile(pad, Gegevens(), melding)) {
-    UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
+  const TCodePageWrite geschreven = WriteLinesFile(pad, Gegevens());
+  if (!geschreven.Written) {
+    UI().MessageDlg(geschreven.Error, TMsgDlgType::mtError, mbOK);
     return false;
   }
+  // A picture's path from a file the calculator opened, not chosen here.
+  const auto veld = [](const TLackingText& t) { return t.Section == "Pictures" ? Vertaal("Afbeelding") : std::string(); };
+  if (const std::string melding = LackingCharactersText(pad, geschreven, veld); !melding.empty())
+    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
   fileNaam_ = pad;
   ZetCaption();
   return true;
+}
+
+void TPowerLinesForm::VoegAfbeeldingToe() {
+  TFileChoice keuze;
+  keuze.Title = Vertaal("Selecteer afbeeldingsbestand");
+  keuze.Filter = Vertaal("Afbeeldingen") + " (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg)|" +
+                 "*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.svg";
+  std::vector<std::string> gekozen;
+  // The file keeps the path in its code page: one it cannot hold would lose the picture.
+  if (!UI().ChooseOpenFile(keuze, gekozen) || gekozen.empty() || !GekozenPadBewaarbaar(gekozen.front(), "Afbeelding"))
+    return;
+  Afbeeldingen->addItem(QS(gekozen.front()));
+  Afbeeldingen->setCurrentRow(Afbeeldingen->count() - 1);
 }
 
 void TPowerLinesForm::ToonAfbeelding() {

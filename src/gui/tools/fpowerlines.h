@@ -42,6 +42,9 @@ class TPowerLinesForm : public QDialog {
   bool Opslaan();
   bool OpslaanAls(const std::string& pad);
   void ToonAfbeelding();
+  // "Toevoegen" of the pictures: a picture chosen in the open dialog; one whose path the file
+  // cannot hold is refused.
+  void VoegAfbeeldingToe();
   TLijnenBestand Gegevens();
 
   const std::string& FileNaam() const { return fileNaam_; }

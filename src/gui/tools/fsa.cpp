@@ -179,8 +179,7 @@ TDozevuZuvevovoForm::TDozevuZuvevovoForm(QWidget* parent) : QDialog(parent) {
   });
   connect(afdrukken, &QPushButton::clicked, this, [this] {
     QPrinter printer;
-    QPrintDialog dialoog(&printer, this);
-    if (dialoog.exec() == QDialog::Accepted) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return DrukAf(p); });
+    if (ChoosePrinter(printer, this)) PrintOnChosenPrinter(printer, [this](QPrinter& p) { return DrukAf(p); });
   });
   VoegResultaatKopierenToe(this);
   Grafiek->setChart(new QChart());

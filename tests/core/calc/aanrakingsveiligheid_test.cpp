@@ -178,6 +178,24 @@ TEST(TouchVoltage, AFaultWithoutAWayBackSaysWhatIsMissingThere) {
   }
 }
 
+// A node that nothing joins (added and not yet cabled) has no fault to solve: the run stops and
+// names the place as it names a place without a way back, by its kind and name, without the
+// empty brackets of an ID the node does not have.
+TEST(TouchVoltage, APlaceNothingJoinsStopsTheRunNamedAsTheAdviceNamesIt) {
+  TFeeder f(50.0);
+  TKnooppunt* alone = f.t.Node(0.4);
+  alone->Naam = "Nieuw1";
+  TStringList errors, warnings;
+  EXPECT_FALSE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, Options(), &errors, &warnings, nullptr));
+  ASSERT_EQ(errors.Count(), 2) << errors.Text();
+  EXPECT_EQ(errors[0].rfind("Knooppunt Nieuw1: De foutplaats en alles wat ermee verbonden is hebben geen verbinding "
+                            "met de verre aarde",
+                            0),
+            0u)
+      << errors[0];
+  EXPECT_EQ(errors[1], "! Aanrakingsveiligheid: Fout 1");
+}
+
 TEST(TouchVoltage, AFaultNoProtectionClearsCountsTenSeconds) {
   TFeeder f(300.0);
   f.fuse->ForceDeleted = true;
@@ -356,6 +374,41 @@ TEST(TouchVoltage, TheBundledExampleIsUnsafeOnlyWhereItsDataSay) {
     }
   EXPECT_GT(unsafe, 0);
   EXPECT_GT(safe, 40);
+}
+
+// An induction motor feeds a fault only while a source that keeps its voltage feeds it. A fault to
+// PE at the end of a TN feeder with a single-phase 200 kW motor on L1 there: the feeder's gG 160 A
+// fuse clears it, as it does without the motor, and the motor, cut off from the transformer with
+// the fault, then has no flux to feed it with: after the trip no current flows into the fault
+// (its locked-rotor current, some 2.7 kA, would otherwise be shown flowing there for ever) and
+// nothing stands on PE.
+TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
+  for (const bool motor : {false, true}) {
+    SCOPED_TRACE(motor ? "motor" : "without");
+    TFeeder f(300.0);
+    if (motor) {
+      TASynMot* m = f.t.Add(CreateAsynchronousMotor(f.end), f.end);
+      CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
+      m->AsynMotType->Eenfasig = true;
+      m->Fase = 1;
+      m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
+      m->IaInom = m->AsynMotType->IaInom;
+    }
+    TWexaControl control;
+    control.SingleNodeKardonObject = f.end;
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, control, Options(), &errors, &warnings, nullptr))
+        << errors.Text();
+    ASSERT_NE(f.end->WexaResult, nullptr);
+    const std::vector<TWexaSituatie*>& states = f.end->WexaResult->Situaties;
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states.front()->BevObject, f.fuse);
+    EXPECT_GT(states.front()->Ufout, 20.0);
+    EXPECT_LT(states.back()->Ifout, 1.0);
+    EXPECT_LT(states.back()->Ufout, 1.0);
+    EXPECT_EQ(states.back()->Voelgraadbijdrage, 0.0f);
+    EXPECT_TRUE(f.end->WexaResult->Veilig);
+  }
 }
 
 // The program options and type library the walking connection takes its standard from, for

@@ -23,8 +23,10 @@
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/model/aanmaken.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/resultaten_overig.h"
+#include "core/model/typecopy.h"
 #include "kortsluittestnet.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -562,11 +564,46 @@ TJudged OpenedRing(bool onlyLV) {
   return Judge(*x.net, Many({5, 6, 7}, {0, 1, 2, 3}, 1), station->KortsluitResult, o);
 }
 
+// The same example with L2 and L3 also open at the source end of the cable to MSR Kerkplein:
+// the station hangs on L1 alone, every fault kind runs at the station and at its low-voltage
+// rack.
+TJudged FedOnOnePhase(const std::string& place) {
+  kortsluit_test::TBundledExample x("mv-example");
+  OpenAtFirstEnd(*Named(x.net->TakLijst, "Kerkplein-Molenweg"));
+  for (TTak* b : x.net->TakLijst)
+    if (b->Naam == "Ring Noord veld 4" && b->FirstKnoop->Naam == "OS Rietveld 10 kV") OpenAtFirstEnd(*b);
+  TTak* feeder = Named(x.net->TakLijst, "Ring Noord veld 3");
+  feeder->First_s_L2 = feeder->First_s_L3 = false;
+  TKnooppunt* at = Named(x.net->KnoopLijst, place);
+  at->Selected = true;
+  TKRTControl all = Many({}, {0}, 1);
+  for (int k = 0; k < FaultKindCount; ++k) all.SluitingArray[k] = true;
+  return Judge(*x.net, all, at->KortsluitResult);
+}
+
+// The bundled medium-voltage example on a default run, its compressor at LS-rek Industrieweg
+// as bundled or, switched off, with a synchronous generator of 1 MVA beside it.
+TJudged DefaultRun(const std::string& place, bool generator) {
+  kortsluit_test::TBundledExample x("mv-example");
+  if (generator) {
+    TKnooppunt* rack = Named(x.net->KnoopLijst, "LS-rek Industrieweg");
+    for (TElement* e : rack->ElementLijst)
+      if (GetElementKindCode(e) == ekASynMot) e->Closed = e->_Closed = false;
+    TSyngen* g = CreateSynchronousGenerator(rack);
+    rack->ElementLijst.push_back(g);
+    AddElementPresentation(g, x.net->SheetLijst.at(0))->KnooppuntPresentatie =
+        static_cast<TKnooppuntPresentatie*>(rack->Presentaties.at(0));
+    CopySynchronousGeneratorType(Bundled().Generator1MVA, *g->SyngenType);
+  }
+  return Judge(*x.net, Many({0, 1}, {0}), Named(x.net->KnoopLijst, place)->KortsluitResult);
+}
+
 // A fault that flows and that nothing interrupts within the maximum fault time makes its place
 // unsafe, however weak it is; a fault that cannot flow at the place (a conductor the place
-// lacks or that nothing joins) plays no part; a place that nothing feeds is never safe. Each
-// row is judged by hand here; gG 100 A melts from about 140 A, so a fault below that is never
-// cleared and its place keeps Tk = 999.999 s.
+// lacks or that nothing joins, a loop through no source that keeps its voltage) plays no part;
+// a place that nothing feeds is never safe, with nothing to clear. Each row is judged by hand
+// here; gG 100 A melts from about 140 A, so a fault below that is never cleared and its place
+// keeps Tk = 999.999 s.
 TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
   const auto ttNode = [](double Ra) {
     TScNet n(10.0, 300.0);
@@ -615,11 +652,12 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     n.Fuse(feeder, 1, Bundled().Fuse100);
     return Judge(*n.t.net, Many({0, 1, 2, 4, 5, 6, 16, 19}, {0}), far->KortsluitResult);
   };
-  const auto feedTwice = [] {
+  const auto feedTwice = [](bool bothFused) {
     TScNet n(10.0, 300.0);
     TKnooppunt* far = n.t.Node(0.4);
     n.Fuse(n.Cable(n.lv, far, 100, Bundled().Cable95), 1, Bundled().Fuse100);
-    n.Cable(n.lv, far, 100000, Bundled().Cable95);
+    TKabel* longPath = n.Cable(n.lv, far, 100000, Bundled().Cable95);
+    if (bothFused) n.Fuse(longPath, 1, Bundled().Fuse100);
     return Judge(*n.t.net, Many({1}, {0}), far->KortsluitResult);
   };
   const auto island = [] {
@@ -689,7 +727,10 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       {"single-phase place", singlePhase, true, 0.001, 0.1},
       // Fed also over 100 km of the same cable without protection: once the fuse has cleared
       // its path in milliseconds, the long path goes on feeding L1-N about 4 A.
-      {"node fed a second time over 100 km", feedTwice, false, Never, Never + 0.1},
+      {"node fed a second time over 100 km", [&] { return feedTwice(false); }, false, Never, Never + 0.1},
+      // The same with a gG 100 A on the long path too: its 4 A lie far below the 140 A it
+      // melts from, so the fault goes on through that fuse.
+      {"the same with both paths fused", [&] { return feedTwice(true); }, false, Never, Never + 0.1},
       // No source: nothing flows, and nothing makes it safe.
       {"island", island, false, 0.0, 0.0},
       {"behind a cable with L1-L3 open, N and PE closed", [&] { return behindOpenPhases(false); }, false, 0.0, 0.0},
@@ -702,6 +743,26 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // the only loop would run through the Dyn5 transformer's earthed star point, which passes
       // no earth-fault current to the delta side. No fault flows.
       {"unearthed busbar without cables, L1-PE", unearthedBusbar, true, 0.0, 0.0},
+      // MSR Kerkplein fed on L1 alone from the unearthed source, whose L2 and L3 now reach
+      // nothing: no loop through the station passes through the source's voltage. L1-PE
+      // closes only through cable 1's own capacitance between its core and screen, beside the
+      // fault; L2 and L3 at the station are reached only through the delta winding from L1.
+      // Every kind carries some 0.1 to 0.3 mA of rest and none flows; the station is fed on L1
+      // and nothing there needs clearing.
+      {"MV station fed on L1 only, every kind", [] { return FedOnOnePhase("MSR Kerkplein"); }, true, 0.0, 0.0},
+      // Its delta winding fed on one phase carries no voltage across: the rack behind it is
+      // fed by nothing and unsafe as an island, with nothing to clear (its 3 to 5 mA are rest).
+      {"its LV rack behind the delta", [] { return FedOnOnePhase("LS-rek Kerkplein"); }, false, 0.0, 0.0},
+      // The three-phase fault of 11 kA, 14 kA at the joint, is cleared by VS veld 4's relay in
+      // 0.1 s. The 55 kW compressor behind the station then feeds the fault 26 A alone, which
+      // its own flux cannot keep up once the source is cut off: the fault ends with the trip.
+      {"MSR Industrieweg on a default run", [] { return DefaultRun("MSR Industrieweg", false); }, true, 0.1, 0.1},
+      {"Mof Ring Noord on a default run", [] { return DefaultRun("Mof Ring Noord", false); }, true, 0.1, 0.1},
+      // A synchronous generator of 1 MVA keeps its voltage: xd'' 0.14 at 0.4 kV is 14 ohm seen
+      // from 10 kV, with the 250 kVA transformer's 16 ohm it feeds the fault some 190 A after
+      // the trip, below the relay's 400 A, and nothing clears that.
+      {"MSR Industrieweg with a generator", [] { return DefaultRun("MSR Industrieweg", true); }, false, Never + 0.1,
+       Never + 0.1},
   };
   std::map<std::string, TJudged> judged;
   for (const auto& row : rows) {

@@ -47,6 +47,8 @@ struct TBundledTypes {
   TSmeltveiligheidType Fuse160;
   TSmeltveiligheidType Fuse100;
   TSmeltveiligheidType Fuse400;
+  TSyngenType Generator1MVA;  // 0.4 kV, xd''sat 0.14
+  TASynMotType Motor200kW;    // 0.4 kV, starting current 7 times the rated
 };
 
 inline const TBundledTypes& Bundled() {
@@ -66,6 +68,10 @@ inline const TBundledTypes& Bundled() {
     CopyFuseType(*need(FindFuseTypeByName("gG 160 A"), "gG 160 A"), t.Fuse160);
     CopyFuseType(*need(FindFuseTypeByName("gG 100 A"), "gG 100 A"), t.Fuse100);
     CopyFuseType(*need(FindFuseTypeByName("gG 400 A"), "gG 400 A"), t.Fuse400);
+    CopySynchronousGeneratorType(*need(FindSynchronousGeneratorTypeByName("SG 0,4 kV 1 MVA gasmotor"), "SG 1 MVA"),
+                                 t.Generator1MVA);
+    CopyAsynchronousMotorType(*need(FindAsynchronousMotorTypeByName("ASM 0,4 kV 200 kW 4p IE3"), "ASM 200 kW"),
+                              t.Motor200kW);
     ClearTypeLibrary();
     return t;
   }();

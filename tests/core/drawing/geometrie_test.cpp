@@ -229,6 +229,51 @@ TEST(Routing, WorkedRoutesAndPlaces) {
   FreeProgramOptions();
 }
 
+// B1 a rail at (100, 100), B2 one at (340, 140), both 80 long, and a cable between them as a
+// drag of B2 down left it: level from B1 to 220, down, and on to B2. Where it runs through or
+// along a symbol it keeps its line with the piece between its bends moved the fewest grid steps
+// that keeps off every symbol, else takes the automatic route where that does; where none does,
+// or where it ran clear (of all but what is its own), it stays as it was.
+TEST(Routing, ALineThroughASymbolTakesARouteRoundIt) {
+  const std::vector<TPoint> dragged{{100, 100}, {220, 100}, {220, 140}, {340, 140}};
+  enum TOnTheWay { Nothing, House, NodeOnLast, NodeOnFirst, Wall, OwnFuse };
+  const struct Case {
+    const char* what;
+    TOnTheWay on;
+    std::vector<TPoint> route;
+  } cases[] = {
+      {"nothing on its way", Nothing, dragged},
+      {"its own fuse on it", OwnFuse, dragged},
+      {"a node's symbol with its edge on the last piece: the bend four steps on", NodeOnLast,
+       {{100, 100}, {300, 100}, {300, 140}, {340, 140}}},
+      {"a node's symbol on the first piece, which no bend moved clears: the automatic route", NodeOnFirst,
+       {{100, 120}, {340, 120}}},
+      {"a house connection on the bend and on the straight line: the bend two steps on", House,
+       {{100, 100}, {260, 100}, {260, 140}, {340, 140}}},
+      {"a rail across every way", Wall, dragged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TekenNetwerk t;
+    TKnooppunt* b1 = t.NodeAt(100, 100, ksVerticaal, 4);
+    TKnooppunt* b2 = t.NodeAt(340, 140, ksVerticaal, 4);
+    TTak* cable = t.Branch(tkKabel, b1, b2);
+    TTakPresentatie* p = TekenNetwerk::BranchPresentation(cable);
+    SetBranchCornerPoints(*p, 100, 100, 220, 100, 340, 140, 220, 140);
+    if (c.on == House) t.ElementAt(ekAansluiting, b1, 180, 130);    // its symbol from (180, 110) to (240, 150)
+    if (c.on == NodeOnLast) t.NodeAt(280, 150, ksDichteCirkel, 1);  // from (270, 140) to (290, 160)
+    if (c.on == NodeOnFirst) t.NodeAt(120, 90, ksDichteCirkel, 1);  // from (110, 80) to (130, 100)
+    if (c.on == Wall) t.NodeAt(200, 100, ksVerticaal, 10);          // from 0 to 200 at x 200
+    if (c.on == OwnFuse)
+      static_cast<TSecundairPresentatie*>(t.Secondary(skSmeltVeiligheid, cable, 1)->Presentaties[0])->Grootte = 1;
+    TRouteObstacles symbols(*t.net, t.sheet);
+    EXPECT_EQ(RouteBranchAroundSymbols(*t.net, *cable, *p, symbols), c.route != dragged);
+    std::vector<TPoint> route = Corners(p->FirstHoeken);
+    for (auto h = p->SecHoeken.rbegin(); h != p->SecHoeken.rend(); ++h) route.push_back({(*h)->X, (*h)->Y});
+    EXPECT_EQ(route, c.route);
+  }
+}
+
 TEST(Routing, DirectionSectors) {
   EXPECT_EQ(GetDirectionSector(0, 0, 10, -60), 4);
   EXPECT_EQ(GetDirectionSector(0, 0, -10, 1), 8);

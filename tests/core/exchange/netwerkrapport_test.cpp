@@ -147,12 +147,12 @@ TEST(ReportTextFileTest, LinesAreWrittenInTheCodePageWithCrLf) {
   TStringList lines;
   lines.Add("Geleidertemperatuur : 30 \u00B0C");
   lines.Add("");
-  ASSERT_TRUE(WriteLinesToTextFile(lines, file.string()));
+  ASSERT_TRUE(WriteLinesToTextFile(lines, file.string()).Written);
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(bytes, "Geleidertemperatuur : 30 \xB0" "C\r\n\r\n");
   std::filesystem::remove(file);
-  EXPECT_FALSE(WriteLinesToTextFile(lines, "/no/such/folder/report.txt"));
+  EXPECT_FALSE(WriteLinesToTextFile(lines, "/no/such/folder/report.txt").Written);
 }
 
 // Written straight into its file the report holds the bytes its lines give; a file that cannot
@@ -178,7 +178,7 @@ TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLin
   };
   TStringList lines;
   BuildNetworkReportText(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, lines);
-  ASSERT_TRUE(WriteLinesToTextFile(lines, (dir / "lines.txt").string()));
+  ASSERT_TRUE(WriteLinesToTextFile(lines, (dir / "lines.txt").string()).Written);
   const auto streamed = dir / "streamed.txt";
   ASSERT_TRUE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, streamed.string()));
   EXPECT_EQ(withoutClock(streamed), withoutClock(dir / "lines.txt"));

@@ -2,6 +2,9 @@
 // numbers, and what they read back.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cmath>
 
 #include "core/calc/aanrakingsrun.h"
@@ -454,6 +457,45 @@ TEST(MacroRun, TimeLimitAsksOnceAndNoEndsTheRun) {
   EXPECT_TRUE(r.Output.empty());
   ASSERT_GE(ui.Asked.size(), 1u);
   EXPECT_EQ(ui.Asked[0].Text, "Maximale uitvoeringstijd (optie) bereikt.\nDoorgaan?");
+}
+
+// The user who takes his time in a file dialog or an input prompt the run opened spends his own
+// time, not the macro's: a run of two lines asks nothing about its time limit, however long he
+// took.
+TEST(MacroRun, TimeSpentInTheRunsOwnDialogsDoesNotCountAgainstItsLimit) {
+  const macro_test::TProgramOptionsScope options;
+  ProgramOptions->Macro_MaxTijd = 1;
+  struct TSlowUser : TScriptedUserInterface {
+    bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+      return TScriptedUserInterface::ChooseSaveFile(choice, path);
+    }
+  };
+  struct TSlowAsker : TMacroInputAsker {
+    bool AskMacroInput(const TMacroInputRequest&, TMacroInputAnswer& answer) override {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+      answer.Real = 2;
+      return true;
+    }
+  };
+  for (const bool prompt : {false, true}) {
+    SCOPED_TRACE(prompt ? "input prompt" : "file dialog");
+    TMacroNet n;
+    TSlowUser ui;
+    ui.Strict = false;
+    ui.AnswerSaveFile(false);
+    const TUserInterfaceScope scope(ui);
+    TSlowAsker asker;
+    TMacroHooks hooks;
+    hooks.InputAsker = &asker;
+    const auto r = RunOn(n,
+                         prompt ? "SET(x, 1)\nINPUT(x, 'Hoeveel')\nTEXT('klaar')"
+                                : "TFOPENFORWRITE(1, '/buiten/uit.txt', ';')\nTEXT('klaar')",
+                         hooks);
+    EXPECT_FALSE(r.Report.Cancelled);
+    EXPECT_EQ(r.Output, std::vector<std::string>{"klaar"});
+    for (const auto& asked : ui.Asked) EXPECT_EQ(asked.Text.find("uitvoeringstijd"), std::string::npos) << asked.Text;
+  }
 }
 
 TEST(MacroRun, ALongRunShowsProgressThatCancels) {

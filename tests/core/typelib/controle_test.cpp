@@ -204,6 +204,34 @@ TEST_F(Validators, QuotesAndTextLimits) {
   EXPECT_EQ(free.size(), 100u);
 }
 
+// A text the network file's code page cannot hold is refused by the checks with the character
+// named, and repaired to what a save gives back ("?" in its place); what the code page holds
+// beyond Latin-1 passes as it is.
+TEST_F(Validators, ATextTheCodePageCannotHoldIsRefusedOrRepairedAsASaveGivesItBack) {
+  const struct {
+    const char* Tekst;
+    const char* Melding;
+    const char* Hersteld;
+  } gevallen[] = {
+      {"Kast Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ", "Kast ?ód?"},
+      {"Ra ≈ 0,5 Ω", "Naam bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ", "Ra ? 0,5 ?"},
+      {"Bouw ≥ 3", "Naam bevat het teken \"≥\" (U+2265), dat het bestand niet kan bewaren; ", "Bouw ? 3"},
+      {"Mof Š€Œ ž", "", "Mof Š€Œ ž"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.Tekst);
+    std::string m;
+    std::string naam = g.Tekst;
+    EXPECT_EQ(ValidateNoQuoteName(naam, "Naam", m, false), *g.Melding == '\0');
+    EXPECT_EQ(m, g.Melding);
+    EXPECT_EQ(naam, g.Tekst);
+    m.clear();
+    EXPECT_TRUE(ValidateNoQuoteName(naam, "Naam", m, true));
+    EXPECT_EQ(naam, g.Hersteld);
+    EXPECT_EQ(m, "");
+  }
+}
+
 TEST_F(Validators, EmptyNamesGetRepeatableRandomNumbers) {
   std::string m;
   std::string name = "   ";

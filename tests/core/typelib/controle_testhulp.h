@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/fileformat/leesmeldingen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -15,7 +16,9 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
+#include "core/model/omschrijving.h"
 #include "core/typelib/controle.h"
+#include "core/typelib/meldingen.h"
 #include "platform/locale.h"
 
 namespace wexa::controle_test {
@@ -34,6 +37,25 @@ class CheckTest : public ::testing::Test {
   ~CheckTest() override {
     ClearNetwork(*net);
     FreeNetwork(net);
+  }
+
+  // What a check wrote is, line by line, what the message forms give: the readers say it of the
+  // objects they refuse, and a batch run tells its own result by the same forms.
+  void TearDown() override {
+    static constexpr TMessagePart Bare[] = {messageparts::Faults};
+    std::vector<TMessageForm> lines = CheckMessageForms();
+    lines.push_back(leesmeldingen::CheckFailed);
+    lines.push_back(Bare);
+    const TMessageForms forms(lines, ObjectDescriptionForms(), CheckFaultForms());
+    for (std::size_t from = 0; from < messages.size();) {
+      const std::size_t end = std::min(messages.find("\r\n", from), messages.size());
+      const std::string line = messages.substr(from, end - from);
+      from = end + 2;
+      // A check that passed leaves the description alone, which nobody writes; "unchanged" is a
+      // test's mark of a text a check must leave alone.
+      if (line.ends_with(": ") || line == "unchanged") continue;
+      EXPECT_TRUE(forms.IsLine(line)) << "no form gives " << line;
+    }
   }
 
   TKnooppunt* Node(double unom, const std::string& name = "") {

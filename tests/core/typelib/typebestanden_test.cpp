@@ -71,7 +71,7 @@ TEST_F(TypeFilesTest, TheTypeReadFirstStays) {
                                                   {"VOLTAGE", {{"NAME"}, {"V"}}}});
   const std::string file2 = Write("Types2.xlsx", {{"CABLE", {{"NAME", "UNOM", "R"}, {"K", 0.4, 0.3}, {"M", 0.4, 1}}}});
   LeesTypeBestanden(file1, file2, messages_);
-  EXPECT_EQ(messages_.Lines(), std::vector<std::string>{"Dubbel kabeltype K niet ingelezen."});
+  EXPECT_EQ(messages_.Lines(), std::vector<std::string>{"Dubbel kabeltype K (rij 2 van blad CABLE) niet ingelezen."});
   ASSERT_EQ(CableTypes.size(), 3u);
   EXPECT_EQ(FindCableTypeByName("K")->R, 0.2);
   EXPECT_EQ(LoadedTypeFiles.FileNaam1, file1);

@@ -88,6 +88,36 @@ TEST(MessageBlocksTest, ShowsThirtyLinesAtATime) {
   EXPECT_EQ(script.shown[1].text, "regel 31\r\n");
 }
 
+// The fault texts stand in lists ("a; b; "); shown on their own they read as a sentence, one
+// fault or several. What a writer held as "?" is said with each text's field and characters.
+TEST(MessageTextsTest, FaultsShownOnTheirOwnReadAsASentenceAndLackingCharactersNameTheirField) {
+  std::string een, twee;
+  AppendCodePageText(een, "Naam", "Ł");
+  AppendQuoteText(twee, "Naam");
+  AppendTooSmallText(twee, "Nr", "0", "1");
+  const std::pair<std::string, std::string> zinnen[] = {
+      {een, "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren."},
+      {twee, "Naam bevat quote(s); Nr te klein: 0, minimaal 1."},
+      {"Geen naam ingevuld.", "Geen naam ingevuld."},
+  };
+  for (const auto& [lijst, zin] : zinnen) EXPECT_EQ(AsSentence(lijst), zin);
+  EXPECT_EQ(CodePageRefusal("Regio", "Małopolska"), "Regio bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren.");
+  EXPECT_EQ(CodePageRefusal("Regio", "Noord € Š"), "");
+
+  TCodePageWrite geschreven;
+  geschreven.Written = true;
+  EXPECT_EQ(LackingCharactersText("a.ini", geschreven), "");
+  geschreven.Lacking = {{3, "FTP", "Path", {"Ł", "ź"}}, {7, "", "", {"Ω"}}};
+  EXPECT_EQ(LackingCharactersText("a.ini", geschreven),
+            "a.ini kan deze tekens niet bewaren; het bevat ze als vraagteken: [FTP] Path \"Ł\" (U+0141), \"ź\" "
+            "(U+017A); regel 7 \"Ω\" (U+03A9).");
+  geschreven.More = true;
+  const auto pad = [](const TLackingText& t) { return t.Key == "Path" ? std::string("Pad") : std::string(); };
+  EXPECT_EQ(LackingCharactersText("a.ini", geschreven, pad),
+            "a.ini kan deze tekens niet bewaren; het bevat ze als vraagteken: Pad \"Ł\" (U+0141), \"ź\" (U+017A); "
+            "regel 7 \"Ω\" (U+03A9); ...");
+}
+
 TEST(TypeValidationTest, CheckPrimitives) {
   const TScopedLocaleSettings point(PointLocale());
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -41,6 +41,31 @@ class TypeWorkbookTest : public ::testing::Test {
   TStringList messages_;
 };
 
+// A name the code page of the network files cannot hold is read as they keep it, and said once
+// per name; two names that differ only there make a duplicate whose message gives its row and
+// its name as the workbook holds it. What the code page holds beyond Latin-1 stays as it is.
+TEST_F(TypeWorkbookTest, ANameTheCodePageCannotHoldIsSaidAndItsDuplicateNamedAsTheWorkbookHoldsIt) {
+  const std::vector<Sheet> sheets = {
+      {"Cable",
+       {
+           {"NAME", "UNOM", "R"},
+           {"4x6 Cu XLPE Ω", 0.4, 3.08},
+           {"4x6 Cu XLPE Ω", 0.4, 3.08},  // the same row again: said once
+           {"4x6 Cu XLPE Ψ", 0.4, 1.83},
+           {"4x10 Cu Š€Œ", 0.4, 1.83},
+       }},
+  };
+  ASSERT_TRUE(Read(sheets));
+  EXPECT_EQ(Lines(messages_), (std::vector<std::string>{
+                                  "Kabeltype \"4x6 Cu XLPE Ω\" gelezen als \"4x6 Cu XLPE ?\".",
+                                  "Kabeltype \"4x6 Cu XLPE Ψ\" gelezen als \"4x6 Cu XLPE ?\".",
+                                  "Dubbel kabeltype 4x6 Cu XLPE Ψ (rij 4 van blad Cable) niet ingelezen.",
+                              }));
+  ASSERT_EQ(library_.CableTypes.size(), 2u);
+  EXPECT_EQ(library_.CableTypes[0]->Naam, "4x6 Cu XLPE ?");
+  EXPECT_EQ(library_.CableTypes[1]->Naam, "4x10 Cu Š€Œ");
+}
+
 TEST_F(TypeWorkbookTest, BadCellsAndDuplicatesGiveMessagesAndTheRestIsRead) {
   const Cell none;
   const std::vector<Sheet> sheets = {
@@ -91,7 +116,7 @@ TEST_F(TypeWorkbookTest, BadCellsAndDuplicatesGiveMessagesAndTheRestIsRead) {
   EXPECT_EQ(Lines(messages_), (std::vector<std::string>{
                                   "Geen getal in cel D4 van blad Cable",
                                   "Geen getal in cel F4 van blad Cable",
-                                  "Dubbel kabeltype K1 niet ingelezen.",
+                                  "Dubbel kabeltype K1 (rij 5 van blad Cable) niet ingelezen.",
                                   "Waarde buiten bereik in cel D2 van blad Trafo: 300 (-128 .. 127)",
                                   "Waarde buiten bereik in cel F2 van blad Trafo: 40000 (-32768 .. 32767)",
                                   "Geen waarheidswaarde in cel E2 van blad Fuse",
@@ -186,7 +211,7 @@ TEST_F(TypeWorkbookTest, SheetSpecificRules) {
   };
   ASSERT_TRUE(Read(sheets));
   EXPECT_EQ(Lines(messages_), (std::vector<std::string>{
-                                  "Dubbel nulpuntstransformatortype Z niet ingelezen.",
+                                  "Dubbel nulpuntstransformatortype Z (rij 4 van blad ZIGZAG) niet ingelezen.",
                                   "Waarde buiten bereik in cel C2 van blad ASM: 200 (-128 .. 127)",
                               }));
 

@@ -12,11 +12,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/attributes/rapportdefinities.h"
+#include "core/calc/loadflow.h"
+#include "core/editing/werkwaarden.h"
+#include "core/model/calccontrol.h"
 #include "core/exchange/rapporttestnet.h"
 #include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/openen.h"
@@ -27,6 +31,9 @@
 #include "core/model/options.h"
 #include "core/windows/main/batch.h"
 #include "core/windows/main/batchresultaat.h"
+#include "core/windows/main/batchrapport.h"
+#include "core/model/omschrijving.h"
+#include "core/typelib/meldingen.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "proces.h"
@@ -82,6 +89,16 @@ class BatchModeTest : public ::testing::Test {
   // What an earlier run wrote, as every build writes it: the messages of a network that was not
   // there (a result is written only over a result of the program's own).
   static std::string EarlierResult() { return "Fout bij openen oud.wnf.\r\nHet netwerk bestaat niet.\r\n"; }
+
+  // A run that took the user's document doc.txt under the result's name for none of its own:
+  // status 1 with the reason, and the document as it was.
+  void ExpectDocumentKept(int status, const std::string& err, const std::string& content) const {
+    EXPECT_EQ(status, BatchStopped) << err;
+    EXPECT_NE(err.find("Result file doc.txt is there and is no result of this program; nothing written."),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(Read(Path("doc.txt")) == content) << "replaced";
+  }
 
   fs::path dir_;
 };
@@ -643,17 +660,257 @@ TEST_F(BatchModeTest, AResultIsReplacedOnlyWhenItIsWholeOneTheProgramWrote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     Write(Path("doc.txt"), c.Content);
-    if (c.Mark && ::setxattr(Path("doc.txt").c_str(), "user.wexa", "result", 6, 0) != 0) continue;  // no marks here
+    if (c.Mark && ::setxattr(Path("doc.txt").c_str(), "user.wexa", "result", 6, 0) != 0) {
+      RecordProperty("NotTried", std::string(c.What) + ": this file system keeps no extended attributes");
+      std::cout << "Not tried here (no extended attributes): " << c.What << "\n";
+      continue;
+    }
     const int status = Run("run.ctl", err);
     if (c.Replaced) {
       EXPECT_EQ(status, BatchReportWritten) << err;
       EXPECT_EQ(Read(Path("doc.txt")).rfind("Rapport     : Wexa\r\n", 0), 0u);
     } else {
-      EXPECT_EQ(status, BatchStopped) << err;
-      EXPECT_NE(err.find("Result file doc.txt is there and is no result of this program; nothing written."),
-                std::string::npos)
-          << err;
-      EXPECT_TRUE(Read(Path("doc.txt")) == c.Content) << "replaced";
+      ExpectDocumentKept(status, err, c.Content);
+    }
+  }
+}
+
+// The example with the fuse type of its house connections renamed to one the library lacks and
+// its connections three times over (so that more objects than are named one by one are counted
+// in a line of their own), cut off before its end line.
+std::string FuseTypesUnknownAndCutShort() {
+  std::string text = ReadFileBytes(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf");
+  for (std::size_t at; (at = text.find("'gG 25 A'")) != std::string::npos;) text.replace(at, 9, "'gQ 25 A'");
+  const std::size_t home = text.find("[HOME]\r\n") + 8, end = text.find("[]\r\n", home);
+  const std::string blocks = text.substr(home, end - home);
+  std::string more;
+  for (const int shift : {10, 20}) {
+    // Each connection again under another number at its node: "#1 <node> <number> ...".
+    std::string copy = blocks;
+    for (std::size_t at = 0; (at = copy.find("#1 ", at)) != std::string::npos; at += 3) {
+      if (at > 0 && copy[at - 1] != '\n') continue;
+      const std::size_t number = copy.find(' ', at + 3) + 1, after = copy.find(' ', number);
+      copy.replace(number, after - number, std::to_string(std::stoi(copy.substr(number, after - number)) + shift));
+    }
+    more += copy;
+  }
+  text.insert(end, more);
+  text.erase(text.rfind("*END\r\n"));
+  return text;
+}
+
+// A control file run twice: the second run replaces what the first wrote, with the same status,
+// and keeps the first's result beside it. A network whose fuse types the library lacks and that
+// is cut short (its house connections named as elements are, "[3.1]", and the line that counts
+// the rest), a run whose load flow warns, and a result written by an earlier build in the forms
+// it had then.
+TEST_F(BatchModeTest, ARerunReplacesTheResultItsOwnFirstRunWrote) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("kort.wnf"), FuseTypesUnknownAndCutShort());
+  {
+    lf_test::TLFNet n;
+    TKabel* cable = rapport_test::BuildStationNetwork(n, "Kast 1", "Kabel 1", 500);
+    n.Load(cable->SecKnoop, bgS, 0.07, 0.021, 0.07, 0.021, 0.07, 0.021);
+    TStringList messages;
+    ASSERT_TRUE(SaveNetworkFile(*n.net, Path("zwaar.wnf"), 0, false, &messages)) << messages.Text();
+  }
+  const std::string earlier =
+      "Het netwerkbestand houdt op na de knooppunten, zonder takken of elementen; het is mogelijk afgebroken.\r\n"
+      "Aansluiting Akkerweg mof 1.Akkerweg 1 [3.1]: dubbel nummer;\r\n";
+  const struct {
+    const char* What;
+    const char* Network;
+    int Status;
+    std::vector<std::string> FirstHolds;
+    std::string Before;  // what stands under the result's name before the first run, if anything
+  } cases[] = {
+      {"fuse types the library lacks, cut short", "kort.wnf", BatchNetworkNotLoaded,
+       {"Het netwerkbestand houdt op na sectie [FRAME], zonder zijn slotregel; het is mogelijk afgebroken.\r\n",
+        "Aansluiting Akkerweg mof 1.Akkerweg 1 [3.1]: Smeltveiligheidtype \"gQ 25 A\" staat niet in de "
+        "typebibliotheek; wat het bestand er niet van bewaart, heeft de waarde van een nieuw type: Driefasig.\r\n",
+        "Nog 47 objecten met een type dat de typebibliotheek niet kent.\r\n"},
+       ""},
+      {"a load flow that warns", "zwaar.wnf", BatchReportWithWarnings,
+       {"\r\n! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):"}, ""},
+      {"the report", "net.wnf", BatchReportWritten, {"KNOOPPUNTEN\r\n"}, ""},
+      {"an earlier build's result", "kort.wnf", BatchNetworkNotLoaded, {"[3.1]: Smeltveiligheidtype"}, earlier},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(Path("uit.txt"));
+    fs::remove(Path("uit.~txt"));
+    if (!c.Before.empty()) Write(Path("uit.txt"), c.Before);
+    Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=") + c.Network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    ASSERT_EQ(Run("run.ctl", err), c.Status) << err;
+    const std::string first = Read(Path("uit.txt"));
+    for (const std::string& holds : c.FirstHolds) EXPECT_NE(first.find(holds), std::string::npos) << holds << first;
+    EXPECT_EQ(Run("run.ctl", err), c.Status) << err;
+    EXPECT_NE(err.find("Previous result kept as uit.~txt."), std::string::npos) << err;
+    EXPECT_TRUE(Read(Path("uit.~txt")) == first) << "the first result is not the previous one";
+    EXPECT_EQ(ReportBody(Read(Path("uit.txt"))), ReportBody(first));
+    if (!c.Before.empty()) EXPECT_EQ(first.find(c.Before), std::string::npos) << first;
+  }
+}
+
+// Every line the opener and the readers write of a damaged network, the data checks' among
+// them, is one a rerun tells for the program's own: for each network the lines are written as a
+// run writes them and judged as a rerun judges them.
+TEST_F(BatchModeTest, EveryLineTheReadersWriteIsOneARerunTellsForItsOwn) {
+  InitializeModelGlobals();
+  const std::string example = ReadFileBytes(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf");
+  const auto edited = [&](const std::string& find, const std::string& insert, std::size_t count = 1) {
+    std::string text = example;
+    std::string lines;
+    for (std::size_t i = 0; i < count; ++i) lines += insert;
+    text.insert(text.find(find) + find.size(), lines);
+    return text;
+  };
+  // Every name of a street as a text with an apostrophe ('Akkerweg mof 1' as Akkerweg'mof 1),
+  // which a read reads as a save gives it back: more of them than are said one by one.
+  std::string apostrophes = example;
+  for (const char* street : {" 'Akkerweg ", " 'Beukenlaan ", " 'Dorpsstraat ", " 'Eikenhof ", " 'Lindelaan "})
+    for (std::size_t at = 0; (at = apostrophes.find(street, at)) != std::string::npos;)
+      apostrophes.replace(at + 1, std::string_view(street).size() - 1,
+                          std::string(street + 2, std::string_view(street).size() - 3) + "'");
+  // A node's voltage below its range in a version whose read does not repair it: the data
+  // check's own message.
+  const std::string w70 =
+      "W7.0\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 1 'Blad 1' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n[NODE]\r\n"
+      "#1 1 0 'MS-rail' '' '' -10 1 0 0 0 0 0 0 0 0 0 0 0 0\r\n#9 1 20 0 2 $00000000 1 1 0 10 0 0 0 0 0 0\r\n[]\r\n";
+  std::string fuseTwice = example;
+  {
+    const std::size_t fuse = fuseTwice.find("[FUSE]\r\n") + 8, next = fuseTwice.find("\r\n#1 ", fuse) + 2;
+    std::string copy = fuseTwice.substr(fuse, next - fuse);
+    copy.replace(3, 1, "99");  // another fuse in the first one's field
+    fuseTwice.insert(fuse, copy);
+  }
+  std::vector<std::pair<std::string, std::string>> networks = {
+      {"lines passed over", edited("[NODE]\r\n", "dit is geen regel van een knooppunt\r\n", 103)},
+      {"a number taken twice", edited("[NODE]\r\n", "#1 1 45306 'Dubbel' 'D' 'D' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \r\n")},
+      {"an unknown section", edited("[FUSE]\r\n", "[]\r\n[ONBEKEND]\r\n")},
+      {"cut inside a section", example.substr(0, example.find("\r\n", example.find("[CABLE]") + 200) + 2)},
+      {"texts with an apostrophe", apostrophes},
+      {"a field protected twice", fuseTwice},
+      {"no network", "W7.15\r\nGEEN\r\n"},
+      {"an unknown version", "W9.9\r\nNETWORK\r\n"},
+      {"nothing after the heading", "W7.15\r\nNETWORK\r\n"},
+      {"a check of an older version", w70},
+  };
+  const std::size_t crafted = networks.size();
+  for (const auto& e : fs::directory_iterator(fs::path(testpaths::FixturesDir()) / "hostile"))
+    if (e.path().extension() == ".wnf") networks.emplace_back(e.path().filename().string(), ReadFileBytes(e.path()));
+  const TMessageForms forms(BatchMessageForms(), ObjectDescriptionForms(), CheckFaultForms());
+  for (std::size_t n = 0; n < networks.size(); ++n) {
+    const auto& [what, text] = networks[n];
+    SCOPED_TRACE(what);
+    Write(Path("net.wnf"), text);
+    TNetwerk* net = CreateNetwork();
+    TStringList lines;
+    OpenNetworkFile(*net, Path("net.wnf"), lines);
+    ClearNetwork(*net);
+    FreeNetwork(net);
+    if (n < crafted) EXPECT_FALSE(lines.Empty()) << "said nothing";
+    ASSERT_TRUE(WriteResultLines(lines, Path("berichten.txt")).Written);
+    const TFd f{::open(Path("berichten.txt").c_str(), O_RDONLY | O_CLOEXEC)};
+    if (IsBatchResult(f.fd)) continue;
+    ADD_FAILURE() << "not told for the program's own";
+    for (int i = 0; i < lines.Count(); ++i) EXPECT_TRUE(forms.IsLine(lines[i])) << lines[i];
+  }
+}
+
+// What the load flow says of a network it cannot settle, whose transformer also has a winding it
+// does not calculate, is what a rerun tells for the program's own: its errors as a messages
+// result holds them, its warnings as a report's heading does.
+TEST_F(BatchModeTest, TheLoadFlowsLinesAreOnesARerunTellsForItsOwn) {
+  InitializeModelGlobals();
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  const TMessageForms errors(BatchMessageForms(), ObjectDescriptionForms(), CheckFaultForms());
+  const TMessageForms warnings(LoadFlowWarningForms(), ObjectDescriptionForms(), CheckFaultForms());
+  int said = 0;
+  for (const bool zigzag : {false, true}) {
+    SCOPED_TRACE(zigzag);
+    lf_test::TLFNet n;
+    TKabel* cable = rapport_test::BuildStationNetwork(n, "Kast 1", "Kabel 1", 500);
+    n.Load(cable->SecKnoop, bgS, 0.07, 0.021, 0.07, 0.021, 0.07, 0.021);
+    if (zigzag)
+      for (TTak* b : n.net->TakLijst)
+        if (GetBranchKindCode(b) == tkTrafo && static_cast<TTrafo*>(b)->TrafoType != nullptr)
+          static_cast<TTrafo*>(b)->TrafoType->Schak1 = sZ;
+    TStringList e, w;
+    BerekenLF9(*n.net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &e, &w);
+    for (int i = 0; i < e.Count(); ++i) EXPECT_TRUE(errors.IsLine(e[i])) << e[i];
+    for (int i = 0; i < w.Count(); ++i) EXPECT_TRUE(warnings.IsLine(w[i])) << w[i];
+    said += e.Count() + w.Count();
+  }
+  EXPECT_GE(said, 2) << "the load flow said too little to judge";
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+}
+
+// A document of the user's under the result's name that has the form of a result, or of part of
+// one, stays as it is, with status 1: notes in the messages' form, a report with a note between
+// its rows (wider than the table, or as wide with words in the columns of numbers), a file that
+// looks empty. What no form tells from the program's own, a copy of a report with a row added
+// that keeps to the columns or a number changed, is replaced and kept beside the new result.
+TEST_F(BatchModeTest, ADocumentOfTheUsersInTheFormOfAResultIsNeverLost) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  const std::string report = Read(Path("uit.txt"));
+  // The first row of the nodes, after the table's title, separator, captions, units and dashes.
+  std::size_t row = report.find("KNOOPPUNTEN\r\n");
+  ASSERT_NE(row, std::string::npos) << report;
+  for (int i = 0; i < 5; ++i) row = report.find("\r\n", row) + 2;
+  const std::string firstRow = report.substr(row, report.find("\r\n", row) - row);
+  const std::string dashes = report.substr(report.rfind("\r\n", row - 3) + 2, row - 2 - (report.rfind("\r\n", row - 3) + 2));
+  ASSERT_EQ(firstRow.size(), dashes.size()) << firstRow << "\n" << dashes;
+  const auto withRow = [&](const std::string& added) { return report.substr(0, row) + added + "\r\n" + report.substr(row); };
+  std::string noteAsWide = "Opmerking Jan: alles in orde, nagemeten op de twaalfde";
+  noteAsWide.resize(dashes.size() - 1, ' ');
+  noteAsWide += ' ';
+  std::string added = firstRow;
+  added.replace(0, 16, "Meting Jan 12-11");
+  std::string edited = report;
+  const std::size_t number = edited.find_first_of("123456789", row + 26);
+  edited[number] = edited[number] == '9' ? '8' : static_cast<char>(edited[number] + 1);
+  const struct {
+    const char* What;
+    std::string Content;
+    bool KeptBeside;
+  } cases[] = {
+      {"notes in the messages' form",
+       "Fout bij openen van de vergadering om 10 uur met Piet, zijn voorstel:\r\n"
+       "Knooppunt Thuis [1]: boodschappen halen, melk, brood\r\nKabel Tuin [2]: hek repareren voor zaterdag\r\n",
+       false},
+      {"notes about numbered objects", "Knooppunt 12 [3]: kast vervangen\r\nKabel K7 [9]: nameten in maart\r\n", false},
+      {"an element's number with a note", "Aansluiting Akkerweg mof 1.Akkerweg 1 [3.1]: meter vervangen;\r\n", false},
+      {"a note wider than the table", withRow("Opmerking Jan: deze waarden zijn op 12-11 nagemeten door de aannemer, "
+                                              "de kast is in orde en de meter is vervangen "),
+       false},
+      {"a note as wide as the table", withRow(noteAsWide), false},
+      {"blank lines", "\r\n\r\n\r\n", false},
+      {"blanks", "      \r\n", false},
+      {"zero bytes", std::string(4096, '\0'), false},
+      {"a row added that keeps to the columns", withRow(added), true},
+      {"a number changed", edited, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Write(Path("doc.txt"), c.Content);
+    fs::remove(Path("doc.~txt"));
+    Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=doc.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    const int status = Run("run.ctl", err);
+    if (c.KeptBeside) {
+      EXPECT_EQ(status, BatchReportWritten) << err;
+      EXPECT_NE(err.find("Previous result kept as doc.~txt."), std::string::npos) << err;
+      EXPECT_TRUE(Read(Path("doc.~txt")) == c.Content) << "not kept";
+      EXPECT_EQ(Read(Path("doc.txt")).rfind("Rapport     : Wexa\r\n", 0), 0u);
+    } else {
+      ExpectDocumentKept(status, err, c.Content);
+      EXPECT_FALSE(fs::exists(Path("doc.~txt")));
     }
   }
 }

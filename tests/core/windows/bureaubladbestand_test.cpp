@@ -37,7 +37,7 @@ TEST_F(DesktopFileTest, WhatIsWrittenComesBackAtTheNextStart) {
   DesktopDisplay.Edit.Zichtbaarheid.GeenNotities = true;
   DesktopDisplay.Result.Zichtbaarheid.Geleiderstreepjes = true;
   const std::string file = Path("data/Wexa.dsk");
-  ASSERT_TRUE(WriteDesktopFile(file));
+  ASSERT_TRUE(WriteDesktopFile(file).Written);
   const std::string text = Read(file);
   EXPECT_EQ(text.find("geheim"), std::string::npos) << "the password is never in the clear";
   EXPECT_NE(text.find("File1=/n/a.wnf\r\nFile2=/n/b.wnf\r\nPinned1=0\r\nPinned2=1\r\n"), std::string::npos);
@@ -69,17 +69,17 @@ TEST_F(DesktopFileTest, WhatIsWrittenComesBackAtTheNextStart) {
 TEST_F(DesktopFileTest, TheDesktopFileIsTheUsersAlone) {
   const std::string file = Path("data/Wexa.dsk");
   const auto mode = [&] { return fs::status(file).permissions() & fs::perms::all; };
-  ASSERT_TRUE(WriteDesktopFile(file));
+  ASSERT_TRUE(WriteDesktopFile(file).Written);
   EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-  ASSERT_TRUE(WriteDesktopFile(file));
+  ASSERT_TRUE(WriteDesktopFile(file).Written);
   EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DesktopFileTest, PinnedNetworksBeyondTheFifteenthMoveForward) {
   for (int i = 1; i <= 20; ++i) RecentNetworks.push_back({"/n/" + std::to_string(i) + ".wnf", i == 17});
   const std::string file = Path("Wexa.dsk");
-  ASSERT_TRUE(WriteDesktopFile(file));
+  ASSERT_TRUE(WriteDesktopFile(file).Written);
   const std::string text = Read(file);
   EXPECT_EQ(text.find("/n/15.wnf"), std::string::npos);
   EXPECT_NE(text.find("File16=/n/17.wnf\r\n"), std::string::npos);
@@ -92,7 +92,7 @@ TEST_F(DesktopFileTest, ABlankSetNameErasesTheIniSectionAndKeepsForeignKeys) {
   const std::string file = Path("Wexa.dsk");
   Write(file, "[Ini]\r\nFile=oud\r\n[Mine]\r\nKey=1\r\n");
   ProgramOptions->Naam = " ";
-  ASSERT_TRUE(WriteDesktopFile(file));
+  ASSERT_TRUE(WriteDesktopFile(file).Written);
   const std::string text = Read(file);
   EXPECT_EQ(text.find("[Ini]"), std::string::npos);
   EXPECT_NE(text.find("[Mine]\r\nKey=1\r\n"), std::string::npos);
@@ -127,7 +127,7 @@ TEST_F(DesktopFileTest, TheUploadPasswordGoesToTheSecretStoreWhenThereIsOne) {
   Write(file, "[FTP]\r\nHost=h\r\nPassword=plain old\r\n");
   ReadDesktopFile(file);
   EXPECT_EQ(FtpSettings.Password, "plain old");
-  ASSERT_TRUE(WriteDesktopFile(file));
+  ASSERT_TRUE(WriteDesktopFile(file).Written);
   EXPECT_EQ(Read(file).find("Password"), std::string::npos);
   EXPECT_EQ(opslag.Waarden[FtpWachtwoordNaam], "plain old");
   ReleaseDesktopGlobals();
@@ -136,7 +136,7 @@ TEST_F(DesktopFileTest, TheUploadPasswordGoesToTheSecretStoreWhenThereIsOne) {
 
   opslag.Weigert = true;
   FtpSettings.Password = "nieuw geheim";
-  ASSERT_TRUE(WriteDesktopFile(file));
+  ASSERT_TRUE(WriteDesktopFile(file).Written);
   const std::string tekst = Read(file);
   EXPECT_NE(tekst.find("Password="), std::string::npos);
   EXPECT_EQ(tekst.find("nieuw geheim"), std::string::npos);
@@ -144,6 +144,22 @@ TEST_F(DesktopFileTest, TheUploadPasswordGoesToTheSecretStoreWhenThereIsOne) {
   ReleaseDesktopGlobals();
   ReadDesktopFile(file);
   EXPECT_EQ(FtpSettings.Password, "nieuw geheim");
+}
+
+// Another user's link under the desktop file's name in a folder all may write: the file is not
+// written through it, and the writer's cause comes back to be said.
+TEST_F(DesktopFileTest, AWriteTheWriterRefusesGivesItsCause) {
+  const fs::path shared = Path("gedeeld");
+  fs::create_directories(shared);
+  ::chmod(shared.c_str(), 01777);
+  Write(Path("notes.txt"), "NOTES");
+  fs::create_symlink(Path("notes.txt"), shared / "Wexa.dsk");
+  if (::lchown((shared / "Wexa.dsk").c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  const TCodePageWrite written = WriteDesktopFile((shared / "Wexa.dsk").string());
+  const std::string& why = written.Error;
+  EXPECT_FALSE(written.Written);
+  EXPECT_NE(why.find("een koppeling van een andere gebruiker"), std::string::npos) << why;
+  EXPECT_EQ(Read(Path("notes.txt")), "NOTES");
 }
 
 }  // namespace

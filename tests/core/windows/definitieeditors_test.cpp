@@ -91,7 +91,9 @@ TEST_F(DefinitieEditors, ReportsAreEditedWrittenAndReadBack) {
   e.FormHide();
 
   TStringList fouten;
-  ASSERT_TRUE(WriteReportsFiles(fouten)) << fouten.Text();
+
+  TStringList onbewaard;
+  ASSERT_TRUE(WriteReportsFiles(fouten, onbewaard)) << fouten.Text();
   EXPECT_EQ(Read(alleenLezen_), vooraf) << "a read-only file stays byte for byte";
   FreeUserReports();
   ReadReportsFile(eigen_);
@@ -157,7 +159,8 @@ TEST_F(DefinitieEditors, ViewsKeepTheirHiddenSwitchesAndTheirRules) {
   e.OK();
   e.FormHide();
   TStringList fouten;
-  ASSERT_TRUE(WriteViewsFiles(fouten));
+  TStringList onbewaard;
+  ASSERT_TRUE(WriteViewsFiles(fouten, onbewaard));
   FreeUserViews();
   ReadViewsFile(bestand);
   ASSERT_EQ(UserViews.size(), 2u);

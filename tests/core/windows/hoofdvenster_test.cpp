@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "core/model/options.h"
 #include "core/windows/main/wachtmap.h"
 #include "nepvenster.h"
+#include "platform/envfile.h"
 #include "platform/uifake.h"
 #include "platform/vertaal.h"
 #include "testpaths.h"
@@ -252,21 +254,28 @@ TEST(Hoofdvenster, OptionSetNamesAllowAPlainSet) {
 
 TEST_F(HoofdvensterTest, ConfigurationFileIsWrittenOnlyWhenThereIsSomethingToKeep) {
   const std::string cfg = Map("Wexa.cfg");
-  ASSERT_TRUE(SchrijfConfiguratie(cfg, "  ", ""));
+  ASSERT_TRUE(SchrijfConfiguratie(cfg, "  ", "").Written);
   EXPECT_FALSE(fs::exists(cfg));
-  ASSERT_TRUE(SchrijfConfiguratie(cfg, " %HOME%/w ", "/s"));
+  ASSERT_TRUE(SchrijfConfiguratie(cfg, " %HOME%/w ", "/s").Written);
   std::string start, set;
   LeesConfiguratie(cfg, start, set);
   EXPECT_EQ(start, "%HOME%/w");
   EXPECT_EQ(set, "/s");
-  ASSERT_TRUE(SchrijfConfiguratie(cfg, "", ""));
+  ASSERT_TRUE(SchrijfConfiguratie(cfg, "", "").Written);
   LeesConfiguratie(cfg, start, set);
   EXPECT_EQ(start + set, "");
   EXPECT_TRUE(fs::exists(cfg));
-  EXPECT_FALSE(SchrijfConfiguratie(Map("geen/map/Wexa.cfg"), "a", ""));
+  EXPECT_FALSE(SchrijfConfiguratie(Map("geen/map/Wexa.cfg"), "a", "").Written);
   EXPECT_EQ(MapBestaatNietWaarschuwing(" "), "");
   EXPECT_EQ(MapBestaatNietWaarschuwing(Map()), "");
   EXPECT_EQ(MapBestaatNietWaarschuwing(" /geen/map "), "/geen/map bestaat niet.");
+  // "~/" as the settings read it: the home folder.
+  fs::create_directories(PathFromUtf8(Map("Łódź")));
+  const std::string thuis = EnvironmentVariable("HOME");
+  setenv("HOME", Map().c_str(), 1);
+  EXPECT_EQ(MapBestaatNietWaarschuwing("~/Łódź"), "");
+  EXPECT_EQ(MapBestaatNietWaarschuwing("~/Łódź/set"), "~/Łódź/set bestaat niet.");
+  setenv("HOME", thuis.c_str(), 1);
 }
 
 TEST_F(HoofdvensterTest, OptionsChangeReachesEveryWindowAndIsWritten) {
@@ -295,15 +304,15 @@ TEST_F(HoofdvensterTest, OptionsChangeReachesEveryWindowAndIsWritten) {
   EXPECT_NE(ui.Asked[0].Text.find("Fout bij schrijven naar"), std::string::npos);
 
   // An option that holds what the file's code page lacks (a settings file in UTF-8 gave it):
-  // written as "?", and said with the characters.
+  // written as "?", and said with its key and the characters.
   ProgramOptions->OptieFileNaam = Map("Wexa.ini");
   ProgramOptions->Wexa_DefaultKnooppuntSetNaam[2] = "Kast Łódź";
   ui.AnswerMessage(mrOk);
   NaOptiesDialoog(h, voor, TOptieWijziging{});
   ASSERT_EQ(ui.Asked.size(), 2u);
   EXPECT_EQ(ui.Asked[1].Text, Map("Wexa.ini") +
-                                  " kan deze tekens niet bewaren; het bevat ze als vraagteken: \"Ł\" (U+0141), "
-                                  "\"ź\" (U+017A).\nIn deze sessie gelden de opties zoals ze getypt zijn.");
+                                  " kan deze tekens niet bewaren; het bevat ze als vraagteken: [Wexa] Node_Name2 "
+                                  "\"Ł\" (U+0141), \"ź\" (U+017A).\nIn deze sessie gelden de opties zoals ze getypt zijn.");
   EXPECT_EQ(ProgramOptions->Wexa_DefaultKnooppuntSetNaam[2], "Kast Łódź");
   FreeProgramOptions();
 }

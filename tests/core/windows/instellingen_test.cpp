@@ -113,7 +113,7 @@ TEST_F(SettingsTest, SettingsOfAnotherUserInTheCurrentFolderAreNotTaken) {
   Write((gedeeld / "WexaViews.ini").string(), "[Views]\r\nAanvaller=1\r\n");
   const fs::path was = fs::current_path();
   fs::current_path(gedeeld);
-  std::vector<std::string> passedOver;
+  std::vector<TPassedOverSettings> passedOver;
   bool locks = true;
   std::string backup, host;
   for (const bool theirs : {true, false}) {
@@ -153,13 +153,31 @@ TEST_F(SettingsTest, SettingsOfAnotherUserInTheCurrentFolderAreNotTaken) {
   InitSettings();
   SettingsFileOpening = nullptr;
   EXPECT_FALSE(ProgramOptions->NFProtection);
-  EXPECT_NE(std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), "Wexa.ini"), SettingsPassedOver.end());
+  EXPECT_NE(std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), TPassedOverSettings{"Wexa.ini", TOwnFile::Other}),
+            SettingsPassedOver.end());
+  FinalizeSettings();
+  // The user's own link under the options' name is not followed there either, and is named a
+  // link, not another user's.
+  fs::remove(options);
+  Write(Path("mijn.ini"), "[Editor]\r\nNFprotection=1\r\n");
+  fs::create_symlink(Path("mijn.ini"), options);
+  FreshOptions();
+  InitSettings();
+  EXPECT_FALSE(ProgramOptions->NFProtection);
+  EXPECT_NE(std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), TPassedOverSettings{"Wexa.ini", TOwnFile::Link}),
+            SettingsPassedOver.end());
+  EXPECT_NE(SettingsPassedOverNote().find("Instellingen die een koppeling zijn niet gelezen: Wexa.ini."), std::string::npos)
+      << SettingsPassedOverNote();
+  const std::vector<std::string> lines = SettingsPassedOverLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Settings file Wexa.ini in the current folder is a link and was not read."),
+            lines.end());
   FinalizeSettings();
   fs::current_path(was);
   for (const auto& [variable, value] : {std::pair{"XDG_CONFIG_HOME", config}, {"XDG_DATA_HOME", data}})
     if (value.empty()) ::unsetenv(variable);
     else ::setenv(variable, value.c_str(), 1);
-  EXPECT_EQ(passedOver, (std::vector<std::string>{"Wexa.dsk", "Wexa.ini", "WexaViews.ini"}));
+  EXPECT_EQ(passedOver, (std::vector<TPassedOverSettings>{
+                            {"Wexa.dsk", TOwnFile::Other}, {"Wexa.ini", TOwnFile::Other}, {"WexaViews.ini", TOwnFile::Other}}));
   EXPECT_FALSE(locks);
   EXPECT_NE(backup, Path("aanvaller"));
   EXPECT_EQ(host, "");

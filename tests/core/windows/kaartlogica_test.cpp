@@ -292,7 +292,7 @@ TEST_F(Netlocatiebestand, EveryEntryIsKeptAndWrittenBack) {
     komma.DecimalSeparator = ',';
     komma.ThousandSeparator = '.';
     TScopedLocaleSettings scoped(komma);
-    ASSERT_TRUE(WriteNetlocaties(lijst, f.string()));
+    ASSERT_TRUE(WriteNetlocaties(lijst, f.string()).Written);
   }
   const std::string geschreven = Lees(f);
   EXPECT_NE(geschreven.find("[Andere]"), std::string::npos);  // other sections stay
@@ -315,7 +315,7 @@ TEST_F(Netlocatiebestand, PastTheMaximumTheStationsAreKeptHidden) {
   EXPECT_EQ(ReadNetlocaties(lijst, f.string(), nullptr), 200);
   EXPECT_EQ(lijst.AantalGetoond(), 200);
   EXPECT_EQ(lijst.Stations.size(), 250u);
-  ASSERT_TRUE(WriteNetlocaties(lijst, f.string()));
+  ASSERT_TRUE(WriteNetlocaties(lijst, f.string()).Written);
   EXPECT_NE(Lees(f).find("250=0 'R' 'N' 'S250'"), std::string::npos);
 }
 
@@ -482,7 +482,17 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
       {[&] { d.Naam = "ÄBCD"; }, "Geen regio ingevuld", "Regio"},  // four characters, more bytes
       {[&] { d.Regio = "Noord", d.X = 0; }, "Geen X-coordinaat ingevuld", "X"},
       {[&] { d.X = 155000, d.Y = 0; }, "Geen Y-coordinaat ingevuld", "Y"},
-      {[&] { d.Y = 463000; }, "Geen netwerkbestand ingevuld", "Netwerkbestand"}};
+      {[&] { d.Y = 463000; }, "Geen netwerkbestand ingevuld", "Netwerkbestand"},
+      // Then every text the file keeps in its code page, the character it lacks named.
+      {[&] { d.Netwerkbestand = "/netten/a.wnf", d.TabbladNaam = "Blad Ω"; },
+       "Tabblad bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.", "Tabblad"},
+      {[&] { d.Netwerkbestand = "/netten/Łódź.wnf"; },
+       "Netwerkbestand bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Netwerkbestand"},
+      {[&] { d.Regio = "Małopolska"; }, "Regio bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren.",
+       "Regio"},
+      {[&] { d.Naam = "ŁD"; }, "Korte naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Naam"},
+      {[&] { d.Omschrijving = "Station ≥ 3"; },
+       "Omschrijving bevat het teken \"≥\" (U+2265), dat het bestand niet kan bewaren.", "Omschrijving"}};
   for (const Stap& s : stappen) {
     s.vul();
     ui.AnswerMessage(mrOk);
@@ -491,10 +501,13 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
     EXPECT_EQ(d.FoutVeld, s.veld);
     EXPECT_TRUE(lijst.Stations.empty());
   }
-  d.Netwerkbestand = "/netten/a.wnf";
+  d.Omschrijving = "Station Š€", d.Naam = "ÄBCD", d.Regio = "Noord ž", d.Netwerkbestand = "/netten/a.wnf";
+  d.TabbladNaam = "Blad Œ";
   ASSERT_TRUE(d.OK());
   ASSERT_EQ(lijst.Stations.size(), 1u);
   EXPECT_EQ(lijst.Stations[0]->Naam, "ÄBCD");
+  EXPECT_EQ(lijst.Stations[0]->Omschrijving + "|" + lijst.Stations[0]->RegioCode + "|" + lijst.Stations[0]->TabbladNaam,
+            "Station Š€|Noord ž|Blad Œ");
   // Editing works on the station itself.
   TNetlocatieDialoog e;
   e.SetUp(lijst.Stations[0].get(), lijst, 0, 0, nullptr);

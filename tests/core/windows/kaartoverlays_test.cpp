@@ -265,7 +265,10 @@ TEST_F(LayerEditor, ChecksKeepsTheNameAndBuildsTheTestRequest) {
   const struct {
     std::string url, laag, veld, melding;
   } fouten[] = {{"", "x", "ServerUrl", "Geen server URL ingevuld"},
-                {"https://w.example", " ", "Layer", "Geen layer ingevuld of gekozen"}};
+                {"https://w.example", " ", "Layer", "Geen layer ingevuld of gekozen"},
+                {"https://w.example/≥", "x", "ServerUrl",
+                 "Server URL bevat het teken \"≥\" (U+2265), dat het bestand niet kan bewaren."},
+                {"https://w.example", "Lufo Ω", "Layer", "Layer bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren."}};
   for (const auto& f : fouten) {
     d.ServerUrl = f.url;
     d.LayerTekst = f.laag;

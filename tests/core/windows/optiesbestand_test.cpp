@@ -76,7 +76,7 @@ void GiveDistinctValues(TOptions& o) {
 TEST_F(OptionsFileTest, WrittenOptionsReadBackIntoFreshOptionsWithEveryValue) {
   GiveDistinctValues(*ProgramOptions);
   ProgramOptions->OptieFileNaam = Path("Wexa.ini");
-  ASSERT_TRUE(WriteOptionsFile());
+  ASSERT_TRUE(WriteOptionsFile().Written);
 
   FreshOptions();
   TStringList messages;
@@ -134,7 +134,7 @@ TEST_F(OptionsFileTest, WrittenOptionsReadBackIntoFreshOptionsWithEveryValue) {
 
   // Every written key came back: the options as read write the same file again.
   ProgramOptions->OptieFileNaam = Path("again.ini");
-  ASSERT_TRUE(WriteOptionsFile());
+  ASSERT_TRUE(WriteOptionsFile().Written);
   EXPECT_EQ(Read(Path("again.ini")), Read(Path("Wexa.ini")));
   const std::string text = Read(Path("Wexa.ini"));
   EXPECT_NE(text.find("Hcolor=-1\r\n"), std::string::npos);
@@ -146,7 +146,7 @@ TEST_F(OptionsFileTest, WrittenOptionsReadBackIntoFreshOptionsWithEveryValue) {
 TEST_F(OptionsFileTest, ANewFileHasItsSectionsInTheFixedOrder) {
   ProgramOptions->OptieFileNaam = Path("Wexa.ini");
   ProgramOptions->Variabelen.Add("a=b");
-  ASSERT_TRUE(WriteOptionsFile());
+  ASSERT_TRUE(WriteOptionsFile().Written);
   const std::string text = Read(Path("Wexa.ini"));
   std::size_t last = 0;
   bool first = true;
@@ -274,7 +274,7 @@ TEST_F(OptionsFileTest, ListsGatherFromBothLevels) {
   EXPECT_EQ(o.Kaarten[1]->Y1, 0.0);
   // The map of the settings set is not written into the user's file.
   o.OptieFileNaam = Path("user.ini");
-  ASSERT_TRUE(WriteOptionsFile());
+  ASSERT_TRUE(WriteOptionsFile().Written);
   const std::string text = Read(Path("user.ini"));
   EXPECT_NE(text.find("m1=/a.png;1;2;3;4"), std::string::npos);
   EXPECT_EQ(text.find("/b.png"), std::string::npos);
@@ -287,7 +287,7 @@ TEST_F(OptionsFileTest, WritingKeepsWhatItDoesNotWrite) {
   EXPECT_EQ(ProgramOptions->ToolsInWexa, 7);
   ProgramOptions->ToolsInWexa = 1;
   ProgramOptions->OptieFileNaam = Path("Wexa.ini");
-  ASSERT_TRUE(WriteOptionsFile());
+  ASSERT_TRUE(WriteOptionsFile().Written);
   const std::string text = Read(Path("Wexa.ini"));
   EXPECT_NE(text.find("Tools=7\r\n"), std::string::npos);
   EXPECT_NE(text.find("Own key=mine\r\n"), std::string::npos);
@@ -297,7 +297,7 @@ TEST_F(OptionsFileTest, WritingKeepsWhatItDoesNotWrite) {
 
 TEST_F(OptionsFileTest, WritingIntoAMissingFolderFailsAndChangesNothing) {
   ProgramOptions->OptieFileNaam = Path("no/such/folder/Wexa.ini");
-  EXPECT_FALSE(WriteOptionsFile());
+  EXPECT_FALSE(WriteOptionsFile().Written);
   EXPECT_FALSE(fs::exists(Path("no")));
 }
 

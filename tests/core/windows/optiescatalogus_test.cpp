@@ -207,19 +207,19 @@ TEST_F(OptiesCatalogusTest, TextsTheFilesCannotKeepAreRefusedAtEntry) {
     std::string Melding;
     int32_t Rij = -1, Kolom = -1;
   };
-  const std::string lodz = "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ";
+  const std::string lodz = "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.";
   const TGeval gevallen[] = {
-      {"KnooppuntSetNaam1Edit", "Mof 't Hof", {}, "Naam bevat quote(s); "},
+      {"KnooppuntSetNaam1Edit", "Mof 't Hof", {}, "Naam bevat quote(s)."},
       {"KnooppuntSetNaam2Edit", "Kast Łódź", {}, lodz},
-      {"AansluitingAardingSetNaam3Edit", "TT 't Veld", {}, "Naam bevat quote(s); "},
+      {"AansluitingAardingSetNaam3Edit", "TT 't Veld", {}, "Naam bevat quote(s)."},
       {"AansluitingKabelSetNaam1Edit", "Set 't Veld", {}, ""},
       {"KnooppuntSetNaam1Edit", "Mof Hof", {}, ""},
       {"NWFDirEdit", "/home/łukasz/netten", {},
-       "Netwerkbestanden bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren; "},
-      {"DefaultGroeiAdvStringGrid", "", {{"Groei 't Hof", "2"}, {"", ""}}, "Naam bevat quote(s); ", 0, 0},
+       "Netwerkbestanden bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren."},
+      {"DefaultGroeiAdvStringGrid", "", {{"Groei 't Hof", "2"}, {"", ""}}, "Naam bevat quote(s).", 0, 0},
       {"DefaultPatroonAdvStringGrid", "", {{"Woning", "Profiel 't Hof"}}, ""},
       {"VariabelenStringGrid", "", {{"Aannemer", "'t Bouwbedrijf"}, {"Plaats", "Kraków ≈"}},
-       "Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ", 1, 1},
+       "Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren.", 1, 1},
   };
   for (const TGeval& g : gevallen) {
     SCOPED_TRACE(g.Controle + (" " + g.S));

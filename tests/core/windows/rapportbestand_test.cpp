@@ -79,7 +79,8 @@ TEST_F(ReportsFileTest, DefinitionsGoBackToTheirOwnFilesAndDeletedOnesLeave) {
   made->Lijst(aoTrafo) = {102};
   UserReports.push_back(made);
   TStringList errors;
-  ASSERT_TRUE(WriteReportsFiles(errors)) << errors.Text();
+  TStringList onbewaard;
+  ASSERT_TRUE(WriteReportsFiles(errors, onbewaard)) << errors.Text();
   const std::string text = Read(shared);
   EXPECT_NE(text.find("Mijn rapport=ND:101,111 \r\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("Blijft"), std::string::npos);
@@ -106,7 +107,8 @@ TEST_F(ReportsFileTest, AFileThatCannotBeSavedIsNamedAndTheOthersAreStillSaved) 
   readOnly->ReportFileNaam = Path("other.ini");
   UserReports.push_back(readOnly);
   TStringList errors;
-  EXPECT_FALSE(WriteReportsFiles(errors));
+  TStringList onbewaard;
+  EXPECT_FALSE(WriteReportsFiles(errors, onbewaard));
   EXPECT_EQ(errors.Lines(), std::vector<std::string>{Path("no/folder/WexaReports.ini")});
   EXPECT_NE(Read(Path("WexaReports.ini")).find("B=ND:102 "), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("other.ini")));

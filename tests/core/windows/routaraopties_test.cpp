@@ -110,7 +110,7 @@ TEST_F(RoutaraOpties, ASaveWritesWhatIsReadBackAndKeepsReadOnlyKeys) {
     komma.DecimalSeparator = ',';
     komma.ThousandSeparator = '.';
     TScopedLocaleSettings scoped(komma);
-    ASSERT_TRUE(SaveRZOptions(o, Mappen().Werkmap, kml, wms, nullptr));
+    ASSERT_TRUE(SaveRZOptions(o, Mappen().Werkmap, kml, wms, nullptr).Written);
   }
   const std::string tekst = Lees(ini);
   EXPECT_NE(tekst.find("MouseOverMargeTak=2.5\r\n"), std::string::npos);
@@ -151,7 +151,7 @@ TEST_F(RoutaraOpties, ThePasswordLivesInTheStoreAndNeverInAFile) {
   TRZOptions o;
   LoadRZOptions(o, Mappen(), &opslag);
   EXPECT_EQ(o.CycloMediaPassword, "geheim1");
-  ASSERT_TRUE(SaveRZOptions(o, Mappen().Werkmap, {}, {}, &opslag));
+  ASSERT_TRUE(SaveRZOptions(o, Mappen().Werkmap, {}, {}, &opslag).Written);
   EXPECT_EQ(Lees(ini).find("geheim1"), std::string::npos);
   EXPECT_EQ(Lees(ini).find("CycloMediaPassword"), std::string::npos);
   EXPECT_EQ(opslag.Waarden[RZWachtwoordNaam], "geheim1");
@@ -162,8 +162,8 @@ TEST_F(RoutaraOpties, ThePasswordLivesInTheStoreAndNeverInAFile) {
   // A store that refuses, or none at all: the password stays in memory for the session only.
   opslag.Weigert = true;
   p.CycloMediaPassword = "geheim2";
-  ASSERT_TRUE(SaveRZOptions(p, Mappen().Werkmap, {}, {}, &opslag));
-  ASSERT_TRUE(SaveRZOptions(p, Mappen().Werkmap, {}, {}, nullptr));
+  ASSERT_TRUE(SaveRZOptions(p, Mappen().Werkmap, {}, {}, &opslag).Written);
+  ASSERT_TRUE(SaveRZOptions(p, Mappen().Werkmap, {}, {}, nullptr).Written);
   EXPECT_EQ(Lees(ini).find("geheim2"), std::string::npos);
   EXPECT_EQ(p.CycloMediaPassword, "geheim2");
   // Copying the dialog's fields takes the password and leaves the others.
@@ -179,7 +179,7 @@ TEST_F(RoutaraOpties, ThePasswordLivesInTheStoreAndNeverInAFile) {
 TEST_F(RoutaraOpties, AnUnwritableFileIsReported) {
   fs::create_directories(map / "werk" / "Routara.ini");  // a folder where the file should be
   TRZOptions o;
-  EXPECT_FALSE(SaveRZOptions(o, Mappen().Werkmap, {}, {}, nullptr));
+  EXPECT_FALSE(SaveRZOptions(o, Mappen().Werkmap, {}, {}, nullptr).Written);
 }
 
 }  // namespace

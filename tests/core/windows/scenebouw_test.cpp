@@ -423,20 +423,30 @@ TEST(SceneBouw, VoltageLevelsAndHVDCLinks) {
   EXPECT_EQ(hv.n->HVDCLijst.size(), 2u);
 }
 
+// Every character the files can hold has the cell of its byte in their code page (the names
+// drawn on the map read as they are stored): "Š€Œ" three cells of their own, "Ł" the "?" the
+// files hold in its place, never the "A" of its low byte.
 TEST(SceneGlyphen, FontCellsAndTheBlurKernel) {
   struct Geval {
-    char16_t code;
+    char32_t code;
     int32_t cel;
   };
-  for (const Geval& g : {Geval{u'A', 33}, Geval{u' ', 0}, Geval{u'\u00C4', 95}, Geval{u'\u00FC', 107},
-                         Geval{u'\u0141', 33}, Geval{u'\u00A7', 0}})
-    EXPECT_EQ(GlyphCel(static_cast<uint8_t>(g.code & 0xFF)), g.cel) << int(g.code);
-  const TGlyphRect r = GetGlyphRect(u'\u00C4');  // row 5, column 15
-  EXPECT_FLOAT_EQ(r.uL, 15.0f / 16);
-  EXPECT_FLOAT_EQ(r.vT, 5.0f / 8);
-  EXPECT_FLOAT_EQ(r.uR, 1);
-  EXPECT_FLOAT_EQ(r.vB, 6.0f / 8);
-  // A text in the scene: "Äb" is two quads from cells 95 and 66; a tab neither draws nor
+  for (const Geval& g : {Geval{U'A', 0x41}, Geval{U' ', 0x20}, Geval{U'\t', 0}, Geval{U'\u00C4', 0xC4},
+                         Geval{U'\u00FC', 0xFC}, Geval{U'\u00A7', 0xA7}, Geval{U'\u0160', 0x8A}, Geval{U'\u20AC', 0x80},
+                         Geval{U'\u0152', 0x8C}, Geval{U'\u017E', 0x9E}, Geval{U'\u0141', '?'}, Geval{U'\u03A9', '?'},
+                         Geval{U'\u0081', 0}, Geval{U'\u007F', 0}})
+    EXPECT_EQ(GlyphCel(g.code), g.cel) << int(g.code);
+  const TGlyphRect r = GetGlyphRect(U'\u00C4');  // row 12, column 4
+  EXPECT_FLOAT_EQ(r.uL, 4.0f / 16);
+  EXPECT_FLOAT_EQ(r.vT, 12.0f / 16);
+  EXPECT_FLOAT_EQ(r.uR, 5.0f / 16);
+  EXPECT_FLOAT_EQ(r.vB, 13.0f / 16);
+  // "Š€Œ" in the scene: three quads of three cells.
+  TVertexBytes drie;
+  drie.Formaat = fvfTekstVertex;
+  drie.Stride = sizeof(TTreeVertex);
+  EXPECT_EQ(AddText3D(drie, "\u0160\u20AC\u0152", 0xFF000000, 0, 0, 0, 1, -1), 3);
+  // A text in the scene: "Äb" is two quads from cells 0xC4 and 0x62; a tab neither draws nor
   // advances, a space advances only.
   TVertexBytes t;
   t.Formaat = fvfTekstVertex;
@@ -448,9 +458,9 @@ TEST(SceneGlyphen, FontCellsAndTheBlurKernel) {
     std::memcpy(&v, t.Bytes.data() + i * sizeof(TTreeVertex), sizeof(v));
     return v;
   };
-  EXPECT_FLOAT_EQ(uv(1).u, 15.0f / 16);                 // the top-left corner of cell 95
-  EXPECT_FLOAT_EQ(uv(1).v, 5.0f / 8 + 1.0f / 256);
-  EXPECT_FLOAT_EQ(uv(7).u, 2.0f / 16);                  // cell 66: row 4, column 2
+  EXPECT_FLOAT_EQ(uv(1).u, 4.0f / 16);                  // the top-left corner of cell 0xC4
+  EXPECT_FLOAT_EQ(uv(1).v, 12.0f / 16 + 1.0f / 512);
+  EXPECT_FLOAT_EQ(uv(7).u, 2.0f / 16);                  // cell 0x62: row 6, column 2
   EXPECT_FLOAT_EQ(uv(6).x, 1 + 0.625f * 0.5f);          // b right after the A, the tab skipped
   EXPECT_FLOAT_EQ(uv(12).x, 1 + 3 * 0.625f * 0.5f);     // c after the space
   EXPECT_FLOAT_EQ(uv(0).y, 2 - 0.25f);

@@ -42,7 +42,7 @@ TEST(SleutelbosOpslag, ThePhotoPasswordGoesIntoTheKeyringAndComesBackFromIt) {
   TRZOptions o;
   o.CycloMediaUserName = "fotograaf";
   o.CycloMediaPassword = "luchtfoto: g3heim";
-  ASSERT_TRUE(SaveRZOptions(o, mappen.Werkmap, {}, {}, opslag));
+  ASSERT_TRUE(SaveRZOptions(o, mappen.Werkmap, {}, {}, opslag).Written);
   std::stringstream bestand;
   bestand << std::ifstream(map / "Routara.ini").rdbuf();
   EXPECT_NE(bestand.str().find("fotograaf"), std::string::npos);
@@ -53,7 +53,7 @@ TEST(SleutelbosOpslag, ThePhotoPasswordGoesIntoTheKeyringAndComesBackFromIt) {
   EXPECT_EQ(p.CycloMediaPassword, "luchtfoto: g3heim");
   // Blanked in the options and saved: gone from the keyring too.
   p.CycloMediaPassword.clear();
-  ASSERT_TRUE(SaveRZOptions(p, mappen.Werkmap, {}, {}, opslag));
+  ASSERT_TRUE(SaveRZOptions(p, mappen.Werkmap, {}, {}, opslag).Written);
   EXPECT_FALSE(opslag->Lees(RZWachtwoordNaam).has_value());
   SetGeheimOpslag(voor);
 }

@@ -124,16 +124,18 @@ TEST(Tabel, SavedTextIsCp1252WithCrLf) {
   t.AddCell(0, 0, "Knooppunt µ");
   t.AddCell(1, 0, "1,5");
   const std::string bestand = (map / "t.txt").string();
-  std::string fout;
-  ASSERT_TRUE(BewaarRasterAlsTekst(VulRaster(t), t.Beschrijving, bestand, fout)) << fout;
+  const TCodePageWrite geschreven = BewaarRasterAlsTekst(VulRaster(t), t.Beschrijving, bestand);
+  ASSERT_TRUE(geschreven.Written) << geschreven.Error;
+  EXPECT_TRUE(geschreven.Lacking.empty());
   std::ifstream in(bestand, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   EXPECT_EQ(ss.str(), "Overzicht\r\n\r\nNaam\tStroom\r\n\tA\r\nKnooppunt \xB5\t1,5\r\n");
 
   // A folder that does not exist: a message, and nothing written.
-  EXPECT_FALSE(BewaarRasterAlsTekst(VulRaster(t), t.Beschrijving, (map / "geen" / "t.txt").string(), fout));
-  EXPECT_FALSE(fout.empty());
+  const TCodePageWrite niet = BewaarRasterAlsTekst(VulRaster(t), t.Beschrijving, (map / "geen" / "t.txt").string());
+  EXPECT_FALSE(niet.Written);
+  EXPECT_FALSE(niet.Error.empty());
   EXPECT_FALSE(fs::exists(map / "geen"));
 }
 

@@ -63,7 +63,8 @@ TEST_F(ViewsFileTest, AViewWrittenAndReadBackIntoAFreshViewHasTheSameValues) {
     else written->*f.Number = f.Max;
   }
   TStringList errors;
-  ASSERT_TRUE(WriteViewsFiles(errors)) << errors.Text();
+  TStringList onbewaard;
+  ASSERT_TRUE(WriteViewsFiles(errors, onbewaard)) << errors.Text();
   std::map<std::string_view, int> expected;
   for (const TViewField& f : ViewFields())
     expected[f.Naam] = f.Switch != nullptr ? int(written->*f.Switch) : int(written->*f.Number);
@@ -147,7 +148,8 @@ TEST_F(ViewsFileTest, ViewsGoBackToTheirOwnFilesAndDeletedOnesLeave) {
   TView* readOnly = AddView("Alleen lezen", Path("other/WexaViews.ini"));
   readOnly->ReadOnly = true;
   TStringList errors;
-  ASSERT_TRUE(WriteViewsFiles(errors)) << errors.Text();
+  TStringList onbewaard;
+  ASSERT_TRUE(WriteViewsFiles(errors, onbewaard)) << errors.Text();
 
   const std::string sharedText = Read(shared);
   EXPECT_NE(sharedText.find("Zelfde=100001000 "), std::string::npos) << sharedText;
@@ -164,7 +166,8 @@ TEST_F(ViewsFileTest, AFileThatCannotBeSavedIsNamedAndTheOthersAreStillSaved) {
   AddView("A", Path("no/folder/WexaViews.ini"))->EditKnooppuntID = true;
   AddView("B", Path("WexaViews.ini"))->EditKnooppuntID = true;
   TStringList errors;
-  EXPECT_FALSE(WriteViewsFiles(errors));
+  TStringList onbewaard;
+  EXPECT_FALSE(WriteViewsFiles(errors, onbewaard));
   EXPECT_EQ(errors.Lines(), std::vector<std::string>{Path("no/folder/WexaViews.ini")});
   EXPECT_FALSE(fs::exists(Path("no")));
   EXPECT_NE(Read(Path("WexaViews.ini")).find("B=100000000 "), std::string::npos);
@@ -178,7 +181,8 @@ TEST_F(ViewsFileTest, AReadOnlyFileGivesReadOnlyViews) {
   ASSERT_EQ(UserViews.size(), 1u);
   EXPECT_TRUE(UserViews[0]->ReadOnly);
   TStringList errors;
-  EXPECT_TRUE(WriteViewsFiles(errors));
+  TStringList onbewaard;
+  EXPECT_TRUE(WriteViewsFiles(errors, onbewaard));
   EXPECT_EQ(Read(file), "[Views]\r\nVast=1\r\n");
 }
 
@@ -191,7 +195,8 @@ TEST_F(ViewsFileTest, ViewsOfAnOptionsFileAreReadOnlyAndTiedToIt) {
   EXPECT_EQ(UserViews[0]->Naam, "Bedrijf");
   EXPECT_TRUE(UserViews[0]->EditKnooppuntRailtype);
   TStringList errors;
-  EXPECT_TRUE(WriteViewsFiles(errors));
+  TStringList onbewaard;
+  EXPECT_TRUE(WriteViewsFiles(errors, onbewaard));
   EXPECT_EQ(Read(Path("Wexa.set")), "[Views]\r\nBedrijf=001\r\n");
 }
 

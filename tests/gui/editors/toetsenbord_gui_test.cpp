@@ -491,12 +491,12 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
         NaamGeweigerd(Geplaatst(
                           "groei", [](TNetwerk& n) { return n.GroeiLijst.size(); },
                           [](TNetwerkVenster& w) { w.MNieuwBelastingGroei(); }),
-                      "Naam is leeg; "),
+                      "Naam is leeg."),
         NaamGeweigerd(EnterInVeld(ZonderGetal(Geplaatst(
                                       "profiel", [](TNetwerk& n) { return n.PatroonLijst.size(); },
                                       [](TNetwerkVenster& w) { w.MNieuwPatroon(); })),
                                   "PatroontypeComboBox"),
-                      "Naam is leeg; "),
+                      "Naam is leeg."),
         [] {
           // A name changed in the grid of the nodes; every showing starts on OK. Tab walks the
           // grid's cells.
@@ -580,7 +580,7 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsTheDialogsOfTheMediumVoltageExamp
                            Selecteer(w, {w.Netwerk()->KnoopLijst.at(0)->Naam.c_str()});
                            w.MNieuwSecundair(skMeetveld);
                          },
-                         {"Geen meettransformator(en); "}))});
+                         {"Geen meettransformator(en)."}))});
         f.close();
       },
       "mv-example.wnf");

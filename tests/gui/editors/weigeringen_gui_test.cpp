@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <iterator>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -28,6 +29,8 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/network/ftpupload.h"
 #include "core/windows/network/kleinedialogen.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/editors/faansluiting.h"
@@ -44,7 +47,9 @@
 #include "gui/network/programmaopzet.h"
 #include "gui/objectdialoogtest.h"
 #include "gui/schermafdruk.h"
+#include "platform/inifile.h"
 #include "platform/stringlist.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace weigeringen_gui_test {
@@ -156,7 +161,7 @@ TEST(WeigeringenGui, ASourceOfNoShortCircuitPowerAndABayWithAnApostropheAreRefus
       memo->setPlainText("Veld 1\nVeld 't Hof");
       TBox box;
       EXPECT_FALSE(OkMetBox(d, "knooppunt_veld_met_apostrof", box));
-      EXPECT_EQ(box.Tekst.toStdString(), "Velden bevat quote(s); ");
+      EXPECT_EQ(box.Tekst.toStdString(), "Velden bevat quote(s).");
       EXPECT_EQ(box.Knoppen.size(), 1);
       EXPECT_TRUE(d.isVisible());
       EXPECT_EQ(d.focusWidget(), memo);
@@ -204,7 +209,7 @@ TEST(WeigeringenGui, APlaceOrAPictureWithAnApostropheIsRefused) {
     const std::string plaats = huis->Woonplaats;
     Bewerk<TAansluitingForm>(v, huis, [&](TAansluitingForm& d) {
       const TBox box = WeigerTekst(d, "WoonplaatsEdit", "'s-Hertogenbosch", "aansluiting_woonplaats_met_apostrof");
-      EXPECT_EQ(box.Tekst.toStdString(), "Woonplaats bevat quote(s); ");
+      EXPECT_EQ(box.Tekst.toStdString(), "Woonplaats bevat quote(s).");
     });
     EXPECT_EQ(huis->Woonplaats, plaats);
 
@@ -241,7 +246,7 @@ TEST(WeigeringenGui, CharactersTheFileCannotHoldAreRefusedWithTheCharacterNamed)
     };
     Bewerk<TKnoopForm>(v, knoop, [&](TKnoopForm& d) {
       const TBox box = WeigerTekst(d, "NaamEdit", "Mof Łódź", "knooppunt_naam_buiten_codetabel");
-      EXPECT_EQ(box.Tekst.toStdString(), "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ");
+      EXPECT_EQ(box.Tekst.toStdString(), "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.");
     });
     Bewerk<TKnoopForm>(v, knoop, [&](TKnoopForm& d) {
       auto* memo = d.findChild<QPlainTextEdit*>("Memo");
@@ -250,7 +255,7 @@ TEST(WeigeringenGui, CharactersTheFileCannotHoldAreRefusedWithTheCharacterNamed)
       memo->setPlainText("Ra ≈ 0,5 Ω; Łódź\ntweede regel");
       TBox box;
       EXPECT_FALSE(OkMetBox(d, "knooppunt_notitie_buiten_codetabel", box));
-      EXPECT_EQ(box.Tekst.toStdString(), "Notitie bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ");
+      EXPECT_EQ(box.Tekst.toStdString(), "Notitie bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren.");
       EXPECT_EQ(box.Knoppen.size(), 1);
       EXPECT_TRUE(d.isVisible());
       EXPECT_EQ(d.focusWidget(), memo);
@@ -267,7 +272,7 @@ TEST(WeigeringenGui, CharactersTheFileCannotHoldAreRefusedWithTheCharacterNamed)
       TBox box;
       EXPECT_FALSE(OkMetBox(d, "knooppunt_bijzonderheid_buiten_codetabel", box));
       EXPECT_EQ(box.Tekst.toStdString(),
-                "Bijzonderheden bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ");
+                "Bijzonderheden bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.");
       EXPECT_TRUE(d.isVisible());
       EXPECT_EQ(d.focusWidget(), grid);
     });
@@ -330,6 +335,20 @@ TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTh
       m->setData(m->index(rij, 1), t);
     };
     const auto eigenschappen = [](QDialog& d) -> TEigenschappenForm& { return static_cast<TEigenschappenForm&>(d); };
+    // The upload settings reach the desktop file; an upload that goes nowhere.
+    FtpSettings.Host = "127.0.0.1";
+    v.Dialogen.FtpUpload = [](const std::string&, const TFtpUpload&, std::string&) { return true; };
+    const auto ftp = Via<TFTPForm>([](TNetwerkVenster& w) { w.MFTPNetwerk(); });
+    const auto ftpVeld = [](QLineEdit* TFTPForm::*veld) {
+      return [veld](QDialog& d) { return static_cast<QWidget*>(static_cast<TFTPForm&>(d).*veld); };
+    };
+    const auto bureaublad = [](const char* sleutel) {
+      return [sleutel] {
+        const std::string bestand = (std::filesystem::path(testpaths::BinaryDir()) / "weigeringen_ftp.dsk").string();
+        if (!WriteDesktopFile(bestand).Written) return std::string("niet geschreven");
+        return TMemIniFile(bestand).ReadString("FTP", sleutel, "");
+      };
+    };
     // The currency asked on opening, "anders" chosen and typed.
     std::string valuta;
     const auto anders = [typ](QWidget* w, const QString& t) {
@@ -349,23 +368,23 @@ TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTh
     } rijen[] = {
         {"blad_naam_buiten_codetabel", Via<TItemForm>([](TNetwerkVenster& w) { w.MEditSheet(); }),
          [](QDialog& d) { return static_cast<QWidget*>(static_cast<TSheetForm&>(d).NaamEdit()); }, regel, "Blad Ω",
-         "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Blad é",
+         "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.", "Blad é",
          [&v] { return v.ActiveSheet->Naam; }},
         {"blad_commentaar_buiten_codetabel", Via<TItemForm>([](TNetwerkVenster& w) { w.MEditSheet(); }),
          [](QDialog& d) { return static_cast<QWidget*>(static_cast<TSheetForm&>(d).CommentaarMemo); }, memo,
-         "Wijk Łódź", "Commentaar bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ", "Wijk € ë",
+         "Wijk Łódź", "Commentaar bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Wijk € ë",
          [&v] { return Regels(v.ActiveSheet->Commentaar); }},
         {"eigenschappen_klant_buiten_codetabel", Via<TEigenschappenForm>([](TNetwerkVenster& w) { w.MEditEigenschappen(0); }),
          [&](QDialog& d) { return static_cast<QWidget*>(eigenschappen(d).Teksten[0]); }, regel, "Ω-net",
-         "Klant bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Netbeheer Zuid é",
+         "Klant bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.", "Netbeheer Zuid é",
          [&v] { return v.Netwerk()->Eigenschappen.Klant; }},
         {"eigenschappen_gebruiker_buiten_codetabel", Via<TEigenschappenForm>([](TNetwerkVenster& w) { w.MEditEigenschappen(0); }),
          [&](QDialog& d) { return static_cast<QWidget*>(eigenschappen(d).GebruikersMemo); }, memo, "Łukasz",
-         "Gebruikers bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ", "Zoë",
+         "Gebruikers bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Zoë",
          [&v] { return Regels(v.Netwerk()->Eigenschappen.Gebruikers); }},
         {"variabele_buiten_codetabel", Via<TNaamWaardeForm>([](TNetwerkVenster& w) { w.MEditVariabelen(); }),
          [](QDialog& d) { return static_cast<QWidget*>(static_cast<TNaamWaardeForm&>(d).Grid); }, cel, "0,5 Ω",
-         "Waarde bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "5 €",
+         "Waarde bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.", "5 €",
          [&v] {
            for (const std::string& r : v.Netwerk()->Variabelen.Lines())
              if (r.starts_with("Spanning=")) return r.substr(9);
@@ -376,7 +395,7 @@ TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTh
            if (w.NetwerkDialogen.Valuta(s)) valuta = s;
          }),
          [](QDialog& d) { return static_cast<QWidget*>(static_cast<TValutaForm&>(d).ValutaEdit); }, anders, "zł",
-         "Valuta bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren; ", "€", [&valuta] { return valuta; }},
+         "Valuta bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren.", "€", [&valuta] { return valuta; }},
         {"casus_naam_buiten_codetabel",
          [&form](TNetwerkVenster& w, const std::function<void(QDialog&)>& wat) {
            TNetwerk& n = *w.Netwerk();
@@ -388,16 +407,22 @@ TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTh
          },
          [](QDialog& d) { return static_cast<QWidget*>(static_cast<TCasusForm&>(d).ListView); },
          [](QWidget* w, const QString& t) { qobject_cast<QTreeWidget*>(w)->topLevelItem(0)->setText(0, t); },
-         "Ochtend Ω", "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Ochtend é",
+         "Ochtend Ω", "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.", "Ochtend é",
          [&v] { return v.Netwerk()->Cases.empty() ? std::string() : v.Netwerk()->Cases.front()->Naam; }},
         {"groei_naam_buiten_codetabel", Via<TGroeiForm>([groei](TNetwerkVenster& w) { w.GedeeldeDialogen.Groei(*groei, true); }),
          [](QDialog& d) { return static_cast<QWidget*>(d.findChild<QLineEdit*>("NaamEdit")); }, typ, "Groei Ω",
-         "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Groei é",
+         "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.", "Groei é",
          [groei] { return groei->Naam; }},
+        {"ftp_gebruiker_buiten_codetabel", ftp, ftpVeld(&TFTPForm::UsernameEdit), regel, "Łukasz",
+         "Gebruikersnaam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Zoë Š€",
+         bureaublad("Username")},
+        {"ftp_pad_buiten_codetabel", ftp, ftpVeld(&TFTPForm::PathEdit), regel, "/netten/Łódź",
+         "Pad bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "/netten/Œ €",
+         bureaublad("Path")},
         {"netvoeding_naam_buiten_codetabel",
          Via<TNetvoedingForm>([bron](TNetwerkVenster& w) { w.EditOneKardonObject(bron, Op(bron, w.ActiveSheet), true, true); }),
          [](QDialog& d) { return static_cast<QWidget*>(d.findChild<QLineEdit*>("NaamEdit")); }, typ, "Bron Łódź",
-         "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ", "Bron é",
+         "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Bron é",
          [bron] { return bron->Naam; }},
     };
     for (const auto& r : rijen) {

@@ -1,27 +1,46 @@
-// Printing to a file (the print dialog's PDF printer) from the network window's print commands:
-// the file goes through the program's writer. Another user's link under the name, in a folder
-// all may write with the sticky bit and in a group's folder without it, is refused with its
-// cause and the file it leads to keeps its bytes; a new file and the user's own file are
-// written whole.
+// Printing to a file: the print dialog has no printing to a file of the toolkit's own (which
+// opens the typed name itself) and asks for the PDF in the program's save dialog; the file goes
+// through the program's writer from the print commands and the print preview. Another user's
+// named pipe or link under the name, the user's own link that leads nowhere, a full disk: each
+// is refused with its cause, without waiting, and nothing is made where a link leads; a new file
+// and the user's own file are written whole.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "afdrukregels.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "gui/main/fmemo.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/print/afdrukbestand.h"
+#include "gui/print/fpreview.h"
 #include "platform/envfile.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "gui/schermafdruk.h"
+#include "proces.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -46,26 +65,43 @@ std::string Gevraagd(const TScriptedUserInterface& ui) {
   return tekst;
 }
 
+// The example open in a network window, from a copy in a scratch folder that holds a private
+// folder of the user's with the user's notes, under a scripted user interface that answers what
+// it is not told to as nobody would.
+struct TAfdrukOpzet {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  fs::path dir, notities;
+  std::unique_ptr<TNetwerkForm> form;
+
+  explicit TAfdrukOpzet(const std::string& naam)
+      : dir(fs::path(testpaths::BinaryDir()) / (naam + "_" + std::to_string(getpid()))), notities(dir / "prive" / "notes.txt") {
+    ui.Strict = false;
+    fs::remove_all(dir);
+    fs::create_directories(dir / "prive");
+    ::chmod((dir / "prive").c_str(), 0700);
+    std::ofstream(notities) << "NOTES";
+    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), dir / "lv-example.wnf");
+    form = std::make_unique<TNetwerkForm>(nullptr);
+    form->resize(1200, 800);
+    form->show();
+  }
+  ~TAfdrukOpzet() { form.reset(); }
+  TNetwerkVenster& Venster() { return form->Venster(); }
+  bool Open() { return Venster().MOpenNetwerk((dir / "lv-example.wnf").string(), 0); }
+};
+
 TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
   schermafdruk::ZorgVoorApplicatie();
   voorbeeld_test::BeginVoorbeeldSuite();
   {
-    TScriptedUserInterface ui;
-    TUserInterfaceScope scope{ui};
-    TScopedLocaleSettings locale{DefaultLocaleSettings()};
-    ui.Strict = false;
-    const fs::path dir = fs::path(testpaths::BinaryDir()) / ("afdrukbestand_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "prive");
-    ::chmod((dir / "prive").c_str(), 0700);
-    const fs::path notities = dir / "prive" / "notes.txt";
-    const fs::path kopie = dir / "lv-example.wnf";
-    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie);
-    TNetwerkForm f(nullptr);
-    f.resize(1200, 800);
-    f.show();
-    TNetwerkVenster& v = f.Venster();
-    ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
+    TAfdrukOpzet opzet("afdrukbestand");
+    TScriptedUserInterface& ui = opzet.ui;
+    const fs::path& dir = opzet.dir;
+    const fs::path& notities = opzet.notities;
+    TNetwerkVenster& v = opzet.Venster();
+    ASSERT_TRUE(opzet.Open());
     for (const bool scherm : {false, true}) {
       SCOPED_TRACE(scherm ? "print screen" : "print");
       // A new file, then over the user's own file: written whole.
@@ -100,24 +136,240 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
   voorbeeld_test::EindVoorbeeldSuite();
 }
 
-// A print that says it printed nothing leaves the file as it was, and the printer keeps the
-// file name the dialog gave it.
-TEST(PrintToFile, APrintOfNothingLeavesTheFileAsItWas) {
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("afdrukbestand_niets_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path pdf = dir / "oud.pdf";
-  std::ofstream(pdf) << "oud";
+// Presses the print dialog's button that prints to a PDF file, once the dialog is up.
+void DrukNaarPdfZodraGevraagd() {
+  QTimer::singleShot(0, [] {
+    auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialoog, nullptr) << "no print dialog";
+    auto* knop = dialoog->findChild<QPushButton*>("NaarPdfBestand");
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+  });
+}
+
+// The dialog: no entry of the toolkit's own printing to a file, no file name to type in it; the
+// button for a PDF file asks the name in the program's save dialog, and the printer then prints
+// PDF into that file. Escape in the save dialog prints nothing.
+TEST(PrintToFile, TheDialogAsksForThePdfInTheProgramsOwnSaveDialog) {
+  schermafdruk::ZorgVoorApplicatie();
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  const std::string pdf = (fs::path(testpaths::BinaryDir()) / "plan.pdf").string();
+  ui.AnswerSaveFile(true, pdf);
   QPrinter printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  printer.setDocName("Plan Akkerweg");
+  bool eigenBestand = true;
+  QTimer::singleShot(0, [&] {
+    auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialoog, nullptr);
+    const QString naarBestand = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+    eigenBestand = false;
+    for (const QComboBox* printers : dialoog->findChildren<QComboBox*>())
+      for (int i = 0; i < printers->count(); ++i) eigenBestand = eigenBestand || printers->itemText(i) == naarBestand;
+    for (const QLineEdit* naam : dialoog->findChildren<QLineEdit*>("filename"))
+      eigenBestand = eigenBestand || naam->isEnabled();
+    // The button as a person sees it, beside the dialog's own, its caption whole.
+    auto* knop = dialoog->findChild<QPushButton*>("NaarPdfBestand");
+    ASSERT_NE(knop, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(knop->isVisible());
+    EXPECT_EQ(knop->text(), "Naar PDF-bestand...");
+    EXPECT_GE(knop->width(), knop->fontMetrics().horizontalAdvance(knop->text()));
+    // Without a printer on this machine the PDF is what Enter chooses.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) EXPECT_TRUE(knop->isDefault());
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "afdrukdialoog.png";
+    fs::create_directories(png.parent_path());
+    dialoog->grab().save(QString::fromStdString(png.string()));
+    knop->click();
+  });
+  ASSERT_TRUE(ChoosePrinter(printer, nullptr));
+  EXPECT_FALSE(eigenBestand) << "the toolkit's own printing to a file is offered";
+  EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer.outputFileName().toStdString(), pdf);
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Kind, TScriptedUserInterface::TAskKind::SaveFile);
+  EXPECT_EQ(ui.Asked[0].Choice.FileName, "Plan Akkerweg.pdf");
+  EXPECT_FALSE(fs::exists(pdf)) << "the dialog made the file";
+  // The save dialog cancelled: nothing chosen, and the printer proposes the file of the last time.
+  ui.AnswerSaveFile(false);
+  DrukNaarPdfZodraGevraagd();
+  EXPECT_FALSE(ChoosePrinter(printer, nullptr));
+  EXPECT_EQ(ui.Asked.back().Choice.FileName, pdf);
+}
+
+// A named pipe of another user's, another user's link that leads nowhere and one to the user's
+// notes (all three put there by the other user), and the user's own link that leads nowhere, in
+// a folder all may write with the sticky bit: from the network window's print, the text window's
+// print (through its dialog) and the print preview's print button each is refused with its
+// cause, at once (an open of the pipe would wait), and nothing is made where a link leads; a new
+// file is written whole from each.
+TEST(PrintToFile, WhatStandsUnderTheNameIsJudgedBeforeAnythingOpensIt) {
+  schermafdruk::ZorgVoorApplicatie();
+  voorbeeld_test::BeginVoorbeeldSuite();
+  {
+    TAfdrukOpzet opzet("afdrukbestand_oordeel");
+    TScriptedUserInterface& ui = opzet.ui;
+    const fs::path& dir = opzet.dir;
+    const fs::path& notities = opzet.notities;
+    const fs::path gedeeld = dir / "gedeeld";
+    fs::create_directories(gedeeld);
+    ::chmod(gedeeld.c_str(), 01777);
+    const fs::path geplant = dir / "prive" / "geplant";
+    // The other user's traps, made by that user.
+    const int gemaakt = test::AlsAndereGebruiker([&] {
+      return ::mkfifo((gedeeld / "pijp.pdf").c_str(), 0666) == 0 &&
+                     ::symlink(geplant.c_str(), (gedeeld / "nergens.pdf").c_str()) == 0 &&
+                     ::symlink(notities.c_str(), (gedeeld / "notities.pdf").c_str()) == 0
+                 ? 0
+                 : 1;
+    });
+    if (gemaakt < 0) GTEST_SKIP() << "another user needs a test run as root";
+    ASSERT_EQ(gemaakt, 0);
+    fs::create_symlink(dir / "prive" / "ook-nergens", gedeeld / "eigen.pdf");
+    // A wait on the pipe would hold the test: it ends it instead.
+    ::alarm(600);
+    TNetwerkVenster& v = opzet.Venster();
+    ASSERT_TRUE(opzet.Open());
+    TMemoForm memo;
+    memo.NietModaal = true;
+    TStringList regels;
+    regels.Add("Spanningen na de loadflow");
+    memo.ShowStrings("Rapport", regels);
+    QAction* memoAfdrukken = nullptr;
+    for (QAction* a : memo.actions())
+      if (a->toolTip() == "Afdrukken") memoAfdrukken = a;
+    ASSERT_NE(memoAfdrukken, nullptr);
+    TPreviewForm& voorbeeld = TPreviewForm::Instance();
+    const struct {
+      const char* Route;
+      std::function<void(const fs::path&)> Print;
+    } routes[] = {
+        {"the network window's print", [&](const fs::path& pdf) { afdrukregels::DrukAf(v, pdf); }},
+        {"the text window's print",
+         [&](const fs::path& pdf) {
+           ui.AnswerSaveFile(true, pdf.string());
+           DrukNaarPdfZodraGevraagd();
+           memoAfdrukken->trigger();
+         }},
+        {"the print preview's print button",
+         [&](const fs::path& pdf) {
+           QPrinter printer;
+           printer.setOutputFormat(QPrinter::PdfFormat);
+           printer.setOutputFileName(QString::fromStdString(pdf.string()));
+           const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
+           voorbeeld.Setup(&v.Net(), v.ActiveSheet, bGeen, pagina.width(), pagina.height(), printer.resolution(), true,
+                           false, true, v.WexaView);
+           auto dialoog = voorbeeld.MakeDialog(printer);
+           dialoog->findChild<QToolBar*>()->actions().last()->trigger();
+           voorbeeld.CleanUp();
+         }},
+    };
+    const struct {
+      const char* Name;
+      const char* Cause;  // nullptr: written
+    } targets[] = {
+        {"pijp.pdf", "Geen gewoon bestand"},
+        {"nergens.pdf", "een koppeling van een andere gebruiker"},
+        {"notities.pdf", "een koppeling van een andere gebruiker"},
+        {"eigen.pdf", "koppeling niet te volgen"},
+        {"nieuw.pdf", nullptr},
+    };
+    for (const auto& r : routes) {
+      SCOPED_TRACE(r.Route);
+      for (const auto& t : targets) {
+        SCOPED_TRACE(t.Name);
+        ui.Asked.clear();
+        fs::remove(gedeeld / "nieuw.pdf");
+        r.Print(gedeeld / t.Name);
+        if (t.Cause == nullptr) {
+          EXPECT_TRUE(HeelPdf(gedeeld / t.Name));
+          continue;
+        }
+        EXPECT_NE(Gevraagd(ui).find(t.Cause), std::string::npos) << Gevraagd(ui);
+      }
+      struct stat st {};
+      EXPECT_TRUE(::lstat((gedeeld / "pijp.pdf").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(geplant))) << "made where the link leads";
+      EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prive" / "ook-nergens"))) << "made where the link leads";
+      EXPECT_TRUE(Inhoud(notities) == "NOTES") << "the notes were written over";
+      for (const auto& e : fs::directory_iterator(gedeeld))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "left behind: " << e.path();
+    }
+    ::alarm(0);
+    fs::remove_all(dir);
+  }
+  voorbeeld_test::EindVoorbeeldSuite();
+}
+
+// A disk that takes no more (here a limit on the size of a file) while the pages are written:
+// the cause is said as the system gives it, not as a device that could not be written, and the
+// file keeps its old content.
+// A PDF printer on the file oud.pdf, which holds "oud", alone in a fresh folder.
+struct TOudePdf {
+  fs::path dir, pdf;
+  QPrinter printer;
+  explicit TOudePdf(const std::string& naam)
+      : dir(fs::path(testpaths::BinaryDir()) / (naam + "_" + std::to_string(getpid()))), pdf(dir / "oud.pdf") {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(pdf) << "oud";
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  }
+  ~TOudePdf() { fs::remove_all(dir); }
+};
+
+TEST(PrintToFile, ADiskThatTakesNoMoreIsNamed) {
+  TOudePdf oudePdf("afdrukbestand_vol");
+  const fs::path& dir = oudePdf.dir;
+  const fs::path& pdf = oudePdf.pdf;
+  QPrinter& printer = oudePdf.printer;
+  const auto vol = [] {
+    QImage beeld(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < beeld.height(); ++y)
+      for (int x = 0; x < beeld.width(); ++x) beeld.setPixel(x, y, static_cast<QRgb>((x * 2654435761u) ^ (y * 40503u)));
+    return beeld;
+  }();
+  rlimit oud{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oud), 0);
+  const auto was = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit klein = oud;
+  klein.rlim_cur = 64 * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+  std::string reden;
+  const bool gedrukt = PrintOnChosenPrinter(printer, [&](QPrinter& p) {
+    QPainter painter;
+    if (!painter.begin(&p)) return false;
+    painter.drawImage(QRect(0, 0, p.width(), p.height()), vol);
+    return painter.end();
+  }, reden);
+  ::setrlimit(RLIMIT_FSIZE, &oud);
+  std::signal(SIGXFSZ, was);
+  EXPECT_FALSE(gedrukt);
+  EXPECT_NE(reden.find(std::strerror(EFBIG)), std::string::npos) << reden;
+  EXPECT_EQ(reden.find("Het apparaat kan niet beschreven worden."), std::string::npos) << reden;
+  EXPECT_EQ(Inhoud(pdf), "oud");
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), pdf);
+}
+
+// A print that says it printed nothing leaves the file as it was, and the printer keeps the
+// file name the dialog gave it; so does one that says it printed but left no whole PDF (a job
+// that broke off), which is said.
+TEST(PrintToFile, APrintOfNothingLeavesTheFileAsItWas) {
+  TOudePdf oudePdf("afdrukbestand_niets");
+  const fs::path& dir = oudePdf.dir;
+  const fs::path& pdf = oudePdf.pdf;
+  QPrinter& printer = oudePdf.printer;
   std::string reden;
   EXPECT_FALSE(PrintOnChosenPrinter(printer, [](QPrinter&) { return false; }, reden));
   EXPECT_EQ(reden, "");
   EXPECT_EQ(Inhoud(pdf), "oud");
   EXPECT_EQ(printer.outputFileName().toStdString(), pdf.string());
   for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), pdf);
-  fs::remove_all(dir);
+  EXPECT_FALSE(PrintOnChosenPrinter(printer, [](QPrinter&) { return true; }, reden));
+  EXPECT_NE(reden.find("Het apparaat kan niet beschreven worden."), std::string::npos) << reden;
+  EXPECT_EQ(Inhoud(pdf), "oud");
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), pdf);
 }
 
 }  // namespace

@@ -95,17 +95,17 @@ inline TKnooppuntPresentatie* OpHetBlad(TNetwerkVenster& v, TKnooppunt* k) {
   return k != nullptr ? static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet)) : nullptr;
 }
 
-// A click on the node's symbol in the window, as the user selects it (with Shift, added to the
-// selection): on its centre, or where a text lies there, further along its rail or across its
-// symbol, where the user sees it.
-inline void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
+// Where the user takes hold of the node's symbol in the window: on its centre, or where a text
+// lies there, further along its rail or across its symbol, where the user sees it; grip(x, y)
+// at each pixel in turn until it says it has the node.
+template <class Grip>
+bool PakKnoop(TNetwerkVenster& v, TKnooppunt* k, Grip grip) {
   const TKnooppuntPresentatie* p = OpHetBlad(v, k);
-  ASSERT_NE(p, nullptr);
+  if (p == nullptr) return false;
   TRect symbool;
   GetNodeSymbolRect(*p, symbool);
   const double z = v.ActiveSheet->NetwerkSheet.Z;
   const TPoint o = v.SheetOffset();
-  const bool voor = k->Selected;
   for (const double f : {0.5, 0.25, 0.75, 0.1, 0.9}) {
     const int32_t sx = IsRailSymbol(p->Symbool) && p->Symbool == ksHorizontaal
                            ? int32_t(std::lround(symbool.Left + f * (symbool.Right - symbool.Left)))
@@ -113,12 +113,39 @@ inline void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
     const int32_t sy = IsRailSymbol(p->Symbool) && p->Symbool == ksHorizontaal
                            ? p->Y
                            : int32_t(std::lround(symbool.Top + f * (symbool.Bottom - symbool.Top)));
-    const int32_t x = o.X + int32_t(std::lround(z * sx)), y = o.Y + int32_t(std::lround(z * sy));
+    if (grip(o.X + int32_t(std::lround(z * sx)), o.Y + int32_t(std::lround(z * sy)))) return true;
+  }
+  return false;
+}
+
+// A click on the node's symbol in the window, as the user selects it (with Shift, added to the
+// selection).
+inline void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
+  ASSERT_NE(OpHetBlad(v, k), nullptr);
+  const bool voor = k->Selected;
+  PakKnoop(v, k, [&](int32_t x, int32_t y) {
     v.FormMouseDown(TMuisKnop::Links, {shift, false, false}, x, y);
     v.FormMouseUp(TMuisKnop::Links, {shift, false, false}, x, y);
-    if (k->Selected && (!shift || !voor)) break;
-  }
+    return k->Selected && (!shift || !voor);
+  });
   ASSERT_TRUE(k->Selected) << k->Naam;
+}
+
+// The node dragged by its symbol with the mouse, (dx, dy) sheet units, as the user moves it.
+inline void SleepKnoop(TNetwerkVenster& v, TKnooppunt* k, int32_t dx, int32_t dy) {
+  const double z = v.ActiveSheet->NetwerkSheet.Z;
+  const bool gesleept = PakKnoop(v, k, [&](int32_t x, int32_t y) {
+    v.FormMouseDown(TMuisKnop::Links, {}, x, y);
+    if (v.Paintmode != pmSleep || v.Active.Object != k || v.Active.Part != 0) {
+      v.FormMouseUp(TMuisKnop::Links, {}, x, y);
+      return false;
+    }
+    const int32_t nx = x + int32_t(std::lround(z * dx)), ny = y + int32_t(std::lround(z * dy));
+    v.FormMouseMove({}, nx, ny);
+    v.FormMouseUp(TMuisKnop::Links, {}, nx, ny);
+    return true;
+  });
+  ASSERT_TRUE(gesleept) << "no hold of " << k->Naam;
 }
 
 // The wizard's network built into the window through its own command, shown at 100 %; knoop is

@@ -97,9 +97,26 @@ double InLijn(const TRect& s, const TSegment& l, const TRect& r) {
   return horizontaal ? std::max(r.Left - s.Right, s.Left - r.Right) : std::max(r.Top - s.Bottom, s.Top - r.Bottom);
 }
 
+// The element's line without the point where it leaves its node, where its node's other lines
+// may start too.
+TLijn VanafDeKnoop(const TLijn& l) {
+  const double lengte = std::hypot(l.B.X - l.A.X, l.B.Y - l.A.Y);
+  if (lengte < 2) return l;
+  TLijn r = l;
+  r.A = {int32_t(std::lround(l.A.X + (l.B.X - l.A.X) / lengte)),
+         int32_t(std::lround(l.A.Y + (l.B.Y - l.A.Y) / lengte))};
+  return r;
+}
+
+// The box a straight line across or down covers: no width across it.
+TRect Vak(const TLijn& l) {
+  return {std::min(l.A.X, l.B.X), std::min(l.A.Y, l.B.Y), std::max(l.A.X, l.B.X), std::max(l.A.Y, l.B.Y)};
+}
+
 // What a person sees of the new element in edit mode: no other element's symbol stands in line
 // with its own within its line's length (they would point at each other); its symbol lies on no symbol; its line and
-// symbol keep more than a grid step from every other node's symbol; no line crosses its symbol.
+// symbol keep more than a grid step from every other node's symbol; no line crosses its symbol or
+// runs along its edge, and its line lies on no other line nor crosses one.
 void ZieNieuw(TNetwerkVenster& v, const TElement& nieuw) {
   const TElementPresentatie* p = OpBladVan(v, &nieuw);
   ASSERT_NE(p, nullptr);
@@ -127,8 +144,13 @@ void ZieNieuw(TNetwerkVenster& v, const TElement& nieuw) {
       EXPECT_GT(Afstand(s, sym.R), g) << "its symbol against " << sym.Wie << " " << Tekst(sym.R);
     }
   }
-  for (const TLijn& ander : Lijnen(v.Net(), v.ActiveSheet))
-    if (ander.Van != &nieuw) EXPECT_FALSE(Doorkruist(s, ander)) << ander.Wie << " through its symbol";
+  const TLijn eigen = VanafDeKnoop(lijn);
+  for (const TLijn& ander : Lijnen(v.Net(), v.ActiveSheet)) {
+    if (ander.Van == &nieuw) continue;
+    EXPECT_FALSE(Raakt(s, ander)) << ander.Wie << " through its symbol or along its edge";
+    ASSERT_TRUE(ander.A.X == ander.B.X || ander.A.Y == ander.B.Y) << ander.Wie;
+    EXPECT_FALSE(Raakt(Vak(ander), eigen)) << ander.Wie << " on or across its line";
+  }
 }
 
 void Plaatje(TNetwerkForm& f, const std::string& naam) {
@@ -142,18 +164,23 @@ void Plaatje(TNetwerkForm& f, const std::string& naam) {
   EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(plaatje.string())));
 }
 
-class Elementplaats : public TBladTest<> {};
+// The sheet built through the window's commands, in a window as large as a user's.
+class Elementplaats : public TBladTest<> {
+ protected:
+  void SetUp() override {
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(net.Bouw());
+  }
+  TNetwerkForm f{nullptr};
+  TElementNet net{f.Venster()};
+};
 
 // A house connection at A3, which has a load on its right and Last A2 pointing at it from 300
 // units left, and one at C2b, whose rail lies close above C2's: each takes a place where it
 // reads as its own, in edit mode and after the load flow.
 TEST_F(Elementplaats, AHouseConnectionBesideARailReadsAsItsOwn) {
   ui.Strict = false;  // what the load flow warns about
-  TNetwerkForm f(nullptr);
-  f.resize(1600, 900);
-  f.show();
-  TElementNet net(f.Venster());
-  ASSERT_NO_FATAL_FAILURE(net.Bouw());
   TNetwerkVenster& v = f.Venster();
   // Where the first place is clean the element takes it: the loads on their nodes' right.
   for (const char* naam : {"A2", "A3"}) {
@@ -179,6 +206,30 @@ TEST_F(Elementplaats, AHouseConnectionBesideARailReadsAsItsOwn) {
   if (t.Botsingen() != 0)
     for (const std::string& w : t.Wat) ADD_FAILURE() << w;
   Plaatje(f, "loadflow");
+}
+
+// At the mid-feeder nodes A1 and C1, each with a cable in from the station on its left and one
+// out to the right, a house connection and then a load from the ribbon, and a load at the
+// station's rail, whose cables leave it to the right a grid step above and below its free
+// points: every one where its symbol and line lie on no line, not even along its symbol's edge,
+// while the other side is free.
+TEST_F(Elementplaats, AnElementAtAMidFeederNodeLiesOnNoLine) {
+  TNetwerkVenster& v = f.Venster();
+  std::vector<const TElement*> nieuw;
+  for (const char* naam : {"A1", "C1", "LS"}) {
+    TKnooppunt* k = Knoop(v.Net(), naam);
+    ASSERT_NE(k, nullptr);
+    if (k->Naam != "LS") {
+      const TElement* huis = net.Huis(k);
+      ASSERT_NE(huis, nullptr) << naam;
+      nieuw.push_back(huis);
+    }
+    ASSERT_NO_FATAL_FAILURE(net.Last(k));
+    nieuw.push_back(k->ElementLijst.back());
+  }
+  KlikOpPunt(v, 20000, 20000);
+  for (const TElement* e : nieuw) ZieNieuw(v, *e);
+  Plaatje(f, "middenvoeding");
 }
 
 }  // namespace

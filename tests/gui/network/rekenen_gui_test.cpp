@@ -193,7 +193,7 @@ TEST_F(Runs, ATouchVoltageRunThatCannotCalculateAFaultSaysWhereAndWhatIsMissing)
     const TBericht fout = laatsteFout(Berichten("aanraking_zonder_kabeltype", [&] { v.MWexaBerekening(true); }));
     const QStringList regels = regelsVan(fout.Tekst);
     ASSERT_EQ(regels.size(), 2) << fout.Tekst.toStdString();
-    EXPECT_EQ(regels[0].toStdString(), DescribeObject(zonder, 8) +
+    EXPECT_EQ(regels[0].toStdString(), DescribeObject(zonder, 6) +
                                            ": Kabeltype niet ingevuld. Zo verbindt de aansluitkabel niets, zodat "
                                            "een fout op de aansluiting niet te berekenen is.");
     EXPECT_EQ(regels[1], "! Aanrakingsveiligheid: Fout 1");

@@ -85,7 +85,7 @@ int32_t TKeuze::IndexVanTekst(const std::string& tekst, bool hoofdletterVrij) co
 }
 
 void TOkGang::Fout(const std::string& tekst, const void* veld) {
-  if (!Stil) UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
+  if (!Stil) UI().MessageDlg(AsSentence(tekst), TMsgDlgType::mtError, mbCancel);
   Weiger(veld);
 }
 
@@ -113,19 +113,18 @@ bool TOkGang::ZonderQuote(std::string_view tekst, std::string_view caption, cons
 std::string QuoteMelding(std::string_view caption) {
   std::string melding;
   AppendQuoteText(melding, Vertaal(caption));
-  return melding;
+  return AsSentence(melding);
 }
 
 std::string CodetabelMelding(std::string_view caption, std::string_view teken) {
   std::string melding;
   AppendCodePageText(melding, Vertaal(caption), teken);
-  return melding;
+  return AsSentence(melding);
 }
 
 std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, bool gequoot) {
   if (gequoot && tekst.find('\'') != std::string_view::npos) return QuoteMelding(caption);
-  const std::string teken = FirstCharacterNotInCp1252(tekst);
-  return teken.empty() ? std::string() : CodetabelMelding(caption, teken);
+  return CodePageRefusal(Vertaal(caption), tekst);
 }
 
 std::string OnbewaarbareRegelMelding(const TStringList& regels, std::string_view caption) {
@@ -135,7 +134,9 @@ std::string OnbewaarbareRegelMelding(const TStringList& regels, std::string_view
 }
 
 std::string QuoteInBestandsnaamMelding(std::string_view caption) {
-  return QuoteMelding(caption) +
+  std::string melding;
+  AppendQuoteText(melding, Vertaal(caption));
+  return melding +
          Vertaal("het netwerkbestand bewaart een apostrof in een bestandsnaam als \"_\", zodat het bestand bij het "
                  "volgende openen niet gevonden wordt. Kies een bestand waarvan de naam en de map geen apostrof "
                  "bevatten.");
@@ -144,6 +145,13 @@ std::string QuoteInBestandsnaamMelding(std::string_view caption) {
 std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption) {
   if (pad.find('\'') != std::string_view::npos) return QuoteInBestandsnaamMelding(caption);
   return OnbewaarbaarMelding(pad, caption, false);
+}
+
+bool GekozenPadBewaarbaar(std::string_view pad, std::string_view caption) {
+  const std::string melding = OnbewaarbaarMelding(pad, caption, false);
+  if (melding.empty()) return true;
+  UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
+  return false;
 }
 
 bool TOkGang::BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld) {

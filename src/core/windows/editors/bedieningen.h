@@ -157,7 +157,8 @@ struct TOkGang {
   bool Stil = false;
 
   bool Ok() const { return Resultaat == mrOk; }
-  // An error box with only Cancel; the dialog stays open.
+  // An error box with only Cancel; the dialog stays open. A list of fault texts (each ending in
+  // "; ") shows as a sentence.
   void Fout(const std::string& tekst, const void* veld = nullptr);
   // A warning with OK and Cancel; Cancel keeps the dialog open. True on OK.
   bool Waarschuw(const std::string& tekst);
@@ -174,17 +175,17 @@ struct TOkGang {
   // The same for every line of a list.
   bool RegelsBewaarbaar(const TStringList& regels, std::string_view caption, const void* veld = nullptr);
   // A text the network file stores between apostrophes cannot hold one either (a save writes it
-  // as "_"): one that does is refused with the names' "<caption> bevat quote(s); ". True when it
+  // as "_"): one that does is refused with the names' "<caption> bevat quote(s)." True when it
   // holds neither.
   bool ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld = nullptr);
   // The same for the name of a file chosen or typed (its folder's name included), with why.
   bool BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld = nullptr);
 };
 
-// The refusal of a text with an apostrophe: "<caption> bevat quote(s); ", the caption translated.
+// The refusal of a text with an apostrophe: "<caption> bevat quote(s).", the caption translated.
 std::string QuoteMelding(std::string_view caption);
 // The refusal of a text with a character the code page lacks: "<caption> bevat het teken "Ω"
-// (U+03A9), dat het bestand niet kan bewaren; ", the caption translated.
+// (U+03A9), dat het bestand niet kan bewaren.", the caption translated.
 std::string CodetabelMelding(std::string_view caption, std::string_view teken);
 // Why a text cannot be stored as typed, as the dialogs refuse it: the apostrophe (when the file
 // quotes it) or the first character the code page lacks; empty when it can.
@@ -196,6 +197,10 @@ std::string QuoteInBestandsnaamMelding(std::string_view caption);
 // Why the name of a file cannot be kept (an apostrophe, or a character the code page lacks, in
 // it or in its folder's name); empty when it can.
 std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption);
+// A file or folder chosen in a file dialog for the field of that caption: true when the file
+// the field is kept in can hold its path; else the refusal is shown (as the field's OK would
+// show it) and false returned, so that the field keeps what it had.
+bool GekozenPadBewaarbaar(std::string_view pad, std::string_view caption);
 
 // How a field of the model is shown in its edit.
 enum class TEenheid : uint8_t {

@@ -15,7 +15,9 @@
 #include "core/calc/loadflow.h"
 #include "core/editing/plaatsen.h"
 #include "core/editing/werkwaarden.h"
+#include "core/fileformat/leesmeldingen.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/vorigeversie.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
@@ -23,6 +25,7 @@
 #include "core/model/options.h"
 #include "core/model/tokenizer.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/batchrapport.h"
 #include "core/windows/main/batchresultaat.h"
 #include "platform/envfile.h"
@@ -194,14 +197,40 @@ std::string RefuseNetworkFile(const std::string& network) {
   return {};
 }
 
+// The name the result a run replaces is kept under, beside it: "uit.txt" as "uit.~txt".
+fs::path PreviousResultName(const fs::path& result) {
+  const std::string ext = PathToUtf8(result.extension());
+  fs::path previous = result;
+  return previous.replace_extension(PathFromUtf8(".~" + (ext.empty() ? std::string() : ext.substr(1))));
+}
+
+// Keeps the result there (when there is one with anything in it) as the previous result; says
+// where on standard error. False, with the reason in messages, when it could not be kept.
+bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
+  struct stat st {};
+  if (::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_size == 0) return true;
+  const TVorigeVersie kept = KeepPreviousVersion(place, PreviousResultName(PathFromUtf8(BatchResultFile)));
+  if (kept.BewaardAls.empty()) {
+    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + kept.Melding +
+                 "); nothing written.");
+    return false;
+  }
+  messages.Add("Previous result kept as " + kept.BewaardAls + (kept.Melding.empty() ? "." : ": " + kept.Melding));
+  return true;
+}
+
 // Writes the lines into the result file; when it cannot, the message (the program's text, then
 // the cause) goes to messages.
 bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages,
                      const char* failure = "not writable.") {
-  std::string why;
-  if (WriteResultLines(lines, fileName, &why)) return true;
-  messages.Add("Result file " + fileName + " " + failure + (why.empty() ? std::string() : " " + why));
-  return false;
+  const TCodePageWrite written = WriteResultLines(lines, fileName);
+  if (!written.Written) {
+    messages.Add("Result file " + fileName + " " + failure + (written.Error.empty() ? std::string() : " " + written.Error));
+    return false;
+  }
+  if (const std::string lacking = LackingCharactersText(fileName, written); !lacking.empty())
+    messages.Add(lacking);
+  return true;
 }
 
 struct TNetworkOwner {
@@ -216,6 +245,16 @@ struct TNetworkOwner {
 };
 
 }  // namespace batch_detail
+
+std::vector<TMessageForm> BatchMessageForms() {
+  std::vector<TMessageForm> forms = NetworkReaderMessageForms();
+  for (const std::vector<TMessageForm>& more : {CheckMessageForms(), LoadFlowErrorForms()})
+    forms.insert(forms.end(), more.begin(), more.end());
+  for (TMessageForm own : {TMessageForm(batchmeldingen::Unplaced), TMessageForm(batchmeldingen::PlaceThem),
+                           TMessageForm(batchmeldingen::NoProgramOptions)})
+    forms.push_back(own);
+  return forms;
+}
 
 bool IsBatchArgument(std::string_view argument) {
   const std::string ext = AsciiUpperCase(PathToUtf8(PathFromUtf8(argument).extension()));
@@ -243,7 +282,7 @@ namespace batch_detail {
 
 bool FullLoadFlow(TNetwerk& network, TStringList& errors, TStringList& warnings) {
   if (ProgramOptions == nullptr) {
-    errors.Add("No program options.");
+    errors.Add(SayForm(batchmeldingen::NoProgramOptions, {}));
     return false;
   }
   return BerekenLF9(network, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings);
@@ -307,6 +346,10 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     return BatchStopped;
   }
   const TWritePlaceHold hold(std::move(place));
+  // A result the check takes for the program's own may still be a copy of one with a number
+  // changed by hand, which no form tells: the result it replaces is kept beside the new one,
+  // as a network's previous version is, and a run that cannot keep it writes nothing.
+  if (!KeepPreviousResult(hold.Place(), messages)) return BatchStopped;
   // The result file exists, empty, from here on, so that a later failure never leaves the
   // outcome of an earlier run in it.
   if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;
@@ -321,7 +364,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
       return BatchNetworkNotLoaded;
     }
   } catch (const std::exception& e) {
-    lines.Add(e.what());
+    lines.Add(SayForm(leesmeldingen::OpenBrokenOff, {BatchNetworkFile, e.what()}));
     WriteResultText(BatchResultFile, lines, messages);
     return BatchNetworkNotLoaded;
   }
@@ -331,9 +374,8 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   // An object without a place in the drawing counts as deleted in every calculation: a run
   // of the smaller network must not pass for one of the whole file.
   if (const int32_t unplaced = CountUnplacedObjects(network); unplaced > 0) {
-    lines.Add(BatchNetworkFile + " " + Vertaal("bevat") + " " + std::to_string(unplaced) + " " +
-              Vertaal("ongeplaatste objecten") + ".");
-    lines.Add(Vertaal("Doe Start | Bewerken | Grafisch | Plaatsen om deze objecten te plaatsen."));
+    lines.Add(SayForm(batchmeldingen::Unplaced, {BatchNetworkFile, std::to_string(unplaced)}));
+    lines.Add(SayForm(batchmeldingen::PlaceThem, {}));
     WriteResultText(BatchResultFile, lines, messages);
     return BatchNetworkNotLoaded;
   }
@@ -352,7 +394,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     ApplyNetworkSetting(network);
     calculated = calculation(network, errors, warnings);
   } catch (const std::exception& e) {
-    errors.Add(e.what());
+    errors.Add(SayForm(loadflowmeldingen::BrokenOff, {e.what()}));
     calculated = false;
   }
   if (!calculated) {

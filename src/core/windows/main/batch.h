@@ -5,8 +5,24 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/model/meldingvormen.h"
 
 namespace wexa {
+
+// What a batch run writes into its result of its own: that the network holds objects without a
+// place in the drawing, which no calculation counts, and that there were no program options.
+namespace batchmeldingen {
+using namespace messageparts;
+inline constexpr TMessagePart Unplaced[] = {Text, " ", Words("bevat"), " ", Whole, " ", Words("ongeplaatste objecten"), "."};
+inline constexpr TMessagePart PlaceThem[] = {Words("Doe Start | Bewerken | Grafisch | Plaatsen om deze objecten te plaatsen.")};
+inline constexpr TMessagePart NoProgramOptions[] = {"No program options."};
+}  // namespace batchmeldingen
+
+// The forms of the lines of a result that holds messages: the opener's and readers' (the data
+// checks' among them), the load flow's errors and the run's own.
+std::vector<TMessageForm> BatchMessageForms();
 
 class TStringList;
 

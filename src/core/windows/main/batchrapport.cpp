@@ -9,13 +9,13 @@
 
 namespace wexa {
 
-bool WriteResultLines(const TStringList& lines, const std::string& resultFile, std::string* why) {
+TCodePageWrite WriteResultLines(const TStringList& lines, const std::string& resultFile) {
   try {
-    lines.SaveToFile(resultFile, TTextEncoding::Cp1252, TLineBreak::CrLf);
-    return true;
+    return lines.SaveToFile(resultFile, TTextEncoding::Cp1252, TLineBreak::CrLf);
   } catch (const std::exception& e) {
-    if (why != nullptr) *why = e.what();
-    return false;
+    TCodePageWrite niet;
+    niet.Error = e.what();
+    return niet;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/cp1252.h"
+
 namespace wexa {
 
 struct TNetwerk;
@@ -16,7 +18,8 @@ bool WriteBatchReport(TNetwerk& network, const std::string& reportName, const st
                       const TStringList& warnings, std::string* why = nullptr);
 
 // Writes lines into a result file as the report is written (CP1252, CR LF, whole or not at
-// all); false when it could not, the cause then in why (when given).
-bool WriteResultLines(const TStringList& lines, const std::string& resultFile, std::string* why = nullptr);
+// all); not Written when it could not, the cause then in Error. The result names the lines
+// that the file holds with "?" for a character its code page lacks.
+TCodePageWrite WriteResultLines(const TStringList& lines, const std::string& resultFile);
 
 }  // namespace wexa

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/options.h"
-#include "core/model/referenties.h"
+#include "core/calc/loadflow.h"
+#include "core/exchange/netwerkrapport.h"
+#include "core/exchange/rekenrapporten.h"
+#include "core/model/omschrijving.h"
 #include "core/model/texthelpers.h"
+#include "core/typelib/meldingen.h"
+#include "core/windows/main/batch.h"
 #include "platform/cp1252.h"
-#include "platform/utf8.h"
-#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -28,34 +30,39 @@ class TResultLines {
  public:
   explicit TResultLines(int fd) : fd_(fd) {}
 
-  // The next line, without its CR LF, as it stands in the file (its bytes in the code page).
-  // False at the end, and where the file leaves the form (Bad() then): a line ended otherwise
-  // or not at all, a carriage return or a zero byte inside a line, a line beyond all bounds.
-  bool Next(std::string& line) {
+  // The next line, without its CR LF, as it stands in the file (its bytes in the code page),
+  // valid up to the next call. False at the end, and where the file leaves the form (Bad()
+  // then): a line ended otherwise or not at all, a carriage return or a zero byte inside a line,
+  // a line beyond all bounds.
+  bool Next(std::string_view& line) {
     for (;;) {
       const std::size_t end = buffer_.find('\n', pos_);
       if (end != std::string::npos) {
         if (end == pos_ || buffer_[end - 1] != '\r') return Fail();
-        line.assign(buffer_, pos_, end - 1 - pos_);
+        line = std::string_view(buffer_).substr(pos_, end - 1 - pos_);
         pos_ = end + 1;
-        if (line.find_first_of(std::string_view("\r\0", 2)) != std::string::npos) return Fail();
+        if (line.find('\r') != std::string_view::npos || line.find('\0') != std::string_view::npos) return Fail();
         return true;
       }
       if (atEnd_) return pos_ < buffer_.size() ? Fail() : false;
       buffer_.erase(0, pos_);
       pos_ = 0;
       if (buffer_.size() > MaxLineBytes) return Fail();
-      char block[65536];
-      const ssize_t n = ::read(fd_, block, sizeof block);
-      if (n < 0 && errno == EINTR) continue;
+      const std::size_t had = buffer_.size();
+      buffer_.resize(had + BlockBytes);
+      ssize_t n;
+      do n = ::read(fd_, buffer_.data() + had, BlockBytes);
+      while (n < 0 && errno == EINTR);
+      buffer_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
       if (n < 0) return Fail();
       if (n == 0) atEnd_ = true;
-      buffer_.append(block, static_cast<std::size_t>(n));
     }
   }
   bool Bad() const { return bad_; }
 
  private:
+  static constexpr std::size_t BlockBytes = std::size_t(1) << 18;
+
   bool Fail() {
     bad_ = true;
     return false;
@@ -67,183 +74,112 @@ class TResultLines {
   bool atEnd_ = false, bad_ = false;
 };
 
-// A fixed text of the program as a file may hold it: in Dutch, or in the translation in force
-// when it was written.
-std::vector<std::string> BothForms(std::string_view dutch) {
-  std::vector<std::string> forms{std::string(dutch)};
-  if (std::string own = Vertaal(dutch); own != forms.front()) forms.push_back(std::move(own));
-  return forms;
-}
-
-bool StartsWithOne(std::string_view line, const std::vector<std::string>& texts) {
-  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return line.starts_with(t); });
-}
-
-bool IsOne(std::string_view line, const std::vector<std::string>& texts) {
-  return std::find(texts.begin(), texts.end(), line) != texts.end();
-}
-
-// The label of a line "label : value" of the report's header, trimmed; empty without a colon.
-std::string LabelOf(std::string_view line) {
-  const std::size_t colon = line.find(':');
-  return colon == std::string_view::npos ? std::string() : Trim(line.substr(0, colon));
-}
-
-// What the messages and the report may say, gathered once for a file.
-struct TVocabulary {
-  std::vector<std::string> MessageStarts, WholeMessages, KindWords;
-  std::vector<std::string> Skipped, Line, ReadAs, More, MoreEnd, Holds, Unplaced;
-  std::vector<std::string> Labels, Report, Program, Network, Date, Time, Calculation, Warnings;
-
-  TVocabulary() {
-    const auto add = [](std::vector<std::string>& to, std::string_view dutch, std::string_view after = {}) {
-      for (const std::string& form : BothForms(dutch)) to.push_back(form + std::string(after));
-    };
-    // The network's opener and readers, and the load flow.
-    for (const char* start : {"Fout bij openen", "Het netwerkbestand eindigt voortijdig in sectie",
-                              "Het netwerkbestand houdt op"})
-      add(MessageStarts, start, " ");
-    for (const char* start : {"Onjuiste netwerkversie", "Netwerkbestanden van deze versie kunnen niet worden ingelezen",
-                              "Het netwerkbestand bevat na de kop geen gegevens; het is mogelijk afgebroken",
-                              "Afbeelding weggelaten"})
-      add(MessageStarts, start, ": ");
-    add(MessageStarts, "Onbekende gegevens:", " ");
-    for (const char* start : {"! Loadflow:", "! Loadflow: Fout", "! Loadflow: Fout in admittantiematrix!"})
-      add(MessageStarts, start);
-    for (const char* whole :
-         {"Het netwerk bestaat niet.", "Geen netwerk.",
-          "Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; het is mogelijk afgebroken.",
-          "Doe Start | Bewerken | Grafisch | Plaatsen om deze objecten te plaatsen.",
-          "Tijdgelerateerde profielen en vrije profielen kunnen niet gezamenlijk berekend worden.",
-          "De profieltijd is niet opgegeven.", "Het profielitem is niet opgegeven.", "Het profielitem is te groot."})
-      add(WholeMessages, whole);
-    WholeMessages.push_back("No program options.");
-    add(Skipped, "overgeslagen:", " ");
-    add(Line, "regel", " ");
-    add(ReadAs, "gelezen als", " \"");
-    add(More, "Nog", " ");
-    add(MoreEnd, "regels in secties overgeslagen.");
-    add(Holds, "bevat", " ");
-    add(Unplaced, "ongeplaatste objecten", ".");
-    // What a reader's message about one of its objects begins with: the object's kind.
-    for (const std::string& w : {GetNodeWord(), GetThreeWindingTransformerWord(), GetTextWord(), GetFrameWord(),
-                                 GetLegendWord(), GetSheetWord(), GetSelectionWord(), GetVariantWord(),
-                                 GetScenarioWord(), GetDynamicCaseWord(), GetLoadBehaviourWord(), GetLoadGrowthWord(),
-                                 GetLoadPatternWord(), GetMutualCouplingWord(), GetRailSystemWord(),
-                                 GetProtectionWord(), GetCableLoadWord(), GetCableSAWord(), GetCableOVWord(),
-                                 GetCablePVWord(), GetCableHeatPumpWord()})
-      KindWords.push_back(w);
-    for (int kind = 1; kind < 64; ++kind)
-      for (const std::string& w : {GetElementKindWord(static_cast<uint8_t>(kind)),
-                                   GetBranchKindWord(static_cast<uint8_t>(kind)),
-                                   GetSecondaryKindWord(static_cast<uint8_t>(kind))})
-        if (!w.empty()) KindWords.push_back(w);
-    // The report's heading and the load flow's settings, by their labels.
-    const auto labels = [](std::vector<std::string>& to, std::string_view key) {
-      for (const std::string& form : BothForms(key)) to.push_back(LabelOf(form));
-    };
-    labels(Report, "Rapport     :");
-    labels(Program, "Programma   :");
-    labels(Network, "Netwerk     :");
-    labels(Date, "Datum       :");
-    labels(Time, "Tijd        :");
-    labels(Calculation, "Berekening  : loadflow");
-    for (const char* key :
-         {"Berekening  : loadflow", "Jaar        :", "Opwekking   :", "Belasting   :", "PV          :", "Profieltijd :",
-          "Profielitem :", "Netvoeding  :", "Spanningen  :", "Openbare verlichting: uit", "Openbare verlichting: aan",
-          "Openbare verlichting: ontsteken", "Sommige motoren     : uit", "Sommige motoren     : starten",
-          "Warmteweerstand     :", "Geleidertemperatuur :"})
-      labels(Labels, key);
-    Labels.push_back("Umax");
-    Labels.push_back("Umin");
-    // The load flow's warnings, which the report holds after its settings.
-    for (const char* start : {"! Loadflow:", "Driewikkelingstransformator wordt niet berekend:"}) add(Warnings, start);
-    for (const char* start : {"De transformatorschakeling", "De transformatorschakelingen"}) add(Warnings, start, " ");
+// The forms of the lines a result can hold, the writers' own, gathered once for a file.
+struct TResultForms {
+  static TMessageForms Of(std::vector<TMessageForm> lines) {
+    return TMessageForms(std::move(lines), ObjectDescriptionForms(), CheckFaultForms());
   }
-
-  // A reader's message about one of its objects: its kind, its name and number in brackets
-  // (and where it is), then what became of it: "Kabel K1 [7]: B - C: ongeldige numerieke waarde;".
-  bool IsObjectMessage(std::string_view line) const {
-    const std::size_t colon = line.find(": ");
-    if (colon == std::string_view::npos) return false;
-    const std::string_view who = line.substr(0, colon);
-    const bool kind = std::any_of(KindWords.begin(), KindWords.end(), [&](const std::string& w) {
-      return who.size() > w.size() && who[w.size()] == ' ' && SameTextIgnoringCase(who.substr(0, w.size()), w);
-    });
-    if (!kind) return false;
-    for (std::size_t open = who.find('['); open != std::string_view::npos; open = who.find('[', open + 1)) {
-      std::size_t i = open + 1;
-      while (i < who.size() && who[i] >= '0' && who[i] <= '9') ++i;
-      if (i > open + 1 && i < who.size() && who[i] == ']') return true;
-    }
-    return false;
-  }
-
-  // A line a reader says of a line of the network file it passed over: "<who>: regel 12 overgeslagen: ...".
-  bool IsSkippedLine(std::string_view line) const {
-    for (const std::string& l : Line)
-      for (std::size_t at = line.find(": " + l); at != std::string_view::npos; at = line.find(": " + l, at + 1)) {
-        std::size_t i = at + 2 + l.size();
-        const std::size_t digits = i;
-        while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-        if (i > digits && i < line.size() && line[i] == ' ' && StartsWithOne(line.substr(i + 1), Skipped)) return true;
-      }
-    return false;
-  }
-
-  bool IsMessage(std::string_view line) const {
-    if (StartsWithOne(line, MessageStarts) || IsOne(line, WholeMessages) || IsObjectMessage(line) ||
-        IsSkippedLine(line))
-      return true;
-    // "<who>: <field> "<as written>" gelezen als "<as read>"."
-    if (line.ends_with("\".") &&
-        std::any_of(ReadAs.begin(), ReadAs.end(), [&](const std::string& r) { return line.find(" " + r) != line.npos; }))
-      return true;
-    // "Nog 12 regels in secties overgeslagen."
-    if (StartsWithOne(line, More) &&
-        std::any_of(MoreEnd.begin(), MoreEnd.end(), [&](const std::string& e) { return line.ends_with(" " + e); }))
-      return true;
-    // "<network> bevat 3 ongeplaatste objecten."
-    return std::any_of(Unplaced.begin(), Unplaced.end(), [&](const std::string& u) { return line.ends_with(" " + u); }) &&
-           std::any_of(Holds.begin(), Holds.end(), [&](const std::string& h) { return line.find(" " + h) != line.npos; });
-  }
-
-  bool IsHeaderLine(std::string_view line) const {
-    return line.empty() || IsOne(LabelOf(line), Labels) || StartsWithOne(line, Warnings);
-  }
+  TMessageForms Messages = Of(BatchMessageForms());
+  TMessageForms Report = Of({rapportkop::Report});
+  TMessageForms Program = Of({rapportkop::Program});
+  TMessageForms Network = Of({rapportkop::Network});
+  TMessageForms Date = Of({rapportkop::Date});
+  TMessageForms Time = Of({rapportkop::Time});
+  TMessageForms LoadFlow = Of({rapportkop::LoadFlow});
+  TMessageForms Settings = Of(LoadFlowInfoForms());
+  TMessageForms Warnings = Of(LoadFlowWarningForms());
+  std::vector<std::string> Titles = NetworkReportTableTitles();
 };
 
-// A table's title: the kind's plural in capitals, and no label.
-bool IsTitle(std::string_view line) {
-  return !IsBlankText(line) && line.find(':') == std::string_view::npos &&
-         std::none_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
+bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 bool AllDashes(std::string_view line) {
   return !line.empty() && line.find_first_not_of('-') == std::string_view::npos;
 }
 
+// One column of a table, as its dashes and its caption give it: where it stands, how wide it
+// is, and which way its caption leans (a text's caption to the left, a number's to the right;
+// a caption as wide as its column, or none, says neither).
+struct TColumn {
+  std::size_t Start = 0, Width = 0;
+  bool Text = true, Number = true;
+};
+
 // The dashes under the columns: one run of dashes per column, each followed by one blank.
-bool ColumnDashes(std::string_view line) {
-  if (line.size() < 2 || line.back() != ' ' || line.front() != '-') return false;
-  for (std::size_t i = 0; i < line.size(); ++i)
-    if (line[i] == ' ' && (line[i - 1] != '-' || (i + 1 < line.size() && line[i + 1] != '-'))) return false;
-  return line.find_first_not_of("- ") == std::string_view::npos;
+// Empty when the line is none.
+std::vector<TColumn> ColumnsOf(std::string_view dashes, std::string_view captions) {
+  std::vector<TColumn> columns;
+  if (dashes.size() < 2 || dashes.back() != ' ' || captions.size() != dashes.size()) return {};
+  for (std::size_t i = 0; i < dashes.size();) {
+    const std::size_t blank = dashes.find(' ', i);
+    if (blank == i || dashes.find_first_not_of('-', i) != blank) return {};
+    TColumn c{i, blank - i};
+    const std::string_view caption = captions.substr(i, c.Width);
+    if (captions[blank] != ' ') return {};
+    if (caption.front() != ' ' && caption.back() == ' ') c.Number = false;
+    if (caption.front() == ' ' && caption.back() != ' ') c.Text = false;
+    columns.push_back(c);
+    i = blank + 1;
+  }
+  return columns;
 }
 
-// A row under the columns: every cell as wide as its column and followed by one blank, so that
-// the blanks stand where the dashes have theirs; a value wider than its column pushes the cells
-// after it on, and the row then only ends in the blank that follows every cell.
-bool FitsColumns(std::string_view row, std::string_view dashes) {
-  if (IsBlankText(row) || row.size() < dashes.size() || row.back() != ' ') return false;
-  if (row.size() > dashes.size()) return true;
-  for (std::size_t i = 0; i < dashes.size(); ++i)
-    if (dashes[i] == ' ' && row[i] != ' ') return false;
-  return true;
+// A number as the report writes one: digits with a sign, a decimal separator, an exponent or
+// the imaginary unit of a complex value, or the text of what is no finite number.
+bool IsNumberText(std::string_view s) {
+  if (s == "NAN" || s == "INF" || s == "-INF") return true;
+  bool digit = false;
+  for (const char c : s) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c != '+' && c != '-' && c != '.' && c != ',' && c != 'E' && c != 'e' && c != 'i' && c != 'j') {
+      return false;
+    }
+  }
+  return digit;
 }
 
-bool IsReport(TResultLines& lines, std::string first, const TVocabulary& v) {
-  std::string raw = std::move(first), line;
+bool HasLetter(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// A cell of a number's column as wide as its column: blank, a number to the right, or what
+// stands for a value there is none of ("> 10"), written from the left and no word.
+bool IsNumberCell(std::string_view cell) {
+  // From the right: the number, then blanks alone.
+  std::size_t from = cell.size();
+  while (from > 0 && cell[from - 1] != ' ') --from;
+  std::size_t blanks = from;
+  while (blanks > 0 && cell[blanks - 1] == ' ') --blanks;
+  if (blanks == 0 && (from == cell.size() || IsNumberText(cell.substr(from)))) return true;
+  return cell.front() != ' ' && !HasLetter(cell);
+}
+
+// A row under the columns as the writer makes it: every cell as wide as its column and followed
+// by one blank, a number's cell a number (or blank); a value wider than its column (a number
+// that does not fit, a short column's word) runs on to its blank and pushes the cells after it.
+bool FitsColumns(std::string_view row, const std::vector<TColumn>& columns) {
+  if (IsBlank(row)) return false;  // the writer leaves a blank row out
+  std::size_t at = 0;
+  for (const TColumn& c : columns) {
+    if (at + c.Width < row.size() && row[at + c.Width] == ' ') {
+      if (c.Text || IsNumberCell(row.substr(at, c.Width))) {
+        at += c.Width + 1;
+        continue;
+      }
+      return false;
+    }
+    const std::size_t blank = row.find(' ', at);
+    if (blank == std::string_view::npos || blank <= at + c.Width) return false;
+    if (!c.Text && !IsNumberText(row.substr(at, blank - at))) return false;
+    at = blank + 1;
+  }
+  return at == row.size();
+}
+
+bool IsReport(TResultLines& lines, std::string_view first, const TResultForms& f) {
+  std::string_view raw = first;
+  std::string line;
   const auto next = [&] {
     if (!lines.Next(raw)) return false;
     line = Cp1252ToUtf8(raw);
@@ -251,46 +187,45 @@ bool IsReport(TResultLines& lines, std::string first, const TVocabulary& v) {
   };
   line = Cp1252ToUtf8(raw);
   // The heading: the report, the program, the network and when.
-  const auto labelled = [&](const std::vector<std::string>& labels) {
-    return line.find(": ") != std::string::npos && IsOne(LabelOf(line), labels);
-  };
-  if (!labelled(v.Report)) return false;
-  if (!next() || !labelled(v.Program) || line.find(": " + std::string(ProductName) + " ") == std::string::npos)
-    return false;
+  if (!f.Report.IsLine(line)) return false;
+  if (!next() || !f.Program.IsLine(line)) return false;
   if (!next() || !line.empty()) return false;
-  for (const std::vector<std::string>* label : {&v.Network, &v.Date, &v.Time})
-    if (!next() || !labelled(*label)) return false;
+  for (const TMessageForms* form : {&f.Network, &f.Date, &f.Time})
+    if (!next() || !form->IsLine(line)) return false;
   if (!next() || !line.empty()) return false;
   // The load flow's settings and warnings, up to the first table.
   bool calculation = false, blank = true;
+  const auto isTitle = [&] {
+    const std::string title = Cp1252ToUtf8(raw);
+    return std::find(f.Titles.begin(), f.Titles.end(), title) != f.Titles.end();
+  };
   for (;;) {
     if (!next()) return !lines.Bad() && calculation && blank;
-    if (IsTitle(line)) break;
-    if (!v.IsHeaderLine(line)) return false;
-    calculation = calculation || IsOne(LabelOf(line), v.Calculation);
+    if (isTitle()) break;
+    if (!line.empty() && !f.Settings.IsLine(line) && !f.Warnings.IsLine(line)) return false;
+    calculation = calculation || f.LoadFlow.IsLine(line);
     blank = line.empty();
   }
   if (!calculation || !blank) return false;
-  // Tables, and nothing else, to the end.
+  // Tables, and nothing else, to the end. A table's rows are read as they stand in the file.
+  std::string separator, captions;
   for (;;) {
-    std::string separator, dashes;
-    if (!next() || !AllDashes(raw)) return false;
+    if (!lines.Next(raw) || !AllDashes(raw)) return false;
     separator = raw;
-    if (!next()) return false;
-    const std::size_t captions = raw.size();
-    if (!next() || raw.size() != captions) return false;
-    if (!next() || !ColumnDashes(raw) || raw.size() != captions || raw.size() != separator.size() + 1) return false;
-    dashes = raw;
-    bool rows = false;
+    if (!lines.Next(raw)) return false;
+    captions = raw;
+    if (!lines.Next(raw) || raw.size() != captions.size()) return false;
+    if (!lines.Next(raw) || raw.size() != separator.size() + 1) return false;
+    const std::vector<TColumn> columns = ColumnsOf(raw, captions);
+    if (columns.empty()) return false;
     for (;;) {
-      if (!next()) return false;
+      if (!lines.Next(raw)) return false;
       if (raw == separator) break;
-      if (!FitsColumns(raw, dashes)) return false;
-      rows = true;
+      if (!FitsColumns(raw, columns)) return false;
     }
-    if (!rows || !next() || !raw.empty()) return false;
-    if (!next()) return !lines.Bad();
-    if (!IsTitle(line)) return false;
+    if (!lines.Next(raw) || !raw.empty()) return false;
+    if (!lines.Next(raw)) return !lines.Bad();
+    if (!isTitle()) return false;
   }
 }
 
@@ -299,14 +234,14 @@ bool IsReport(TResultLines& lines, std::string first, const TVocabulary& v) {
 bool IsBatchResult(int fd) {
   using namespace batchresultaat_detail;
   TResultLines lines(fd);
-  std::string first;
+  std::string_view first;
   if (!lines.Next(first)) return !lines.Bad();  // nothing at all
-  const TVocabulary vocabulary;
-  const std::string heading = Cp1252ToUtf8(first);
-  if (IsOne(LabelOf(heading), vocabulary.Report)) return IsReport(lines, std::move(first), vocabulary);
-  if (!vocabulary.IsMessage(heading)) return false;
-  for (std::string raw; lines.Next(raw);)
-    if (!vocabulary.IsMessage(Cp1252ToUtf8(raw))) return false;
+  const TResultForms forms;
+  std::string line = Cp1252ToUtf8(first);
+  if (forms.Report.IsLine(line)) return IsReport(lines, first, forms);
+  if (!forms.Messages.IsLine(line)) return false;
+  for (std::string_view raw; lines.Next(raw);)
+    if (!forms.Messages.IsLine(Cp1252ToUtf8(raw))) return false;
   return !lines.Bad();
 }
 

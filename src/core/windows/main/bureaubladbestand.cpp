@@ -302,9 +302,9 @@ void ReadDesktopFile(const std::string& fileName) {
   ProtectionFormSize.Height = ini->ReadInteger("ProtectionForm", "Height", ProtectionFormSize.Height);
 }
 
-bool WriteDesktopFile() { return WriteDesktopFile(DesktopFileName()); }
+TCodePageWrite WriteDesktopFile() { return WriteDesktopFile(DesktopFileName()); }
 
-bool WriteDesktopFile(const std::string& fileName) {
+TCodePageWrite WriteDesktopFile(const std::string& fileName) {
   using namespace bureaublad_detail;
   try {
     std::error_code ec;
@@ -362,8 +362,10 @@ bool WriteDesktopFile(const std::string& fileName) {
     // It names the FTP host and user and the networks the user worked on: for the user alone.
     MakeFilePrivate(PathFromUtf8(fileName));
     return ini.UpdateFile();
-  } catch (const std::exception&) {
-    return false;
+  } catch (const std::exception& e) {
+    TCodePageWrite failed;
+    failed.Error = WriteFailureCause(e);
+    return failed;
   }
 }
 

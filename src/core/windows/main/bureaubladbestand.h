@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/drawing/beeldinstellingen.h"
+#include "platform/cp1252.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -70,9 +71,11 @@ std::string DesktopFileName();
 void ReadDesktopFile();
 void ReadDesktopFile(const std::string& fileName);
 // Writes the globals into the desktop file, keeping sections and keys it does not know.
-// False when the file could not be written.
-bool WriteDesktopFile();
-bool WriteDesktopFile(const std::string& fileName);
+// Not Written when the file could not be written, the writer's cause then in Error (when
+// known); the result names what the file holds with "?" for a character its code page lacks
+// (a recent file's path, say).
+TCodePageWrite WriteDesktopFile();
+TCodePageWrite WriteDesktopFile(const std::string& fileName);
 // Empties the globals (the end of the program).
 void ReleaseDesktopGlobals();
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/main/rapportbestand.h"
 #include "core/windows/main/weergavebestand.h"
@@ -43,10 +44,17 @@ TMemIniFile* TDefinitionFilesWriter::File(const std::string& path) {
   return files_.back().second.get();
 }
 
-bool TDefinitionFilesWriter::SaveAll(TStringList& errors) {
+bool TDefinitionFilesWriter::SaveAll(TStringList& errors, TStringList& lacking) {
   bool all = true;
   for (auto& [name, ini] : files_) {
-    if (ini != nullptr && ini->UpdateFile()) continue;
+    if (ini != nullptr) {
+      const TCodePageWrite written = ini->UpdateFile();
+      if (written.Written) {
+        // The names are refused at entry; this is what a file brought along.
+        if (std::string text = LackingCharactersText(name, written); !text.empty()) lacking.Add(std::move(text));
+        continue;
+      }
+    }
     errors.Add(name);
     all = false;
   }
@@ -54,7 +62,7 @@ bool TDefinitionFilesWriter::SaveAll(TStringList& errors) {
 }
 
 bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::string_view sectie,
-                          const std::string& standaardBestand, TStringList& errors) {
+                          const std::string& standaardBestand, TStringList& errors, TStringList& lacking) {
   TDefinitionFilesWriter files;
   const std::string section(sectie);
   for (TDefinitieInBestand& d : definities) {
@@ -70,7 +78,7 @@ bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::str
     if (TMemIniFile* ini = files.File(*d.BestandsNaam)) ini->WriteString(section, *d.Naam, d.Regel);
   }
   TStringList mislukt;
-  const bool alles = files.SaveAll(mislukt);
+  const bool alles = files.SaveAll(mislukt, lacking);
   for (TDefinitieInBestand& d : definities) {
     if (d.ReadOnly || mislukt.IndexOf(*d.BestandsNaam) >= 0) continue;
     *d.GelezenNaam = d.Deleted ? std::string() : *d.Naam;

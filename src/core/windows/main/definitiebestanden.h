@@ -36,8 +36,9 @@ class TDefinitionFilesWriter {
   // not be read: it is then not written over, and counts as failed.
   TMemIniFile* File(const std::string& path);
   // Saves every file, each whole or not at all; false, with the path of every file that
-  // failed added to errors, when one did. A failure does not stop the others.
-  bool SaveAll(TStringList& errors);
+  // failed added to errors, when one did. A failure does not stop the others. What a saved
+  // file holds with "?" for a character its code page lacks is said in lacking, a line a file.
+  bool SaveAll(TStringList& errors, TStringList& lacking);
 
  private:
   std::vector<std::pair<std::string, std::unique_ptr<TMemIniFile>>> files_;
@@ -59,7 +60,8 @@ struct TDefinitieInBestand {
 // another's old name keeps its line. Each file is read once and saved once, whole or not at
 // all; a definition in a file that was saved then stands under its name. False, with the path
 // of every file that failed added to errors, when one failed; the others are still saved.
+// lacking as SaveAll gives it.
 bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::string_view sectie,
-                          const std::string& standaardBestand, TStringList& errors);
+                          const std::string& standaardBestand, TStringList& errors, TStringList& lacking);
 
 }  // namespace wexa

@@ -392,12 +392,10 @@ void ValutaWaarschuwing() {
 
 // What the options file holds otherwise than the options: the characters its code page lacks,
 // written as "?". The options of the session keep them.
-void MeldOnbewaardeTekens(const std::string& bestand, const std::vector<std::string>& tekens) {
-  if (tekens.empty()) return;
-  std::string lijst;
-  for (const std::string& t : tekens) lijst += (lijst.empty() ? "" : ", ") + ShownCharacter(t);
-  UI().MessageDlg(bestand + " " + Vertaal("kan deze tekens niet bewaren; het bevat ze als vraagteken:") + " " + lijst +
-                      ".\n" + Vertaal("In deze sessie gelden de opties zoals ze getypt zijn."),
+void MeldOnbewaardeTekens(const std::string& bestand, const TCodePageWrite& geschreven) {
+  const std::string melding = LackingCharactersText(bestand, geschreven);
+  if (melding.empty()) return;
+  UI().MessageDlg(melding + "\n" + Vertaal("In deze sessie gelden de opties zoals ze getypt zijn."),
                   TMsgDlgType::mtWarning, mbOK);
 }
 
@@ -418,13 +416,13 @@ bool NaOptiesDialoog(const TVensterHaken& haken, const TOptieMappen& voor, const
       }
     ververst = ActiefVerversen(haken);
   }
-  std::vector<std::string> tekens;
-  if (!WriteOptionsFile(&tekens))
+  const TCodePageWrite geschreven = WriteOptionsFile();
+  if (!geschreven.Written)
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + ProgramOptions->OptieFileNaam + ".\n" +
                         Vertaal("De optiewijzigingen zijn echter wel van toepassing gedurende deze sessie."),
                     TMsgDlgType::mtWarning, mbOK | mbHelp, 788);
   else
-    MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, tekens);
+    MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, geschreven);
   VraagTypenOpnieuw(voor, mbYes | mbNo | mbHelp, 32);
   return ververst;
 }
@@ -517,24 +515,23 @@ std::string OptieSetNaamFout(const std::string& naam) {
 }
 
 bool VoegOptieSetToe(const std::string& startMap, const std::string& naam) {
-  bool gelukt = false;
-  std::vector<std::string> tekens;
+  TCodePageWrite geschreven;
   {
     TBusyScope busy;
     ProgramOptions->Naam = naam;
     ProgramOptions->OptieFileNaam = OptieSetBestand(startMap, naam);
-    gelukt = WriteOptionsFile(&tekens);
+    geschreven = WriteOptionsFile();
     std::error_code ec;
     const fs::path p = PathFromUtf8(ProgramOptions->OptieFileNaam);
     const auto rechten = fs::status(p, ec).permissions();
     ProgramOptions->ReadOnly = !ec && (rechten & fs::perms::owner_write) == fs::perms::none;
   }
-  if (!gelukt)
+  if (!geschreven.Written)
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + ProgramOptions->OptieFileNaam + ".",
                     TMsgDlgType::mtError, mbOK);
   else
-    MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, tekens);
-  return gelukt;
+    MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, geschreven);
+  return geschreven.Written;
 }
 
 // ---- The configuration file dialog ----
@@ -551,17 +548,22 @@ void LeesConfiguratie(const std::string& bestand, std::string& start, std::strin
   }
 }
 
-bool SchrijfConfiguratie(const std::string& bestand, const std::string& start, const std::string& set) {
+TCodePageWrite SchrijfConfiguratie(const std::string& bestand, const std::string& start, const std::string& set) {
   const std::string s = Trim(start);
   const std::string z = Trim(set);
-  if (s.empty() && z.empty() && !FileExists(PathFromUtf8(bestand))) return true;
+  TCodePageWrite geschreven;
+  if (s.empty() && z.empty() && !FileExists(PathFromUtf8(bestand))) {
+    geschreven.Written = true;
+    return geschreven;
+  }
   try {
     TMemIniFile ini(bestand);
     ini.WriteString("Directories", "Start", s);
     ini.WriteString("Directories", "Set", z);
     return ini.UpdateFile();
-  } catch (const EWexaError&) {
-    return false;
+  } catch (const EWexaError& e) {
+    geschreven.Error = e.what();
+    return geschreven;
   }
 }
 
@@ -580,7 +582,7 @@ void LeesWebAdressen(const std::string& bestand, std::string& online, std::strin
 std::string MapBestaatNietWaarschuwing(const std::string& tekst) {
   if (IsBlankText(tekst)) return {};
   const std::string t = Trim(tekst);
-  if (DirectoryExists(PathFromUtf8(ReplaceEnvironmentReferences(t)))) return {};
+  if (DirectoryExists(PathFromUtf8(ExpandSettingsFolder(t)))) return {};
   return t + " " + Vertaal("bestaat niet.");
 }
 

@@ -153,14 +153,14 @@ bool VoegOptieSetToe(const std::string& startMap, const std::string& naam);
 
 // "Start" and "Set" of section "Directories" of the configuration file (empty when absent).
 void LeesConfiguratie(const std::string& bestand, std::string& start, std::string& set);
-// Writes them trimmed; nothing is written when both are empty and there is no file. False
-// when writing failed.
-bool SchrijfConfiguratie(const std::string& bestand, const std::string& start, const std::string& set);
+// Writes them trimmed; nothing is written when both are empty and there is no file (Written
+// then). Not Written when writing failed; the dialog refuses what the file cannot hold before.
+TCodePageWrite SchrijfConfiguratie(const std::string& bestand, const std::string& start, const std::string& set);
 // The web addresses of the home page and the online pages, section "Web", keys "Home" and
 // "Online" of the configuration file (empty when absent; only https ones are ever opened).
 void LeesWebAdressen(const std::string& bestand, std::string& online, std::string& home);
-// The warning for a folder text that names no existing folder (environment references
-// replaced); empty when there is nothing to warn about.
+// The warning for a folder text that names no existing folder (environment references and a
+// leading "~/" replaced, as the settings read it); empty when there is nothing to warn about.
 std::string MapBestaatNietWaarschuwing(const std::string& tekst);
 
 }  // namespace wexa

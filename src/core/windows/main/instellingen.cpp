@@ -45,16 +45,6 @@ std::string XdgFolder(const char* variable, const char* fallback) {
   return FolderText(PathFromUtf8(home) / fallback / "wexa");
 }
 
-// Environment references, and "~/" for the home folder as everywhere on this system.
-std::string ExpandFolder(const std::string& text) {
-  std::string folder = ReplaceEnvironmentReferences(text);
-  if (folder == "~" || folder.rfind("~/", 0) == 0) {
-    const std::string home = EnvironmentVariable("HOME");
-    if (!home.empty()) folder = home + folder.substr(1);
-  }
-  return folder;
-}
-
 bool MakeFolder(const std::string& folder) {
   std::error_code ec;
   const std::filesystem::path path = PathFromUtf8(folder);
@@ -70,6 +60,16 @@ std::string CurrentFolder() {
 
 }  // namespace instellingen_detail
 
+// Environment references, and "~/" for the home folder as everywhere on this system.
+std::string ExpandSettingsFolder(const std::string& text) {
+  std::string folder = ReplaceEnvironmentReferences(text);
+  if (folder == "~" || folder.rfind("~/", 0) == 0) {
+    const std::string home = EnvironmentVariable("HOME");
+    if (!home.empty()) folder = home + folder.substr(1);
+  }
+  return folder;
+}
+
 std::function<void(const std::string& fileName)> SettingsFileOpening;
 
 std::unique_ptr<TMemIniFile> ReadSettingsFile(const std::string& fileName) {
@@ -82,17 +82,12 @@ std::unique_ptr<TMemIniFile> ReadSettingsFile(const std::string& fileName) {
     return std::make_unique<TMemIniFile>(fileName);
   }
   std::string bytes;
-  switch (ReadOwnFileBytes(path, bytes, TMemIniFile::MaxFileBytes)) {
-    case TOwnFile::Missing:
-      return nullptr;
-    case TOwnFile::Read:
-      return std::make_unique<TMemIniFile>(fileName, bytes);
-    case TOwnFile::Other:
-      break;
-  }
-  const std::string name = PathToUtf8(path.filename());
-  if (std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), name) == SettingsPassedOver.end())
-    SettingsPassedOver.push_back(name);
+  const TOwnFile found = ReadOwnFileBytes(path, bytes, TMemIniFile::MaxFileBytes);
+  if (found == TOwnFile::Missing) return nullptr;
+  if (found == TOwnFile::Read) return std::make_unique<TMemIniFile>(fileName, bytes);
+  const TPassedOverSettings passed{PathToUtf8(path.filename()), found};
+  if (std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), passed) == SettingsPassedOver.end())
+    SettingsPassedOver.push_back(passed);
   return nullptr;
 }
 
@@ -133,8 +128,8 @@ void ReadConfigurationFile(const std::string& configurationFile, std::string& st
     SettingsMessages.Add(e.what());
     return;
   }
-  const std::string start = ExpandFolder(ini->ReadString("Directories", "Start", ""));
-  const std::string set = ExpandFolder(ini->ReadString("Directories", "Set", ""));
+  const std::string start = ExpandSettingsFolder(ini->ReadString("Directories", "Start", ""));
+  const std::string set = ExpandSettingsFolder(ini->ReadString("Directories", "Set", ""));
   if (!start.empty()) {
     if (MakeFolder(start)) {
       startFolder = start;
@@ -217,6 +212,32 @@ void LoadTypeLibraryAtStart(TStringList& messages) {
   // The parsed workbooks are kept beside the settings: reading them anew is most of a start.
   LeesTypeBestanden(file1, file2, messages, StartFolder);
   SetAsynchronousMachineTypeDefaults();
+}
+
+std::string SettingsPassedOverNote() {
+  std::string note;
+  const std::pair<TOwnFile, const char*> kinds[] = {
+      {TOwnFile::Other, "Instellingen van een andere gebruiker niet gelezen:"},
+      {TOwnFile::Link, "Instellingen die een koppeling zijn niet gelezen:"},
+      {TOwnFile::NotRegular, "Instellingen die geen gewoon bestand zijn niet gelezen:"}};
+  for (const auto& [kind, text] : kinds) {
+    std::string names;
+    for (const TPassedOverSettings& p : SettingsPassedOver)
+      if (p.Found == kind) names += (names.empty() ? "" : ", ") + p.Name;
+    if (!names.empty()) note += (note.empty() ? "" : " ") + Vertaal(text) + " " + names + ".";
+  }
+  return note;
+}
+
+std::vector<std::string> SettingsPassedOverLines() {
+  std::vector<std::string> lines;
+  for (const TPassedOverSettings& p : SettingsPassedOver) {
+    const char* what = p.Found == TOwnFile::Link         ? "is a link"
+                       : p.Found == TOwnFile::NotRegular ? "is no regular file"
+                                                          : "is another user's";
+    lines.push_back("Settings file " + p.Name + " in the current folder " + what + " and was not read.");
+  }
+  return lines;
 }
 
 std::string BackupFolderTakenNote() {

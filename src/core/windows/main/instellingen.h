@@ -37,6 +37,10 @@ std::string ProgramDataFolder();
 std::string UserConfigFolder();
 std::string UserDataFolder();
 
+// A folder as the configuration file names it: %NAME% environment references, and a leading
+// "~/" for the home folder, replaced.
+std::string ExpandSettingsFolder(const std::string& text);
+
 // The configuration file: ProgramDataFolder() + "Wexa.cfg".
 std::string ConfigurationFileName();
 // Applies the configuration file (section "Directories", keys "Start" and "Set", with
@@ -52,6 +56,11 @@ void InitSettings();
 // backup folder of the options: where the copies go instead (a folder of the user's own there,
 // made now, where the next start looks for them too), for the status bar. Empty otherwise.
 std::string BackupFolderTakenNote();
+// What the start says of the settings files passed over in the fallback folder, for the status
+// bar: the names by what stood under them (another user's file, a link, no regular file); empty
+// when none was. The batch run's lines for standard error, in English as its other messages.
+std::string SettingsPassedOverNote();
+std::vector<std::string> SettingsPassedOverLines();
 
 // Deletes the session's backup files and releases the module's texts.
 void FinalizeSettings();

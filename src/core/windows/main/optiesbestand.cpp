@@ -673,10 +673,9 @@ bool ReadOptionsFile(const std::string& fileName, int level, TStringList* messag
   return there;
 }
 
-bool WriteOptionsFile(std::vector<std::string>* lacking) {
+TCodePageWrite WriteOptionsFile() {
   using namespace optiesbestand_detail;
-  if (lacking) lacking->clear();
-  if (ProgramOptions == nullptr) return false;
+  if (ProgramOptions == nullptr) return {};
   TOptions& o = *ProgramOptions;
   try {
     // What another user's file there holds is not taken into the user's own.
@@ -691,11 +690,11 @@ bool WriteOptionsFile(std::vector<std::string>* lacking) {
       const int first = e.Family == 0 ? 0 : 1, last = e.Family == 0 ? 0 : e.Family;
       for (int i = first; i <= last; ++i) WriteValue(ini, e, o, i);
     }
-    const bool geschreven = ini.UpdateFile();
-    if (geschreven && lacking) *lacking = ini.LackingCharacters();
-    return geschreven;
-  } catch (const std::exception&) {
-    return false;
+    return ini.UpdateFile();
+  } catch (const std::exception& e) {
+    TCodePageWrite failed;
+    failed.Error = e.what();
+    return failed;
   }
 }
 

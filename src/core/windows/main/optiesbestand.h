@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/array.h"
+#include "platform/cp1252.h"
 
 namespace wexa {
 
@@ -34,9 +35,9 @@ int OptionKeyFlagOfField(struct TOptions& options, const void* field);
 // was a file to read.
 bool ReadOptionsFile(const std::string& fileName, int level, TStringList* messages = nullptr);
 // Writes ProgramOptions into its OptieFileNaam, keeping every section and key it does not
-// write; false when the file could not be saved (the old file then stays as it was). In
-// lacking, when given, the characters the file's code page lacks, which it holds as "?".
-bool WriteOptionsFile(std::vector<std::string>* lacking = nullptr);
+// write; not Written when the file could not be saved (the old file then stays as it was).
+// The result names the texts the file holds with "?" for a character its code page lacks.
+TCodePageWrite WriteOptionsFile();
 
 // The flag texts of Menu (201 characters) and ApplicationModes (4), and their readers: a
 // position holding "1" sets its flag, any other character clears it; flags beyond the end of

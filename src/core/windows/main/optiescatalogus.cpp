@@ -1503,13 +1503,12 @@ std::string ControleerOptieWaarde(const TOptieControle& c, const TOptieWaarde& w
 
 std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w, int32_t* rij, int32_t* kolom) {
   const auto fout = [](const std::string& tekst, const std::string& caption, bool naam) {
-    std::string melding;
     if (naam && tekst.find('\'') != std::string::npos) {
+      std::string melding;
       AppendQuoteText(melding, caption);
-    } else if (const std::string teken = FirstCharacterNotInCp1252(tekst); !teken.empty()) {
-      AppendCodePageText(melding, caption, teken);
+      return AsSentence(melding);
     }
-    return melding;
+    return CodePageRefusal(caption, tekst);
   };
   const std::string naam = Vertaal(!c.LeesbareNaam.empty() ? c.LeesbareNaam : !c.Caption.empty() ? c.Caption : c.Naam);
   switch (c.Soort) {

@@ -103,7 +103,7 @@ void BewaarOptieWaarden(const std::vector<TOptieWaarde>& waarden, TOptions& opti
 std::string ControleerOptieWaarde(const TOptieControle& c, const TOptieWaarde& w);
 // The check of a text the user types (a text, folder or file edit, an editable list, a grid's
 // cells): empty when the options file can keep it, else the refusal ("<caption> bevat het teken
-// "Ł" (U+0141), dat het bestand niet kan bewaren; ", or "<caption> bevat quote(s); " for a name
+// "Ł" (U+0141), dat het bestand niet kan bewaren.", or "<caption> bevat quote(s)." for a name
 // the network file keeps between apostrophes). In kolom the grid's column of the refused cell.
 std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w, int32_t* rij = nullptr,
                                  int32_t* kolom = nullptr);

@@ -219,13 +219,13 @@ void ReadReportsFile(const std::string& fileName) {
   }
 }
 
-bool WriteReportsFiles(TStringList& errors) {
+bool WriteReportsFiles(TStringList& errors, TStringList& lacking) {
   std::vector<TDefinitieInBestand> definities;
   for (TReport* report : UserReports)
     if (report != nullptr)
       definities.push_back({report->ReadOnly, report->Deleted, &report->ReportFileNaam, &report->GelezenNaam,
                             &report->Naam, report->Deleted ? std::string() : FormatReportLine(*report)});
-  return WriteDefinitionFiles(definities, "Reports", StartFolder + std::string(ProductName) + "Reports.ini", errors);
+  return WriteDefinitionFiles(definities, "Reports", StartFolder + std::string(ProductName) + "Reports.ini", errors, lacking);
 }
 
 }  // namespace wexa

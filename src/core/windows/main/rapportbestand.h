@@ -33,7 +33,7 @@ std::string JoinIntegers(std::span<const int32_t> numbers);
 // Writes every definition of UserReports that is not read-only into its file (a blank file
 // name becomes StartFolder + "WexaReports.ini"), removing the deleted ones; each file is saved
 // once. False, with the path of every file that failed added to errors, when one could not be
-// saved.
-bool WriteReportsFiles(TStringList& errors);
+// saved; what a saved file holds with "?" for a character its code page lacks is said in lacking.
+bool WriteReportsFiles(TStringList& errors, TStringList& lacking);
 
 }  // namespace wexa

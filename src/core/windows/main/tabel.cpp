@@ -171,17 +171,17 @@ void RasterAlsTabText(const TTabelRaster& raster, const TStringList& beschrijvin
   }
 }
 
-bool BewaarRasterAlsTekst(const TTabelRaster& raster, const TStringList& beschrijving, const std::string& bestand,
-                          std::string& fout) {
+TCodePageWrite BewaarRasterAlsTekst(const TTabelRaster& raster, const TStringList& beschrijving,
+                                    const std::string& bestand) {
   TStringList regels;
   RasterAlsTabText(raster, beschrijving, regels);
   try {
-    regels.SaveToFile(bestand, TTextEncoding::Cp1252, TLineBreak::CrLf);
+    return regels.SaveToFile(bestand, TTextEncoding::Cp1252, TLineBreak::CrLf);
   } catch (const EWexaError& e) {
-    fout = e.what();
-    return false;
+    TCodePageWrite niet;
+    niet.Error = e.what();
+    return niet;
   }
-  return true;
 }
 
 TExportCel ExportCel(const std::string& tekst) {

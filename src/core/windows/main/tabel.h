@@ -59,10 +59,11 @@ void RasterAlsTekst(const TTabelRaster& raster, const TStringList& beschrijving,
 // The tab-separated text: description lines and an empty line, then every grid row.
 void RasterAlsTabText(const TTabelRaster& raster, const TStringList& beschrijving, TStringList& regels);
 // Writes the tab-separated text in CP1252 with CR LF line ends, through a temporary file that
-// replaces the target only when complete. False with a message when it could not be written;
-// an existing file then stays as it was.
-bool BewaarRasterAlsTekst(const TTabelRaster& raster, const TStringList& beschrijving, const std::string& bestand,
-                          std::string& fout);
+// replaces the target only when complete. Not Written, with the message in Error, when it could
+// not be written; an existing file then stays as it was. The result names the lines the file
+// holds with "?" for a character its code page lacks.
+TCodePageWrite BewaarRasterAlsTekst(const TTabelRaster& raster, const TStringList& beschrijving,
+                                    const std::string& bestand);
 
 // The workbook export of a grid, as cells and formats.
 enum class TExportSoort : uint8_t { Leeg, Tekst, Getal, DatumTijd };

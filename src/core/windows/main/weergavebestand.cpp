@@ -111,14 +111,14 @@ void ReadViewsFile(const std::string& fileName) {
   }
 }
 
-bool WriteViewsFiles(TStringList& errors) {
+bool WriteViewsFiles(TStringList& errors, TStringList& lacking) {
   using namespace weergavebestand_detail;
   std::vector<TDefinitieInBestand> definities;
   for (TView* view : UserViews)
     if (view != nullptr)
       definities.push_back({view->ReadOnly, view->Deleted, &view->ViewFileNaam, &view->GelezenNaam, &view->Naam,
                             view->Deleted ? std::string() : FormatViewLine(*view)});
-  return WriteDefinitionFiles(definities, ViewsSection, StartFolder + std::string(ProductName) + "Views.ini", errors);
+  return WriteDefinitionFiles(definities, ViewsSection, StartFolder + std::string(ProductName) + "Views.ini", errors, lacking);
 }
 
 }  // namespace wexa

@@ -31,7 +31,8 @@ std::string FormatViewLine(const TView& view);
 // Writes every view of UserViews that is not read-only into its file (a blank file name
 // becomes StartFolder + "WexaViews.ini"), removing the keys of the deleted ones; each file is
 // read once and saved once, whole or not at all. False, with the path of every file that
-// could not be saved added to errors, when one failed; the others are still saved.
-bool WriteViewsFiles(TStringList& errors);
+// could not be saved added to errors, when one failed; the others are still saved. What a
+// saved file holds with "?" for a character its code page lacks is said in lacking.
+bool WriteViewsFiles(TStringList& errors, TStringList& lacking);
 
 }  // namespace wexa

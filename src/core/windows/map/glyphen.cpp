@@ -3,34 +3,21 @@
 #include <cmath>
 
 #include "core/windows/map/kaarteenheden.h"
+#include "platform/cp1252.h"
 #include "platform/utf8.h"
 
 namespace wexa {
 
-int32_t GlyphCel(uint8_t code) {
-  if (code >= 32 && code <= 126) return code - 32;
-  switch (code) {
-    case 196: return 95;
-    case 203: return 96;
-    case 207: return 97;
-    case 214: return 98;
-    case 215: return 99;
-    case 220: return 100;
-    case 228: return 101;
-    case 232: return 102;
-    case 233: return 103;
-    case 235: return 104;
-    case 239: return 105;
-    case 246: return 106;
-    case 252: return 107;
-    default: return 0;
-  }
+int32_t GlyphCel(char32_t c) {
+  if (c < 32 || (c >= 0x7F && c < 0xA0)) return 0;
+  const int b = Cp1252ByteOf(c);
+  return b < 0 ? '?' : b;
 }
 
-TGlyphRect GetGlyphRect(char16_t code) {
-  const int32_t c = GlyphCel(static_cast<uint8_t>(code & 0xFF));
-  return {static_cast<float>(c % 16) / 16, static_cast<float>(c / 16) / 8, static_cast<float>(c % 16 + 1) / 16,
-          static_cast<float>(c / 16 + 1) / 8};
+TGlyphRect GetGlyphRect(char32_t c) {
+  const int32_t cel = GlyphCel(c);
+  return {static_cast<float>(cel % 16) / 16, static_cast<float>(cel / 16) / 16, static_cast<float>(cel % 16 + 1) / 16,
+          static_cast<float>(cel / 16 + 1) / 16};
 }
 
 int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float height, float W,
@@ -40,8 +27,8 @@ int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, floa
   for (char32_t c : Utf8ToUtf32(utf8)) {
     if (c < 32) continue;
     if (c != 32) {
-      TGlyphRect r = GetGlyphRect(static_cast<char16_t>(c & 0xFFFF));
-      r.vT += 1.0f / 256;  // keeps the row above from bleeding in
+      TGlyphRect r = GetGlyphRect(c);
+      r.vT += 1.0f / 512;  // two pixels: keeps the row above from bleeding in
       const TTreeVertex v[6] = {{x, y + H, z, colour, r.uL, r.vB},     {x, y, z, colour, r.uL, r.vT},
                                 {x + W, y + H, z, colour, r.uR, r.vB}, {x + W, y, z, colour, r.uR, r.vT},
                                 {x + W, y + H, z, colour, r.uR, r.vB}, {x, y, z, colour, r.uL, r.vT}};
@@ -64,8 +51,8 @@ int32_t AddText2D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, floa
   for (char32_t c : Utf8ToUtf32(utf8)) {
     if (c < 32) continue;
     if (c != 32) {
-      TGlyphRect r = GetGlyphRect(static_cast<char16_t>(c & 0xFFFF));
-      r.vT += 1.0f / 256;
+      TGlyphRect r = GetGlyphRect(c);
+      r.vT += 1.0f / 512;
       const TTexturedScreenVertex v[6] = {{x, y, 0, 1, colour, r.uL, r.vT},         {x + W, y, 0, 1, colour, r.uR, r.vT},
                                           {x, y + W, 0, 1, colour, r.uL, r.vB},     {x + W, y, 0, 1, colour, r.uR, r.vT},
                                           {x + W, y + W, 0, 1, colour, r.uR, r.vB}, {x, y + W, 0, 1, colour, r.uL, r.vB}};

@@ -1,5 +1,5 @@
-// The cells of the map's bitmap fonts (16 columns by 8 rows) by character code, and the
-// Gaussian kernel of the glow blur.
+// The cells of the map's bitmap font (16 columns by 16 rows) by character, and the Gaussian
+// kernel of the glow blur.
 #pragma once
 
 #include <array>
@@ -15,11 +15,12 @@ struct TKaartBeeld;
 struct TGlyphRect {
   float uL = 0, vT = 0, uR = 0, vB = 0;
 };
-// The font cell of a code 0..255: 32..126 in order, the Dutch accented letters and the
-// multiplication sign after them, every other code the blank cell 0.
-int32_t GlyphCel(uint8_t code);
-// The cell of a UTF-16 code unit: by its low 8 bits.
-TGlyphRect GetGlyphRect(char16_t code);
+// The font cell of a character: its byte in the code page of the files, so that every name a
+// file holds is drawn as it reads there; a character past the code page is drawn as the "?"
+// the files hold in its place, a control character as the blank cell 0.
+int32_t GlyphCel(char32_t c);
+// The part of the font picture that a character's cell covers.
+TGlyphRect GetGlyphRect(char32_t c);
 
 // A text lying in the scene at (x, y) in map units, glyphs of W by H map units (H negative:
 // map y grows upwards), two triangles per glyph in 24-byte text vertices; spaces advance
@@ -28,7 +29,7 @@ int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, floa
                   float H);
 
 // The glyph of a label lying on the map, W by H map units: the natural cell (a 140 x 80 pixel
-// box over the font's 16 x 8 cells) scaled by factor. False while the view has no scale.
+// box over 16 x 8 cells) scaled by factor. False while the view has no scale.
 bool LabelCel(const TKaartBeeld& beeld, double factor, float& W, float& H);
 // The text buffer holds at most this many vertices (six per glyph); labels beyond are dropped.
 inline constexpr std::size_t kMaxTekstVertices = 25000;

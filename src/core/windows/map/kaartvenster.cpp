@@ -26,6 +26,7 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/geheimopslag.h"
 #include "core/windows/map/interncoordinaten.h"
@@ -233,8 +234,11 @@ void TKaartVenster::FormClose(const std::string& werkmap) {
   // Every record of the networks, the bars and PQ points too: a hidden window keeps none.
   LeegNetwerkRecords(SceneRecords);
   SceneRecords.MeasuredLines.Leeg();
-  if (!SaveRZOptions(Opties, werkmap, KMLOverlaysTeBewaren(*this), WMSOverlayList, GeheimOpslag()))
+  const TCodePageWrite geschreven = SaveRZOptions(Opties, werkmap, KMLOverlaysTeBewaren(*this), WMSOverlayList, GeheimOpslag());
+  if (!geschreven.Written)
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
+  else if (const std::string melding = LackingCharactersText(werkmap + "Routara.ini", geschreven); !melding.empty())
+    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
 }
 
 // ---- Actions ----
@@ -838,7 +842,17 @@ bool TKaartVenster::RecentFileSelected(int32_t index) {
 }
 
 bool TKaartVenster::SaveNetlocatieFile(const std::string& bestand) {
-  if (!WriteNetlocaties(Netlocaties, bestand)) return false;
+  const TCodePageWrite geschreven = WriteNetlocaties(Netlocaties, bestand);
+  if (!geschreven.Written) return false;
+  // The dialog refuses what the file cannot hold; a station from elsewhere is named here.
+  const auto station = [this](const TLackingText& t) {
+    int32_t n = 0;
+    if (!TryParseInt32(t.Key, n) || n < 1 || n > static_cast<int32_t>(Netlocaties.Stations.size())) return std::string();
+    const TStation& s = *Netlocaties.Stations[static_cast<std::size_t>(n - 1)];
+    return Vertaal("Netlocatie") + " " + s.Omschrijving + " (" + s.Naam + ")";
+  };
+  if (const std::string melding = LackingCharactersText(bestand, geschreven, station); !melding.empty())
+    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
   AddToRecentFiles(Opties.LastBestanden, bestand);
   TheNetlocatieBestand = bestand;
   bNetlocatieConfigChanged = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/engineering/geo.h"
+#include "core/typelib/meldingen.h"
 #include "platform/envfile.h"
 #include "platform/http.h"
 #include "platform/numtext.h"
@@ -97,15 +98,24 @@ bool TLayerEditDialoog::Controleer() {
     FoutVeld = veld;
     return false;
   };
+  // An overlay loaded at the start is kept in the map's settings file, in its code page: a
+  // character it lacks would come back as "?", another file, server or layer.
+  auto bewaarbaar = [&](const std::string& tekst, const char* caption, const char* veld) {
+    const std::string melding = CodePageRefusal(Vertaal(caption), tekst);
+    if (melding.empty()) return true;
+    UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
+    FoutVeld = veld;
+    return false;
+  };
   if (Pagina == 0) {
     if (Trim(KMLFile).empty()) return fout("Geen bestand ingevuld", "KMLFile");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(PathFromUtf8(KMLFile), ec)) return fout("Bestand bestaat niet", "KMLFile");
-    return true;
+    return !KMLFileEnabled || bewaarbaar(KMLFile, "Bestand", "KMLFile");
   }
   if (Trim(ServerUrl).empty()) return fout("Geen server URL ingevuld", "ServerUrl");
   if (Trim(LayerTekst).empty()) return fout("Geen layer ingevuld of gekozen", "Layer");
-  return true;
+  return bewaarbaar(ServerUrl, "Server URL", "ServerUrl") && bewaarbaar(LayerTekst, "Layer", "Layer");
 }
 
 bool TLayerEditDialoog::OK() {

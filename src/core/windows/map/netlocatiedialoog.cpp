@@ -1,9 +1,12 @@
 #include "core/windows/map/netlocatiedialoog.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/typelib/meldingen.h"
+#include "core/windows/editors/bedieningen.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -60,6 +63,18 @@ bool TNetlocatieDialoog::OK() {
       UI().MessageDlg(Vertaal(r.tekst), TMsgDlgType::mtError, mbOK);
       return false;
     }
+  // The file keeps every text in its code page: a character it lacks would come back as "?",
+  // and a network file so named would be another file.
+  for (const auto& [tekst, caption, veld] : {std::tuple{&Omschrijving, "Omschrijving", "Omschrijving"},
+                                             std::tuple{&Naam, "Korte naam", "Naam"},
+                                             std::tuple{&Regio, "Regio", "Regio"},
+                                             std::tuple{&Netwerkbestand, "Netwerkbestand", "Netwerkbestand"},
+                                             std::tuple{&TabbladNaam, "Tabblad", "Tabblad"}})
+    if (const std::string melding = CodePageRefusal(Vertaal(caption), *tekst); !melding.empty()) {
+      FoutVeld = veld;
+      UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
+      return false;
+    }
   FoutVeld.clear();
   std::unique_ptr<TStation> nieuw;
   TStation* s = station_;
@@ -84,7 +99,8 @@ void TNetlocatieDialoog::Bladeren() {
     keuze.InitialDir = ProgramOptions->Dir_NetwerkFiles;
   }
   std::vector<std::string> paden;
-  if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) Netwerkbestand = paden.front();
+  if (UI().ChooseOpenFile(keuze, paden) && !paden.empty() && GekozenPadBewaarbaar(paden.front(), "Netwerkbestand"))
+    Netwerkbestand = paden.front();
 }
 
 }  // namespace wexa

@@ -21,15 +21,17 @@ struct TNetlocatieDialoog {
   uint32_t Kleur = 0xFF0000;
   std::vector<std::string> Tabbladen;  // the sheet names offered
   // The field a failed check focuses ("Omschrijving", "Naam", "Regio", "X", "Y",
-  // "Netwerkbestand"); empty when the check passed.
+  // "Netwerkbestand", "Tabblad"); empty when the check passed.
   std::string FoutVeld;
 
   // station nullptr: a new one at (x, y), for the active network (nullptr for none).
   void SetUp(TStation* station, TNetlocaties& lijst, double x, double y, const TNetwerk* actief);
-  // Checks in the dialog's order; the first failure is said (OK button) and false returned.
-  // On success the fields go into the station, a new one is added to the list.
+  // Checks in the dialog's order, then every text for a character the file cannot hold; the
+  // first failure is said (OK button) and false returned. On success the fields go into the
+  // station, a new one is added to the list.
   bool OK();
-  // "..." : the open dialog from the file in the field, else the network folder.
+  // "..." : the open dialog from the file in the field, else the network folder; a file whose
+  // path the net-location file cannot hold is refused.
   void Bladeren();
 
  private:

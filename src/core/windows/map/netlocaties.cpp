@@ -102,12 +102,14 @@ int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const T
   return std::min(n - 1, MaxNetlocaties);
 }
 
-bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand) {
+TCodePageWrite WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand) {
   std::unique_ptr<TMemIniFile> ini;
   try {
     ini = std::make_unique<TMemIniFile>(bestand);
-  } catch (const EWexaError&) {
-    return false;
+  } catch (const EWexaError& e) {
+    TCodePageWrite niet;
+    niet.Error = e.what();
+    return niet;
   }
   auto punt = PuntScheiding();
   ini->EraseSection(kSectie);

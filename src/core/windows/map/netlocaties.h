@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
+
 namespace wexa {
 
 class TStringList;
@@ -48,8 +50,9 @@ std::string FormatStationLine(const TStation* station);
 // keys read; -1 when the file could not be read.
 int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld);
 // Writes every station (the hidden ones too) into the section, keeping the file's other
-// sections; false when the file could not be written (it is then unchanged).
-bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
+// sections; not Written when the file could not be written (it is then unchanged). The
+// station of a text the file holds with "?" is keyed by its number in the list, from 1.
+TCodePageWrite WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
 
 // A network file's name as a new station keeps it: absolute, so that the station finds its
 // file whatever folder the program is started in.

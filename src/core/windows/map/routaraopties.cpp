@@ -243,13 +243,15 @@ void LoadRZOptions(TRZOptions& o, const TRZOptieMappen& mappen, TGeheimOpslag* o
   }
 }
 
-bool SaveRZOptions(TRZOptions& o, const std::string& werkmap, const TKMLOverlayList& kml, const TWMSOverlayList& wms,
-                   TGeheimOpslag* opslag) {
+TCodePageWrite SaveRZOptions(TRZOptions& o, const std::string& werkmap, const TKMLOverlayList& kml,
+                             const TWMSOverlayList& wms, TGeheimOpslag* opslag) {
   std::unique_ptr<TMemIniFile> bestand;
   try {
     bestand = std::make_unique<TMemIniFile>(werkmap + "Routara.ini");
-  } catch (const EWexaError&) {
-    return false;
+  } catch (const EWexaError& e) {
+    TCodePageWrite niet;
+    niet.Error = e.what();
+    return niet;
   }
   TMemIniFile& ini = *bestand;
   ini.EraseSection(kRecent);

@@ -121,9 +121,9 @@ void LoadRZOptions(TRZOptions& options, const TRZOptieMappen& mappen, TGeheimOps
 // mode 1 the user file (recent files and overlays too), 2 a set file.
 void ReadRZOptionsFile(TRZOptions& options, const std::string& fileName, int32_t mode);
 // Writes the user file with the overlays of the lists whose LoadOnInit is set; the password
-// goes into the store (without a store it stays in memory only). False when the file could
-// not be written.
-bool SaveRZOptions(TRZOptions& options, const std::string& werkmap, const TKMLOverlayList& kml,
+// goes into the store (without a store it stays in memory only). Not Written when the file
+// could not be written.
+TCodePageWrite SaveRZOptions(TRZOptions& options, const std::string& werkmap, const TKMLOverlayList& kml,
                    const TWMSOverlayList& wms, TGeheimOpslag* opslag);
 // The fields the options dialog edits.
 void CopyRZOptions(const TRZOptions& source, TRZOptions& destination);

@@ -98,6 +98,8 @@ bool TNetwerkVenster::MagAndermansVersieVervangen(const std::string& pad) {
 
 void TNetwerkVenster::NieuwNetwerkOpzet() {
   if (ProgramOptions) netwerk_->Valuta = ProgramOptions->Valuta;
+  // A new network is dated the day it is made: its properties show that, not the zero date.
+  netwerk_->Eigenschappen.Datum = Today();
   CreateDefaultGrowths(*netwerk_);
   CreateDefaultPatterns(*netwerk_);
 }

@@ -86,7 +86,10 @@ TBladDiensten StandaardBladDiensten() {
         break;
       case okElement:
       case okSecundair: break;  // they slide along their node or carrier
-      default: TidyCornerPoints(n, false); break;
+      default:
+        TidyCornerPoints(n, false);
+        RouteDraggedBranchesAroundSymbols(n);
+        break;
     }
   };
   d.TidyAfterResize = [](TNetwerk&, const TSheet*, const THitInfo& hit) {

@@ -118,7 +118,7 @@ TEST_F(AansluitingDialoog, ATextWithAnApostropheIsRefusedAsANameIs) {
     typ(g.veld, g.tekst);
     const std::string voor = (*a).*g.waarde;
     bool geslaagd = true;
-    EXPECT_EQ(Meldingen(geslaagd), std::vector<std::string>{std::string(g.veld) + " bevat quote(s); "});
+    EXPECT_EQ(Meldingen(geslaagd), std::vector<std::string>{std::string(g.veld) + " bevat quote(s)."});
     EXPECT_FALSE(geslaagd);
     EXPECT_EQ((*a).*g.waarde, voor);
     std::string zonder = g.tekst;

@@ -38,7 +38,7 @@ class Annotaties : public TEditorTest {
     TOkGang ok;
     d.OkButtonClick(ok);
     EXPECT_FALSE(ok.Ok());
-    EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+    EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s).");
   }
 };
 
@@ -86,7 +86,7 @@ TEST_F(Annotaties, AFontANameOrAPictureWithAnApostropheIsRefused) {
   };
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(lettertype("Ar'ial"));
-  EXPECT_EQ(ui.Asked.back().Text, "Lettertype bevat quote(s); ");
+  EXPECT_EQ(ui.Asked.back().Text, "Lettertype bevat quote(s).");
   EXPECT_EQ(p->Lettertype, "Arial");
   EXPECT_TRUE(lettertype("Verdana"));
   EXPECT_EQ(p->Lettertype, "Verdana");

@@ -239,13 +239,13 @@ TEST_F(Collectief, TheNodeDialogWritesNamesVoltageAndEarthingByItsRules) {
   d.ZetTekst("KnooppuntNaam", "Kast 'A'");
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(d.OK());
-  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s).");
   EXPECT_EQ(a->Naam, "Zelfde");
   // So is a character the file's code page lacks, named.
   d.ZetTekst("KnooppuntNaam", "Kast Ω");
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(d.OK());
-  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ");
+  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.");
   EXPECT_EQ(a->Naam, "Zelfde");
   ReleaseClock();
 }
@@ -277,7 +277,7 @@ TEST_F(Collectief, TheObjectDialogSetsParticularsWhereAKindHasThem) {
   d.ZetTekst("Bijzonderheid", "Noord ≈ 5 km", 1);
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(d.OK());
-  EXPECT_EQ(ui.Asked.back().Text, "Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ");
+  EXPECT_EQ(ui.Asked.back().Text, "Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren.");
   EXPECT_EQ(a->Bijzonderheden.Count(), 0);
   d.ZetTekst("Bijzonderheid", "Noord", 1);
   ASSERT_TRUE(d.OK());

@@ -200,7 +200,7 @@ TEST_F(BeeldCollectief, AFontWithAnApostropheIsRefused) {
   d.ZetTekst("Lettertype", "Ar'ial");
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(d.OK());
-  EXPECT_EQ(ui.Asked.back().Text, "Lettertype bevat quote(s); ");
+  EXPECT_EQ(ui.Asked.back().Text, "Lettertype bevat quote(s).");
   EXPECT_EQ(d.FoutRij, d.Index("Lettertype"));
   EXPECT_EQ(P(a).Lettertype, "Arial");
   d.ZetTekst("Lettertype", "Verdana");

@@ -284,7 +284,7 @@ TEST_F(ElementDialogen, BatteryDCPowerAndOnePhaseConnection) {
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(OK(d));
   ASSERT_FALSE(ui.Asked.empty());
-  EXPECT_EQ(ui.Asked.back().Text, "Pnom te klein: 1 kW, minimaal 2,5 kW; ");
+  EXPECT_EQ(ui.Asked.back().Text, "Pnom te klein: 1 kW, minimaal 2,5 kW.");
   EXPECT_EQ(a->Inverter.Pnom, pnom);
 }
 

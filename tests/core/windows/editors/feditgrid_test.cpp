@@ -106,7 +106,7 @@ TEST_F(EditGrid, TheRoundTripNetworkStaysAsItIsOverEveryTab) {
   // Its names carry quotes on purpose, which the grid refuses until they are corrected.
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(OK(net, rond.t->sheet1));
-  EXPECT_THAT(ui.Asked.back().Text, testing::EndsWith(" bevat quote(s); "));
+  EXPECT_THAT(ui.Asked.back().Text, testing::EndsWith(" bevat quote(s)."));
   EXPECT_GE(fout.Blad, 0);
   EXPECT_THAT(Verschillen(voor, net), IsEmpty());
   EXPECT_EQ(Bewaard(net, "na.wnf"), bestand);
@@ -216,9 +216,9 @@ TEST_F(EditGrid, ABadCellBlocksOKAndNothingIsWritten) {
     const auto voor = fileformat_test::RecordNetwork(k.net);
     // Only what a save would change (an apostrophe, a character the code page lacks) is said:
     // the cell shows the rest.
-    const std::string melding = std::string(g.tekst).find('\'') != std::string::npos ? "Naam bevat quote(s); "
+    const std::string melding = std::string(g.tekst).find('\'') != std::string::npos ? "Naam bevat quote(s)."
                                 : std::string(g.tekst).starts_with("Mof")
-                                    ? "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; "
+                                    ? "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren."
                                     : "";
     const bool quote = !melding.empty();
     if (quote) ui.AnswerMessage(mrCancel);

@@ -103,7 +103,7 @@ TEST_F(KnoopDialoog, ABayNameWithAnApostropheIsRefused) {
   d.Velden = "Veld 1\nVeld 't Hof";
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(Ok());
-  EXPECT_EQ(ui.Asked.back().Text, "Velden bevat quote(s); ");
+  EXPECT_EQ(ui.Asked.back().Text, "Velden bevat quote(s).");
   ASSERT_EQ(a->Velden.size(), 1u);
   EXPECT_EQ(a->Velden[0].Naam, "Veld 1");
   Open(*a);

@@ -239,9 +239,9 @@ TEST_F(NetwerkDialogen, ANameOrACommentTheFileCannotHoldIsSaidAndTheOldOneKept) 
     const char* Naam;
     const char* Melding;  // empty: taken
   } namen[] = {
-      {"Blad Ω", "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; "},
-      {"Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; "},
-      {"Blad 't Hof", "Naam bevat quote(s); "},
+      {"Blad Ω", "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren."},
+      {"Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren."},
+      {"Blad 't Hof", "Naam bevat quote(s)."},
       {"Café € ë", ""},
   };
   for (const auto& n : namen) {
@@ -275,7 +275,7 @@ TEST_F(NetwerkDialogen, ANameOrACommentTheFileCannotHoldIsSaidAndTheOldOneKept) 
   v->MEditCommentaar();
   EXPECT_EQ(ui.Pending(), 0u);
   ASSERT_EQ(ui.Asked.size(), 1u);
-  EXPECT_EQ(ui.Asked[0].Text, "Commentaar bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ");
+  EXPECT_EQ(ui.Asked[0].Text, "Commentaar bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren.");
   ASSERT_EQ(getoond.size(), 2u);
   EXPECT_EQ(getoond[1], (std::vector<std::string>{"oud", "Ra ≈ 0,5 Ω"}));
   ASSERT_EQ(N().Commentaar.Count(), 2);

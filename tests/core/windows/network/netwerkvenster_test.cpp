@@ -134,6 +134,25 @@ TEST_F(Venster, ANewWindowFallsBackToTheLowVoltageView) {
   EXPECT_EQ(w.View, StandardViews().Laagspanning);
 }
 
+// A new network, drawn from an empty sheet or by the wizard, is dated the day it is made, so
+// that its properties do not show the zero date of 30-12-1899.
+TEST_F(Venster, ANewNetworkIsDatedTheDayItIsMade) {
+  SetFixedClock(45000.75);
+  for (const bool wizard : {false, true}) {
+    SCOPED_TRACE(wizard ? "wizard" : "empty sheet");
+    TNetwerkVenster w;
+    w.SetDrawingSize(800, 600);
+    if (wizard) {
+      w.Tools.WizardUit = [](TNetwerk&) { return true; };
+      w.ImportWizard();
+    } else {
+      w.InitNieuwNetwerk();
+    }
+    EXPECT_EQ(w.Netwerk()->Eigenschappen.Datum, 45000.0);
+  }
+  ReleaseClock();
+}
+
 // ---- Sheet view ----
 
 TEST_F(Venster, ZoomStaysWithinItsLimitsAndFirstShowFitsOrDefaults) {
