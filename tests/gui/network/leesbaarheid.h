@@ -703,7 +703,8 @@ inline bool LopenInElkaar(const TRect& a, const TRect& b) {
 // What a reader meets on the sheet after a calculation, from the drawn blocks: blocks running
 // into each other (pairs), blocks covering a symbol, with a line across them or on a fault
 // mark; and node and element blocks standing further than 100 units from their own symbol
-// while another of their kind lies nearer.
+// while another of their kind lies nearer, unless they open with their object's name, which
+// tells whose they are wherever they stand.
 struct TTelling {
   int32_t TekstTekst = 0, TekstSymbool = 0, TekstLijn = 0, TekstMerk = 0, VerEnBijAnder = 0;
   std::vector<std::string> Wat;
@@ -747,7 +748,7 @@ inline TTelling Tel(const TNetwerk& n, const TSheet* blad) {
         wie = s.Wie;
       }
     }
-    if (eigen > 100 && ander < eigen - 20) {
+    if (!a.Genoemd && eigen > 100 && ander < eigen - 20) {
       ++t.VerEnBijAnder;
       t.Wat.push_back(a.Wie + " " + Tekst(a.R) + " " + std::to_string(int(eigen)) + " from its own, " +
                       std::to_string(int(ander)) + " from " + wie);
