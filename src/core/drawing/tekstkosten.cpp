@@ -28,7 +28,7 @@ constexpr int32_t CostOnText = 25000;
 constexpr int32_t CostOnSomething = 20000;
 constexpr int32_t CostNotOwn = 3000;
 constexpr int32_t CostTouching = 2000;
-constexpr int32_t CostLineThrough = 1000;
+constexpr int32_t CostLineThrough = 2500;
 constexpr int32_t CostTooClose = 300;
 constexpr int32_t CostAwayFromSwitch = 1000;
 

@@ -155,8 +155,9 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
 TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32_t x, int32_t y);
 
 // Whether an element at its presentation's place lies clear of the layout's sheet: its symbol
-// on no symbol, mark, text that keeps its place, or line, its line through none of those
-// boxes but the one at its node's connection point (the node's own symbol). Texts that may
+// on no symbol, mark, text that keeps its place, or line, and no line along its edge; its line
+// through none of those boxes but the one at its node's connection point (the node's own
+// symbol), along none of their edges, and lying on or crossing no other line. Texts that may
 // move are left to the layout. The element itself is not in the layout.
 bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element,
                          const TElementPresentatie& presentation);

@@ -131,8 +131,9 @@ inline void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
   ASSERT_TRUE(k->Selected) << k->Naam;
 }
 
-// The node dragged by its symbol with the mouse, (dx, dy) sheet units, as the user moves it.
-inline void SleepKnoop(TNetwerkVenster& v, TKnooppunt* k, int32_t dx, int32_t dy) {
+// The node dragged by its symbol with the mouse, (dx, dy) sheet units, as the user moves it, in
+// as many moves as asked.
+inline void SleepKnoop(TNetwerkVenster& v, TKnooppunt* k, int32_t dx, int32_t dy, int32_t stappen = 1) {
   const double z = v.ActiveSheet->NetwerkSheet.Z;
   const bool gesleept = PakKnoop(v, k, [&](int32_t x, int32_t y) {
     v.FormMouseDown(TMuisKnop::Links, {}, x, y);
@@ -140,8 +141,12 @@ inline void SleepKnoop(TNetwerkVenster& v, TKnooppunt* k, int32_t dx, int32_t dy
       v.FormMouseUp(TMuisKnop::Links, {}, x, y);
       return false;
     }
-    const int32_t nx = x + int32_t(std::lround(z * dx)), ny = y + int32_t(std::lround(z * dy));
-    v.FormMouseMove({}, nx, ny);
+    int32_t nx = x, ny = y;
+    for (int32_t i = 1; i <= stappen; ++i) {
+      nx = x + int32_t(std::lround(z * dx * i / stappen));
+      ny = y + int32_t(std::lround(z * dy * i / stappen));
+      v.FormMouseMove({}, nx, ny);
+    }
     v.FormMouseUp(TMuisKnop::Links, {}, nx, ny);
     return true;
   });

@@ -85,20 +85,15 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     // No search runs now: the hook may be set.
     teksten->BeforeSearch = [&] { sluis.Pass(); };
 
-    // The middle node dragged a grid step down, pressed on its rail.
+    // The middle node dragged a grid step down in two moves, pressed on its rail where no text
+    // lies on it.
     TKnooppunt* k = raster.Midden();
     const TKnooppuntPresentatie* p = OpHetBlad(v, k);
     const TSheetTextLayout::TEntry* was = voor->Find(p);
     ASSERT_NE(was, nullptr);
-    const double z = v.ActiveSheet->NetwerkSheet.Z;
-    const TPoint o = v.SheetOffset();
-    const int32_t x = o.X + int32_t(std::lround(z * p->X)), y = o.Y + int32_t(std::lround(z * p->Y));
-    const int32_t stap = int32_t(std::lround(z * DrawingGridStep)), hoogte = p->Y;
+    const int32_t hoogte = p->Y;
     sluis.Hold();
-    v.FormMouseDown(TMuisKnop::Links, {}, x, y);
-    v.FormMouseMove({}, x, y + stap / 2);
-    v.FormMouseMove({}, x, y + stap);
-    v.FormMouseUp(TMuisKnop::Links, {}, x, y + stap);
+    ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, k, 0, DrawingGridStep, 2));
     ASSERT_EQ(p->Y, hoogte + DrawingGridStep) << "the node was not dragged a grid step";
     // The paint returns while the search waits, with the node's texts where they stood beside it.
     const QImage beeld = f.Tekening()->grab().toImage();
