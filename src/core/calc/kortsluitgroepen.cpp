@@ -481,6 +481,22 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
   driving.assign(blocks, 0);
   for (std::size_t i = 0; i < edges; ++i)
     if (kind_[i] == eSource && blockOf[i] < blocks) driving[blockOf[i]] = 1;
+  // A loop through the neutral, the protective conductor or the earth alone carries no voltage:
+  // a transformer is driven, and a machine fed, only where one of its phases is also live, along
+  // the phases from a source that keeps its voltage or from a transformer so driven.
+  std::vector<uint32_t>& phase = Work.Phase;
+  std::vector<uint8_t>& liveGroup = Work.LiveGroup;
+  liveGroup.assign(size, 0);
+  const auto groupOf = [&](int32_t e) { return Root(phase, basePhase_[static_cast<std::size_t>(e)]); };
+  const auto isPhase = [&](int32_t e) {
+    return e >= 1 && static_cast<std::size_t>(e) < size && neutral_[static_cast<std::size_t>(e)] == 0;
+  };
+  const auto anyLive = [&](const std::vector<int32_t>& conductors) {
+    return std::any_of(conductors.begin(), conductors.end(),
+                       [&](int32_t e) { return isPhase(e) && liveGroup[groupOf(e)] != 0; });
+  };
+  for (const int32_t e : sustained_)
+    if (isPhase(e)) liveGroup[groupOf(e)] = 1;
   std::vector<uint8_t>& driven = Work.Driven;
   driven.assign(windings_.size(), 0);
   for (bool more = true; more;) {
@@ -488,18 +504,23 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
     for (std::size_t t = 0; t < windings_.size(); ++t) {
       if (driven[t] != 0) continue;
       const auto& w = windings_[t];
-      if (std::none_of(w.begin(), w.end(), [&](uint32_t i) { return driving[blockOf[i]] != 0; })) continue;
+      if (std::none_of(w.begin(), w.end(), [&](uint32_t i) { return driving[blockOf[i]] != 0; }) ||
+          !anyLive(terminals_[t]))
+        continue;
       driven[t] = 1;
       for (const uint32_t i : w) driving[blockOf[i]] = 1;
+      for (const int32_t e : terminals_[t]) liveGroup[groupOf(e)] = 1;
       more = true;
     }
   }
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
-  for (std::size_t i = 0; i < edges; ++i)
-    if (kind_[i] == eMachine && blockOf[i] < blocks && driving[blockOf[i]] != 0)
-      State.Fed[static_cast<std::size_t>(owner_[i])] = 1;
+  for (std::size_t i = 0; i < edges; ++i) {
+    if (kind_[i] != eMachine || blockOf[i] >= blocks || driving[blockOf[i]] == 0) continue;
+    const auto m = static_cast<std::size_t>(owner_[i]);
+    if (anyLive(machines_[m].Driving)) State.Fed[m] = 1;
+  }
 
   // A phase is live from a source that keeps its voltage and from a driven transformer.
   {
@@ -511,7 +532,6 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
     for (std::size_t t = 0; t < terminals_.size(); ++t)
       if (driven[t] != 0)
         for (const int32_t e : terminals_[t]) live[static_cast<std::size_t>(e)] = HoldsSource;
-    std::vector<uint32_t>& phase = Work.Phase;
     State.Phase.Group.resize(size);
     State.Phase.Reach.assign(size, 0);
     for (std::size_t e = 0; e < size; ++e) {

@@ -101,7 +101,7 @@ struct TBlockSearch {
 };
 struct TConductorWork {
   std::vector<uint32_t> Series, Phase;
-  std::vector<uint8_t> Use, Driving, Driven, Live;
+  std::vector<uint8_t> Use, Driving, Driven, Live, LiveGroup;
   TBlockSearch Search;
 };
 

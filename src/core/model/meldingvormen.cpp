@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
+#include <vector>
 
 #include "core/model/omschrijving.h"
 #include "platform/vertaal.h"
@@ -151,10 +153,24 @@ struct TFormMatch {
     return false;
   }
 
-  // One fault form or more, one after the other.
+  // One fault form or more, one after the other. The places where a run of faults can end are
+  // followed from a list, each once, so that a line of many faults costs no depth of calls.
   bool FaultsFrom(std::size_t at, TNext next) {
-    const auto more = [&](std::size_t end) { return end > at && (next(end) || FaultsFrom(end, next)); };
-    return AnyOf(Forms.faults_, at, TNext::Of(more));
+    std::unordered_set<std::size_t> reached;
+    std::vector<std::size_t> from{at};
+    while (!from.empty()) {
+      const std::size_t start = from.back();
+      from.pop_back();
+      const auto ends = [&](std::size_t end) {
+        if (end <= start || !reached.insert(end).second) return false;
+        if (next(end)) return true;
+        from.push_back(end);
+        return false;
+      };
+      if (AnyOf(Forms.faults_, start, TNext::Of(ends))) return true;
+      if (Steps > meldingvormen_detail::StepBound) return false;
+    }
+    return false;
   }
 
   bool Form(const TCompiled& form, std::size_t part, std::size_t at, TNext next) {

@@ -340,10 +340,17 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     VolgBladen();
     tekening_->update();
   };
-  // Called on the thread that lays the texts out: the drawing is painted anew on its own thread.
-  // The layouts end with the window logic, before the drawing goes.
-  o.TekstenKlaar = [tekening = tekening_] {
-    QMetaObject::invokeMethod(tekening, [tekening] { tekening->update(); }, Qt::QueuedConnection);
+  // Called on the thread that lays the texts out: the drawing, and the zoom window where it
+  // shows it, are painted anew on their own thread. The layouts end with the window logic,
+  // before the drawing goes, and the call dies with the drawing.
+  o.TekstenKlaar = [this, tekening = tekening_] {
+    QMetaObject::invokeMethod(
+        tekening,
+        [this, tekening] {
+          tekening->update();
+          if (TZoomViewForm* zoom = main_ ? main_->ZoomVenster() : nullptr; zoom && zoom->isVisible()) zoom->update();
+        },
+        Qt::QueuedConnection);
   };
   o.StatusPanel = [this](int32_t panel, const std::string& tekst) {
     if (main_) main_->ZetStatusPanel(panel, tekst);

@@ -381,18 +381,28 @@ TEST(TouchVoltage, TheBundledExampleIsUnsafeOnlyWhereItsDataSay) {
 // fuse clears it, as it does without the motor, and the motor, cut off from the transformer with
 // the fault, then has no flux to feed it with: after the trip no current flows into the fault
 // (its locked-rotor current, some 2.7 kA, would otherwise be shown flowing there for ever) and
-// nothing stands on PE.
+// nothing stands on PE. So too with a second such motor beyond it on an earthed node and a motor
+// on a feeder the fuse leaves fed: the island's neutral stays joined to the transformer's, but a
+// loop through the neutral and the earth alone carries no voltage to the motors.
 TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
-  for (const bool motor : {false, true}) {
-    SCOPED_TRACE(motor ? "motor" : "without");
+  const auto earthed = [](TKnooppunt* k) {
+    k->s_N_PE = true;
+    k->s_PE_a = true;
+    k->Ra = 10;
+  };
+  for (const int motors : {0, 1, 3}) {
+    SCOPED_TRACE(std::to_string(motors) + " motors");
     TFeeder f(300.0);
-    if (motor) {
-      TASynMot* m = f.t.Add(CreateAsynchronousMotor(f.end), f.end);
-      CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
-      m->AsynMotType->Eenfasig = true;
-      m->Fase = 1;
-      m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
-      m->IaInom = m->AsynMotType->IaInom;
+    if (motors > 0) f.SinglePhaseMotor(f.end);
+    if (motors > 1) {
+      TKnooppunt* far = f.t.Node(0.4);
+      f.Cable(f.end, far, 100, Bundled().Cable95);
+      earthed(far);
+      f.SinglePhaseMotor(far);
+      TKnooppunt* fed = f.t.Node(0.4);
+      f.Cable(f.lv, fed, 100, Bundled().Cable95);
+      earthed(fed);
+      f.SinglePhaseMotor(fed);
     }
     TWexaControl control;
     control.SingleNodeKardonObject = f.end;

@@ -676,6 +676,24 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     open->First_s_N = open->First_s_PE = !allFive;
     return Judge(*n.t.net, Many({0, 1, 5}, {0}), behind->KortsluitResult);
   };
+  // Single-phase induction motors behind the feeder's fuse and beyond on an earthed node, and
+  // one on a feeder the fuse leaves fed: the island keeps its neutral joined to the
+  // transformer's, which no phase voltage reaches the motors through.
+  const auto motorsBehindFuse = [] {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* far = n.t.Node(0.4);
+    TKnooppunt* beyond = n.t.Node(0.4);
+    TKnooppunt* fed = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, far, 100, Bundled().Cable95), 1, Bundled().Fuse100);
+    n.Cable(far, beyond, 100, Bundled().Cable95);
+    n.Cable(n.lv, fed, 100, Bundled().Cable95);
+    for (TKnooppunt* k : {far, beyond, fed}) n.SinglePhaseMotor(k);
+    for (TKnooppunt* k : {beyond, fed}) {
+      k->s_N_PE = k->s_PE_a = true;
+      k->Ra = 10;
+    }
+    return Judge(*n.t.net, Many({1}, {0}), far->KortsluitResult);
+  };
   const auto mvCablePoint = [] {
     kortsluit_test::TBundledExample x("mv-example");
     TTak* cable = Named(x.net->TakLijst, "Ring Noord veld 3");
@@ -731,6 +749,9 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // The same with a gG 100 A on the long path too: its 4 A lie far below the 140 A it
       // melts from, so the fault goes on through that fuse.
       {"the same with both paths fused", [&] { return feedTwice(true); }, false, Never, Never + 0.1},
+      // L1-N of some 3 kA with the motors' share, cleared by the gG 100 A in milliseconds; the
+      // motors cut off with the fault then feed it nothing.
+      {"behind a fuse with induction motors on its island", motorsBehindFuse, true, 0.001, 0.1},
       // No source: nothing flows, and nothing makes it safe.
       {"island", island, false, 0.0, 0.0},
       {"behind a cable with L1-L3 open, N and PE closed", [&] { return behindOpenPhases(false); }, false, 0.0, 0.0},

@@ -117,6 +117,17 @@ struct TScNet {
     CopyCableType(type, *a->Kabeltype);
     return a;
   }
+
+  // The bundled 200 kW induction motor, single-phase on L1, at 80 % of its power.
+  TASynMot* SinglePhaseMotor(TKnooppunt* node) {
+    TASynMot* m = t.Add(CreateAsynchronousMotor(node), node);
+    CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
+    m->AsynMotType->Eenfasig = true;
+    m->Fase = 1;
+    m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
+    m->IaInom = m->AsynMotType->IaInom;
+    return m;
+  }
 };
 
 // The program options for one test (the colours of the result kinds), when none exist yet.

@@ -753,6 +753,36 @@ TEST_F(BatchModeTest, ARerunReplacesTheResultItsOwnFirstRunWrote) {
   }
 }
 
+// The name a replaced result is kept under is held to the result's own rule: where a file of the
+// user's stands under it (a note, or the network a received control file names there), the rerun
+// writes nothing, with status 1, and both files stay as they were.
+TEST_F(BatchModeTest, ThePreviousResultIsNeverKeptOverAFileOfTheUsers) {
+  SaveNetwork(Path("net.wnf"));
+  SaveNetwork(Path("uit.~txt"));
+  const struct {
+    const char* What;
+    const char* Network;
+    bool Note;
+  } cases[] = {{"the network under the name", "uit.~txt", false}, {"a note under the name", "net.wnf", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(Path("uit.txt"));
+    if (c.Note) Write(Path("uit.~txt"), "Meting Jan: kast 3 nagemeten\r\n");
+    const std::string kept = Read(Path("uit.~txt"));
+    Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=") + c.Network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+    const std::string first = Read(Path("uit.txt"));
+    EXPECT_EQ(Run("run.ctl", err), BatchStopped) << err;
+    EXPECT_NE(err.find("Result file uit.txt could not be kept as the previous result (uit.~txt is there and is no "
+                       "result of this program); nothing written."),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(Read(Path("uit.~txt")) == kept) << "replaced";
+    EXPECT_TRUE(Read(Path("uit.txt")) == first) << "written";
+  }
+}
+
 // Every line the opener and the readers write of a damaged network, the data checks' among
 // them, is one a rerun tells for the program's own: for each network the lines are written as a
 // run writes them and judged as a rerun judges them.
@@ -852,8 +882,9 @@ TEST_F(BatchModeTest, TheLoadFlowsLinesAreOnesARerunTellsForItsOwn) {
 // A document of the user's under the result's name that has the form of a result, or of part of
 // one, stays as it is, with status 1: notes in the messages' form, a report with a note between
 // its rows (wider than the table, or as wide with words in the columns of numbers), a file that
-// looks empty. What no form tells from the program's own, a copy of a report with a row added
-// that keeps to the columns or a number changed, is replaced and kept beside the new result.
+// looks empty, a line of faults longer than any the program writes. What no form tells from the
+// program's own, a copy of a report with a row added that keeps to the columns or a number
+// changed, is replaced and kept beside the new result.
 TEST_F(BatchModeTest, ADocumentOfTheUsersInTheFormOfAResultIsNeverLost) {
   SaveNetwork(Path("net.wnf"));
   Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
@@ -876,6 +907,9 @@ TEST_F(BatchModeTest, ADocumentOfTheUsersInTheFormOfAResultIsNeverLost) {
   std::string edited = report;
   const std::size_t number = edited.find_first_of("123456789", row + 26);
   edited[number] = edited[number] == '9' ? '8' : static_cast<char>(edited[number] + 1);
+  std::string manyFaults = "Knooppunt K1 [1]: ";
+  for (int i = 0; i < 20000; ++i) manyFaults += "I> of t> is nul; ";
+  manyFaults += "\r\n";
   const struct {
     const char* What;
     std::string Content;
@@ -894,6 +928,7 @@ TEST_F(BatchModeTest, ADocumentOfTheUsersInTheFormOfAResultIsNeverLost) {
       {"blank lines", "\r\n\r\n\r\n", false},
       {"blanks", "      \r\n", false},
       {"zero bytes", std::string(4096, '\0'), false},
+      {"one line of twenty thousand faults", manyFaults, false},
       {"a row added that keeps to the columns", withRow(added), true},
       {"a number changed", edited, true},
   };

@@ -134,8 +134,8 @@ std::string HiddenResultRefusal(const fs::path& result, const fs::path& resolved
 // Whether the file there is, whole, a result a run of the program wrote: recognised by its form
 // from its first byte to its last (IsBatchResult), never by its first lines or by a mark that a
 // copy or an archive carries along with any document.
-bool IsOwnResult(const TWritePlace& place) {
-  const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+bool IsOwnResult(const TWriteFolder& folder, const std::string& name) {
+  const TFd f{::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   struct stat st {};
   return f.fd >= 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && IsBatchResult(f.fd);
 }
@@ -164,7 +164,7 @@ std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, c
   if (std::find(programs.begin(), programs.end(), resolved.parent_path()) != programs.end())
     return "Result file " + name + " would lie in a folder programs are taken from (" +
            PathToUtf8(resolved.parent_path()) + "); nothing written.";
-  if (there && !IsOwnResult(place))
+  if (there && !IsOwnResult(*place.Folder, place.Name))
     return "Result file " + name + " is there and is no result of this program; nothing written.";
   return {};
 }
@@ -205,11 +205,22 @@ fs::path PreviousResultName(const fs::path& result) {
 }
 
 // Keeps the result there (when there is one with anything in it) as the previous result; says
-// where on standard error. False, with the reason in messages, when it could not be kept.
+// where on standard error. False, with the reason in messages, when it could not be kept. The
+// name it is kept under is held to the result's own rule: what stands there is replaced only
+// where it is a result of the program's, never another file of the user's, such as the network
+// a received control file names under it.
 bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
   struct stat st {};
   if (::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_size == 0) return true;
-  const TVorigeVersie kept = KeepPreviousVersion(place, PreviousResultName(PathFromUtf8(BatchResultFile)));
+  const fs::path previous = PreviousResultName(PathFromUtf8(BatchResultFile));
+  const std::string previousName = PathToUtf8(previous.filename());
+  if (::fstatat(place.GivenFolder->Fd(), previousName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !IsOwnResult(*place.GivenFolder, previousName)) {
+    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" +
+                 PathToUtf8(previous) + " is there and is no result of this program); nothing written.");
+    return false;
+  }
+  const TVorigeVersie kept = KeepPreviousVersion(place, previous);
   if (kept.BewaardAls.empty()) {
     messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + kept.Melding +
                  "); nothing written.");

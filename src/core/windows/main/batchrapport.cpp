@@ -1,6 +1,5 @@
 #include "core/windows/main/batchrapport.h"
 
-#include <exception>
 #include <span>
 
 #include "core/attributes/rapportdefinities.h"
@@ -10,13 +9,7 @@
 namespace wexa {
 
 TCodePageWrite WriteResultLines(const TStringList& lines, const std::string& resultFile) {
-  try {
-    return lines.SaveToFile(resultFile, TTextEncoding::Cp1252, TLineBreak::CrLf);
-  } catch (const std::exception& e) {
-    TCodePageWrite niet;
-    niet.Error = e.what();
-    return niet;
-  }
+  return WriteLinesToTextFile(lines, resultFile);
 }
 
 bool WriteBatchReport(TNetwerk& network, const std::string& reportName, const std::string& resultFile,
