@@ -295,7 +295,6 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
 // A file written in place of another keeps that file's permissions only where it was the
 // user's own: another user's, open to all, would hand the user's new file to every user.
 TEST(EnvFile, AReplacedFileKeepsItsPermissionsOnlyWhereItWasTheUsersOwn) {
-  const mode_t mask = ::umask(022);
   const fs::path group = Fresh("group_folder");
   fs::create_directories(group);
   ::chmod(group.c_str(), 02775);
@@ -318,14 +317,15 @@ TEST(EnvFile, AReplacedFileKeepsItsPermissionsOnlyWhereItWasTheUsersOwn) {
     std::ofstream(p) << "old";
     ::chmod(p.c_str(), c.Mode);
     if (c.Others && ::chown(p.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user's file needs a test run as root";
+    const mode_t mask = ::umask(022);
     WriteFileAtomically(p, "new");
+    ::umask(mask);
     struct stat st {};
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, c.After);
     EXPECT_EQ(st.st_uid, ::geteuid());
     EXPECT_EQ(Content(p), "new");
   }
-  ::umask(mask);
 }
 
 // A caller tells the writer's refusals apart by their kind, and takes the cause alone for a

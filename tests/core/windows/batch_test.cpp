@@ -16,6 +16,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/attributes/rapportdefinities.h"
@@ -781,6 +782,33 @@ TEST_F(BatchModeTest, ThePreviousResultIsNeverKeptOverAFileOfTheUsers) {
         << err;
     EXPECT_TRUE(Read(Path("uit.~txt")) == kept) << "replaced";
     EXPECT_TRUE(Read(Path("uit.txt")) == first) << "written";
+  }
+}
+
+// A result written over another user's result open to all, in the group's folder, is the user's
+// new file: it gets the permissions a new file of the user's gets, not that file's; over the
+// user's own result it keeps that one's.
+TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
+  fs::create_directories(Path("groep"));
+  ::chmod(Path("groep").c_str(), 02775);
+  SaveNetwork(Path("groep/net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=groep/net.wnf\r\nresult=groep/uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  for (const auto& [others, before, after] : {std::tuple{true, 0666u, 0644u}, std::tuple{false, 0600u, 0600u}}) {
+    SCOPED_TRACE(others ? "another user's result" : "the user's own");
+    fs::remove(Path("groep/uit.~txt"));
+    Write(Path("groep/uit.txt"), EarlierResult());
+    ::chmod(Path("groep/uit.txt").c_str(), before);
+    if (others && ::chown(Path("groep/uit.txt").c_str(), 4242, 4242) != 0)
+      GTEST_SKIP() << "another user's file needs a test run as root";
+    std::string err;
+    const mode_t mask = ::umask(022);
+    const int status = Run("run.ctl", err);
+    ::umask(mask);
+    ASSERT_EQ(status, BatchReportWritten) << err;
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("groep/uit.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, after);
+    EXPECT_EQ(st.st_uid, ::geteuid());
   }
 }
 

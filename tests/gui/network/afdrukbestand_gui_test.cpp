@@ -115,6 +115,24 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
       afdrukregels::DrukAf(v, nieuw, scherm);
       EXPECT_TRUE(HeelPdf(nieuw));
       EXPECT_EQ(Gevraagd(ui), "");
+      // Over another user's file open to all in the group's folder: the new PDF is the user's,
+      // with the permissions a new file of the user's gets.
+      const fs::path groep = dir / "groep";
+      fs::create_directories(groep);
+      ::chmod(groep.c_str(), 02775);
+      const fs::path zijne = groep / "zijne.pdf";
+      fs::remove(zijne);
+      std::ofstream(zijne) << "zijne";
+      ::chmod(zijne.c_str(), 0666);
+      if (::chown(zijne.c_str(), Ander, Ander) != 0) GTEST_SKIP() << "another user's file needs a test run as root";
+      const mode_t masker = ::umask(022);
+      afdrukregels::DrukAf(v, zijne, scherm);
+      ::umask(masker);
+      struct stat st {};
+      ASSERT_EQ(::stat(zijne.c_str(), &st), 0);
+      EXPECT_TRUE(HeelPdf(zijne));
+      EXPECT_EQ(st.st_mode & 07777, 0644u) << "the user's PDF is open to others";
+      EXPECT_EQ(st.st_uid, ::geteuid());
       // Another user's link to the user's notes in a shared folder.
       for (const mode_t modus : {mode_t(01777), mode_t(02775)}) {
         SCOPED_TRACE(modus);
