@@ -13,9 +13,12 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <filesystem>
+
 #include "gui/main/fselect1.h"
 #include "gui/voortgang.h"
 #include "gui/qtekst.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -242,16 +245,42 @@ bool TQtUserInterface::ChooseSaveFile(const TFileChoice& choice, std::string& pa
 }
 
 bool TQtUserInterface::ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) {
-  QFileDialog d(VensterVoor());
-  Voorbereiden(d, choice);
-  d.setAcceptMode(QFileDialog::AcceptSave);
-  if (!choice.ConfirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-  path = d.selectedFiles().front().toStdString();
-  // Entries of one description count apart: the index of the one chosen, from 1.
-  const int chosen = d.nameFilters().indexOf(d.selectedNameFilter());
-  filterIndex = chosen >= 0 ? chosen + 1 : choice.FilterIndex;
-  return true;
+  TFileChoice keuze = choice;
+  for (;;) {
+    QFileDialog d(VensterVoor());
+    Voorbereiden(d, keuze);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    // A name the caller refuses is said before the question whether to replace what stands
+    // there, which is then asked here in the dialog's own words.
+    if (!keuze.ConfirmOverwrite || keuze.Refuse) d.setOption(QFileDialog::DontConfirmOverwrite);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    const std::string gekozen = d.selectedFiles().front().toStdString();
+    // Entries of one description count apart: the index of the one chosen, from 1.
+    const int chosen = d.nameFilters().indexOf(d.selectedNameFilter());
+    const int32_t filter = chosen >= 0 ? chosen + 1 : keuze.FilterIndex;
+    if (!keuze.Refuse) {
+      path = gekozen;
+      filterIndex = filter;
+      return true;
+    }
+    const std::filesystem::path gekozenPad = PathFromUtf8(gekozen);
+    std::error_code ec;
+    if (const std::string weigering = keuze.Refuse(gekozen); !weigering.empty()) {
+      MessageDlg(weigering, TMsgDlgType::mtError, mbOK);
+    } else if (!keuze.ConfirmOverwrite || !std::filesystem::exists(gekozenPad, ec) ||
+               MessageDlg(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                              .arg(QS(PathToUtf8(gekozenPad.filename())))
+                              .toStdString(),
+                          TMsgDlgType::mtWarning, mbYes | mbNo) == mrYes) {
+      path = gekozen;
+      filterIndex = filter;
+      return true;
+    }
+    // Asked again where the user was, with the name chosen.
+    keuze.InitialDir = PathToUtf8(gekozenPad.parent_path());
+    keuze.FileName = PathToUtf8(gekozenPad.filename());
+    keuze.FilterIndex = filter;
+  }
 }
 
 bool TQtUserInterface::ChooseFolder(const std::string& title, std::string& folder) {

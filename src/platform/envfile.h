@@ -107,7 +107,7 @@ enum class TWriteFault {
 
 // A refused or failed write. Its message names the file and the cause, as the user reads it;
 // the cause alone is there for a message that names the file itself (empty where the message
-// is one sentence of its own: no regular file, protected).
+// is one sentence of its own: protected).
 class EWriteError : public EWexaError {
  public:
   EWriteError(TWriteFault fault, const std::string& message, std::string cause, int error = 0)
@@ -290,10 +290,25 @@ struct TTemporaryFile {
   std::filesystem::path Folder;
 };
 
+// The permissions of a new file of this user's: those the user's file creation mask gives.
+mode_t NewFileMode();
+// The permissions of a file this user writes in place of one of owner with mode: that file's
+// own when it is this user's (never its set-user-ID or set-group-ID bit: new content would run
+// with rights that were given to the old), else those of a new file. Another user's file says
+// nothing of what this user wants: open to every user, say, its permissions would hand the
+// user's new file to others.
+mode_t ModeInPlaceOf(std::uint32_t owner, mode_t mode);
+
+// Why a rename over entry in folder failed with e, for a message: another user's file or link
+// that the folder's sticky bit keeps for its owner, said as the writer's judgement says it (the
+// system says "Operation not permitted"; the name may have been taken after it was judged), else
+// the system's words.
+std::string RenameFailureCause(const TWriteFolder& folder, const std::string& entry, int e);
+
 // Writes a new file beside the file that path stands for (OpenWritePlace): write fills the
 // temporary file, through the descriptor or by its name; the file is then given the old
-// file's permissions (or the usual ones for a new file), flushed to disk and renamed over the
-// old one, so that it holds either its old content or all of the new. beforeReplace, when
+// file's permissions by ModeInPlaceOf (or those of a new file), flushed to disk and renamed
+// over the old one, so that it holds either its old content or all of the new. beforeReplace, when
 // given, runs once the temporary file is filled, before it takes the name. When write or
 // beforeReplace throws, the temporary file is removed and the exception passes on; any other
 // failure throws EWriteError naming the file. The old file is untouched in every failure, and

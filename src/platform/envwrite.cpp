@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -62,7 +63,7 @@ std::string WriteError(const std::string& name, const std::string& cause) {
 }
 
 [[noreturn]] void FailNotRegular(const std::string& name) {
-  throw EWriteError(TWriteFault::NotRegular, "Geen gewoon bestand: " + name, {});
+  throw EWriteError(TWriteFault::NotRegular, "Geen gewoon bestand: " + name, "Geen gewoon bestand");
 }
 
 // A link that cannot be followed, and why.
@@ -340,6 +341,19 @@ void RefuseProtectedFile(const TWritePlace& place, const std::string& name) {
     throw EWriteError(TWriteFault::Protected, name + " " + Vertaal("is beschermd tegen overschrijven."), {});
 }
 
+// What the folder's sticky bit keeps for another user under entry, where a rename over it failed
+// with e: the system says no more than "Operation not permitted", and the name may have been
+// taken after the place was judged. The fault and the cause as the judgement says them; no
+// fault where that is not why.
+std::pair<std::optional<TWriteFault>, std::string> KeptForItsOwner(const TWriteFolder& folder, const std::string& entry,
+                                                                   int e) {
+  struct stat st {};
+  if (e != EPERM || ::fstatat(folder.Fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !folder.KeepsFileOf(st.st_uid))
+    return {std::nullopt, {}};
+  if (S_ISLNK(st.st_mode)) return {TWriteFault::OthersLink, OthersLink};
+  return {TWriteFault::Protected, Vertaal(OthersFile)};
+}
+
 std::string RandomLetters(int count) {
   static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static std::mutex slot;
@@ -451,6 +465,15 @@ const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path, const std:
 
 }  // namespace envfile_detail
 
+mode_t NewFileMode() { return 0666 & ~envfile_detail::CurrentUmask(); }
+
+mode_t ModeInPlaceOf(std::uint32_t owner, mode_t mode) { return owner == ::geteuid() ? (mode & 01777) : NewFileMode(); }
+
+std::string RenameFailureCause(const TWriteFolder& folder, const std::string& entry, int e) {
+  const auto [fault, cause] = envfile_detail::KeptForItsOwner(folder, entry, e);
+  return fault ? cause : envfile_detail::ErrnoText(e);
+}
+
 bool WriteInProgress(const std::filesystem::path& path) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
@@ -483,11 +506,9 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   if (f.fd < 0) FailWrite(name, errno);
   const auto removeTemp = [&] { ::unlinkat(folder.Fd(), entry.c_str(), 0); };
   struct stat old {};
-  // The old file's permissions, but never its set-user-ID or set-group-ID bit: new content
-  // would run with rights that were given to the old (the system clears them on a write too).
   const mode_t mode = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)
-                         ? (old.st_mode & 01777)
-                         : (0666 & ~CurrentUmask());
+                          ? ModeInPlaceOf(old.st_uid, old.st_mode)
+                          : NewFileMode();
   try {
     write(TTemporaryFile{f.fd, DescriptorPath(f.fd), DescriptorPath(folder.Fd())});
     if (beforeReplace) beforeReplace(place);
@@ -511,6 +532,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   if (::renameat(folder.Fd(), entry.c_str(), folder.Fd(), place.Name.c_str()) != 0) {
     const int e = errno;
     removeTemp();
+    if (const auto [fault, cause] = KeptForItsOwner(folder, place.Name, e); fault) Fail(*fault, name, cause);
     FailWrite(name, e);
   }
   // Make the rename itself durable.
@@ -690,7 +712,7 @@ void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes) {
     throw;
   }
   // A shared cache serves every user of it.
-  if (::fchmod(f.fd, 0666 & ~CurrentUmask()) != 0) fail(errno);
+  if (::fchmod(f.fd, NewFileMode()) != 0) fail(errno);
   const int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0 || ::renameat(folder->Fd(), entry.c_str(), folder->Fd(), file.c_str()) != 0) fail(errno);

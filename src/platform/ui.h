@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ struct TFileChoice {
   bool MustExist = true;         // open: the file must exist
   bool ConfirmOverwrite = true;  // save: ask before replacing an existing file
   bool AllowMultiple = false;    // open: several files may be picked
+  // save: why a name chosen may not be taken, for a message, before anything is asked of what
+  // stands there; the dialog then asks again. Empty when it may.
+  std::function<std::string(const std::string& path)> Refuse;
 };
 
 // A column of a pick from rows of several texts.

@@ -95,14 +95,18 @@ bool TScriptedUserInterface::PickFromList(const std::string& caption, const std:
   return true;
 }
 
-bool TScriptedUserInterface::ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) {
+bool TScriptedUserInterface::AskFile(TAskKind kind, const TFileChoice& choice, TAnswer& answer) {
   TAsked a;
-  a.Kind = TAskKind::OpenFile;
+  a.Kind = kind;
   a.Text = choice.Title;
   a.Choice = choice;
   Asked.push_back(std::move(a));
+  return Take(kind, answer) && answer.Ok;
+}
+
+bool TScriptedUserInterface::ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) {
   TAnswer answer;
-  if (!Take(TAskKind::OpenFile, answer) || !answer.Ok) return false;
+  if (!AskFile(TAskKind::OpenFile, choice, answer)) return false;
   paths = answer.Texts;
   return true;
 }
@@ -118,16 +122,18 @@ void TScriptedUserInterface::AnswerSaveFileFilter(bool ok, const std::string& pa
 
 bool TScriptedUserInterface::ChooseSaveFileFilter(const TFileChoice& choice, std::string& path,
                                                   int32_t& filterIndex) {
-  TAsked a;
-  a.Kind = TAskKind::SaveFile;
-  a.Text = choice.Title;
-  a.Choice = choice;
-  Asked.push_back(std::move(a));
-  TAnswer answer;
-  if (!Take(TAskKind::SaveFile, answer) || !answer.Ok) return false;
-  path = answer.Texts.at(0);
-  filterIndex = answer.Picked.empty() ? choice.FilterIndex : answer.Picked.front();
-  return true;
+  // As the dialog does: a name the caller refuses is said, and the dialog asks again.
+  for (;;) {
+    TAnswer answer;
+    if (!AskFile(TAskKind::SaveFile, choice, answer)) return false;
+    const std::string refusal = choice.Refuse ? choice.Refuse(answer.Texts.at(0)) : std::string();
+    if (refusal.empty()) {
+      path = answer.Texts.at(0);
+      filterIndex = answer.Picked.empty() ? choice.FilterIndex : answer.Picked.front();
+      return true;
+    }
+    MessageDlg(refusal, TMsgDlgType::mtError, mbOK);
+  }
 }
 
 bool TScriptedUserInterface::ChooseFolder(const std::string& title, std::string& folder) {

@@ -88,6 +88,8 @@ class TScriptedUserInterface : public TUserInterface {
   };
   // The answer for an ask of this kind, or nullptr for nobody's answer (not strict).
   bool Take(TAskKind kind, TAnswer& answer);
+  // Notes a file choice as asked and takes its answer; whether it was given.
+  bool AskFile(TAskKind kind, const TFileChoice& choice, TAnswer& answer);
 
   std::deque<TAnswer> script_;
   int32_t cancelAfter_ = 0;

@@ -269,6 +269,63 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(sticky, 0);
   EXPECT_EQ(Content(theirs), "theirs");
   for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
+  // The same file given a second name there after the name was judged (here in the step before
+  // the rename): the rename is refused by the system, and said for what it is.
+  const fs::path late = shared / "late.txt";
+  const int race = test::AlsAndereGebruiker([&] {
+    try {
+      WriteFileAtomically(late, "mine", [&] {
+        if (::link(theirs.c_str(), late.c_str()) != 0) throw EWexaError("no second name");
+      });
+      return 1;
+    } catch (const EWriteError& e) {
+      return e.Fault() == TWriteFault::Protected && WriteFailureCause(e).find("een bestand van een andere gebruiker") == 0
+                 ? 0
+                 : 2;
+    } catch (const EWexaError&) {
+      return 3;
+    }
+  });
+  EXPECT_EQ(race, 0);
+  EXPECT_EQ(Content(late), "theirs");
+  fs::remove(late);
+  for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
+}
+
+// A file written in place of another keeps that file's permissions only where it was the
+// user's own: another user's, open to all, would hand the user's new file to every user.
+TEST(EnvFile, AReplacedFileKeepsItsPermissionsOnlyWhereItWasTheUsersOwn) {
+  const fs::path group = Fresh("group_folder");
+  fs::create_directories(group);
+  ::chmod(group.c_str(), 02775);
+  const struct {
+    const char* What;
+    mode_t Mode;
+    bool Others;
+    mode_t After;
+  } cases[] = {
+      {"the user's own, private", 0600, false, 0600},
+      {"the user's own, for all to read", 0644, false, 0644},
+      {"the user's own, for all to write", 0666, false, 0666},
+      {"another user's, for all to write", 0666, true, 0644},
+      {"another user's, for the group to write", 0660, true, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const fs::path p = group / "file.txt";
+    fs::remove(p);
+    std::ofstream(p) << "old";
+    ::chmod(p.c_str(), c.Mode);
+    if (c.Others && ::chown(p.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user's file needs a test run as root";
+    const mode_t mask = ::umask(022);
+    WriteFileAtomically(p, "new");
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.After);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(Content(p), "new");
+  }
 }
 
 // A caller tells the writer's refusals apart by their kind, and takes the cause alone for a

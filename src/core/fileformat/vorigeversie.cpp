@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,7 +43,7 @@ int MakePrevious(const TWritePlace& place, const TWriteFolder& map, const std::s
   } catch (const EWriteError& e) {
     return e.Errno() != 0 ? e.Errno() : EIO;
   }
-  return previous->Finish(st.st_mode);
+  return previous->Finish(ModeInPlaceOf(st.st_uid, st.st_mode));
 }
 
 }  // namespace vorigeversie_detail
@@ -61,13 +62,11 @@ std::vector<std::filesystem::path> PreviousVersionNames(const std::filesystem::p
   return names;
 }
 
-TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup) {
+TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup,
+                                  const TMayReplace& mayReplace) {
   using namespace vorigeversie_detail;
   TVorigeVersie r;
   std::string waarom;  // why the backup name itself could not be had
-  const auto oorzaak = [&](int e) {
-    if (waarom.empty()) waarom = std::strerror(e);
-  };
   const TWriteFolder& map = *place.GivenFolder;
   // Nothing to keep of a file that is not there yet.
   struct stat bestand {};
@@ -92,6 +91,15 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
       // The backup name is the network's own, whoever's file stands there: it is replaced when
       // the folder lets it. A name of this user's own is only ever this user's file.
       if (i > 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) continue;
+      // What the caller keeps stops the keeping under whichever name it stands: the next name
+      // would only hide that it is there.
+      if (mayReplace) {
+        if (std::string weigering = mayReplace(map, entry); !weigering.empty()) {
+          r.Melding = std::move(weigering);
+          r.Waarom = waarom;
+          return r;
+        }
+      }
       e = vorige->TakeName(entry, true);
     } else if (errno == ENOENT) {
       e = vorige->TakeName(entry, false);  // taken meanwhile: never written onto
@@ -99,10 +107,11 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
       e = errno;
     }
     if (e != 0) {
-      oorzaak(e);
+      if (waarom.empty()) waarom = RenameFailureCause(map, entry, e);
       continue;
     }
     r.BewaardAls = PathToUtf8(naam);
+    r.Waarom = waarom;
     if (i > 0)
       r.Melding = Vertaal("De vorige versie is bewaard als") + " " + entry + " (" + PathToUtf8(backup.filename()) + " " +
                   Vertaal("kon niet vervangen worden") + ": " + waarom + "): " + r.BewaardAls;
@@ -111,7 +120,8 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
   return mislukt(waarom, backup);
 }
 
-TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup) {
+TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup,
+                                  const TMayReplace& mayReplace) {
   TWritePlace place;
   try {
     place = OpenWritePlace(path);
@@ -124,7 +134,7 @@ TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::
                 WriteFailureCause(e) + "): " + PathToUtf8(backup);
     return r;
   }
-  return KeepPreviousVersion(place, backup);
+  return KeepPreviousVersion(place, backup, mayReplace);
 }
 
 }  // namespace wexa

@@ -4,22 +4,29 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace wexa {
 
 struct TWritePlace;
+class TWriteFolder;
 
 // What became of the previous version.
 struct TVorigeVersie {
   std::string BewaardAls;  // where it was kept; empty when it could not be kept
   std::string Melding;     // for the user when it is not under the backup name; empty otherwise
+  std::string Waarom;      // why the backup name itself could not be had, when it could not
 };
 
 // The names the previous version of a file may be kept under, the backup name first, then the
 // names of this user's own beside it ("<name> (<user>).~wnf", "<name> (<user> 2).~wnf", ...).
 std::vector<std::filesystem::path> PreviousVersionNames(const std::filesystem::path& backup);
+
+// Why the file that stands under entry in folder, a name the previous version would take, must
+// stay as it is (for a message); empty when it may be replaced.
+using TMayReplace = std::function<std::string(const TWriteFolder& folder, const std::string& entry)>;
 
 // Keeps the file that place is written to under backup, a name beside the name as given
 // (place.GivenFolder): a second name of the same file where the file system allows it (the
@@ -30,8 +37,14 @@ std::vector<std::filesystem::path> PreviousVersionNames(const std::filesystem::p
 // user's file or link in a folder with the sticky bit, a folder) is left as it is, and the
 // previous version goes to a name of this user's own beside it (PreviousVersionNames). Every
 // step is taken in the folders the place holds open. Nothing, when the file is not there.
-TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup);
+// mayReplace, when given, judges every file that stands under a name the previous version would
+// replace, whichever name of the list it is: where it refuses one, nothing is kept (BewaardAls
+// stays empty), Melding holds its reason and Waarom why the backup name itself could not be
+// had, when the name refused is another.
+TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup,
+                                  const TMayReplace& mayReplace = {});
 // The same for the file at path, its place judged now.
-TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup);
+TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup,
+                                  const TMayReplace& mayReplace = {});
 
 }  // namespace wexa

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/windows/network/opennetwerken.h"
 #include "gui/qtekst.h"
 #include "platform/envfile.h"
 #include "platform/errors.h"
@@ -134,6 +135,7 @@ bool ChoosePrinter(QPrinter& printer, QWidget* parent, const std::function<void(
   choice.Title = Vertaal("Naar PDF-bestand afdrukken");
   choice.Filter = Vertaal("PDF-bestanden (*.pdf)") + "|*.pdf";
   choice.DefaultExt = "pdf";
+  choice.Refuse = OpenNetworkFileRefusal;
   choice.FileName = earlier.empty() ? printer.docName().toStdString() : earlier;
   if (!choice.FileName.empty() && !choice.FileName.ends_with(".pdf")) choice.FileName += ".pdf";
   std::string file;
@@ -162,7 +164,7 @@ bool PrintOnChosenPrinter(QPrinter& printer, const std::function<bool(QPrinter&)
       pages.Finish();
       if (!printed) throw TNotPrinted{};
       if (!WholePdf(temporary.Fd)) throw EWexaError(Vertaal("Het apparaat kan niet beschreven worden."));
-    });
+    }, RefuseOpenNetworkFile);
   } catch (const TNotPrinted&) {
     return false;
   } catch (const std::exception& e) {

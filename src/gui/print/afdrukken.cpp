@@ -16,6 +16,7 @@
 #include "core/exchange/kaartbladen.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/windows/network/opennetwerken.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/print/fpreview.h"
 #include "gui/qtekst.h"
@@ -120,10 +121,12 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
     return false;
   }
   // The place is judged before the pages are drawn and held until they are written there: a
-  // link of another user, on the way or under the name, is refused before any work.
+  // link of another user, on the way or under the name, or an open network's file, is refused
+  // before any work.
   std::optional<TWritePlaceHold> hold;
   try {
     hold.emplace(OpenWritePlace(PathFromUtf8(fileName)));
+    RefuseOpenNetworkFile(hold->Place());
   } catch (const std::exception& e) {
     reason = WriteFailureCause(e);
     return false;
@@ -166,7 +169,8 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
   }
   if (!written) return false;
   try {
-    WriteFileAtomically(PathFromUtf8(fileName), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteFileAtomically(PathFromUtf8(fileName), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        RefuseOpenNetworkFile);
   } catch (const std::exception& e) {
     reason = WriteFailureCause(e);
     return false;

@@ -6,6 +6,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +99,19 @@ TEST(Save, APreviousVersionCopiedIsNeverLeftCutUnderItsName) {
   EXPECT_EQ(KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf"))).Melding,
             "");
   EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), inhoud);
+  // The copy is the user's file: it has the permissions of a network of the user's own, never
+  // those of another user's, open to every user to change.
+  for (const bool others : {false, true}) {
+    SCOPED_TRACE(others ? "another user's network" : "the user's own network");
+    ::chmod(netwerk.c_str(), 0666);
+    if (others && ::chown(netwerk.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user's file needs a test run as root";
+    const mode_t mask = ::umask(022);
+    KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf")));
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File("net.~wnf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, others ? 0644u : 0666u);
+  }
 }
 
 // Makes a folder unwritable for this process, also for the superuser where the file system

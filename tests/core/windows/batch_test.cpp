@@ -2,6 +2,7 @@
 // settings folders inside it, so that nothing of the machine's own settings takes part.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/attributes/rapportdefinities.h"
@@ -781,6 +783,108 @@ TEST_F(BatchModeTest, ThePreviousResultIsNeverKeptOverAFileOfTheUsers) {
     EXPECT_TRUE(Read(Path("uit.~txt")) == kept) << "replaced";
     EXPECT_TRUE(Read(Path("uit.txt")) == first) << "written";
   }
+}
+
+// A result written over another user's result open to all, in the group's folder, is the user's
+// new file: it gets the permissions a new file of the user's gets, not that file's; over the
+// user's own result it keeps that one's.
+TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
+  fs::create_directories(Path("groep"));
+  ::chmod(Path("groep").c_str(), 02775);
+  SaveNetwork(Path("groep/net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=groep/net.wnf\r\nresult=groep/uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  for (const auto& [others, before, after] : {std::tuple{true, 0666u, 0644u}, std::tuple{false, 0600u, 0600u}}) {
+    SCOPED_TRACE(others ? "another user's result" : "the user's own");
+    fs::remove(Path("groep/uit.~txt"));
+    Write(Path("groep/uit.txt"), EarlierResult());
+    ::chmod(Path("groep/uit.txt").c_str(), before);
+    if (others && ::chown(Path("groep/uit.txt").c_str(), 4242, 4242) != 0)
+      GTEST_SKIP() << "another user's file needs a test run as root";
+    std::string err;
+    const mode_t mask = ::umask(022);
+    const int status = Run("run.ctl", err);
+    ::umask(mask);
+    ASSERT_EQ(status, BatchReportWritten) << err;
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("groep/uit.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, after);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+  }
+}
+
+// In a folder all may write whose sticky bit keeps each file its owner's, another user's file
+// may stand under the first name the previous result is kept under, where the user cannot
+// replace it. Another user's result sends the previous result to a name of the user's own
+// beside it, but only over a result of the program's there: the user's network under that name
+// (a received control file may name it so) stops the run, as another user's file that is no
+// result under the first name does. Each says why, and every file but the result stays as it
+// was.
+TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMayTake) {
+  const uid_t ik = test::AndereGebruiker, ander = 4242;
+  const passwd* pw = ::getpwuid(ik);
+  ASSERT_NE(pw, nullptr);
+  const std::string eigen = std::string("uit (") + pw->pw_name + ").~txt";
+  const fs::path team = dir_ / "team";
+  fs::create_directories(team);
+  ::chmod(team.c_str(), 01777);
+  if (::chown(team.c_str(), ander, ander) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  const std::string otherUsersFile =
+      "uit.~txt could not be replaced: een bestand van een andere gebruiker in een map die alleen de eigenaar een "
+      "bestand laat vervangen";
+  const struct {
+    const char* What;
+    std::string First;  // another user's, under uit.~txt
+    bool OwnNetwork;    // the user's network under the user's own name, and named by the control file
+    int Status;
+    std::string Said;
+  } cases[] = {
+      {"another user's result first, the user's network second", EarlierResult(), true, BatchStopped,
+       "Result file uit.txt could not be kept as the previous result (" + eigen +
+           " is there and is no result of this program; " + otherUsersFile + "); nothing written."},
+      {"another user's note first", "Meting Jan: kast 3 nagemeten\r\n", false, BatchStopped,
+       "Result file uit.txt could not be kept as the previous result (uit.~txt is another user's and is no result of "
+       "this program); nothing written."},
+      {"another user's result first, nothing second", EarlierResult(), false, BatchLoadFlowFailed,
+       "Previous result kept as " + eigen + ": De vorige versie is bewaard als " + eigen +
+           " (uit.~txt kon niet vervangen worden: een bestand van een andere gebruiker in een map die alleen de "
+           "eigenaar een bestand laat vervangen): " + eigen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const auto& e : fs::directory_iterator(team)) fs::remove(e.path());
+    const auto own = [&](const std::string& name, uid_t uid) { ASSERT_EQ(::chown((team / name).c_str(), uid, uid), 0); };
+    Write((team / "uit.txt").string(), EarlierResult());
+    own("uit.txt", ik);
+    Write((team / "uit.~txt").string(), c.First);
+    own("uit.~txt", ander);
+    SaveNetwork((team / "net.wnf").string());
+    if (c.OwnNetwork) {
+      SaveNetwork((team / eigen).string());
+      own(eigen, ik);
+    }
+    const std::string network = c.OwnNetwork ? eigen : "net.wnf";
+    const std::string kept = c.OwnNetwork ? Read((team / eigen).string()) : std::string();
+    Write((team / "run.ctl").string(),
+          "[FILES]\r\nnetwork=" + network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    const int r = test::AlsAndereGebruiker([&] {
+      if (::chdir(team.c_str()) != 0) return 9;
+      TStringList messages;
+      const int status = RunBatchWith("run.ctl", messages, &FailingLoadFlow);
+      if (status == c.Status && messages.Text().find(c.Said) != std::string::npos) return 0;
+      std::cerr << "status " << status << ": " << messages.Text();
+      return 1;
+    });
+    ASSERT_EQ(r, 0);
+    EXPECT_TRUE(Read((team / "uit.~txt").string()) == c.First) << "another user's file changed";
+    if (c.OwnNetwork) EXPECT_TRUE(Read((team / eigen).string()) == kept) << "the user's network replaced";
+    if (c.Status == BatchStopped) EXPECT_EQ(Read((team / "uit.txt").string()), EarlierResult()) << "written";
+    else EXPECT_EQ(Read((team / eigen).string()), EarlierResult()) << "the previous result not kept";
+  }
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
 }
 
 // Every line the opener and the readers write of a damaged network, the data checks' among

@@ -22,6 +22,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -36,10 +37,12 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/print/afdrukbestand.h"
 #include "gui/print/fpreview.h"
+#include "gui/qtui.h"
 #include "platform/envfile.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "gui/schermafdruk.h"
+#include "gui/toetsenbord.h"
 #include "proces.h"
 #include "testpaths.h"
 
@@ -112,6 +115,24 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
       afdrukregels::DrukAf(v, nieuw, scherm);
       EXPECT_TRUE(HeelPdf(nieuw));
       EXPECT_EQ(Gevraagd(ui), "");
+      // Over another user's file open to all in the group's folder: the new PDF is the user's,
+      // with the permissions a new file of the user's gets.
+      const fs::path groep = dir / "groep";
+      fs::create_directories(groep);
+      ::chmod(groep.c_str(), 02775);
+      const fs::path zijne = groep / "zijne.pdf";
+      fs::remove(zijne);
+      std::ofstream(zijne) << "zijne";
+      ::chmod(zijne.c_str(), 0666);
+      if (::chown(zijne.c_str(), Ander, Ander) != 0) GTEST_SKIP() << "another user's file needs a test run as root";
+      const mode_t masker = ::umask(022);
+      afdrukregels::DrukAf(v, zijne, scherm);
+      ::umask(masker);
+      struct stat st {};
+      ASSERT_EQ(::stat(zijne.c_str(), &st), 0);
+      EXPECT_TRUE(HeelPdf(zijne));
+      EXPECT_EQ(st.st_mode & 07777, 0644u) << "the user's PDF is open to others";
+      EXPECT_EQ(st.st_uid, ::geteuid());
       // Another user's link to the user's notes in a shared folder.
       for (const mode_t modus : {mode_t(01777), mode_t(02775)}) {
         SCOPED_TRACE(modus);
@@ -136,6 +157,51 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
   voorbeeld_test::EindVoorbeeldSuite();
 }
 
+// The program's save dialog as a person meets it, for the network's PDF typed over the network's
+// own file: the refusal comes at once, before any question whether to replace what is there, and
+// the dialog comes back with the name; Enter there on another file that is there asks whether to
+// replace it, and Enter (Yes) writes it.
+TEST(PrintToFile, TheSaveDialogSaysTheNetworksFileBeforeItAsksToReplaceAnything) {
+  schermafdruk::ZorgVoorApplicatie();
+  voorbeeld_test::BeginVoorbeeldSuite();
+  {
+    TAfdrukOpzet opzet("afdrukbestand_dialoog");
+    ASSERT_TRUE(opzet.Open());
+    TQtUserInterface qt(opzet.form.get(), nullptr, nullptr);
+    TUserInterfaceScope scope{qt};
+    const fs::path netwerk = opzet.dir / "lv-example.wnf", oud = opzet.dir / "oud.pdf";
+    std::ofstream(oud) << "oud";
+    const std::string was = Inhoud(netwerk);
+    std::string tweedeNaam;
+    const auto typ = [](const fs::path& naam) {
+      return [naam](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        toetsenbord::Typ(edit, QString::fromStdString(naam.string()));
+      };
+    };
+    toetsenbord::TPersoon persoon({
+        {false, Qt::Key_Return, typ(netwerk)},
+        {true, Qt::Key_Return, [](QWidget* w) { schermafdruk::Schermafdruk(*w, "pdf_over_open_netwerk"); }},
+        {false, Qt::Key_Return,
+         [&](QWidget* w) {
+           if (auto* edit = w->findChild<QLineEdit*>("fileNameEdit")) tweedeNaam = edit->text().toStdString();
+           typ(oud)(w);
+         }},
+        {true, Qt::Key_Return},
+    });
+    opzet.Venster().MPDFNetwerk();
+    EXPECT_TRUE(persoon.Klaar());
+    ASSERT_EQ(persoon.Meldingen.size(), 2u) << (persoon.Meldingen.empty() ? "" : persoon.Meldingen.front());
+    EXPECT_EQ(persoon.Meldingen[0], netwerk.string() + " is het netwerkbestand van een geopend netwerk.");
+    EXPECT_NE(persoon.Meldingen[1].find("oud.pdf"), std::string::npos) << persoon.Meldingen[1];
+    EXPECT_EQ(tweedeNaam, "lv-example.wnf") << "the dialog came back without the name";
+    EXPECT_TRUE(Inhoud(netwerk) == was) << "the network was printed over";
+    EXPECT_TRUE(HeelPdf(oud));
+  }
+  voorbeeld_test::EindVoorbeeldSuite();
+}
+
 // Presses the print dialog's button that prints to a PDF file, once the dialog is up.
 void DrukNaarPdfZodraGevraagd() {
   QTimer::singleShot(0, [] {
@@ -145,6 +211,61 @@ void DrukNaarPdfZodraGevraagd() {
     ASSERT_NE(knop, nullptr);
     knop->click();
   });
+}
+
+// The file of a network open in a window, this one's or another's, is never printed over: the
+// program's save dialog says so at once and asks again (for a print and for the network's PDF),
+// and a printer given the name another way, or through a link of the user's own, is refused
+// just before the file would be replaced. The network's file stays as it was.
+TEST(PrintToFile, TheFileOfAnOpenNetworkIsNeverPrintedOver) {
+  schermafdruk::ZorgVoorApplicatie();
+  voorbeeld_test::BeginVoorbeeldSuite();
+  {
+    TAfdrukOpzet opzet("afdrukbestand_netwerk");
+    ASSERT_TRUE(opzet.Open());
+    TScriptedUserInterface& ui = opzet.ui;
+    TNetwerkVenster& v = opzet.Venster();
+    const fs::path dir = opzet.dir, netwerk = dir / "lv-example.wnf", tweede = dir / "tweede.wnf", pdf = dir / "net.pdf";
+    fs::copy_file(netwerk, tweede);
+    TNetwerkForm ander(nullptr);
+    ASSERT_TRUE(ander.Venster().MOpenNetwerk(tweede.string(), 0));
+    fs::create_symlink(netwerk, dir / "koppeling.pdf");
+    const std::string was = Inhoud(netwerk), tweedeWas = Inhoud(tweede);
+    const auto saveDialogs = [&] {
+      return std::count_if(ui.Asked.begin(), ui.Asked.end(),
+                           [](const auto& a) { return a.Kind == TScriptedUserInterface::TAskKind::SaveFile; });
+    };
+    // Chosen in the print dialog's save dialog: said, and asked again (cancelled here).
+    ui.AnswerSaveFile(true, netwerk.string());
+    ui.AnswerSaveFile(false);
+    DrukNaarPdfZodraGevraagd();
+    QPrinter printer;
+    EXPECT_FALSE(ChoosePrinter(printer, nullptr));
+    EXPECT_NE(Gevraagd(ui).find(netwerk.string() + " is het netwerkbestand van een geopend netwerk."), std::string::npos)
+        << Gevraagd(ui);
+    EXPECT_EQ(saveDialogs(), 2);
+    // The network's PDF by its own command: the same, then written under the name chosen next.
+    ui.Asked.clear();
+    ui.AnswerSaveFile(true, tweede.string());
+    ui.AnswerSaveFile(true, pdf.string());
+    v.MPDFNetwerk();
+    EXPECT_NE(Gevraagd(ui).find(tweede.string() + " is het netwerkbestand van een geopend netwerk."), std::string::npos)
+        << Gevraagd(ui);
+    EXPECT_EQ(saveDialogs(), 2);
+    EXPECT_TRUE(HeelPdf(pdf));
+    // A printer given the name, or a link that leads to it.
+    for (const fs::path& naam : {netwerk, tweede, dir / "koppeling.pdf"}) {
+      SCOPED_TRACE(naam.filename().string());
+      ui.Asked.clear();
+      afdrukregels::DrukAf(v, naam);
+      EXPECT_NE(Gevraagd(ui).find(": het netwerkbestand van een geopend netwerk"), std::string::npos) << Gevraagd(ui);
+    }
+    EXPECT_TRUE(Inhoud(netwerk) == was) << "the network was printed over";
+    EXPECT_TRUE(Inhoud(tweede) == tweedeWas) << "the other window's network was printed over";
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_NE(e.path().filename().string().front(), '.') << "left behind: " << e.path();
+  }
+  voorbeeld_test::EindVoorbeeldSuite();
 }
 
 // The dialog: no entry of the toolkit's own printing to a file, no file name to type in it; the
@@ -286,6 +407,9 @@ TEST(PrintToFile, WhatStandsUnderTheNameIsJudgedBeforeAnythingOpensIt) {
           continue;
         }
         EXPECT_NE(Gevraagd(ui).find(t.Cause), std::string::npos) << Gevraagd(ui);
+        // The file named once, the cause after it.
+        const std::string gezegd = Gevraagd(ui);
+        EXPECT_EQ(gezegd.find(t.Name), gezegd.rfind(t.Name)) << gezegd;
       }
       struct stat st {};
       EXPECT_TRUE(::lstat((gedeeld / "pijp.pdf").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));

@@ -204,25 +204,32 @@ fs::path PreviousResultName(const fs::path& result) {
   return previous.replace_extension(PathFromUtf8(".~" + (ext.empty() ? std::string() : ext.substr(1))));
 }
 
+// Why the file under entry, whose path is named, may not take the previous result: it is no
+// result of the program's. Another user's is said to be theirs, since only that user can remove
+// it; empty when it may.
+std::string KeepsOtherThanAResult(const TWriteFolder& folder, const std::string& entry, const std::string& named) {
+  if (IsOwnResult(folder, entry)) return {};
+  struct stat st {};
+  const bool others = ::fstatat(folder.Fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != ::geteuid();
+  return named + (others ? " is another user's and is no result of this program" : " is there and is no result of this program");
+}
+
 // Keeps the result there (when there is one with anything in it) as the previous result; says
-// where on standard error. False, with the reason in messages, when it could not be kept. The
-// name it is kept under is held to the result's own rule: what stands there is replaced only
+// where on standard error. False, with the reason in messages, when it could not be kept. Every
+// name it may be kept under is held to the result's own rule: what stands there is replaced only
 // where it is a result of the program's, never another file of the user's, such as the network
 // a received control file names under it.
 bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
   struct stat st {};
   if (::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_size == 0) return true;
   const fs::path previous = PreviousResultName(PathFromUtf8(BatchResultFile));
-  const std::string previousName = PathToUtf8(previous.filename());
-  if (::fstatat(place.GivenFolder->Fd(), previousName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-      !IsOwnResult(*place.GivenFolder, previousName)) {
-    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" +
-                 PathToUtf8(previous) + " is there and is no result of this program); nothing written.");
-    return false;
-  }
-  const TVorigeVersie kept = KeepPreviousVersion(place, previous);
+  const TVorigeVersie kept = KeepPreviousVersion(place, previous, [&](const TWriteFolder& folder, const std::string& entry) {
+    return KeepsOtherThanAResult(folder, entry, PathToUtf8(previous.parent_path() / PathFromUtf8(entry)));
+  });
+  const std::string notHad =
+      kept.Waarom.empty() ? std::string() : "; " + PathToUtf8(previous.filename()) + " could not be replaced: " + kept.Waarom;
   if (kept.BewaardAls.empty()) {
-    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + kept.Melding +
+    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + kept.Melding + notHad +
                  "); nothing written.");
     return false;
   }

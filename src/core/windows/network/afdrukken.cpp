@@ -17,6 +17,7 @@
 #include "core/model/options.h"
 #include "platform/stringlist.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/opennetwerken.h"
 #include "platform/canvas.h"
 #include "platform/vertaal.h"
 
@@ -104,6 +105,7 @@ void TNetwerkVenster::MPDFNetwerk() {
   keuze.Title = Vertaal("PDF opslaan");
   keuze.Filter = Vertaal("PDF-bestanden (*.pdf)") + "|*.pdf";
   keuze.DefaultExt = "pdf";
+  keuze.Refuse = OpenNetworkFileRefusal;
   keuze.FileName = (netwerk_->FileNaam.empty() ? caption_ : netwerk_->FileNaam);
   if (const size_t punt = keuze.FileName.rfind(".wnf"); punt != std::string::npos && punt + 4 == keuze.FileName.size())
     keuze.FileName.resize(punt);

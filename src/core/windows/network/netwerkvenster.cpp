@@ -28,6 +28,7 @@
 #include "core/model/calcoptions.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/monitor.h"
+#include "core/windows/network/opennetwerken.h"
 #include "platform/checked.h"
 #include "platform/numtext.h"
 #include "platform/vertaal.h"
@@ -59,9 +60,13 @@ TNetwerkVenster::TNetwerkVenster() {
   Display = DesktopDisplay;
   netwerk_ = CreateNetwork();
   NetworkChanged(0);
+  NetworkWindowOpened(this);
 }
 
-TNetwerkVenster::~TNetwerkVenster() { FormDestroy(); }
+TNetwerkVenster::~TNetwerkVenster() {
+  NetworkWindowClosed(this);
+  FormDestroy();
+}
 
 void TNetwerkVenster::FormDestroy() {
   // The search of the texts works on what it gathered of the network, never on the network: it
