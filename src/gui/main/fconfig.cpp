@@ -91,8 +91,8 @@ void TConfiguratieForm::Verlaten(QLineEdit* edit) {
 void TConfiguratieForm::accept() {
   // The next start takes its folders from the file: a folder it cannot hold would be another one.
   TOkGang gang;
-  gang.Bewaarbaar(StartMapEdit->text().toStdString(), "Startmap", StartMapEdit);
-  gang.Bewaarbaar(SetMapEdit->text().toStdString(), "Setmap", SetMapEdit);
+  gang.Bewaarbaar(StartMapEdit->text().toStdString(), "Startmap", StartMapEdit, TTextPlace::Line);
+  gang.Bewaarbaar(SetMapEdit->text().toStdString(), "Setmap", SetMapEdit, TTextPlace::Line);
   if (!gang.Ok()) {
     FocusRefusedField(static_cast<QLineEdit*>(const_cast<void*>(gang.FoutVeld)));
     return;
