@@ -423,6 +423,35 @@ TEST(CodetabelGui, EveryDialogOfASettingsOrToolFileRefusesWhatItsFileCannotHold)
   }
 }
 
+// The configuration file that cannot be written (its folder is not there) is said by the file
+// the dialog writes, with the write's cause.
+TEST(CodetabelGui, TheConfigurationDialogSaysWhyItsFileCannotBeWritten) {
+  TScriptedUserInterface ui;
+  ui.Strict = false;
+  TUserInterfaceScope scope(ui);
+  schermafdruk::ZorgVoorApplicatie();
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "codetabel_gui_configuratie";
+  fs::remove_all(map);
+  fs::create_directories(map);
+  const std::string bestand = Utf8(map / "weg" / "Wexa.cfg");
+  std::string oorzaak;
+  try {
+    WriteFileAtomically(PathFromUtf8(bestand), "x");
+  } catch (const std::exception& e) {
+    oorzaak = WriteFailureCause(e);
+  }
+  TConfiguratieForm d(nullptr, bestand);
+  d.show();
+  QCoreApplication::processEvents();
+  d.StartMapEdit->setText(QString::fromStdString(Utf8(map)));
+  Enter(d);
+  std::vector<std::string> fouten;
+  for (const std::string& m : Meldingen(ui, 0))
+    if (m.starts_with("Fout")) fouten.push_back(m);
+  EXPECT_EQ(fouten, std::vector<std::string>{"Fout bij het schrijven naar " + bestand + ": " + oorzaak + "."});
+  fs::remove_all(map);
+}
+
 }  // namespace
 }  // namespace codetabel_gui_test
 }  // namespace wexa

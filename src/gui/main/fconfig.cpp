@@ -100,8 +100,7 @@ void TConfiguratieForm::accept() {
   const TCodePageWrite geschreven =
       SchrijfConfiguratie(bestand_, StartMapEdit->text().toStdString(), SetMapEdit->text().toStdString());
   if (!geschreven.Written)
-    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + ProgramDataFolder() + std::string(ProductName) +
-                        ".cfg.",
+    UI().MessageDlg(WriteFailureText(Vertaal("Fout bij het schrijven naar"), bestand_, geschreven.Error) + ".",
                     TMsgDlgType::mtError, mbOK | mbHelp, 788);
   else if (const std::string melding = LackingCharactersText(bestand_, geschreven); !melding.empty())
     UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);

@@ -374,6 +374,38 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
   EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
 }
 
+// A save that cannot be written (a folder stands where the file was) says why, at closing with
+// the question whether to go on without saving: No keeps the window and the changes, Yes lets
+// it close with the changes unsaved. The menu's save says why too. Nothing is written.
+TEST_F(Netlocatiebestand, ASaveThatFailsSaysWhyAndAtClosingLetsTheUserGoOnOrStay) {
+  Kaart k(0);
+  const fs::path f = map / "een.nlf";
+  std::ofstream(f) << "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n";
+  ASSERT_TRUE(k.kaart.LoadNetlocatieFile(f.string()));
+  fs::remove(f);
+  fs::create_directories(f / "weg");
+  k.kaart.Netlocaties.Stations[0]->X = 155500;
+  k.kaart.bNetlocatieConfigChanged = true;
+  const std::string oorzaak = "Geen gewoon bestand: " + f.string() + ".";
+  const std::string vraag = oorzaak + "\nDoorgaan zonder de wijzigingen in de netlocaties op te slaan?";
+  for (const TModalResult antwoord : {mrNo, mrYes}) {
+    SCOPED_TRACE(antwoord == mrNo ? "stay" : "go on");
+    ui.AnswerMessage(mrYes);  // save the changes
+    ui.AnswerMessage(antwoord);
+    EXPECT_EQ(k.kaart.FormCloseQuery(), antwoord == mrYes);
+    EXPECT_EQ(ui.Asked.back().Text, vraag);
+    EXPECT_EQ(ui.Asked.back().Buttons, mbYesNo);
+    EXPECT_TRUE(k.kaart.bNetlocatieConfigChanged);  // still to be saved at the next close
+    EXPECT_EQ(k.kaart.TheNetlocatieBestand, f.string());
+  }
+  k.kaart.UpdateActions();
+  ui.AnswerMessage(mrOk);
+  EXPECT_TRUE(k.kaart.Uitvoeren("SaveActn"));
+  EXPECT_EQ(ui.Asked.back().Text, oorzaak);  // the cause names the file: named once
+  EXPECT_TRUE(fs::is_directory(f));
+  EXPECT_TRUE(fs::is_empty(map / "een.nlf" / "weg"));
+}
+
 // The tile caches in the temporary folder: in a folder of the user's own there, made anew
 // without a word after the temporary folder was cleaned; only a cache folder the user chose
 // that is gone is said.
