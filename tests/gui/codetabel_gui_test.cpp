@@ -315,7 +315,7 @@ TEST(CodetabelGui, EveryDialogOfASettingsOrToolFileRefusesWhatItsFileCannotHold)
        Enter, "Station 't Hof", "Omschrijving bevat quote(s).", "Station Hof", station(&TStation::Omschrijving),
        stationTerug(&TStation::Omschrijving)},
       {"netlocatie_naam", netlocatie, netlocatieVeld(&TNetlocatieForm::NaamEdit), Tekst, Enter, "'tH",
-       "Korte naam bevat quote(s).", "tH", station(&TStation::Naam), stationTerug(&TStation::Naam)},
+       "Korte naam bevat quote(s).", "ŠtH", station(&TStation::Naam), stationTerug(&TStation::Naam)},
       {"netlocatie_regio", netlocatie, netlocatieVeld(&TNetlocatieForm::RegioEdit), Tekst, Enter, "Zuid'oost",
        "Regio bevat quote(s).", "Zuidoost", station(&TStation::RegioCode), stationTerug(&TStation::RegioCode)},
       {"netlocatie_tabblad", netlocatie,
