@@ -126,7 +126,7 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
     if (s.ok) {
       net->Resultaten.Include(b9LF);
       t0 = CpuSeconds();
-      s.ok = WriteBatchReport(*net, "", result, warnings);
+      s.ok = WriteBatchReport(*net, "", result, warnings).Written;
       s.report = CpuSeconds() - t0;
     } else {
       std::fprintf(stderr, "%s\n", errors.Text().c_str());

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -53,38 +54,55 @@ int Cp1252ByteOf(char32_t c) {
   return -1;
 }
 
+std::string FirstCharacterNotInCp1252(std::string_view text) { return FirstCharacterNotKept(text, TTextPlace::Lines); }
+
+std::vector<std::string> CharactersNotInCp1252(std::string_view text) { return CharactersNotKept(text, TTextPlace::Lines); }
+
+char QuoteMarkOf(TTextPlace place) {
+  switch (place) {
+    case TTextPlace::Apostrophes:
+    case TTextPlace::QuotedLines: return '\'';
+    case TTextPlace::DoubleQuotes: return '"';
+    default: return 0;
+  }
+}
+
 namespace cp1252_detail {
 
-// The next character from i on that the code page cannot hold, i moved past it; empty at the end.
-std::string NextCharacterNotInCp1252(std::string_view text, std::size_t& i) {
+// The next character from i on that the place does not keep, i moved past it; empty at the end.
+std::string NextCharacterNotKept(std::string_view text, std::size_t& i, TTextPlace place) {
+  const bool oneLine = place != TTextPlace::Lines && place != TTextPlace::QuotedLines;
+  const char quote = QuoteMarkOf(place);
   while (i < text.size()) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
+    const char c = text[i];
+    if (static_cast<unsigned char>(c) < 0x80) {
       ++i;
+      if ((oneLine && (c == '\r' || c == '\n')) || (quote != 0 && c == quote)) return std::string(1, c);
       continue;
     }
     const std::size_t start = i;
-    const char32_t c = Utf8DecodeAt(text, i);
-    const bool damaged = c == 0xFFFD && i - start == 1;
+    const char32_t u = Utf8DecodeAt(text, i);
+    const bool damaged = u == 0xFFFD && i - start == 1;
     if (damaged) return Utf8FromCodePoint(0xFFFD);
-    if (Cp1252ByteOf(c) < 0) return std::string(text.substr(start, i - start));
+    if (Cp1252ByteOf(u) < 0) return std::string(text.substr(start, i - start));
   }
   return {};
 }
 
 }  // namespace cp1252_detail
 
-std::string FirstCharacterNotInCp1252(std::string_view text) {
-  std::size_t i = 0;
-  return cp1252_detail::NextCharacterNotInCp1252(text, i);
-}
-
-std::vector<std::string> CharactersNotInCp1252(std::string_view text) {
+std::vector<std::string> CharactersNotKept(std::string_view text, TTextPlace place) {
   std::vector<std::string> found;
   for (std::size_t i = 0;;) {
-    std::string c = cp1252_detail::NextCharacterNotInCp1252(text, i);
+    std::string c = cp1252_detail::NextCharacterNotKept(text, i, place);
     if (c.empty()) return found;
     if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(std::move(c));
   }
+}
+
+std::string FirstCharacterNotKept(std::string_view text, TTextPlace place) {
+  std::size_t i = 0;
+  return cp1252_detail::NextCharacterNotKept(text, i, place);
 }
 
 std::string ShownCharacter(std::string_view character) {
@@ -92,17 +110,43 @@ std::string ShownCharacter(std::string_view character) {
   const char32_t c = character.empty() ? 0 : Utf8DecodeAt(character, i);
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  if (c < 0x20 || c == 0x7F) return code;
   return "\"" + std::string(character) + "\" (" + code + ")";
 }
 
-void TCodePageWrite::NoteLacking(std::string_view text, int32_t line) {
-  std::vector<std::string> found = CharactersNotInCp1252(text);
-  if (found.empty()) return;
+void TCodePageWrite::Note(TLackingText text) {
   if (Lacking.size() >= LackingKept) {
     More = true;
     return;
   }
-  Lacking.push_back({line, {}, {}, std::move(found)});
+  Lacking.push_back(std::move(text));
+}
+
+void TCodePageWrite::NoteLacking(std::string_view text, int32_t line) {
+  std::vector<std::string> found = CharactersNotKept(text, TTextPlace::Line);
+  if (!found.empty()) Note({line, {}, {}, std::move(found)});
+}
+
+void TCodePageWrite::NoteQuoteMark(std::string_view text, TTextPlace place, std::string_view section,
+                                   std::string_view key) {
+  const char quote = QuoteMarkOf(place);
+  if (quote == 0 || text.find(quote) == std::string_view::npos) return;
+  const std::string mark(1, quote);
+  // Two fields of one entry are one text to the user: its key.
+  if (!Lacking.empty()) {
+    TLackingText& last = Lacking.back();
+    if (last.Section == section && last.Key == key && last.WrittenAs == "_") {
+      if (std::find(last.Characters.begin(), last.Characters.end(), mark) == last.Characters.end())
+        last.Characters.push_back(mark);
+      return;
+    }
+  }
+  Note({0, std::string(section), std::string(key), {mark}, "_"});
+}
+
+void TCodePageWrite::Add(const TCodePageWrite& other) {
+  for (const TLackingText& t : other.Lacking) Note(t);
+  More = More || other.More;
 }
 
 std::vector<std::string> TCodePageWrite::Characters() const {
@@ -118,6 +162,52 @@ std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced) {
   out.reserve(text.size());
   AppendUtf8AsCp1252(out, text, replaced);
   return out;
+}
+
+std::string LackingCharactersText(std::string_view file, const TCodePageWrite& write,
+                                  const std::function<std::string(const TLackingText&)>& name) {
+  if (write.Lacking.empty()) return {};
+  // One part for each character written in the place of those it names: "?" first.
+  std::vector<std::string> writtenAs{"?"};
+  for (const TLackingText& t : write.Lacking)
+    if (std::find(writtenAs.begin(), writtenAs.end(), t.WrittenAs) == writtenAs.end()) writtenAs.push_back(t.WrittenAs);
+  std::string parts;
+  for (const std::string& as : writtenAs) {
+    std::string list;
+    for (const TLackingText& t : write.Lacking) {
+      if (t.WrittenAs != as) continue;
+      std::string where = name ? name(t) : std::string();
+      if (where.empty())
+        where = !t.Key.empty() || !t.Section.empty() ? "[" + t.Section + "] " + t.Key
+                                                     : Vertaal("regel") + " " + std::to_string(t.Line);
+      std::string characters;
+      for (const std::string& c : t.Characters) characters += (characters.empty() ? "" : ", ") + ShownCharacter(c);
+      list += (list.empty() ? "" : "; ") + Trim(where) + " " + characters;
+    }
+    if (list.empty()) continue;
+    const std::string lead = as == "?" ? Vertaal("als vraagteken:") : Vertaal("als") + " \"" + as + "\":";
+    parts += (parts.empty() ? "" : "; " + Vertaal("en") + " ") + lead + " " + list;
+  }
+  parts += write.More ? "; ..." : ".";
+  return std::string(file) + " " + Vertaal("kan deze tekens niet bewaren; het bevat ze") + " " + parts;
+}
+
+std::string WriteFailureText(std::string_view lead, std::string_view file, std::string_view cause) {
+  if (!file.empty() && cause.find(file) != std::string_view::npos) return std::string(cause);
+  std::string text = std::string(lead) + " " + std::string(file);
+  if (!cause.empty()) text += ": " + std::string(cause);
+  return text;
+}
+
+void AppendLineAsCp1252(std::string& out, std::string_view line, int32_t number, TCodePageWrite& write) {
+  std::size_t replaced = 0;
+  const std::size_t from = out.size();
+  AppendUtf8AsCp1252(out, line, &replaced);
+  const bool breaks = line.find_first_of("\r\n") != std::string_view::npos;
+  if (breaks)
+    for (std::size_t i = from; i < out.size(); ++i)
+      if (out[i] == '\r' || out[i] == '\n') out[i] = '?';
+  if (replaced != 0 || breaks) write.NoteLacking(line, number);
 }
 
 void AppendUtf8AsCp1252(std::string& out, std::string_view text, std::size_t* replaced) {

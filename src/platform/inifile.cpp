@@ -483,10 +483,4 @@ TCodePageWrite TMemIniFile::UpdateFile() {
   return result;
 }
 
-// ---------------------------------------------------------------- TIniFile
-
-TIniFile::~TIniFile() {
-  if (Modified) (void)UpdateFile();
-}
-
 }  // namespace wexa

@@ -120,8 +120,8 @@ class TMemIniFile : public TCustomIniFile {
   void EraseSection(const std::string& section) override;
   void DeleteKey(const std::string& section, const std::string& ident) override;
   // Each section as "[name]", its lines and one empty line, every line ended by
-  // CR LF, in CP1252 without byte order mark. A character the code page lacks
-  // becomes "?": the result names its section and key (the section empty for a
+  // CR LF, in CP1252 without byte order mark. A character the code page lacks, and
+  // a line break inside a value, become "?": the result names its section and key (the section empty for a
   // line before the first one, the key for a section's own name and a line
   // without "="), for the file does not.
   // The file is replaced only once the new one is complete.
@@ -151,16 +151,6 @@ class TMemIniFile : public TCustomIniFile {
  private:
   void LoadValues();
   std::unique_ptr<TIniSections> FSections;
-};
-
-// An ini file that on destruction writes the file when something was written and
-// not yet saved. Nothing is said then, neither a failure nor a character written
-// as "?": the program's writers of settings use TMemIniFile and take what
-// UpdateFile gives.
-class TIniFile : public TMemIniFile {
- public:
-  using TMemIniFile::TMemIniFile;
-  ~TIniFile() override;
 };
 
 }  // namespace wexa

@@ -131,9 +131,7 @@ TCodePageWrite TStringList::SaveToFile(const std::string& fileName, TTextEncodin
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string& l = lines_[i];
     if (encoding == TTextEncoding::Cp1252) {
-      std::size_t replaced = 0;
-      AppendUtf8AsCp1252(text, l, &replaced);
-      if (replaced != 0) result.NoteLacking(l, static_cast<int32_t>(i + 1));
+      AppendLineAsCp1252(text, l, static_cast<int32_t>(i + 1), result);
     } else {
       text += l;
     }

@@ -68,7 +68,8 @@ class TStringList {
   void LoadFromFile(const std::string& fileName, TTextEncoding encoding = TTextEncoding::Auto);
   // Writes every line followed by a line break. The file is replaced only when
   // the new one is complete; throws EWexaError on failure, leaving the old file.
-  // In CP1252 a character the code page lacks is written as "?", and the result
+  // In CP1252 a character the code page lacks is written as "?", and so is a line
+  // break inside a line (the reader would take it for the line's end); the result
   // names the lines (by number, from 1) where that happened.
   TCodePageWrite SaveToFile(const std::string& fileName, TTextEncoding encoding = TTextEncoding::Utf8,
                             TLineBreak lineBreak = TLineBreak::Lf) const;

@@ -285,7 +285,8 @@ TEST(PrintDevices, PreviewOfTheExample) {
   const fs::path pdf = TestFolder() / "voorbeeld.pdf";
   printer.setOutputFileName(QString::fromStdString(pdf.string()));
   bool gevraagd = false;
-  QTimer::singleShot(3000, [&] {
+  QObject wacht;  // a question that never comes leaves no timer behind for the tests after this one
+  QTimer::singleShot(3000, &wacht, [&] {
     if (QWidget* w = QApplication::activeModalWidget(); w != nullptr && w != dialog.get()) {
       gevraagd = true;
       w->close();

@@ -9,6 +9,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextBrowser>
@@ -277,6 +279,38 @@ TEST_F(EntryPointTest, ADesktopFileThatIsAnotherUsersLinkIsSaidOnceAtTheStart) {
   EXPECT_TRUE(fs::is_symlink(project / "Wexa.dsk"));
   std::ifstream notes(map_ / "notes.txt");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "NOTES");
+}
+
+// Something that is no file under the desktop file's name (here a folder): the start says why
+// it cannot be read and that it is not kept either, naming it once, and the end of the program
+// says nothing more of it and leaves it as it is.
+TEST_F(EntryPointTest, ADesktopFileThatCannotBeReadIsSaidOnceAtTheStart) {
+  const fs::path dsk = map_ / "data" / "wexa" / "Wexa.dsk";
+  fs::create_directories(dsk / "iets");
+  std::vector<std::string> gezegd;  // every window that asked for the user, by its text
+  QTimer kijker;
+  kijker.setInterval(0);
+  QObject::connect(&kijker, &QTimer::timeout, [&gezegd] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      gezegd.push_back(box->text().toStdString());
+    } else {
+      std::string tekst;
+      for (auto* e : w->findChildren<QPlainTextEdit*>()) tekst += e->toPlainText().toStdString();
+      gezegd.push_back(tekst);
+    }
+    w->close();
+  });
+  Start({}, [&] {
+    ReadDesktopFile();  // the start's reading again: the harness cleared what it said
+    kijker.start();
+  });
+  kijker.stop();
+  const std::string pad = dsk.string();
+  ASSERT_EQ(gezegd.size(), 1u) << (gezegd.empty() ? "" : gezegd.back());
+  EXPECT_EQ(gezegd[0], "Geen gewoon bestand: " + pad + ". Het bureaubladbestand wordt daarom ook niet bewaard.");
+  EXPECT_TRUE(fs::is_directory(dsk / "iets"));
 }
 
 // A backup folder where another user holds the user's folder "wexa-<uid>": the status bar says

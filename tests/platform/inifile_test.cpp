@@ -66,7 +66,7 @@ TEST_F(IniFileTest, ReadsTrimmedKeysAndValuesIgnoringCaseAndWritesThemBackBare) 
   Write(file,
         "stray=lost\r\n; comment\r\n  [ Opties ]  \r\n   Breedte   =   12 3  \r\n\r\nplain line\r\n"
         "[Editor]\nKey=first\r[editor]\nkey=second\n");
-  TIniFile ini(file);
+  TMemIniFile ini(file);
   EXPECT_EQ(ini.ReadString("OPTIES", "breedte", "x"), "12 3");
   EXPECT_EQ(ini.ReadString("Editor", "KEY", "x"), "second");  // the later section counts
   EXPECT_EQ(ini.ReadString("Editor", "stray", "x"), "x");
@@ -111,6 +111,31 @@ TEST_F(IniFileTest, TheCharactersTheCodePageLacksAreWrittenAsQuestionMarksAndSai
   geschreven = ini.UpdateFile();
   ASSERT_TRUE(geschreven.Written);
   EXPECT_TRUE(geschreven.Lacking.empty());
+}
+
+// A value is one line: a line break in it would end the value early and make the rest a key of
+// its own at the next reading. It is written as "?" and said with its key, and the file reads
+// back whole; every other character of such a value stays as given.
+TEST_F(IniFileTest, ALineBreakInAValueIsWrittenAsAQuestionMarkAndSaid) {
+  const std::string file = Path("regels.ini");
+  TMemIniFile ini(file);
+  ini.WriteString("S", "a", "voor\r\nb=na");
+  ini.WriteString("S", "c", "'t \"x\" = [y];\tz");
+  ini.WriteString("S", "d", "een\rtwee\n\xC5\x81");
+  const TCodePageWrite geschreven = ini.UpdateFile();
+  ASSERT_TRUE(geschreven.Written);
+  ASSERT_EQ(geschreven.Lacking.size(), 2u);
+  EXPECT_EQ(geschreven.Lacking[0].Key, "a");
+  EXPECT_EQ(geschreven.Lacking[0].Characters, (std::vector<std::string>{"\r", "\n"}));
+  EXPECT_EQ(geschreven.Lacking[1].Key, "d");
+  EXPECT_EQ(geschreven.Lacking[1].Characters, (std::vector<std::string>{"\r", "\n", "\xC5\x81"}));
+  TMemIniFile terug(file);
+  TStringList sleutels;
+  terug.ReadSection("S", sleutels);
+  EXPECT_EQ(Lines(sleutels), (std::vector<std::string>{"a", "c", "d"}));
+  EXPECT_EQ(terug.ReadString("S", "a", ""), "voor??b=na");
+  EXPECT_EQ(terug.ReadString("S", "c", ""), "'t \"x\" = [y];\tz");
+  EXPECT_EQ(terug.ReadString("S", "d", ""), "een?twee??");
 }
 
 TEST_F(IniFileTest, SectionListsAndKeys) {
@@ -268,7 +293,7 @@ TEST_F(IniFileTest, EncodingsOfTheFile) {
     SCOPED_TRACE(c.what);
     const std::string file = Path("enc.ini");
     Write(file, c.bytes);
-    TIniFile ini(file);
+    TMemIniFile ini(file);
     EXPECT_EQ(ini.ReadString("S", "naam", ""), "caf\xC3\xA9 \xE2\x82\xAC");
     ini.WriteString("S", "extra", "1");
     ASSERT_TRUE(ini.UpdateFile().Written);
@@ -306,19 +331,20 @@ TEST_F(IniFileTest, WritingIsCompleteOrNotAtAll) {
   const std::string file = Path("desk.dsk");
   Write(file, "[Keep]\r\nk=v\r\n");
   {
-    TIniFile ini(file);
+    TMemIniFile ini(file);
     ini.EraseSection("Keep");  // no write: the file stays as it is
   }
   EXPECT_EQ(Read(file), "[Keep]\r\nk=v\r\n");
   {
-    TIniFile ini(file);
+    TMemIniFile ini(file);
     ini.WriteString("Keep", "k", "new");
-  }  // written on destruction
+    ASSERT_TRUE(ini.UpdateFile().Written);
+  }
   EXPECT_EQ(Read(file), "[Keep]\r\nk=new\r\n\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temporary file left
 
   const std::string lost = Path("missing/folder/opties.ini");
-  TIniFile ini(lost);
+  TMemIniFile ini(lost);
   ini.WriteString("S", "k", "v");
   EXPECT_FALSE(ini.UpdateFile().Written);
   EXPECT_FALSE(ini.Modified);

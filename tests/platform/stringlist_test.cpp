@@ -121,6 +121,13 @@ TEST(StringList, SaysTheCharactersThatCp1252CannotHold) {
   EXPECT_EQ(alle.Lacking.size(), TCodePageWrite::LackingKept);
   EXPECT_TRUE(alle.More);
   EXPECT_TRUE(veel.SaveToFile(ansi).Lacking.empty());  // UTF-8 holds them
+  // A line is one line: a break inside it is written as "?" too, so the file reads back as
+  // many lines as were given.
+  const TCodePageWrite gebroken = Of({"a\r\nb", "c"}).SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::CrLf);
+  ASSERT_EQ(gebroken.Lacking.size(), 1u);
+  EXPECT_EQ(gebroken.Lacking[0].Line, 1);
+  EXPECT_EQ(gebroken.Lacking[0].Characters, (std::vector<std::string>{"\r", "\n"}));
+  EXPECT_EQ(Content(ansi), "a??b\r\nc\r\n");
 }
 
 TEST(StringList, AFailedReadOrWriteChangesNothing) {

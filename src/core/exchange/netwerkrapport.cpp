@@ -71,13 +71,16 @@ class TListSink final : public TLineSink {
 };
 
 // The lines as a text file holds them (CP1252, each ended by CR LF), written to the file as they
-// come a megabyte at a time: a large report is never held whole. Failed() tells a write that
-// failed from anything the report itself throws.
+// come a megabyte at a time: a large report is never held whole. What a line holds that the
+// file cannot keep (a network's file name, say, whose characters the code page lacks) is noted
+// in write. Failed() tells a write that failed from anything the report itself throws.
 class TFileSink final : public TLineSink {
  public:
-  TFileSink(int fd, const std::string& name) : fd_(fd), name_(name) { buffer_.reserve(Chunk + 4096); }
+  TFileSink(int fd, const std::string& name, TCodePageWrite& write) : fd_(fd), name_(name), write_(write) {
+    buffer_.reserve(Chunk + 4096);
+  }
   void Add(std::string_view line) override {
-    AppendUtf8AsCp1252(buffer_, line);
+    AppendLineAsCp1252(buffer_, line, ++lines_, write_);
     buffer_ += "\r\n";
     if (buffer_.size() >= Chunk) Flush();
   }
@@ -93,6 +96,8 @@ class TFileSink final : public TLineSink {
   static constexpr std::size_t Chunk = std::size_t{1} << 20;
   int fd_;
   const std::string& name_;
+  TCodePageWrite& write_;
+  int32_t lines_ = 0;
   std::string buffer_;
   bool failed_ = false;
 };
@@ -389,15 +394,16 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
   BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output, runWarnings);
 }
 
-bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
-                                const TReportListSource& lists, TBerekening calculation,
-                                const TTextReportSettings& settings, const std::string& fileName,
-                                const TStringList* runWarnings, std::string* why) {
+TCodePageWrite WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
+                                          const TReportListSource& lists, TBerekening calculation,
+                                          const TTextReportSettings& settings, const std::string& fileName,
+                                          const TStringList* runWarnings) {
   using namespace netwerkrapport_detail;
   bool reportFailed = false;
+  TCodePageWrite written;
   try {
     ReplaceFileWith(PathFromUtf8(fileName), [&](int fd, const std::filesystem::path&) {
-      TFileSink sink(fd, fileName);
+      TFileSink sink(fd, fileName, written);
       TTextReportOutput output(sink, settings.ComplexAsReal);
       try {
         BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output, runWarnings);
@@ -407,16 +413,18 @@ bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const st
       }
       sink.Flush();
     });
-    return true;
+    written.Written = true;
+    return written;
   } catch (const std::exception& e) {
     // The file could not be made, written, made durable or named; the report's own failures
     // pass on, as they did before it reached the file.
     if (reportFailed) throw;
-    if (why != nullptr) *why = e.what();
-    return false;
+    TCodePageWrite failed;
+    failed.Error = e.what();
+    return failed;
   } catch (...) {
     if (reportFailed) throw;
-    return false;
+    return {};
   }
 }
 
@@ -622,7 +630,8 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& o) {
 }
 
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                       TBerekening calculation, TWexaView view, const TStringList* runWarnings) {
+                       TBerekening calculation, TWexaView view, const TStringList* runWarnings,
+                       TCodePageWrite* textFile) {
   const TReportOptions& o = ReportOutputOptions;
   const TReportListSource lists = [&report](TAttribuutObject kind) {
     return std::span<const int32_t>(report.Lijst(kind));
@@ -635,9 +644,13 @@ bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& re
     return WriteWordReport(network, sheet, report.Naam, resultMode, view, o, fill, file);
   }
   if (o.Doel == 2) return WriteExcelReport(network, sheet, resultMode, view, o, fill);
-  if (!o.TxtFileNaam.empty())
-    return WriteNetworkReportTextFile(network, sheet, report.Naam, lists, calculation, ReportSettingsFrom(o),
-                                      o.TxtFileNaam, runWarnings);
+  if (!o.TxtFileNaam.empty()) {
+    TCodePageWrite written = WriteNetworkReportTextFile(network, sheet, report.Naam, lists, calculation,
+                                                        ReportSettingsFrom(o), o.TxtFileNaam, runWarnings);
+    const bool ok = written.Written;
+    if (textFile != nullptr) *textFile = std::move(written);
+    return ok;
+  }
   TStringList lines;
   BuildNetworkReportText(network, sheet, report.Naam, lists, calculation, ReportSettingsFrom(o), lines, runWarnings);
   // With neither a file nor a window the report reaches nobody: that is no success.

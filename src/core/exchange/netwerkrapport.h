@@ -55,12 +55,13 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
 
 // The same report written straight into a text file, each line ended by CR LF, in CP1252 (the
 // bytes WriteLinesToTextFile writes for the lines), as it is made: the file holds either all of
-// it or its old content. False when the file could not be written, why then in why (when
-// given); what the report itself throws passes on.
-bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
-                                const TReportListSource& lists, TBerekening calculation,
-                                const TTextReportSettings& settings, const std::string& fileName,
-                                const TStringList* runWarnings = nullptr, std::string* why = nullptr);
+// it or its old content. Not Written when the file could not be written, why then in Error
+// (the file named); Lacking names the lines held with "?" (a character the code page lacks, a line
+// break). What the report itself throws passes on.
+TCodePageWrite WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
+                                          const TReportListSource& lists, TBerekening calculation,
+                                          const TTextReportSettings& settings, const std::string& fileName,
+                                          const TStringList* runWarnings = nullptr);
 
 // The titles of the report's tables as the text report writes them (in capitals), one for
 // every table BuildNetworkReport can write.
@@ -78,8 +79,11 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& options);
 // reported sheets drawn in the result mode and conductor view given. False when the report
 // could not be written, or is a text with neither a file nor a window to show it. runWarnings:
 // the calculation's warnings, for the text report's header (batch mode hands its load flow's).
+// textFile, when given, receives what the write of a text file came to (its cause, what it
+// holds otherwise than the report).
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                       TBerekening calculation, TWexaView view = gvL, const TStringList* runWarnings = nullptr);
+                       TBerekening calculation, TWexaView view = gvL, const TStringList* runWarnings = nullptr,
+                       TCodePageWrite* textFile = nullptr);
 // Writes the lines, each ended by CR LF, in CP1252, so that the file holds either all of them
 // or its old content; not Written when it could not be written.
 TCodePageWrite WriteLinesToTextFile(const TStringList& lines, const std::string& fileName);

@@ -107,13 +107,11 @@ bool TMacroEditor::WriteTo(const std::string& fileName) {
   }
   TStringList lines;
   lines.SetText(text);
-  std::string bytes;
-  for (int i = 0; i < lines.Count(); ++i) bytes += Utf8ToCp1252(lines[i]) + "\r\n";
   try {
-    WriteFileAtomically(fileName, bytes);
-  } catch (const std::exception&) {
-    UI().MessageDlg(Vertaal("Bestand") + " " + fileName + " " + Vertaal("niet te openen."), TMsgDlgType::mtError,
-                    mbCancel);
+    (void)lines.SaveToFile(fileName, TTextEncoding::Cp1252, TLineBreak::CrLf);  // nothing lacking: refused above
+  } catch (const std::exception& e) {
+    UI().MessageDlg(Vertaal("Bestand") + " " + fileName + " " + Vertaal("niet te openen.") + " " + WriteFailureCause(e),
+                    TMsgDlgType::mtError, mbCancel);
     return false;
   }
   return true;

@@ -129,7 +129,8 @@ TCodePageWrite WriteConfigFile(const std::string& path, const TFaseVolgorde& v) 
       if (t.ToelichtingTonen) ini.WriteString(s, "Description", Vervang(t.Toelichting, "\r\n", kRegel));
     }
     geschreven = ini.UpdateFile();
-    if (!geschreven.Written) geschreven.Error = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;
+    if (!geschreven.Written)
+      geschreven.Error = WriteFailureText(Vertaal("Het bestand kan niet worden geschreven:"), path, geschreven.Error);
   } catch (const EWexaError& e) {
     geschreven.Error = e.what();
   }

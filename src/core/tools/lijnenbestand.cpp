@@ -201,7 +201,8 @@ TCodePageWrite WriteLinesFile(const std::string& path, const TLijnenBestand& b) 
                       LijnTypeNaam(e) + "\t" + f(e.X) + "\t" + f(e.Y) + "\t" + f(e.Sag));
     }
     geschreven = ini.UpdateFile();
-    if (!geschreven.Written) geschreven.Error = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;
+    if (!geschreven.Written)
+      geschreven.Error = WriteFailureText(Vertaal("Het bestand kan niet worden geschreven:"), path, geschreven.Error);
   } catch (const EWexaError& e) {
     geschreven.Error = e.what();
   }

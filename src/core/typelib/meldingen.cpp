@@ -50,29 +50,17 @@ std::string AsSentence(std::string_view messages) {
   return sentence;
 }
 
-std::string CodePageRefusal(std::string_view caption, std::string_view text) {
-  const std::string character = FirstCharacterNotInCp1252(text);
-  if (character.empty()) return {};
+std::string UnkeptCharacterRefusal(std::string_view caption, std::string_view text, TTextPlace place) {
   std::string refusal;
+  // The network dialogs' words for an apostrophe, whatever else the text holds.
+  if (QuoteMarkOf(place) == '\'' && text.find('\'') != std::string_view::npos) {
+    AppendQuoteText(refusal, caption);
+    return AsSentence(refusal);
+  }
+  const std::string character = FirstCharacterNotKept(text, place);
+  if (character.empty()) return {};
   AppendCodePageText(refusal, caption, character);
   return AsSentence(refusal);
-}
-
-std::string LackingCharactersText(std::string_view file, const TCodePageWrite& write,
-                                  const std::function<std::string(const TLackingText&)>& name) {
-  if (write.Lacking.empty()) return {};
-  std::string list;
-  for (const TLackingText& t : write.Lacking) {
-    std::string where = name ? name(t) : std::string();
-    if (where.empty())
-      where = !t.Key.empty() || !t.Section.empty() ? "[" + t.Section + "] " + t.Key
-                                                   : Vertaal("regel") + " " + std::to_string(t.Line);
-    std::string characters;
-    for (const std::string& c : t.Characters) characters += (characters.empty() ? "" : ", ") + ShownCharacter(c);
-    list += (list.empty() ? "" : "; ") + Trim(where) + " " + characters;
-  }
-  list += write.More ? "; ..." : ".";
-  return std::string(file) + " " + Vertaal("kan deze tekens niet bewaren; het bevat ze als vraagteken:") + " " + list;
 }
 
 bool IsRealBelowBound(double value, double lower) {

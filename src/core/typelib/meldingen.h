@@ -178,18 +178,12 @@ void AppendCodePageText(std::string& messages, std::string_view caption, std::st
 // on its own: the last ";" becomes a full stop ("Naam bevat quote(s)." for one fault, "Naam
 // bevat quote(s); Nr te klein: 0, minimaal 1." for two).
 std::string AsSentence(std::string_view messages);
-// The refusal of a text that holds a character the code page lacks, as a sentence ("Naam bevat
-// het teken "Ł" (U+0141), dat het bestand niet kan bewaren."), the caption as given; empty when
-// the code page holds every character of the text.
-std::string CodePageRefusal(std::string_view caption, std::string_view text);
-
-// What a writer of a file in the code page held as "?", as the user is told it: "<file> kan deze
-// tekens niet bewaren; het bevat ze als vraagteken: <text> "Ł" (U+0141), "ź" (U+017A); <text> ...".
-// A text is named by name when it gives a name for it, else by its section and key ("[FTP]
-// Username"), or in a file without sections by its line ("regel 12"). Empty when nothing was
-// held otherwise than given.
-std::string LackingCharactersText(std::string_view file, const TCodePageWrite& write,
-                                  const std::function<std::string(const TLackingText&)>& name = {});
+// The refusal of a text that its place in a file does not keep as given, as a sentence, the
+// caption as given: "Naam bevat quote(s)." for an apostrophe between apostrophes, else "Naam
+// bevat het teken "Ł" (U+0141), dat het bestand niet kan bewaren." for the first such character
+// (a character the code page lacks, a line break in one line, a double quote between double
+// quotes); empty when the place keeps the text.
+std::string UnkeptCharacterRefusal(std::string_view caption, std::string_view text, TTextPlace place);
 
 // The tolerances of the real range tests: a bound is missed only by more than 1e-8
 // relative (for a positive bound; a bound of 0 or on the other side has no tolerance).

@@ -91,8 +91,8 @@ void TConfiguratieForm::Verlaten(QLineEdit* edit) {
 void TConfiguratieForm::accept() {
   // The next start takes its folders from the file: a folder it cannot hold would be another one.
   TOkGang gang;
-  gang.Bewaarbaar(StartMapEdit->text().toStdString(), "Startmap", StartMapEdit);
-  gang.Bewaarbaar(SetMapEdit->text().toStdString(), "Setmap", SetMapEdit);
+  gang.Bewaarbaar(StartMapEdit->text().toStdString(), "Startmap", StartMapEdit, TTextPlace::Line);
+  gang.Bewaarbaar(SetMapEdit->text().toStdString(), "Setmap", SetMapEdit, TTextPlace::Line);
   if (!gang.Ok()) {
     FocusRefusedField(static_cast<QLineEdit*>(const_cast<void*>(gang.FoutVeld)));
     return;
@@ -100,8 +100,7 @@ void TConfiguratieForm::accept() {
   const TCodePageWrite geschreven =
       SchrijfConfiguratie(bestand_, StartMapEdit->text().toStdString(), SetMapEdit->text().toStdString());
   if (!geschreven.Written)
-    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + ProgramDataFolder() + std::string(ProductName) +
-                        ".cfg.",
+    UI().MessageDlg(WriteFailureText(Vertaal("Fout bij het schrijven naar"), bestand_, geschreven.Error) + ".",
                     TMsgDlgType::mtError, mbOK | mbHelp, 788);
   else if (const std::string melding = LackingCharactersText(bestand_, geschreven); !melding.empty())
     UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);

@@ -434,9 +434,11 @@ void TKardonForm::RibbonTimerTimer() {
   // text at its end, and the folders' paths are long.
   std::string status = SettingsPassedOverNote();
   const std::string bureaublad = PathToUtf8(PathFromUtf8(DesktopFileName()).filename());
-  bureaubladOvergeslagen_ = std::any_of(SettingsPassedOver.begin(), SettingsPassedOver.end(),
+  const bool overgeslagen = std::any_of(SettingsPassedOver.begin(), SettingsPassedOver.end(),
                                         [&](const TPassedOverSettings& p) { return p.Name == bureaublad; });
-  if (bureaubladOvergeslagen_) status += " " + Vertaal("Het bureaubladbestand wordt daarom ook niet bewaard.");
+  if (overgeslagen) status += " " + Vertaal("Het bureaubladbestand wordt daarom ook niet bewaard.");
+  // An unreadable one the settings' messages above said, with the same words.
+  bureaubladNietBewaard_ = overgeslagen || DesktopFileUnread;
   SettingsPassedOver.clear();
   const auto voegToe = [&status](const std::string& tekst) {
     if (!tekst.empty()) status += (status.empty() ? "" : " ") + tekst;
@@ -477,16 +479,15 @@ void TKardonForm::closeEvent(QCloseEvent* event) {
   MainWindowPlacement.Width = g.width();
   MainWindowPlacement.Height = g.height();
   MainWindowPlacement.Maximized = isMaximized();
-  // Where the start said the file is not kept, once, the end says nothing more; any other failure
-  // with the writer's cause.
-  const TCodePageWrite bureaublad = WriteDesktopFile();
-  if (!bureaublad.Written) {
-    if (!bureaubladOvergeslagen_)
-      UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + DesktopFileName() +
-                          (bureaublad.Error.empty() ? "" : ": " + bureaublad.Error),
+  // Where the start said the file is not kept, once, the end neither writes nor says anything
+  // more; any other failure with the writer's cause, the file named once.
+  if (!bureaubladNietBewaard_) {
+    const TCodePageWrite bureaublad = WriteDesktopFile();
+    if (!bureaublad.Written)
+      UI().MessageDlg(WriteFailureText(Vertaal("Fout bij het schrijven naar"), DesktopFileName(), bureaublad.Error),
                       TMsgDlgType::mtWarning, mbOK);
-  } else if (const std::string melding = LackingCharactersText(DesktopFileName(), bureaublad); !melding.empty()) {
-    UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
+    else if (const std::string melding = LackingCharactersText(DesktopFileName(), bureaublad); !melding.empty())
+      UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
   }
   kr5Timer_->stop();
   companyTimer_->stop();

@@ -161,8 +161,9 @@ class TKardonForm : public QMainWindow {
   TTaal taal_ = TTaal::Nederlands;
   bool eersteKeer_ = true;
   // The desktop file was passed over at the start (another user's file or a link under its name
-  // where the settings fell back to a shared folder): said then that it is not kept either.
-  bool bureaubladOvergeslagen_ = false;
+  // where the settings fell back to a shared folder) or could not be read: said then that it is
+  // not kept either, and not written at the end.
+  bool bureaubladNietBewaard_ = false;
   bool verversen_ = false;
   // The initial folders of the file dialogs: networks, stored fragments, macros.
   std::string openMap_, magazijnMap_, macroMap_;

@@ -336,13 +336,13 @@ void TRoutaraOpties::Schakel() {
 
 void TRoutaraOpties::OK() {
   if (!MouseOverMargeDoubleEdit->CheckValue()) return;  // said; the dialog stays
-  // The settings file keeps every text in its code page: a character it lacks would come back
-  // as "?", another server, user or folder. The password goes to the store, which holds any. A
+  // The settings file keeps every text on one line in its code page: a character it lacks would
+  // come back as "?", another server, user or folder. The password goes to the store, which holds any. A
   // field the user cannot reach now (the proxy of another system, the photo service's page of
   // another) keeps what the file gave, and its writing says it.
   TOkGang gang;
   if (Ed_proxy->isEnabled())
-    gang.Bewaarbaar(Ed_proxy->text().toStdString(), "Proxy", static_cast<QWidget*>(Ed_proxy));
+    gang.Bewaarbaar(Ed_proxy->text().toStdString(), "Proxy", static_cast<QWidget*>(Ed_proxy), TTextPlace::Line);
   const bool extra = PageControl2->isTabVisible(1);
   for (const auto& [naam, caption, opExtra] :
        {std::tuple{"ServerURLEdit", "Server URL", true}, {"UserNameEdit", "Gebruikersnaam", true},
@@ -352,7 +352,7 @@ void TRoutaraOpties::OK() {
         {"MapTileCache2Edit", "Kaartdata netwerk cache", false}, {"FotoMapData2Edit", "Fotodata netwerk cache", false}}) {
     if (opExtra && !extra) continue;
     QLineEdit* e = Velden.at(naam);
-    gang.Bewaarbaar(e->text().toStdString(), caption, static_cast<QWidget*>(e));
+    gang.Bewaarbaar(e->text().toStdString(), caption, static_cast<QWidget*>(e), TTextPlace::Line);
   }
   if (!gang.Ok()) {
     FocusRefusedField(static_cast<QWidget*>(const_cast<void*>(gang.FoutVeld)));

@@ -580,9 +580,9 @@ void TFTPForm::accept() {
   // The desktop file keeps them for the next upload: a character it cannot hold would make
   // another host, user or folder of them. The password is kept protected and holds any.
   TOkGang gang;
-  gang.Bewaarbaar(HostEdit->text().toStdString(), "Host", static_cast<QWidget*>(HostEdit));
-  gang.Bewaarbaar(UsernameEdit->text().toStdString(), "Gebruikersnaam", static_cast<QWidget*>(UsernameEdit));
-  gang.Bewaarbaar(PathEdit->text().toStdString(), "Pad", static_cast<QWidget*>(PathEdit));
+  gang.Bewaarbaar(HostEdit->text().toStdString(), "Host", static_cast<QWidget*>(HostEdit), TTextPlace::Line);
+  gang.Bewaarbaar(UsernameEdit->text().toStdString(), "Gebruikersnaam", static_cast<QWidget*>(UsernameEdit), TTextPlace::Line);
+  gang.Bewaarbaar(PathEdit->text().toStdString(), "Pad", static_cast<QWidget*>(PathEdit), TTextPlace::Line);
   TItemForm::RondOkAf(*this, gang);
 }
 

@@ -415,7 +415,9 @@ bool TFaseVerschuivingForm::TekstenBewaarbaar() {
       if (velden[i]->isHidden()) continue;  // not written
       const auto* regel = qobject_cast<const QLineEdit*>(velden[i]);
       const QString tekst = regel ? regel->text() : s.Toelichting->toPlainText();
-      gang.Bewaarbaar(tekst.toStdString(), VeldNaam(kTekstVelden[i].second, k), velden[i]);
+      // The description's line breaks the file keeps in a mark of its own; the others are one line.
+      gang.Bewaarbaar(tekst.toStdString(), VeldNaam(kTekstVelden[i].second, k), velden[i],
+                      regel ? TTextPlace::Line : TTextPlace::Lines);
     }
   }
   if (gang.Ok()) return true;

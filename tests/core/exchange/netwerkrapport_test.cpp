@@ -180,20 +180,20 @@ TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLin
   BuildNetworkReportText(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, lines);
   ASSERT_TRUE(WriteLinesToTextFile(lines, (dir / "lines.txt").string()).Written);
   const auto streamed = dir / "streamed.txt";
-  ASSERT_TRUE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, streamed.string()));
+  ASSERT_TRUE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, streamed.string()).Written);
   EXPECT_EQ(withoutClock(streamed), withoutClock(dir / "lines.txt"));
   EXPECT_NE(bytesOf(streamed).find("Kast \xE9\xE9n"), std::string::npos);
 
-  std::string why;
-  EXPECT_FALSE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all,
-                                          (dir / "no" / "such.txt").string(), nullptr, &why));
-  EXPECT_NE(why.find("such.txt"), std::string::npos) << why;
+  const TCodePageWrite nowhere = WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all,
+                                                            (dir / "no" / "such.txt").string());
+  EXPECT_FALSE(nowhere.Written);
+  EXPECT_NE(nowhere.Error.find("such.txt"), std::string::npos) << nowhere.Error;
   const TReportListSource failing = [&d](TAttribuutObject kind) {
     if (kind == aoKabel) throw std::runtime_error("broken definition");
     return d.Source()(kind);
   };
   const std::string before = bytesOf(streamed);
-  EXPECT_THROW(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", failing, bGeen, all, streamed.string()),
+  EXPECT_THROW((void)WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", failing, bGeen, all, streamed.string()),
                std::runtime_error);
   EXPECT_EQ(bytesOf(streamed), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);

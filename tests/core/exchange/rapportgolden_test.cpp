@@ -122,7 +122,7 @@ class ReportGolden : public ::testing::Test {
         << errors.Text();
     net.Resultaten.Include(b9LF);
     const fs::path report = dir_ / (name + ".txt");
-    ASSERT_TRUE(WriteBatchReport(net, "", report.string(), warnings));
+    ASSERT_TRUE(WriteBatchReport(net, "", report.string(), warnings).Written);
     const std::string whole = golden::ReadAll(report);
     const std::string bits = ResultBits(net);
     const std::string text = large ? MainCableTable(whole) + "\n[REPORT] " + Hash(whole) + "\n[BITS] " + Hash(bits) + "\n"

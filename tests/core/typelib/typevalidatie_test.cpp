@@ -101,8 +101,28 @@ TEST(MessageTextsTest, FaultsShownOnTheirOwnReadAsASentenceAndLackingCharactersN
       {"Geen naam ingevuld.", "Geen naam ingevuld."},
   };
   for (const auto& [lijst, zin] : zinnen) EXPECT_EQ(AsSentence(lijst), zin);
-  EXPECT_EQ(CodePageRefusal("Regio", "Małopolska"), "Regio bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren.");
-  EXPECT_EQ(CodePageRefusal("Regio", "Noord € Š"), "");
+  // What a text's place in its file cannot keep: the code page's lacking characters anywhere, a
+  // line break in one line, the quote mark between such marks; the network's words for an
+  // apostrophe before anything else.
+  const struct {
+    TTextPlace Plaats;
+    const char* Tekst;
+    const char* Weigering;
+  } weigeringen[] = {
+      {TTextPlace::Lines, "Małopolska", "Regio bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren."},
+      {TTextPlace::Lines, "Noord € Š\r\n't \"x\"", ""},
+      {TTextPlace::Line, "Noord\nZuid", "Regio bevat het teken U+000A, dat het bestand niet kan bewaren."},
+      {TTextPlace::Line, "Zuid\r", "Regio bevat het teken U+000D, dat het bestand niet kan bewaren."},
+      {TTextPlace::Line, "'t \"x\" = [a]\t;", ""},
+      {TTextPlace::Apostrophes, "Ω 't", "Regio bevat quote(s)."},
+      {TTextPlace::Apostrophes, "Ω \"x\"", "Regio bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren."},
+      {TTextPlace::Apostrophes, "Station \"x\" € Š Œ ž", ""},
+      {TTextPlace::DoubleQuotes, "/a/'t \"x\".wnf", "Regio bevat het teken \"\"\" (U+0022), dat het bestand niet kan bewaren."},
+      {TTextPlace::DoubleQuotes, "/a/'t x.wnf", ""},
+      {TTextPlace::QuotedLines, "Veld 1\r\nVeld 't", "Regio bevat quote(s)."},
+      {TTextPlace::QuotedLines, "Veld 1\r\nVeld 2 \"x\"", ""},
+  };
+  for (const auto& w : weigeringen) EXPECT_EQ(UnkeptCharacterRefusal("Regio", w.Tekst, w.Plaats), w.Weigering) << w.Tekst;
 
   TCodePageWrite geschreven;
   geschreven.Written = true;
@@ -116,6 +136,15 @@ TEST(MessageTextsTest, FaultsShownOnTheirOwnReadAsASentenceAndLackingCharactersN
   EXPECT_EQ(LackingCharactersText("a.ini", geschreven, pad),
             "a.ini kan deze tekens niet bewaren; het bevat ze als vraagteken: Pad \"Ł\" (U+0141), \"ź\" (U+017A); "
             "regel 7 \"Ω\" (U+03A9); ...");
+  // A quote mark written as "_" is said apart from the question marks.
+  geschreven.More = false;
+  geschreven.Lacking.push_back({0, "Netlocaties", "2", {"'"}, "_"});
+  EXPECT_EQ(LackingCharactersText("a.ini", geschreven),
+            "a.ini kan deze tekens niet bewaren; het bevat ze als vraagteken: [FTP] Path \"Ł\" (U+0141), \"ź\" "
+            "(U+017A); regel 7 \"Ω\" (U+03A9); en als \"_\": [Netlocaties] 2 \"'\" (U+0027).");
+  geschreven.Lacking.erase(geschreven.Lacking.begin(), geschreven.Lacking.begin() + 2);
+  EXPECT_EQ(LackingCharactersText("b.nlf", geschreven),
+            "b.nlf kan deze tekens niet bewaren; het bevat ze als \"_\": [Netlocaties] 2 \"'\" (U+0027).");
 }
 
 TEST(TypeValidationTest, CheckPrimitives) {

@@ -346,6 +346,21 @@ TEST_F(BatchModeTest, WhatACleanReadReadOtherwiseIsSaid) {
   EXPECT_NE(Read(Path("uit.txt")).find("Kast_1"), std::string::npos);
 }
 
+// The network's file name reaches the report's heading by no dialog of the network's: a
+// character of it the code page lacks is written as "?" and said with its line.
+TEST_F(BatchModeTest, ANetworkFileNameTheReportCannotHoldIsSaid) {
+  SaveNetwork(Path("\xC5\x81\xC3\xB3" "d\xC5\xBA-net.wnf"));  // Łódź-net.wnf
+  Write(Path("run.ctl"), "\xEF\xBB\xBF[FILES]\r\nnetwork=\xC5\x81\xC3\xB3" "d\xC5\xBA-net.wnf\r\nresult=uit.txt\r\n"
+                         "[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  EXPECT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  EXPECT_NE(err.find("uit.txt kan deze tekens niet bewaren; het bevat ze als vraagteken: regel 4 \"\xC5\x81\" (U+0141), "
+                     "\"\xC5\xBA\" (U+017A)."),
+            std::string::npos)
+      << err;
+  EXPECT_NE(Read(Path("uit.txt")).find("?\xF3" "d?-net.wnf"), std::string::npos);
+}
+
 // A calculation leaves out what the drawing has no place for: a network holding such objects
 // is not calculated as a smaller one, whatever the calculation asked.
 TEST_F(BatchModeTest, UnplacedObjectsAreSaidAndNothingIsCalculated) {

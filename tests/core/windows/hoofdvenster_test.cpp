@@ -301,7 +301,9 @@ TEST_F(HoofdvensterTest, OptionsChangeReachesEveryWindowAndIsWritten) {
   NaOptiesDialoog(h, voor, groot);
   EXPECT_EQ(w.vensters[0]->big, 1);
   ASSERT_EQ(ui.Asked.size(), 1u);
-  EXPECT_NE(ui.Asked[0].Text.find("Fout bij schrijven naar"), std::string::npos);
+  EXPECT_EQ(ui.Asked[0].Text.rfind("Fout bij schrijven naar " + Map("geen/Wexa.ini") + ": ", 0), 0u) << ui.Asked[0].Text;
+  EXPECT_NE(ui.Asked[0].Text.find(".\nDe optiewijzigingen zijn echter wel van toepassing gedurende deze sessie."),
+            std::string::npos);
 
   // An option that holds what the file's code page lacks (a settings file in UTF-8 gave it):
   // written as "?", and said with its key and the characters.

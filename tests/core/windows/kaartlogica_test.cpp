@@ -286,18 +286,26 @@ TEST_F(Netlocatiebestand, EveryEntryIsKeptAndWrittenBack) {
   EXPECT_EQ(lijst.Stations[1]->Kleur, 0xFF0000u);  // no colour field: blue
   EXPECT_EQ(lijst.Stations[2]->Kleur, 0u);        // an unreadable one: black
   EXPECT_DOUBLE_EQ(lijst.Stations[2]->X, 156000.5);
+  // Texts that came another way than the dialog, which refuses them: written as the file can
+  // hold them, and said, station by station.
   lijst.Stations[0]->Omschrijving = "it's";
+  lijst.Stations[2]->KnfBestand = "/netten/\"c\".wnf";
   {
     TLocaleSettings komma = DefaultLocaleSettings();
     komma.DecimalSeparator = ',';
     komma.ThousandSeparator = '.';
     TScopedLocaleSettings scoped(komma);
-    ASSERT_TRUE(WriteNetlocaties(lijst, f.string()).Written);
+    const TCodePageWrite geschreven = WriteNetlocaties(lijst, f.string());
+    ASSERT_TRUE(geschreven.Written);
+    EXPECT_EQ(LackingCharactersText("net.nlf", geschreven),
+              "net.nlf kan deze tekens niet bewaren; het bevat ze als \"_\": [Netlocaties] 1 \"'\" (U+0027); "
+              "[Netlocaties] 3 \"\"\" (U+0022).");
   }
   const std::string geschreven = Lees(f);
   EXPECT_NE(geschreven.find("[Andere]"), std::string::npos);  // other sections stay
   EXPECT_NE(geschreven.find("2=0 'Noord' 'B' 'Buiten' \"/netten/b.wnf\" 5 5"), std::string::npos);
   EXPECT_NE(geschreven.find("'it_s'"), std::string::npos);
+  EXPECT_NE(geschreven.find("\"/netten/_c_.wnf\""), std::string::npos);
   EXPECT_NE(geschreven.find("156000.5"), std::string::npos);
   TNetlocaties terug;
   EXPECT_EQ(ReadNetlocaties(terug, f.string(), &b), 3);
@@ -364,6 +372,38 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
   ASSERT_TRUE(k.kaart.LoadNetlocatieFile((map / "een.nlf").string()));
   EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
   EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
+}
+
+// A save that cannot be written (a folder stands where the file was) says why, at closing with
+// the question whether to go on without saving: No keeps the window and the changes, Yes lets
+// it close with the changes unsaved. The menu's save says why too. Nothing is written.
+TEST_F(Netlocatiebestand, ASaveThatFailsSaysWhyAndAtClosingLetsTheUserGoOnOrStay) {
+  Kaart k(0);
+  const fs::path f = map / "een.nlf";
+  std::ofstream(f) << "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n";
+  ASSERT_TRUE(k.kaart.LoadNetlocatieFile(f.string()));
+  fs::remove(f);
+  fs::create_directories(f / "weg");
+  k.kaart.Netlocaties.Stations[0]->X = 155500;
+  k.kaart.bNetlocatieConfigChanged = true;
+  const std::string oorzaak = "Geen gewoon bestand: " + f.string() + ".";
+  const std::string vraag = oorzaak + "\nDoorgaan zonder de wijzigingen in de netlocaties op te slaan?";
+  for (const TModalResult antwoord : {mrNo, mrYes}) {
+    SCOPED_TRACE(antwoord == mrNo ? "stay" : "go on");
+    ui.AnswerMessage(mrYes);  // save the changes
+    ui.AnswerMessage(antwoord);
+    EXPECT_EQ(k.kaart.FormCloseQuery(), antwoord == mrYes);
+    EXPECT_EQ(ui.Asked.back().Text, vraag);
+    EXPECT_EQ(ui.Asked.back().Buttons, mbYesNo);
+    EXPECT_TRUE(k.kaart.bNetlocatieConfigChanged);  // still to be saved at the next close
+    EXPECT_EQ(k.kaart.TheNetlocatieBestand, f.string());
+  }
+  k.kaart.UpdateActions();
+  ui.AnswerMessage(mrOk);
+  EXPECT_TRUE(k.kaart.Uitvoeren("SaveActn"));
+  EXPECT_EQ(ui.Asked.back().Text, oorzaak);  // the cause names the file: named once
+  EXPECT_TRUE(fs::is_directory(f));
+  EXPECT_TRUE(fs::is_empty(map / "een.nlf" / "weg"));
 }
 
 // The tile caches in the temporary folder: in a folder of the user's own there, made anew
@@ -483,14 +523,21 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
       {[&] { d.Regio = "Noord", d.X = 0; }, "Geen X-coordinaat ingevuld", "X"},
       {[&] { d.X = 155000, d.Y = 0; }, "Geen Y-coordinaat ingevuld", "Y"},
       {[&] { d.Y = 463000; }, "Geen netwerkbestand ingevuld", "Netwerkbestand"},
-      // Then every text the file keeps in its code page, the character it lacks named.
-      {[&] { d.Netwerkbestand = "/netten/a.wnf", d.TabbladNaam = "Blad Ω"; },
-       "Tabblad bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.", "Tabblad"},
+      // Then every text the file keeps in its code page, the character it lacks named, and the
+      // quote mark of the fields it writes between such marks, in the network dialogs' words.
+      {[&] { d.Netwerkbestand = "/netten/a.wnf", d.TabbladNaam = "Blad 'x'"; }, "Tabblad bevat quote(s).", "Tabblad"},
+      {[&] { d.TabbladNaam = "Blad Ω"; }, "Tabblad bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren.",
+       "Tabblad"},
+      {[&] { d.Netwerkbestand = "/netten/\"a\".wnf"; },
+       "Netwerkbestand bevat het teken \"\"\" (U+0022), dat het bestand niet kan bewaren.", "Netwerkbestand"},
       {[&] { d.Netwerkbestand = "/netten/Łódź.wnf"; },
        "Netwerkbestand bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Netwerkbestand"},
+      {[&] { d.Regio = "Zuid'oost"; }, "Regio bevat quote(s).", "Regio"},
       {[&] { d.Regio = "Małopolska"; }, "Regio bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren.",
        "Regio"},
+      {[&] { d.Naam = "'tH"; }, "Korte naam bevat quote(s).", "Naam"},
       {[&] { d.Naam = "ŁD"; }, "Korte naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Naam"},
+      {[&] { d.Omschrijving = "Station 't Hof"; }, "Omschrijving bevat quote(s).", "Omschrijving"},
       {[&] { d.Omschrijving = "Station ≥ 3"; },
        "Omschrijving bevat het teken \"≥\" (U+2265), dat het bestand niet kan bewaren.", "Omschrijving"}};
   for (const Stap& s : stappen) {
@@ -501,7 +548,7 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
     EXPECT_EQ(d.FoutVeld, s.veld);
     EXPECT_TRUE(lijst.Stations.empty());
   }
-  d.Omschrijving = "Station Š€", d.Naam = "ÄBCD", d.Regio = "Noord ž", d.Netwerkbestand = "/netten/a.wnf";
+  d.Omschrijving = "Station Š€", d.Naam = "ÄBCD", d.Regio = "Noord ž", d.Netwerkbestand = "/netten/'t Hof.wnf";
   d.TabbladNaam = "Blad Œ";
   ASSERT_TRUE(d.OK());
   ASSERT_EQ(lijst.Stations.size(), 1u);

@@ -100,7 +100,7 @@ TEST_F(RoutaraOpties, ASaveWritesWhatIsReadBackAndKeepsReadOnlyKeys) {
   TWMSOverlayList wms;
   wms.push_back(std::make_unique<TWMSOverlay>());
   wms.back()->ServerURL = "https://wms.example/x?";
-  wms.back()->LayerTitle = "Kadaster";
+  wms.back()->LayerTitle = "Kaart 't Gooi";  // as a server's capabilities may name a layer
   wms.back()->LayerName = "perceel";
   wms.back()->LoadOnInit = true;
   wms.back()->Alpha = 99;
@@ -110,7 +110,12 @@ TEST_F(RoutaraOpties, ASaveWritesWhatIsReadBackAndKeepsReadOnlyKeys) {
     komma.DecimalSeparator = ',';
     komma.ThousandSeparator = '.';
     TScopedLocaleSettings scoped(komma);
-    ASSERT_TRUE(SaveRZOptions(o, Mappen().Werkmap, kml, wms, nullptr).Written);
+    const TCodePageWrite geschreven = SaveRZOptions(o, Mappen().Werkmap, kml, wms, nullptr);
+    ASSERT_TRUE(geschreven.Written);
+    // An apostrophe the entry writes as "_" is said, under the entry's key.
+    EXPECT_EQ(LackingCharactersText("Routara.ini", geschreven),
+              "Routara.ini kan deze tekens niet bewaren; het bevat ze als \"_\": [KML Overlays Loaded] Overlay2 "
+              "\"'\" (U+0027); [WMS Overlays Loaded] Overlay1 \"'\" (U+0027).");
   }
   const std::string tekst = Lees(ini);
   EXPECT_NE(tekst.find("MouseOverMargeTak=2.5\r\n"), std::string::npos);

@@ -89,8 +89,8 @@ void TOkGang::Fout(const std::string& tekst, const void* veld) {
   Weiger(veld);
 }
 
-bool TOkGang::Bewaarbaar(std::string_view tekst, std::string_view caption, const void* veld) {
-  const std::string melding = OnbewaarbaarMelding(tekst, caption, false);
+bool TOkGang::Bewaarbaar(std::string_view tekst, std::string_view caption, const void* veld, TTextPlace plaats) {
+  const std::string melding = OnbewaarbaarMelding(tekst, caption, plaats);
   if (melding.empty()) return true;
   Fout(melding, veld);
   return false;
@@ -104,7 +104,7 @@ bool TOkGang::RegelsBewaarbaar(const TStringList& regels, std::string_view capti
 }
 
 bool TOkGang::ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld) {
-  const std::string melding = OnbewaarbaarMelding(tekst, caption, true);
+  const std::string melding = OnbewaarbaarMelding(tekst, caption, TTextPlace::QuotedLines);
   if (melding.empty()) return true;
   Fout(melding, veld);
   return false;
@@ -122,33 +122,35 @@ std::string CodetabelMelding(std::string_view caption, std::string_view teken) {
   return AsSentence(melding);
 }
 
-std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, bool gequoot) {
-  if (gequoot && tekst.find('\'') != std::string_view::npos) return QuoteMelding(caption);
-  return CodePageRefusal(Vertaal(caption), tekst);
+std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, TTextPlace plaats) {
+  return UnkeptCharacterRefusal(Vertaal(caption), tekst, plaats);
 }
 
 std::string OnbewaarbareRegelMelding(const TStringList& regels, std::string_view caption) {
   for (int i = 0; i < regels.Count(); ++i)
-    if (std::string melding = OnbewaarbaarMelding(regels[i], caption, false); !melding.empty()) return melding;
+    if (std::string melding = OnbewaarbaarMelding(regels[i], caption, TTextPlace::Lines); !melding.empty())
+      return melding;
   return {};
 }
 
-std::string QuoteInBestandsnaamMelding(std::string_view caption) {
+std::string QuoteInBestandsnaamMelding(std::string_view caption, std::string_view bestand) {
   std::string melding;
   AppendQuoteText(melding, Vertaal(caption));
-  return melding +
-         Vertaal("het netwerkbestand bewaart een apostrof in een bestandsnaam als \"_\", zodat het bestand bij het "
-                 "volgende openen niet gevonden wordt. Kies een bestand waarvan de naam en de map geen apostrof "
-                 "bevatten.");
+  return melding + Vertaal(bestand) + " " +
+         Vertaal("bewaart een apostrof in een bestandsnaam als \"_\", zodat het bestand bij het volgende openen "
+                 "niet gevonden wordt. Kies een bestand waarvan de naam en de map geen apostrof bevatten.");
 }
 
-std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption) {
-  if (pad.find('\'') != std::string_view::npos) return QuoteInBestandsnaamMelding(caption);
-  return OnbewaarbaarMelding(pad, caption, false);
+std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption, TTextPlace plaats,
+                                            std::string_view bestand) {
+  if (QuoteMarkOf(plaats) == '\'' && pad.find('\'') != std::string_view::npos)
+    return QuoteInBestandsnaamMelding(caption, bestand);
+  return OnbewaarbaarMelding(pad, caption, plaats);
 }
 
-bool GekozenPadBewaarbaar(std::string_view pad, std::string_view caption) {
-  const std::string melding = OnbewaarbaarMelding(pad, caption, false);
+bool GekozenPadBewaarbaar(std::string_view pad, std::string_view caption, TTextPlace plaats,
+                          std::string_view bestand) {
+  const std::string melding = OnbewaarbareBestandsnaamMelding(pad, caption, plaats, bestand);
   if (melding.empty()) return true;
   UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
   return false;

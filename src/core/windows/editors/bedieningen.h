@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/model/numericedit.h"
+#include "platform/cp1252.h"
 #include "platform/ui.h"
 
 namespace wexa {
@@ -169,9 +170,10 @@ struct TOkGang {
     if (!FoutVeld) FoutVeld = veld;
   }
   // A text the file stores cannot hold a character its code page lacks (a save writes it as
-  // "?"): one that does is refused with CodetabelMelding, naming the character. True when it
-  // holds none.
-  bool Bewaarbaar(std::string_view tekst, std::string_view caption, const void* veld = nullptr);
+  // "?"), nor, where the file stores it as one line, a line break: one that does is refused
+  // with CodetabelMelding, naming the character. True when it holds none.
+  bool Bewaarbaar(std::string_view tekst, std::string_view caption, const void* veld = nullptr,
+                  TTextPlace plaats = TTextPlace::Lines);
   // The same for every line of a list.
   bool RegelsBewaarbaar(const TStringList& regels, std::string_view caption, const void* veld = nullptr);
   // A text the network file stores between apostrophes cannot hold one either (a save writes it
@@ -187,20 +189,29 @@ std::string QuoteMelding(std::string_view caption);
 // The refusal of a text with a character the code page lacks: "<caption> bevat het teken "Ω"
 // (U+03A9), dat het bestand niet kan bewaren.", the caption translated.
 std::string CodetabelMelding(std::string_view caption, std::string_view teken);
-// Why a text cannot be stored as typed, as the dialogs refuse it: the apostrophe (when the file
-// quotes it) or the first character the code page lacks; empty when it can.
-std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, bool gequoot);
+// Why a text cannot be stored as typed at its place in the file, as the dialogs refuse it: the
+// apostrophe between apostrophes, or the first other character the place does not keep (see
+// UnkeptCharacterRefusal); empty when it can. The caption is translated.
+std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, TTextPlace plaats);
 // The same for the first line of a list that holds a character the code page lacks.
 std::string OnbewaarbareRegelMelding(const TStringList& regels, std::string_view caption);
-// The refusal of a file name with an apostrophe: "<caption> bevat quote(s); " and why.
-std::string QuoteInBestandsnaamMelding(std::string_view caption);
-// Why the name of a file cannot be kept (an apostrophe, or a character the code page lacks, in
-// it or in its folder's name); empty when it can.
-std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption);
+// The file whose writer the network dialogs name when they refuse a file name.
+inline constexpr std::string_view NetwerkbestandWoorden = "het netwerkbestand";
+// The refusal of a file name with an apostrophe: "<caption> bevat quote(s); <bestand> bewaart
+// een apostrof in een bestandsnaam als "_" ..." and what to do.
+std::string QuoteInBestandsnaamMelding(std::string_view caption, std::string_view bestand = NetwerkbestandWoorden);
+// Why the name of a file cannot be kept at its place in the file named by bestand (an
+// apostrophe, with why, or another character the place does not keep, in it or in its
+// folder's name); empty when it can.
+std::string OnbewaarbareBestandsnaamMelding(std::string_view pad, std::string_view caption,
+                                            TTextPlace plaats = TTextPlace::QuotedLines,
+                                            std::string_view bestand = NetwerkbestandWoorden);
 // A file or folder chosen in a file dialog for the field of that caption: true when the file
-// the field is kept in can hold its path; else the refusal is shown (as the field's OK would
-// show it) and false returned, so that the field keeps what it had.
-bool GekozenPadBewaarbaar(std::string_view pad, std::string_view caption);
+// the field is kept in can hold its path at its place there (by default one line of a settings
+// file); else the refusal is shown (as the field's OK would show it) and false returned, so
+// that the field keeps what it had.
+bool GekozenPadBewaarbaar(std::string_view pad, std::string_view caption, TTextPlace plaats = TTextPlace::Line,
+                          std::string_view bestand = NetwerkbestandWoorden);
 
 // How a field of the model is shown in its edit.
 enum class TEenheid : uint8_t {

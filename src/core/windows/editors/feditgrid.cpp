@@ -632,7 +632,7 @@ bool EditGridOK(TEditGridGegevens& grid, TNetwerk& network, const TSheet* sheet,
         // A text a save writes between apostrophes, or one with a character the file cannot
         // hold: why it is refused is not to be seen.
         if (d->Soort == AttrTekst)
-          if (const std::string melding = OnbewaarbaarMelding(tekst, d->Naam, true); !melding.empty())
+          if (const std::string melding = OnbewaarbaarMelding(tekst, d->Naam, TTextPlace::QuotedLines); !melding.empty())
             UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
         return false;
       }

@@ -421,11 +421,14 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   }
   network.Resultaten.Include(b9LF);
   try {
-    std::string why;
-    if (!WriteBatchReport(network, BatchReport, BatchResultFile, warnings, &why)) {
-      messages.Add("Result file " + BatchResultFile + " not writable." + (why.empty() ? std::string() : " " + why));
+    const TCodePageWrite written = WriteBatchReport(network, BatchReport, BatchResultFile, warnings);
+    if (!written.Written) {
+      messages.Add("Result file " + BatchResultFile + " not writable." +
+                   (written.Error.empty() ? std::string() : " " + written.Error));
       return BatchReportNotWritten;
     }
+    if (const std::string lacking = LackingCharactersText(BatchResultFile, written); !lacking.empty())
+      messages.Add(lacking);
   } catch (const std::exception& e) {
     messages.Add(std::string("Report not written: ") + e.what());
     return BatchReportNotWritten;

@@ -12,10 +12,11 @@ struct TNetwerk;
 class TStringList;
 
 // Reports every object of every sheet in result mode for the load flow, into resultFile, with
-// the load flow's warnings (when there are any) after its information in the header; false
-// when the file could not be written, why it could not then in why (when given).
-bool WriteBatchReport(TNetwerk& network, const std::string& reportName, const std::string& resultFile,
-                      const TStringList& warnings, std::string* why = nullptr);
+// the load flow's warnings (when there are any) after its information in the header; not
+// Written when the file could not be written, why then in Error. Lacking names the lines held
+// with "?" (a network file's name with a character the code page lacks, say).
+TCodePageWrite WriteBatchReport(TNetwerk& network, const std::string& reportName, const std::string& resultFile,
+                                const TStringList& warnings);
 
 // Writes lines into a result file as the report is written (CP1252, CR LF, whole or not at
 // all); not Written when it could not, the cause then in Error. The result names the lines

@@ -13,6 +13,7 @@
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -250,14 +251,18 @@ std::string DesktopFileName() { return DesktopFolder + std::string(ProductName) 
 
 void ReadDesktopFile() { ReadDesktopFile(DesktopFileName()); }
 
+bool DesktopFileUnread = false;
+
 void ReadDesktopFile(const std::string& fileName) {
   using namespace bureaublad_detail;
   DesktopDisplay.FileNaam = fileName;
+  DesktopFileUnread = false;
   std::unique_ptr<TMemIniFile> ini;
   try {
     ini = ReadSettingsFile(fileName);
   } catch (const std::exception& e) {
-    SettingsMessages.Add(e.what());
+    DesktopFileUnread = true;
+    SettingsMessages.Add(std::string(e.what()) + ". " + Vertaal("Het bureaubladbestand wordt daarom ook niet bewaard."));
     return;
   }
   if (!ini) return;

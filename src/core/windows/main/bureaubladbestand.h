@@ -65,9 +65,13 @@ inline constexpr int MaxRecentNetworks = 15;
 
 // DesktopFolder + "Wexa.dsk".
 std::string DesktopFileName();
+// Set by the reading when something stands under the desktop file's name that could not be
+// read (a folder, a file closed to the user): the writer could not keep what it holds either,
+// so the message of the reading says the file is not kept, and the end writes nothing.
+extern bool DesktopFileUnread;
 // Reads the desktop file into the globals (a missing file leaves them as they are) and
 // remembers its name in DesktopDisplay.FileNaam. Sets the options set name of ProgramOptions
-// when the options exist.
+// when the options exist. A file that cannot be read is said in SettingsMessages.
 void ReadDesktopFile();
 void ReadDesktopFile(const std::string& fileName);
 // Writes the globals into the desktop file, keeping sections and keys it does not know.

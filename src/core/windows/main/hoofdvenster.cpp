@@ -418,8 +418,9 @@ bool NaOptiesDialoog(const TVensterHaken& haken, const TOptieMappen& voor, const
   }
   const TCodePageWrite geschreven = WriteOptionsFile();
   if (!geschreven.Written)
-    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + ProgramOptions->OptieFileNaam + ".\n" +
-                        Vertaal("De optiewijzigingen zijn echter wel van toepassing gedurende deze sessie."),
+    UI().MessageDlg(WriteFailureText(Vertaal("Fout bij schrijven naar"), ProgramOptions->OptieFileNaam,
+                                     geschreven.Error) +
+                        ".\n" + Vertaal("De optiewijzigingen zijn echter wel van toepassing gedurende deze sessie."),
                     TMsgDlgType::mtWarning, mbOK | mbHelp, 788);
   else
     MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, geschreven);
@@ -527,8 +528,9 @@ bool VoegOptieSetToe(const std::string& startMap, const std::string& naam) {
     ProgramOptions->ReadOnly = !ec && (rechten & fs::perms::owner_write) == fs::perms::none;
   }
   if (!geschreven.Written)
-    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + ProgramOptions->OptieFileNaam + ".",
-                    TMsgDlgType::mtError, mbOK);
+    UI().MessageDlg(
+        WriteFailureText(Vertaal("Fout bij schrijven naar"), ProgramOptions->OptieFileNaam, geschreven.Error) + ".",
+        TMsgDlgType::mtError, mbOK);
   else
     MeldOnbewaardeTekens(ProgramOptions->OptieFileNaam, geschreven);
   return geschreven.Written;

@@ -1502,13 +1502,10 @@ std::string ControleerOptieWaarde(const TOptieControle& c, const TOptieWaarde& w
 }
 
 std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w, int32_t* rij, int32_t* kolom) {
+  // A value of the options file is one line; a name the network file keeps too stands there
+  // between apostrophes.
   const auto fout = [](const std::string& tekst, const std::string& caption, bool naam) {
-    if (naam && tekst.find('\'') != std::string::npos) {
-      std::string melding;
-      AppendQuoteText(melding, caption);
-      return AsSentence(melding);
-    }
-    return CodePageRefusal(caption, tekst);
+    return UnkeptCharacterRefusal(caption, tekst, naam ? TTextPlace::Apostrophes : TTextPlace::Line);
   };
   const std::string naam = Vertaal(!c.LeesbareNaam.empty() ? c.LeesbareNaam : !c.Caption.empty() ? c.Caption : c.Naam);
   switch (c.Soort) {

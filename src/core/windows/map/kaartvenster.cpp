@@ -131,6 +131,11 @@ TFileChoice NetlocatieKeuze(const char* titel) {
   return keuze;
 }
 
+// A save of the net locations that failed, with the write's cause.
+std::string NetlocatieSchrijfFout(const std::string& pad, const std::string& waarom) {
+  return WriteFailureText(Vertaal("Fout bij schrijven naar"), pad, waarom);
+}
+
 }  // namespace
 
 TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) {
@@ -218,11 +223,14 @@ bool TKaartVenster::FormCloseQuery() {
                                          TMsgDlgType::mtConfirmation, mbYesNoCancel);
   if (r == mrCancel) return false;
   if (r != mrYes) return true;
-  if (!TheNetlocatieBestand.empty()) return SaveNetlocatieFile(TheNetlocatieBestand);
-  TFileChoice keuze = NetlocatieKeuze("Netlocatiebestand opslaan");
-  std::string pad;
-  if (UI().ChooseSaveFile(keuze, pad)) return SaveNetlocatieFile(pad);
-  return true;
+  std::string pad = TheNetlocatieBestand;
+  if (pad.empty() && !UI().ChooseSaveFile(NetlocatieKeuze("Netlocatiebestand opslaan"), pad)) return true;
+  std::string waarom;
+  if (SaveNetlocatieFile(pad, &waarom)) return true;
+  // The user decides: go on with the changes left unsaved, or stay and save them elsewhere.
+  return UI().MessageDlg(NetlocatieSchrijfFout(pad, waarom) + ".\n" +
+                             Vertaal("Doorgaan zonder de wijzigingen in de netlocaties op te slaan?"),
+                         TMsgDlgType::mtWarning, mbYesNo) == mrYes;
 }
 
 void TKaartVenster::FormClose(const std::string& werkmap) {
@@ -236,7 +244,8 @@ void TKaartVenster::FormClose(const std::string& werkmap) {
   SceneRecords.MeasuredLines.Leeg();
   const TCodePageWrite geschreven = SaveRZOptions(Opties, werkmap, KMLOverlaysTeBewaren(*this), WMSOverlayList, GeheimOpslag());
   if (!geschreven.Written)
-    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
+    UI().MessageDlg(WriteFailureText(Vertaal("Fout bij schrijven naar"), werkmap + "Routara.ini", geschreven.Error) + ".",
+                    TMsgDlgType::mtError, mbOK);
   else if (const std::string melding = LackingCharactersText(werkmap + "Routara.ini", geschreven); !melding.empty())
     UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
 }
@@ -841,9 +850,12 @@ bool TKaartVenster::RecentFileSelected(int32_t index) {
   return FormCloseQuery() && LoadNetlocatieFile(bestand);
 }
 
-bool TKaartVenster::SaveNetlocatieFile(const std::string& bestand) {
+bool TKaartVenster::SaveNetlocatieFile(const std::string& bestand, std::string* waarom) {
   const TCodePageWrite geschreven = WriteNetlocaties(Netlocaties, bestand);
-  if (!geschreven.Written) return false;
+  if (!geschreven.Written) {
+    if (waarom) *waarom = geschreven.Error;
+    return false;
+  }
   // The dialog refuses what the file cannot hold; a station from elsewhere is named here.
   const auto station = [this](const TLackingText& t) {
     int32_t n = 0;
@@ -988,8 +1000,9 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
       }
       if (!UI().ChooseSaveFile(keuze, pad)) pad.clear();
     }
-    if (!pad.empty() && !SaveNetlocatieFile(pad))
-      UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + pad, TMsgDlgType::mtError, mbOK);
+    std::string waarom;
+    if (!pad.empty() && !SaveNetlocatieFile(pad, &waarom))
+      UI().MessageDlg(NetlocatieSchrijfFout(pad, waarom) + ".", TMsgDlgType::mtError, mbOK);
   } else if (actie == "FileOpen1") {
     TFileChoice keuze = NetlocatieKeuze("Open netlocatiebestand");
     std::vector<std::string> paden;

@@ -130,7 +130,8 @@ class TKaartVenster {
   bool SetUp(const std::string& tempMap);
   // Shown: the internal coordinates of every network, the grid and the view on the front network.
   void FormShow(int32_t breedte, int32_t hoogte);
-  // Asks to save changed net locations; false keeps the window open.
+  // Asks to save changed net locations; false keeps the window open. A save that fails says
+  // why and asks whether to go on without saving (true) or stay (false).
   bool FormCloseQuery();
   // Hidden: the scene emptied, the settings written (a failure is said).
   void FormClose(const std::string& werkmap);
@@ -281,7 +282,9 @@ class TKaartVenster {
   bool LoadNetlocatieFile(std::string bestand);
   // A file of the recent list chosen (0 = the oldest): loaded when it exists, else said.
   bool RecentFileSelected(int32_t index);
-  bool SaveNetlocatieFile(const std::string& bestand);
+  // Writes the stations into the file, says what it holds otherwise than given, and makes it
+  // the current file; false when it could not be written, why then in waarom (when given).
+  bool SaveNetlocatieFile(const std::string& bestand, std::string* waarom = nullptr);
 
  private:
   TKardonObject* ZoekObject(double gx, double gy, bool ookAansluitingen) const;

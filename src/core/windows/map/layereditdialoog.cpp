@@ -5,6 +5,7 @@
 
 #include "core/engineering/geo.h"
 #include "core/typelib/meldingen.h"
+#include "core/windows/editors/bedieningen.h"
 #include "platform/envfile.h"
 #include "platform/http.h"
 #include "platform/numtext.h"
@@ -98,10 +99,10 @@ bool TLayerEditDialoog::Controleer() {
     FoutVeld = veld;
     return false;
   };
-  // An overlay loaded at the start is kept in the map's settings file, in its code page: a
-  // character it lacks would come back as "?", another file, server or layer.
-  auto bewaarbaar = [&](const std::string& tekst, const char* caption, const char* veld) {
-    const std::string melding = CodePageRefusal(Vertaal(caption), tekst);
+  // An overlay loaded at the start is kept in the map's settings file, in its code page and
+  // between apostrophes: a character it lacks would come back as "?", an apostrophe as "_",
+  // another file, server or layer.
+  auto bewaarbaar = [&](const std::string& melding, const char* veld) {
     if (melding.empty()) return true;
     UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
     FoutVeld = veld;
@@ -111,11 +112,16 @@ bool TLayerEditDialoog::Controleer() {
     if (Trim(KMLFile).empty()) return fout("Geen bestand ingevuld", "KMLFile");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(PathFromUtf8(KMLFile), ec)) return fout("Bestand bestaat niet", "KMLFile");
-    return !KMLFileEnabled || bewaarbaar(KMLFile, "Bestand", "KMLFile");
+    return !KMLFileEnabled || bewaarbaar(OnbewaarbareKMLBestandsnaamMelding(KMLFile), "KMLFile");
   }
   if (Trim(ServerUrl).empty()) return fout("Geen server URL ingevuld", "ServerUrl");
   if (Trim(LayerTekst).empty()) return fout("Geen layer ingevuld of gekozen", "Layer");
-  return bewaarbaar(ServerUrl, "Server URL", "ServerUrl") && bewaarbaar(LayerTekst, "Layer", "Layer");
+  return bewaarbaar(OnbewaarbaarMelding(ServerUrl, "Server URL", TTextPlace::Apostrophes), "ServerUrl") &&
+         bewaarbaar(OnbewaarbaarMelding(LayerTekst, "Layer", TTextPlace::Apostrophes), "Layer");
+}
+
+std::string OnbewaarbareKMLBestandsnaamMelding(std::string_view pad) {
+  return OnbewaarbareBestandsnaamMelding(pad, "Bestand", TTextPlace::Apostrophes, KaartInstellingenWoorden);
 }
 
 bool TLayerEditDialoog::OK() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/windows/map/overlays.h"
@@ -66,5 +67,11 @@ struct TLayerEditDialoog {
   TWMSOverlay* wms_ = nullptr;
   std::string LaagNaam() const;
 };
+
+// The map's settings file, as a refusal of a file name it cannot keep names it.
+inline constexpr std::string_view KaartInstellingenWoorden = "het instellingenbestand van de kaart";
+// Why the map's settings file cannot keep the KML file's path as chosen or typed (an apostrophe,
+// with why, or a character the code page lacks); empty when it can.
+std::string OnbewaarbareKMLBestandsnaamMelding(std::string_view pad);
 
 }  // namespace wexa

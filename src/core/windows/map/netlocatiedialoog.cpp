@@ -63,14 +63,17 @@ bool TNetlocatieDialoog::OK() {
       UI().MessageDlg(Vertaal(r.tekst), TMsgDlgType::mtError, mbOK);
       return false;
     }
-  // The file keeps every text in its code page: a character it lacks would come back as "?",
-  // and a network file so named would be another file.
-  for (const auto& [tekst, caption, veld] : {std::tuple{&Omschrijving, "Omschrijving", "Omschrijving"},
-                                             std::tuple{&Naam, "Korte naam", "Naam"},
-                                             std::tuple{&Regio, "Regio", "Regio"},
-                                             std::tuple{&Netwerkbestand, "Netwerkbestand", "Netwerkbestand"},
-                                             std::tuple{&TabbladNaam, "Tabblad", "Tabblad"}})
-    if (const std::string melding = CodePageRefusal(Vertaal(caption), *tekst); !melding.empty()) {
+  // The file keeps every text in its code page, on one line, four of them between apostrophes
+  // and the network file between double quotes, with no escape for such a mark inside: what it
+  // cannot keep would come back otherwise ("?", "_"), a sheet so named would be another sheet,
+  // a network file another file.
+  for (const auto& [tekst, caption, veld, plaats] :
+       {std::tuple{&Omschrijving, "Omschrijving", "Omschrijving", TTextPlace::Apostrophes},
+        std::tuple{&Naam, "Korte naam", "Naam", TTextPlace::Apostrophes},
+        std::tuple{&Regio, "Regio", "Regio", TTextPlace::Apostrophes},
+        std::tuple{&Netwerkbestand, "Netwerkbestand", "Netwerkbestand", TTextPlace::DoubleQuotes},
+        std::tuple{&TabbladNaam, "Tabblad", "Tabblad", TTextPlace::Apostrophes}})
+    if (const std::string melding = UnkeptCharacterRefusal(Vertaal(caption), *tekst, plaats); !melding.empty()) {
       FoutVeld = veld;
       UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
       return false;
@@ -99,7 +102,7 @@ void TNetlocatieDialoog::Bladeren() {
     keuze.InitialDir = ProgramOptions->Dir_NetwerkFiles;
   }
   std::vector<std::string> paden;
-  if (UI().ChooseOpenFile(keuze, paden) && !paden.empty() && GekozenPadBewaarbaar(paden.front(), "Netwerkbestand"))
+  if (UI().ChooseOpenFile(keuze, paden) && !paden.empty() && GekozenPadBewaarbaar(paden.front(), "Netwerkbestand", TTextPlace::DoubleQuotes))
     Netwerkbestand = paden.front();
 }
 

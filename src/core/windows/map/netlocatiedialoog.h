@@ -26,8 +26,9 @@ struct TNetlocatieDialoog {
 
   // station nullptr: a new one at (x, y), for the active network (nullptr for none).
   void SetUp(TStation* station, TNetlocaties& lijst, double x, double y, const TNetwerk* actief);
-  // Checks in the dialog's order, then every text for a character the file cannot hold; the
-  // first failure is said (OK button) and false returned. On success the fields go into the
+  // Checks in the dialog's order, then every text for a character the file cannot keep there
+  // (what its code page lacks, an apostrophe or double quote where the file quotes with it);
+  // the first failure is said (OK button) and false returned. On success the fields go into the
   // station, a new one is added to the list.
   bool OK();
   // "..." : the open dialog from the file in the field, else the network folder; a file whose

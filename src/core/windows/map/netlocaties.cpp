@@ -115,7 +115,18 @@ TCodePageWrite WriteNetlocaties(const TNetlocaties& lijst, const std::string& be
   ini->EraseSection(kSectie);
   int32_t n = 0;
   for (const auto& s : lijst.Stations) ini->WriteString(kSectie, std::to_string(++n), FormatStationLine(s.get()));
-  return ini->UpdateFile();
+  TCodePageWrite geschreven = ini->UpdateFile();
+  if (!geschreven.Written) return geschreven;
+  // The dialog refuses a quote mark in these fields; one that came another way (an older file,
+  // a network so named) is written as "_", and said.
+  n = 0;
+  for (const auto& s : lijst.Stations) {
+    const std::string sleutel = std::to_string(++n);
+    for (const std::string* veld : {&s->RegioCode, &s->Naam, &s->Omschrijving, &s->TabbladNaam})
+      geschreven.NoteQuoteMark(*veld, TTextPlace::Apostrophes, kSectie, sleutel);
+    geschreven.NoteQuoteMark(s->KnfBestand, TTextPlace::DoubleQuotes, kSectie, sleutel);
+  }
+  return geschreven;
 }
 
 std::string AbsoluutNetwerkbestand(const std::string& bestand) {

@@ -51,7 +51,9 @@ std::string FormatStationLine(const TStation* station);
 int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld);
 // Writes every station (the hidden ones too) into the section, keeping the file's other
 // sections; not Written when the file could not be written (it is then unchanged). The
-// station of a text the file holds with "?" is keyed by its number in the list, from 1.
+// station of a text the file holds otherwise than given ("?" for what the code page lacks, "_"
+// for an apostrophe in a field between apostrophes or a double quote in the network file's
+// name) is keyed by its number in the list, from 1.
 TCodePageWrite WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
 
 // A network file's name as a new station keeps it: absolute, so that the station finds its

@@ -169,12 +169,22 @@ void LeesOverlays(const TCustomIniFile& ini, const char* sectie, TLijst& lijst, 
   }
 }
 
+// The texts of an overlay its entry holds between apostrophes.
+std::vector<const std::string*> GequooteVelden(const TKMLOverlay& k) { return {&k.FileName}; }
+std::vector<const std::string*> GequooteVelden(const TWMSOverlay& w) { return {&w.ServerURL, &w.LayerTitle, &w.LayerName}; }
+
+// The overlays loaded at the start, one entry each; an apostrophe in a text, which the entry
+// writes as "_", is noted in quotes under its key.
 template <class TLijst, class TTekst>
-void SchrijfOverlays(TCustomIniFile& ini, const char* sectie, const TLijst& lijst, TTekst tekst) {
+void SchrijfOverlays(TCustomIniFile& ini, const char* sectie, const TLijst& lijst, TTekst tekst, TCodePageWrite& quotes) {
   ini.EraseSection(sectie);
   int n = 0;
-  for (const auto& o : lijst)
-    if (o && o->LoadOnInit) ini.WriteString(sectie, "Overlay" + std::to_string(++n), tekst(*o));
+  for (const auto& o : lijst) {
+    if (!o || !o->LoadOnInit) continue;
+    const std::string sleutel = "Overlay" + std::to_string(++n);
+    ini.WriteString(sectie, sleutel, tekst(*o));
+    for (const std::string* veld : GequooteVelden(*o)) quotes.NoteQuoteMark(*veld, TTextPlace::Apostrophes, sectie, sleutel);
+  }
 }
 
 }  // namespace
@@ -263,9 +273,14 @@ TCodePageWrite SaveRZOptions(TRZOptions& o, const std::string& werkmap, const TK
   // The password never goes into the file; a plain one left by an older file is taken out.
   ini.DeleteKey(kOverig, "CycloMediaPassword");
   if (opslag && opslag->Schrijf(RZWachtwoordNaam, o.CycloMediaPassword)) o.WachtwoordUitBestand = false;
-  SchrijfOverlays(ini, kKML, kml, KMLOverlayToText);
-  SchrijfOverlays(ini, kWMS, wms, WMSOverlayToText);
-  return ini.UpdateFile();
+  // The overlay dialog refuses an apostrophe in these texts; a layer's title or name from the
+  // server, or an older file's entry, may still hold one: said with the write.
+  TCodePageWrite quotes;
+  SchrijfOverlays(ini, kKML, kml, KMLOverlayToText, quotes);
+  SchrijfOverlays(ini, kWMS, wms, WMSOverlayToText, quotes);
+  TCodePageWrite geschreven = ini.UpdateFile();
+  if (geschreven.Written) geschreven.Add(quotes);
+  return geschreven;
 }
 
 void CopyRZOptions(const TRZOptions& s, TRZOptions& d) {

@@ -122,12 +122,15 @@ void LoadRZOptions(TRZOptions& options, const TRZOptieMappen& mappen, TGeheimOps
 void ReadRZOptionsFile(TRZOptions& options, const std::string& fileName, int32_t mode);
 // Writes the user file with the overlays of the lists whose LoadOnInit is set; the password
 // goes into the store (without a store it stays in memory only). Not Written when the file
-// could not be written.
+// could not be written. What the file holds otherwise than given is in Lacking: "?" for what
+// its code page lacks, "_" for an apostrophe in an overlay's file, address, layer title or
+// layer name (under the overlay's section and key).
 TCodePageWrite SaveRZOptions(TRZOptions& options, const std::string& werkmap, const TKMLOverlayList& kml,
                    const TWMSOverlayList& wms, TGeheimOpslag* opslag);
 // The fields the options dialog edits.
 void CopyRZOptions(const TRZOptions& source, TRZOptions& destination);
 
+// The entries of the settings file; an apostrophe inside a text becomes "_".
 std::string KMLOverlayToText(const TKMLOverlay& overlay);
 std::string WMSOverlayToText(const TWMSOverlay& overlay);
 // nullptr for an empty text.

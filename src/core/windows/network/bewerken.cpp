@@ -557,15 +557,22 @@ void TNetwerkVenster::MRapporteerNetwerk(bool quickStart) {
     }
   }
   bool goed = false;
+  TCodePageWrite tekstbestand;
   {
     TBusyScope busy;
-    goed = RapporteerNetwerk(*netwerk_, blad, *rapport, NetwerkMode == nmResult, ActiveResultaat, WexaView);
+    goed = RapporteerNetwerk(*netwerk_, blad, *rapport, NetwerkMode == nmResult, ActiveResultaat, WexaView, nullptr,
+                             &tekstbestand);
   }
+  const bool bestand = ReportOutputOptions.Doel == 0 && !ReportOutputOptions.TxtFileNaam.empty();
   if (!goed) {
-    const bool bestand = ReportOutputOptions.Doel == 0 && !ReportOutputOptions.TxtFileNaam.empty();
-    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " +
-                        (bestand ? ReportOutputOptions.TxtFileNaam : Vertaal("rapport")),
+    UI().MessageDlg(bestand ? WriteFailureText(Vertaal("Fout bij het schrijven naar"), ReportOutputOptions.TxtFileNaam,
+                                               tekstbestand.Error)
+                            : Vertaal("Fout bij het schrijven naar") + " " + Vertaal("rapport"),
                     TMsgDlgType::mtError, mbCancel);
+  } else if (bestand) {
+    // A text that reached the report another way than the network's dialogs (its file's name).
+    if (const std::string melding = LackingCharactersText(ReportOutputOptions.TxtFileNaam, tekstbestand); !melding.empty())
+      UI().MessageDlg(melding, TMsgDlgType::mtWarning, mbOK);
   }
   Ververs();
 }

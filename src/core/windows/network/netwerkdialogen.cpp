@@ -81,7 +81,7 @@ void TNetwerkVenster::MEditSheet() {
       naam = Trim(naam);
       if (naam.empty() || Utf8Length(naam) > 25) {
         UI().MessageDlg(Vertaal("De naam van een blad telt 1 tot 25 tekens."), TMsgDlgType::mtError, mbCancel);
-      } else if (const std::string melding = OnbewaarbaarMelding(naam, "Naam", true); !melding.empty()) {
+      } else if (const std::string melding = OnbewaarbaarMelding(naam, "Naam", TTextPlace::QuotedLines); !melding.empty()) {
         // Stored between apostrophes: a name a save would change keeps the old one.
         UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
       } else {

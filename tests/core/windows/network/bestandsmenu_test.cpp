@@ -215,6 +215,31 @@ TEST_F(Bestandsmenu, TheReportReachesEveryDestination) {
   const std::string tekst = export_test::ReadFileText(ReportOutputOptions.TxtFileNaam);
   EXPECT_NE(tekst.find("Netwerk     : lv-example.wnf"), std::string::npos) << tekst.substr(0, 300);
   EXPECT_NE(tekst.find("Akkerweg mof 1"), std::string::npos);
+  // The network file's name reaches the heading by no dialog of the network's: a character
+  // of it the code page lacks is written as "?" and said; a file that cannot be written is
+  // said with the write's cause.
+  const std::string naam = v->Netwerk()->FileNaam;
+  v->Netwerk()->FileNaam = (dir_ / "\xC5\x81\xC3\xB3" "d\xC5\xBA.wnf").string();  // Łódź.wnf
+  ui.AnswerPick(true, {0});
+  ui.AnswerMessage(mrOk);
+  rapporteer(false);
+  v->Netwerk()->FileNaam = naam;
+  EXPECT_EQ(ui.Asked.back().Text.rfind(ReportOutputOptions.TxtFileNaam +
+                                           " kan deze tekens niet bewaren; het bevat ze als vraagteken: regel ",
+                                       0),
+            0u)
+      << ui.Asked.back().Text;
+  EXPECT_NE(ui.Asked.back().Text.find("\"\xC5\x81\" (U+0141), \"\xC5\xBA\" (U+017A)."), std::string::npos);
+  EXPECT_NE(export_test::ReadFileText(ReportOutputOptions.TxtFileNaam).find("?\xF3" "d?.wnf"), std::string::npos);
+  const std::string tekstbestand = ReportOutputOptions.TxtFileNaam;
+  ReportOutputOptions.TxtFileNaam = (dir_ / "weg" / "rapport.txt").string();
+  ui.AnswerPick(true, {0});
+  ui.AnswerMessage(mrCancel);
+  rapporteer(false);
+  EXPECT_EQ(ui.Asked.back().Text.rfind("Fout bij het schrijven van bestand: " + ReportOutputOptions.TxtFileNaam + " (", 0),
+            0u)
+      << ui.Asked.back().Text;
+  ReportOutputOptions.TxtFileNaam = tekstbestand;
   // Cancelling the pick or the options writes nothing.
   fs::remove(ReportOutputOptions.TxtFileNaam);
   ui.AnswerPick(false);
