@@ -224,6 +224,45 @@ uint64_t tekstindeling::PresentationFingerprint(const TKardonObject* object, con
   return f.Value();
 }
 
+void tekstindeling::GetEntryFingerprints(const TNetwerk& n, const TSheet* sheet, bool result,
+                                         TEntryFingerprints& out) {
+  out.clear();
+  const auto of = [&](const TKardonObjectPresentatie* q) -> uint64_t {
+    const auto it = std::lower_bound(out.begin(), out.end(), q, [](const auto& e, const void* v) {
+      return std::less<const void*>()(e.first, v);
+    });
+    return it != out.end() && it->first == q ? it->second : 0;
+  };
+  const auto sorted = [&](size_t from) {
+    std::sort(out.begin() + std::ptrdiff_t(from), out.end(),
+              [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+    std::inplace_merge(out.begin(), out.begin() + std::ptrdiff_t(from), out.end(),
+                       [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+  };
+  // The nodes first, then what is drawn from them, then the switches on those.
+  ForOnSheet<TKnooppuntPresentatie>(n.KnoopLijst, sheet, [&](const TKnooppunt* k, const TKnooppuntPresentatie* p) {
+    out.push_back({p, PresentationFingerprint(k, p, result)});
+  });
+  sorted(0);
+  const size_t nodes = out.size();
+  for (const TKnooppunt* k : n.KnoopLijst) {
+    if (k == nullptr) continue;
+    ForOnSheet<TElementPresentatie>(k->ElementLijst, sheet, [&](const TElement* e, const TElementPresentatie* p) {
+      out.push_back({p, HashMix(PresentationFingerprint(e, p, result), of(p->KnooppuntPresentatie))});
+    });
+  }
+  ForOnSheet<TTakPresentatie>(n.TakLijst, sheet, [&](const TTak* b, const TTakPresentatie* p) {
+    out.push_back({p, HashMix(HashMix(PresentationFingerprint(b, p, result), of(p->FirstKnooppuntPresentatie)),
+                              of(p->SecKnooppuntPresentatie))});
+  });
+  sorted(nodes);
+  const size_t carriers = out.size();
+  ForOnSheet<TSecundairPresentatie>(n.SecundairLijst, sheet, [&](const TSecundair* x, const TSecundairPresentatie* p) {
+    out.push_back({p, HashMix(PresentationFingerprint(x, p, result), of(p->KardonObjectPresentatie))});
+  });
+  sorted(carriers);
+}
+
 std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::Make(const TNetwerk& network, const TSheet* sheet,
                                                                bool resultMode, bool forcedVertical) {
   auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);

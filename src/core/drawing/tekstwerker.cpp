@@ -109,11 +109,19 @@ struct TTextLayouts::TSheetState {
   const TSheet* Sheet;
   bool Result;
   // The search last started, and what the screen shows meanwhile, with what the sheet was when
-  // that was gathered.
+  // that was gathered and the finished layout it was carried from.
   std::shared_ptr<TJob> Job;
   std::shared_ptr<const TSheetTextLayout> Shown;
   uint64_t ShownOf = 0;
+  std::shared_ptr<const TSheetTextLayout> ShownFrom;
+  // While dragging, what each presentation's blocks were gathered from when the sheet was shown.
+  tekstindeling::TEntryFingerprints Prints;
 };
+
+namespace {
+// A step of a drag that changes more than this share of the presentations is gathered whole.
+constexpr size_t CarriedShare = 8;
+}  // namespace
 
 TTextLayouts::TThreadMaker& TTextLayouts::ThreadMakerOfThisThread() {
   thread_local TThreadMaker maker = [](std::function<void()> work) { return std::thread(std::move(work)); };
@@ -148,7 +156,7 @@ TTextLayouts* TTextLayouts::Of(const TNetwerk& network) {
 TTextLayouts::TSheetState& TTextLayouts::StateOf(const TSheet* sheet, bool resultMode) {
   for (const auto& s : sheets_)
     if (s->Sheet == sheet && s->Result == resultMode) return *s;
-  sheets_.push_back(std::make_unique<TSheetState>(TSheetState{sheet, resultMode, nullptr, nullptr, 0}));
+  sheets_.push_back(std::make_unique<TSheetState>(TSheetState{sheet, resultMode, nullptr, nullptr, 0, nullptr, {}}));
   return *sheets_.back();
 }
 
@@ -174,11 +182,14 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   job->Maker = std::make_unique<TLayoutMaker>(network_, state.Sheet, state.Result, false, *job->Layout, nullptr, true);
   job->Maker->Collect();
   state.ShownOf = fingerprint;
+  state.Prints.clear();
   if (cannotSearch_) {
     state.Shown = job->Maker->CarriedAlong(nullptr);
     return;
   }
-  state.Shown = job->Maker->CarriedAlong(store_.Newest(KeyOf(state.Sheet, state.Result)).get());
+  state.ShownFrom = store_.Newest(KeyOf(state.Sheet, state.Result));
+  state.Shown = job->Maker->CarriedAlong(state.ShownFrom.get());
+  if (dragging_) tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, state.Prints);
   state.Job = job;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -209,14 +220,65 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   changed_.notify_all();
 }
 
-std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, const TSheet* sheet, bool resultMode) {
+bool TTextLayouts::CarryMoved(TSheetState& state, uint64_t fingerprint) {
+  const std::shared_ptr<const TSheetTextLayout> from = store_.Newest(KeyOf(state.Sheet, state.Result));
+  if (state.Shown == nullptr || state.Prints.empty() || from != state.ShownFrom) return false;
+  tekstindeling::TEntryFingerprints prints;
+  tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, prints);
+  if (prints.size() != state.Prints.size()) return false;
+  std::vector<const TKardonObjectPresentatie*> moved;
+  for (size_t i = 0; i < prints.size(); ++i) {
+    if (prints[i].first != state.Prints[i].first) return false;
+    if (prints[i].second != state.Prints[i].second) moved.push_back(prints[i].first);
+  }
+  if (moved.size() * CarriedShare > prints.size()) return false;
+  TSheetTextLayout gathered(state.Sheet, state.Result, false);
+  TLayoutMaker maker(network_, state.Sheet, state.Result, false, gathered);
+  maker.CollectOnly(moved);
+  const std::shared_ptr<const TSheetTextLayout> part = maker.CarriedAlong(from.get());
+  auto shown = std::make_shared<TSheetTextLayout>(*state.Shown);
+  // Every moved presentation has blocks now where it had them before, and only there.
+  size_t found = 0;
+  for (const TKardonObjectPresentatie* p : moved) {
+    const TSheetTextLayout::TEntry* now = part->Find(p);
+    auto* was = const_cast<TSheetTextLayout::TEntry*>(shown->Find(p));  // of the copy made here
+    if ((was != nullptr) != (now != nullptr)) return false;
+    if (now != nullptr) {
+      *was = *now;
+      ++found;
+    }
+  }
+  if (found != part->Entries.size()) return false;
+  state.Shown = std::move(shown);
+  state.ShownOf = fingerprint;
+  state.Prints = std::move(prints);
+  return true;
+}
+
+std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, const TSheet* sheet, bool resultMode,
+                                                          bool forScreen) {
   Deliver();
   const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
   state = &StateOf(sheet, resultMode);
-  if (auto finished = store_.Find(KeyOf(sheet, resultMode), fingerprint)) return finished;
+  if (auto finished = store_.Find(KeyOf(sheet, resultMode), fingerprint)) {
+    // A drag that begins on a finished layout carries its blocks along from it.
+    if (forScreen && dragging_ && !cannotSearch_ && (state->ShownOf != fingerprint || state->ShownFrom != finished)) {
+      state->Shown = state->ShownFrom = finished;
+      state->ShownOf = fingerprint;
+      tekstindeling::GetEntryFingerprints(network_, sheet, resultMode, state->Prints);
+    }
+    return finished;
+  }
   if (cannotSearch_) {
     if (state->Shown == nullptr || state->ShownOf != fingerprint) Start(*state, fingerprint);
     return state->Shown;
+  }
+  if (forScreen && dragging_ && state->Shown != nullptr) {
+    if (state->ShownOf == fingerprint) {
+      if (state->Prints.empty()) tekstindeling::GetEntryFingerprints(network_, sheet, resultMode, state->Prints);
+      return nullptr;
+    }
+    if (CarryMoved(*state, fingerprint)) return nullptr;
   }
   if (state->Job == nullptr || state->Job->Fingerprint != fingerprint) Start(*state, fingerprint);
   return cannotSearch_ ? state->Shown : nullptr;
@@ -224,14 +286,14 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, c
 
 std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet, bool resultMode, bool* finished) {
   TSheetState* s = nullptr;
-  auto layout = Ask(s, sheet, resultMode);
+  auto layout = Ask(s, sheet, resultMode, true);
   if (finished != nullptr) *finished = layout != nullptr;
   return layout != nullptr ? layout : s->Shown;
 }
 
 std::shared_ptr<const TSheetTextLayout> TTextLayouts::Finished(const TSheet* sheet, bool resultMode) {
   TSheetState* s = nullptr;
-  if (auto finished = Ask(s, sheet, resultMode)) return finished;
+  if (auto finished = Ask(s, sheet, resultMode, false)) return finished;
   const std::shared_ptr<TJob> job = s->Job;
   {
     std::unique_lock<std::mutex> lock(mutex_);

@@ -88,6 +88,13 @@ class TTextLayouts {
   std::shared_ptr<const TSheetTextLayout> Shown(const TSheet* sheet, bool resultMode, bool* finished = nullptr);
   // The finished layout of the sheet as it is now, waited for.
   std::shared_ptr<const TSheetTextLayout> Finished(const TSheet* sheet, bool resultMode);
+  // While the user drags objects over the sheet the screen shows, at each step, the blocks of
+  // what the step moved carried along, the rest as they were shown, and no search is started
+  // for a sheet that only passes by: the work of a step grows with what it moved, and the
+  // search of the sheet as it is starts when the drag ends. The symbols and lines the layout
+  // shown meanwhile holds are those of the sheet when the drag began. The window says so before
+  // each paint.
+  void WhileDragging(bool dragging) { dragging_ = dragging; }
   // Whether the search could not be started (the process could make no thread): every layout
   // is then the sheet with its blocks at their stored offsets, and nothing is waited for.
   bool CannotSearch() const { return cannotSearch_; }
@@ -105,12 +112,17 @@ class TTextLayouts {
   TKeptLayouts::TKey KeyOf(const TSheet* sheet, bool resultMode) const { return {&network_, sheet, resultMode, false}; }
   TSheetState& StateOf(const TSheet* sheet, bool resultMode);
   // The finished layout of the sheet as it is, the layouts finished since taken in; else nil,
-  // the search of the sheet as it is under way.
-  std::shared_ptr<const TSheetTextLayout> Ask(TSheetState*& state, const TSheet* sheet, bool resultMode);
+  // the search of the sheet as it is under way, or, for the screen while dragging, what it shows
+  // carried along.
+  std::shared_ptr<const TSheetTextLayout> Ask(TSheetState*& state, const TSheet* sheet, bool resultMode,
+                                              bool forScreen);
   // Takes in the layouts the search finished.
   void Deliver();
   // Gathers the sheet as it is, carries the last layout along and starts the search.
   void Start(TSheetState& state, uint64_t fingerprint);
+  // While dragging: the blocks of the presentations changed since the sheet was last shown
+  // gathered alone and carried along into what it showed; false where that cannot be told.
+  bool CarryMoved(TSheetState& state, uint64_t fingerprint);
   void Work();
 
   const TNetwerk& network_;
@@ -120,6 +132,7 @@ class TTextLayouts {
   std::vector<std::unique_ptr<TSheetState>> sheets_;
   TKeptLayouts store_;
   bool cannotSearch_ = false;
+  bool dragging_ = false;
   // Makes the search's thread: of the layouts made on a thread, as that thread makes them (the
   // tests' seam makes one that cannot be made).
   using TThreadMaker = std::function<std::thread(std::function<void()>)>;

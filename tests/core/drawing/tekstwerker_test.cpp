@@ -1,12 +1,13 @@
 // A window's layouts beside its thread, where they meet the rest: the layouts asked before the
-// window took the network's over are its own and are not searched again, and a search that
-// cannot be started leaves every sheet drawn with its blocks at their stored offsets and nothing
-// waiting for it.
+// window took the network's over are its own and are not searched again, a search that cannot
+// be started leaves every sheet drawn with its blocks at their stored offsets and nothing
+// waiting for it, and a drag step carries along only what it moved.
 #include "core/drawing/tekstwerker.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 
 #include "core/drawing/goldenblad.h"
 #include "core/drawing/tekennet.h"
@@ -81,6 +82,48 @@ TEST_F(TekstenWerker, WithoutAThreadEverySheetShowsItsStoredOffsetsAndNothingWai
   stored(*after, "after an edit");
   EXPECT_EQ(layouts.Shown(t.sheet, false, &finished)->ResultMode(), false);
   EXPECT_TRUE(finished);
+}
+
+// While a node is dragged the screen shows, at each step, what carrying the finished layout
+// along to the sheet as it is gives, block for block, and no search starts for a place the
+// node only passes; once the drag ends the finished layout is the layout made anew.
+TEST_F(TekstenWerker, ADragStepCarriesTheMovedBlocksAlongAndSearchesOnlyWhereTheDragEnds) {
+  for (const bool result : {true, false}) {
+    SCOPED_TRACE(result ? "result mode" : "edit mode");
+    std::atomic<int> searches{0};
+    TTextLayouts layouts(*t.net, [] {});
+    TTextLayoutsSeam::BeforeSearch(layouts, [&] { ++searches; });
+    const auto finished = TSheetTextLayout::For(*t.net, t.sheet, result);
+    const int before = searches.load();
+    TKnooppunt* moved = nullptr;
+    for (TKnooppunt* k : t.net->KnoopLijst)
+      if (const auto* e = finished->Find(TekenNetwerk::NodePresentation(k)); !moved && e && (e->Laid & 1) != 0)
+        moved = k;
+    ASSERT_NE(moved, nullptr);
+    TKnooppuntPresentatie* p = TekenNetwerk::NodePresentation(moved);
+    layouts.WhileDragging(true);
+    EXPECT_EQ(layouts.Shown(t.sheet, result), finished);
+    for (int step = 1; step <= 3; ++step) {
+      p->Y += 20;
+      bool done = true;
+      const auto shown = layouts.Shown(t.sheet, result, &done);
+      EXPECT_FALSE(done);
+      TSheetTextLayout gathered(t.sheet, result, false);
+      tekstindeling::TLayoutMaker maker(*t.net, t.sheet, result, false, gathered);
+      maker.Collect();
+      const auto carried = maker.CarriedAlong(finished.get());
+      tekstwerk_test::ExpectSameLayout(*shown, *carried, "step " + std::to_string(step));
+      const auto* e = shown->Find(p);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->Offset[0], finished->Find(p)->Offset[0]);
+    }
+    EXPECT_EQ(searches.load(), before);
+    layouts.WhileDragging(false);
+    const auto last = TSheetTextLayout::For(*t.net, t.sheet, result);
+    EXPECT_EQ(searches.load(), before + 1);
+    tekstwerk_test::ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, result), "after the drag");
+    p->Y -= 60;
+  }
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
   d.OffsetY = v.OffsetY;
   d.ResultMode = NetwerkMode == nmResult;
   d.View = WexaView;
-  Teksten();
+  // While objects are dragged the screen shows the blocks of what moved carried along, and the
+  // search waits for the sheet the drag leaves.
+  if (Teksten()) teksten_->WhileDragging(Paintmode == pmSleep || Paintmode == pmSize);
   DrawSheet(canvas, d);
   if (teksten_ && teksten_->CannotSearch() && !tekstenGemeld_) {
     tekstenGemeld_ = true;
