@@ -135,7 +135,7 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
 
 // Beeld > Alles while the texts of the sheet are being laid out fits the sheet at once, as the
 // screen shows it, and fits it again to the finished layout when that arrives; where the user
-// moved the view in between, the view stays as he left it.
+// moved the view in between, or holds a node to drag it, the view stays as he has it.
 TEST_F(TekstenNaastHetVenster, AllesWhileTheTextsAreLaidOutFitsAtOnceAndAgainWhenTheyAreThere) {
   ui.Strict = false;
   tekstwerk_test::TGate sluis;
@@ -177,6 +177,31 @@ TEST_F(TekstenNaastHetVenster, AllesWhileTheTextsAreLaidOutFitsAtOnceAndAgainWhe
     EXPECT_EQ(blad.Z, zKlaar);
     EXPECT_EQ(blad.M, mKlaar);
   }
+  // Nor does the view move while the user holds a node to drag it when the layout arrives: the
+  // fit waits for the layout that comes after.
+  sluis.Hold();
+  Bereken(v, bWexa);
+  ASSERT_EQ(v.NetwerkMode, nmResult);
+  v.MZoomFull();
+  EXPECT_FALSE(TTextLayoutsSeam::Ready(*teksten, v.ActiveSheet, true));
+  const float z = blad.Z;
+  const TPoint m = blad.M;
+  TPoint vast{};
+  ASSERT_TRUE(PakKnoop(v, w.raster.Midden(), [&](int32_t x, int32_t y) {
+    v.FormMouseDown(TMuisKnop::Links, {}, x, y);
+    vast = {x, y};
+    if (v.Paintmode == pmSleep) return true;
+    v.FormMouseUp(TMuisKnop::Links, {}, x, y);
+    return false;
+  }));
+  sluis.Open();
+  (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(blad.Z, z);
+  EXPECT_EQ(blad.M, m);
+  v.FormMouseUp(TMuisKnop::Links, {}, vast.X, vast.Y);
+  v.TekstenGereed();
+  EXPECT_TRUE(blad.Z != z || !(blad.M == m)) << "the finished layout is fitted as the one shown before it";
   TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
 }
 

@@ -120,6 +120,9 @@ TTextLayouts* TNetwerkVenster::Teksten() {
 }
 
 void TNetwerkVenster::TekstenGereed() {
+  // Nothing moves the view under the mouse while the user drags or draws a rectangle: the fit
+  // waits for the layout that comes after.
+  if (Paintmode != pmGeen) return;
   const TWachtendePassing w = wachtendePassing_;
   wachtendePassing_ = {};
   if (!w.Blad || w.Blad != ActiveSheet || ActiveSheet->NetwerkSheet.Z != w.Z || !(ActiveSheet->NetwerkSheet.M == w.M))
