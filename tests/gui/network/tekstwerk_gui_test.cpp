@@ -147,8 +147,12 @@ TEST_F(TekstenNaastHetVenster, AllesWhileTheTextsAreLaidOutFitsAtOnceAndAgainWhe
   ASSERT_NE(teksten, nullptr);
   TTextLayoutsSeam::BeforeSearch(*teksten, [&] { sluis.Pass(); });
   const TNetwerkSheet& blad = v.ActiveSheet->NetwerkSheet;
-  for (const auto& [soort, verschoven] : {std::pair{b9LF, false}, std::pair{bKRT, true}}) {
-    SCOPED_TRACE(verschoven ? "the view moved meanwhile" : "the view as fitted");
+  // What the user does between Alles and the finished layout: nothing, scroll, or hold a node to
+  // drag it, where the fit waits for the layout that comes after.
+  enum TTussen { niets, schuiven, vasthouden };
+  for (const auto& [soort, tussen] :
+       {std::pair{b9LF, niets}, std::pair{bKRT, schuiven}, std::pair{bWexa, vasthouden}}) {
+    SCOPED_TRACE(tussen == niets ? "the view as fitted" : tussen == schuiven ? "the view moved" : "a node held");
     sluis.Hold();
     Bereken(v, soort);
     ASSERT_EQ(v.NetwerkMode, nmResult);
@@ -157,16 +161,29 @@ TEST_F(TekstenNaastHetVenster, AllesWhileTheTextsAreLaidOutFitsAtOnceAndAgainWhe
     EXPECT_FALSE(TTextLayoutsSeam::Ready(*teksten, v.ActiveSheet, true));
     const float z = blad.Z;
     const TPoint m = blad.M;
-    if (verschoven) v.ScrollBy(40, 0);
+    TPoint vast{};
+    if (tussen == schuiven) v.ScrollBy(40, 0);
+    if (tussen == vasthouden)
+      ASSERT_TRUE(PakKnoop(v, w.raster.Midden(), [&](int32_t x, int32_t y) {
+        v.FormMouseDown(TMuisKnop::Links, {}, x, y);
+        vast = {x, y};
+        if (v.Paintmode == pmSleep) return true;
+        v.FormMouseUp(TMuisKnop::Links, {}, x, y);
+        return false;
+      }));
     const float zGelaten = blad.Z;
     const TPoint mGelaten = blad.M;
     sluis.Open();
     (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
     QCoreApplication::processEvents();
-    if (verschoven) {
+    if (tussen != niets) {
       EXPECT_EQ(blad.Z, zGelaten);
       EXPECT_EQ(blad.M, mGelaten);
-      continue;
+    }
+    if (tussen == schuiven) continue;
+    if (tussen == vasthouden) {
+      v.FormMouseUp(TMuisKnop::Links, {}, vast.X, vast.Y);
+      v.TekstenGereed();  // as the next layout arrives
     }
     // The finished layout reaches further than the one shown while it was searched, so the
     // sheet was fitted anew, as Alles fits it now.
@@ -177,31 +194,6 @@ TEST_F(TekstenNaastHetVenster, AllesWhileTheTextsAreLaidOutFitsAtOnceAndAgainWhe
     EXPECT_EQ(blad.Z, zKlaar);
     EXPECT_EQ(blad.M, mKlaar);
   }
-  // Nor does the view move while the user holds a node to drag it when the layout arrives: the
-  // fit waits for the layout that comes after.
-  sluis.Hold();
-  Bereken(v, bWexa);
-  ASSERT_EQ(v.NetwerkMode, nmResult);
-  v.MZoomFull();
-  EXPECT_FALSE(TTextLayoutsSeam::Ready(*teksten, v.ActiveSheet, true));
-  const float z = blad.Z;
-  const TPoint m = blad.M;
-  TPoint vast{};
-  ASSERT_TRUE(PakKnoop(v, w.raster.Midden(), [&](int32_t x, int32_t y) {
-    v.FormMouseDown(TMuisKnop::Links, {}, x, y);
-    vast = {x, y};
-    if (v.Paintmode == pmSleep) return true;
-    v.FormMouseUp(TMuisKnop::Links, {}, x, y);
-    return false;
-  }));
-  sluis.Open();
-  (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(blad.Z, z);
-  EXPECT_EQ(blad.M, m);
-  v.FormMouseUp(TMuisKnop::Links, {}, vast.X, vast.Y);
-  v.TekstenGereed();
-  EXPECT_TRUE(blad.Z != z || !(blad.M == m)) << "the finished layout is fitted as the one shown before it";
   TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
 }
 
