@@ -488,11 +488,13 @@ TRect GetTextLineBox(const TTekst& text, const TTekstPresentatie& p, int32_t lin
 }
 
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool resultMode, TPoint& centre,
-                           TRect& extent, bool verticalElementTexts, bool onlySelected) {
+                           TRect& extent, bool verticalElementTexts, bool onlySelected, TTextsOf textsOf) {
   TExtentWalk w;
   w.ResultMode = resultMode;
   w.VerticalElementTexts = verticalElementTexts;
-  const std::shared_ptr<const TSheetTextLayout> texts = TSheetTextLayout::For(network, sheet, resultMode);
+  const std::shared_ptr<const TSheetTextLayout> texts = textsOf == TTextsOf::Shown
+                                                            ? TSheetTextLayout::Shown(network, sheet, resultMode)
+                                                            : TSheetTextLayout::For(network, sheet, resultMode);
   w.Texts = texts.get();
   AddListExtent(w, network.TekstLijst, sheet, onlySelected);
   AddListExtent(w, network.KaderLijst, sheet, onlySelected);

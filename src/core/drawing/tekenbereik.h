@@ -42,15 +42,22 @@ bool IsSideTextVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 // as wide as the line's estimated width and one line high.
 TRect GetTextLineBox(const TTekst& text, const TTekstPresentatie& presentation, int32_t line);
 
+// Which layout of a sheet's texts its extent measures: the finished one, waited for where a
+// window lays the texts out beside its thread (printing and the exports, which show the finished
+// places), or the one the screen shows now, never waited for (the window's view commands and
+// arranging).
+enum class TTextsOf : uint8_t { Finished, Shown };
+
 // What the presentations visible on the sheet cover, of every object or of the selected ones
-// only, measuring the result texts in result mode and the edit texts otherwise; element texts
-// count as vertical when verticalElementTexts. Objects are visited as texts, frames, legends,
-// nodes each with its elements, branches, three-winding transformers, secondary objects. The
-// centre is the rounded mean position of the node presentations that were added. False, with
-// extent and centre untouched, when nothing was added; the centre is written only when a node
-// presentation was.
+// only, measuring the result texts in result mode and the edit texts otherwise, where the layout
+// asked for puts them; element texts count as vertical when verticalElementTexts. Objects are
+// visited as texts, frames, legends, nodes each with its elements, branches, three-winding
+// transformers, secondary objects. The centre is the rounded mean position of the node
+// presentations that were added. False, with extent and centre untouched, when nothing was
+// added; the centre is written only when a node presentation was.
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool resultMode, TPoint& centre,
-                           TRect& extent, bool verticalElementTexts, bool onlySelected);
+                           TRect& extent, bool verticalElementTexts, bool onlySelected,
+                           TTextsOf texts = TTextsOf::Finished);
 // The same for the presentations on the sheet of one object of any kind, selected or not.
 bool GetObjectExtentOnSheet(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
                             bool verticalElementTexts);

@@ -56,6 +56,12 @@ uint64_t SheetFingerprint(const TNetwerk& network, const TSheet* sheet, bool res
 // look and label lines, and its own address.
 uint64_t PresentationFingerprint(const TKardonObject* object, const TKardonObjectPresentatie* p, bool result);
 
+// Of every node, element, branch and secondary presentation on the sheet, by address, what its
+// blocks are gathered from: its own fingerprint with those of the presentations its geometry is
+// drawn from (an element's node, a branch's nodes, a switch's carrier with its nodes).
+using TEntryFingerprints = std::vector<std::pair<const TKardonObjectPresentatie*, uint64_t>>;
+void GetEntryFingerprints(const TNetwerk& network, const TSheet* sheet, bool result, TEntryFingerprints& out);
+
 // The box a node's symbol covers for the texts around it: a round symbol leaves its box's
 // corners free, where a text at its default place may reach; a rail is as wide as its pen.
 TRect NodeObstacle(const TKnooppuntPresentatie& p);
@@ -550,6 +556,9 @@ class TLayoutMaker {
   // run on another thread while the network is edited.
   void Collect();
   void Finish();
+  // Collect of the presentations named alone (sorted by address), with nothing else of the
+  // sheet: what CarriedAlong then gives holds the blocks of those.
+  void CollectOnly(const std::vector<const TKardonObjectPresentatie*>& only);
   // After Collect: the layout with every block that is at its default place where the last
   // layout of the sheet had it, where that had it at the same default, else at its default; the
   // obstacles and lines as the sheet is now.
@@ -587,6 +596,11 @@ class TLayoutMaker {
 
   // ---- Gathering (tekstkandidaten.cpp) ----
   void Gather();
+  // Whether Gather takes the presentation: every one, but where CollectOnly names a few.
+  bool Wanted(const TKardonObjectPresentatie* p) const {
+    return only_ == nullptr || std::binary_search(only_->begin(), only_->end(), p, std::less<const void*>());
+  }
+  const std::vector<const TKardonObjectPresentatie*>* only_ = nullptr;
   void AddElement(const TElement* el, const TElementPresentatie* p);
   void AddThreeWinding(const TDwTrafo* t, const TDwTrafoPresentatie* p);
   void AddSecondary(const TSecundair* s, const TSecundairPresentatie* p);

@@ -871,19 +871,26 @@ void TLayoutMaker::AddSecondary(const TSecundair* sec, const TSecundairPresentat
 
 void TLayoutMaker::Gather() {
   ForOnSheet<TTakPresentatie>(AsSaved(n_.TakLijst, GetBranchKindCode), sheet_,
-                              [&](const TTak* b, const TTakPresentatie* p) { AddBranch(b, p); });
-  ForOnSheet<TDwTrafoPresentatie>(n_.DwTrafoLijst, sheet_,
-                                  [&](const TDwTrafo* t, const TDwTrafoPresentatie* p) { AddThreeWinding(t, p); });
+                              [&](const TTak* b, const TTakPresentatie* p) {
+                                if (Wanted(p)) AddBranch(b, p);
+                              });
+  if (only_ == nullptr)
+    ForOnSheet<TDwTrafoPresentatie>(n_.DwTrafoLijst, sheet_,
+                                    [&](const TDwTrafo* t, const TDwTrafoPresentatie* p) { AddThreeWinding(t, p); });
   ForOnSheet<TSecundairPresentatie>(AsSaved(n_.SecundairLijst, GetSecondaryKindCode), sheet_,
-                                    [&](const TSecundair* s, const TSecundairPresentatie* p) { AddSecondary(s, p); });
+                                    [&](const TSecundair* s, const TSecundairPresentatie* p) {
+                                      if (Wanted(p)) AddSecondary(s, p);
+                                    });
   // Nodes with their elements.
   for (const TKnooppunt* k : n_.KnoopLijst) {
     if (k == nullptr) continue;
     for (const TElement* el : AsSaved(k->ElementLijst, GetElementKindCode))
       for (const TKardonObjectPresentatie* q : el->Presentaties)
-        AddElement(el, static_cast<const TElementPresentatie*>(q));
-    for (const TKardonObjectPresentatie* q : k->Presentaties) AddNode(k, static_cast<const TKnooppuntPresentatie*>(q));
+        if (Wanted(q)) AddElement(el, static_cast<const TElementPresentatie*>(q));
+    for (const TKardonObjectPresentatie* q : k->Presentaties)
+      if (Wanted(q)) AddNode(k, static_cast<const TKnooppuntPresentatie*>(q));
   }
+  if (only_ != nullptr) return;
   // Free texts, frame names and legends keep their places.
   ForOnSheet<TTekstPresentatie>(n_.TekstLijst, sheet_, [&](const TTekst* t, const TTekstPresentatie* p) {
     TRect r;

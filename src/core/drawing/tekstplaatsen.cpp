@@ -182,41 +182,6 @@ uint64_t FingerprintOf(const TNetwerk& n, const TSheet* sheet, bool result) {
   return f.Value();
 }
 
-// The layouts made last on this thread, the newest first.
-struct TKeptLayout {
-  const TNetwerk* Network;
-  const TSheet* Sheet;
-  bool Result, Forced;
-  uint64_t Fingerprint;
-  std::shared_ptr<const TSheetTextLayout> Layout;
-};
-constexpr size_t KeptLayouts = 4;
-thread_local std::vector<TKeptLayout> Kept;
-
-// And the places their blocks looked at, for the last few sheets and modes laid out.
-struct TKeptPlacesOf {
-  const TNetwerk* Network;
-  const TSheet* Sheet;
-  bool Result, Forced;
-  std::unique_ptr<tekstindeling::TKeptPlaces> Places;
-};
-constexpr size_t KeptPlaceSets = 2;
-thread_local std::vector<TKeptPlacesOf> KeptPlaces;
-
-tekstindeling::TKeptPlaces& KeptPlacesFor(const TNetwerk* network, const TSheet* sheet, bool result, bool forced) {
-  auto it = std::find_if(KeptPlaces.begin(), KeptPlaces.end(), [&](const TKeptPlacesOf& k) {
-    return k.Network == network && k.Sheet == sheet && k.Result == result && k.Forced == forced;
-  });
-  if (it == KeptPlaces.end()) {
-    KeptPlaces.insert(KeptPlaces.begin(),
-                      {network, sheet, result, forced, std::make_unique<tekstindeling::TKeptPlaces>()});
-    if (KeptPlaces.size() > KeptPlaceSets) KeptPlaces.pop_back();
-  } else {
-    std::rotate(KeptPlaces.begin(), it, it + 1);
-  }
-  return *KeptPlaces.front().Places;
-}
-
 bool BlocksMeet(const TSheetTextLayout::TEntry& e, const TRect& rect) {
   for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
     if ((e.WithBox & (1u << b)) != 0 && e.Box[b].Left <= rect.Right && rect.Left <= e.Box[b].Right &&
@@ -259,6 +224,45 @@ uint64_t tekstindeling::PresentationFingerprint(const TKardonObject* object, con
   return f.Value();
 }
 
+void tekstindeling::GetEntryFingerprints(const TNetwerk& n, const TSheet* sheet, bool result,
+                                         TEntryFingerprints& out) {
+  out.clear();
+  const auto of = [&](const TKardonObjectPresentatie* q) -> uint64_t {
+    const auto it = std::lower_bound(out.begin(), out.end(), q, [](const auto& e, const void* v) {
+      return std::less<const void*>()(e.first, v);
+    });
+    return it != out.end() && it->first == q ? it->second : 0;
+  };
+  const auto sorted = [&](size_t from) {
+    std::sort(out.begin() + std::ptrdiff_t(from), out.end(),
+              [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+    std::inplace_merge(out.begin(), out.begin() + std::ptrdiff_t(from), out.end(),
+                       [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+  };
+  // The nodes first, then what is drawn from them, then the switches on those.
+  ForOnSheet<TKnooppuntPresentatie>(n.KnoopLijst, sheet, [&](const TKnooppunt* k, const TKnooppuntPresentatie* p) {
+    out.push_back({p, PresentationFingerprint(k, p, result)});
+  });
+  sorted(0);
+  const size_t nodes = out.size();
+  for (const TKnooppunt* k : n.KnoopLijst) {
+    if (k == nullptr) continue;
+    ForOnSheet<TElementPresentatie>(k->ElementLijst, sheet, [&](const TElement* e, const TElementPresentatie* p) {
+      out.push_back({p, HashMix(PresentationFingerprint(e, p, result), of(p->KnooppuntPresentatie))});
+    });
+  }
+  ForOnSheet<TTakPresentatie>(n.TakLijst, sheet, [&](const TTak* b, const TTakPresentatie* p) {
+    out.push_back({p, HashMix(HashMix(PresentationFingerprint(b, p, result), of(p->FirstKnooppuntPresentatie)),
+                              of(p->SecKnooppuntPresentatie))});
+  });
+  sorted(nodes);
+  const size_t carriers = out.size();
+  ForOnSheet<TSecundairPresentatie>(n.SecundairLijst, sheet, [&](const TSecundair* x, const TSecundairPresentatie* p) {
+    out.push_back({p, HashMix(PresentationFingerprint(x, p, result), of(p->KardonObjectPresentatie))});
+  });
+  sorted(carriers);
+}
+
 std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::Make(const TNetwerk& network, const TSheet* sheet,
                                                                bool resultMode, bool forcedVertical) {
   auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);
@@ -271,8 +275,9 @@ uint64_t tekstindeling::SheetFingerprint(const TNetwerk& network, const TSheet* 
 }
 
 std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::Shown(const TNetwerk& network, const TSheet* sheet,
-                                                                bool resultMode) {
-  if (TTextLayouts* layouts = TTextLayouts::Of(network)) return layouts->Shown(sheet, resultMode);
+                                                                bool resultMode, bool* finished) {
+  if (TTextLayouts* layouts = TTextLayouts::Of(network)) return layouts->Shown(sheet, resultMode, finished);
+  if (finished != nullptr) *finished = true;
   return For(network, sheet, resultMode);
 }
 
@@ -280,21 +285,13 @@ std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::For(const TNetwerk& ne
                                                               bool resultMode, bool forcedVertical) {
   if (!forcedVertical)
     if (TTextLayouts* layouts = TTextLayouts::Of(network)) return layouts->Finished(sheet, resultMode);
+  TKeptLayouts& store = TKeptLayouts::OfThisThread();
+  const TKeptLayouts::TKey key{&network, sheet, resultMode, forcedVertical};
   const uint64_t fingerprint = FingerprintOf(network, sheet, resultMode);
-  for (size_t i = 0; i < Kept.size(); ++i) {
-    const TKeptLayout& k = Kept[i];
-    if (k.Network == &network && k.Sheet == sheet && k.Result == resultMode && k.Forced == forcedVertical &&
-        k.Fingerprint == fingerprint) {
-      std::rotate(Kept.begin(), Kept.begin() + std::ptrdiff_t(i), Kept.begin() + std::ptrdiff_t(i) + 1);
-      return Kept.front().Layout;
-    }
-  }
+  if (auto kept = store.Find(key, fingerprint)) return kept;
   auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);
-  TLayoutMaker(network, sheet, resultMode, forcedVertical, *layout,
-               &KeptPlacesFor(&network, sheet, resultMode, forcedVertical))
-      .Make();
-  Kept.insert(Kept.begin(), {&network, sheet, resultMode, forcedVertical, fingerprint, layout});
-  if (Kept.size() > KeptLayouts) Kept.pop_back();
+  TLayoutMaker(network, sheet, resultMode, forcedVertical, *layout, &store.PlacesOf(key)).Make();
+  store.Add(key, fingerprint, layout);
   return layout;
 }
 

@@ -57,8 +57,10 @@ class TSheetTextLayout {
                                                      bool forcedVertical = false);
   // The layout a screen shows of the sheet now: where a window lays the network's texts out
   // beside its thread, the finished one once it is there and meanwhile the last one carried
-  // along to the sheet as it is (TTextLayouts); else the finished one.
-  static std::shared_ptr<const TSheetTextLayout> Shown(const TNetwerk& network, const TSheet* sheet, bool resultMode);
+  // along to the sheet as it is (TTextLayouts); else the finished one. finished, when given,
+  // tells which (true too where nothing better will come).
+  static std::shared_ptr<const TSheetTextLayout> Shown(const TNetwerk& network, const TSheet* sheet, bool resultMode,
+                                                       bool* finished = nullptr);
   // Laid out anew, without looking at what was kept.
   static std::shared_ptr<const TSheetTextLayout> Make(const TNetwerk& network, const TSheet* sheet, bool resultMode,
                                                       bool forcedVertical = false);

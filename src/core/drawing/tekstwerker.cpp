@@ -1,6 +1,11 @@
 #include "core/drawing/tekstwerker.h"
 
 #include <algorithm>
+#include <exception>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/drawing/tekstindeling.h"
 
@@ -15,11 +20,80 @@ namespace {
 thread_local std::vector<TTextLayouts*> Registered;
 
 // Of each sheet and mode the last few finished layouts are kept, so that an edit undone shows its
-// layout at once; and the places of the last few sheets and modes laid out.
+// layout at once, and no more than twice that of all; and the places of the last few sheets and
+// modes laid out.
 constexpr size_t FinishedLayouts = 4;
+constexpr size_t KeptLayouts = 2 * FinishedLayouts;
 constexpr size_t KeptPlaceSets = 2;
 
+// What the search's thread allocated and gave back stays with its own arena of the allocator,
+// tens of megabytes after a large sheet, unless handed back to the system once it has nothing
+// more to do.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
+
+// ---- The store ----
+
+TKeptLayouts::TKeptLayouts() = default;
+TKeptLayouts::~TKeptLayouts() = default;
+
+TKeptLayouts& TKeptLayouts::OfThisThread() {
+  thread_local TKeptLayouts store;
+  return store;
+}
+
+std::shared_ptr<const TSheetTextLayout> TKeptLayouts::Find(const TKey& key, uint64_t fingerprint) {
+  const auto it = std::find_if(layouts_.begin(), layouts_.end(),
+                               [&](const TLayout& l) { return l.Key == key && l.Fingerprint == fingerprint; });
+  if (it == layouts_.end()) return nullptr;
+  std::rotate(layouts_.begin(), it, it + 1);
+  return layouts_.front().Layout;
+}
+
+std::shared_ptr<const TSheetTextLayout> TKeptLayouts::Newest(const TKey& key) const {
+  const auto it = std::find_if(layouts_.begin(), layouts_.end(), [&](const TLayout& l) { return l.Key == key; });
+  return it != layouts_.end() ? it->Layout : nullptr;
+}
+
+void TKeptLayouts::Add(const TKey& key, uint64_t fingerprint, std::shared_ptr<const TSheetTextLayout> layout) {
+  layouts_.insert(layouts_.begin(), {key, fingerprint, std::move(layout)});
+  // The oldest of the key beyond its few go, and beyond the few of all those asked for longest
+  // ago.
+  size_t ofKey = 0;
+  std::erase_if(layouts_, [&](const TLayout& l) { return l.Key == key && ++ofKey > FinishedLayouts; });
+  if (layouts_.size() > KeptLayouts) layouts_.erase(layouts_.begin() + std::ptrdiff_t(KeptLayouts), layouts_.end());
+}
+
+TKeptPlaces& TKeptLayouts::PlacesOf(const TKey& key) {
+  const auto it = std::find_if(places_.begin(), places_.end(), [&](const TPlaces& p) { return p.Key == key; });
+  if (it == places_.end()) {
+    places_.insert(places_.begin(), {key, std::make_unique<TKeptPlaces>()});
+    if (places_.size() > KeptPlaceSets) places_.pop_back();
+  } else {
+    std::rotate(places_.begin(), it, it + 1);
+  }
+  return *places_.front().Places;
+}
+
+void TKeptLayouts::Forget(const TNetwerk* network) {
+  std::erase_if(layouts_, [&](const TLayout& l) { return l.Key.Network == network; });
+  std::erase_if(places_, [&](const TPlaces& p) { return p.Key.Network == network; });
+}
+
+void TKeptLayouts::MoveTo(TKeptLayouts& other, const TNetwerk* network) {
+  for (TLayout& l : layouts_)
+    if (l.Key.Network == network) other.layouts_.push_back(std::move(l));
+  for (TPlaces& p : places_)
+    if (p.Key.Network == network) other.places_.push_back(std::move(p));
+  Forget(network);
+}
+
+// ---- A window's layouts ----
 
 // A search asked for: what was gathered of the sheet, and the layout it writes.
 struct TTextLayouts::TJob {
@@ -34,21 +108,31 @@ struct TTextLayouts::TJob {
 struct TTextLayouts::TSheetState {
   const TSheet* Sheet;
   bool Result;
-  // The layouts finished, the newest first, each with what the sheet was when it was gathered.
-  std::vector<std::pair<uint64_t, std::shared_ptr<const TSheetTextLayout>>> Finished;
-  // The search last started, and what the screen shows meanwhile.
+  // The search last started, and what the screen shows meanwhile, with what the sheet was when
+  // that was gathered and the finished layout it was carried from.
   std::shared_ptr<TJob> Job;
   std::shared_ptr<const TSheetTextLayout> Shown;
+  uint64_t ShownOf = 0;
+  std::shared_ptr<const TSheetTextLayout> ShownFrom;
+  // While dragging, what each presentation's blocks were gathered from when the sheet was shown.
+  tekstindeling::TEntryFingerprints Prints;
 };
 
-struct TTextLayouts::TKept {
-  const TSheet* Sheet;
-  bool Result;
-  TKeptPlaces Places;
-};
+namespace {
+// A step of a drag that changes more than this share of the presentations is gathered whole.
+constexpr size_t CarriedShare = 8;
+}  // namespace
+
+TTextLayouts::TThreadMaker& TTextLayouts::ThreadMakerOfThisThread() {
+  thread_local TThreadMaker maker = [](std::function<void()> work) { return std::thread(std::move(work)); };
+  return maker;
+}
 
 TTextLayouts::TTextLayouts(const TNetwerk& network, std::function<void()> ready)
-    : network_(network), ready_(std::move(ready)) {
+    : network_(network), ready_(std::move(ready)), makeThread_(ThreadMakerOfThisThread()) {
+  // What was laid out on this thread before the window took the network's layouts over is
+  // theirs now: the same sheet is not searched again.
+  TKeptLayouts::OfThisThread().MoveTo(store_, &network_);
   Registered.push_back(this);
 }
 
@@ -72,7 +156,7 @@ TTextLayouts* TTextLayouts::Of(const TNetwerk& network) {
 TTextLayouts::TSheetState& TTextLayouts::StateOf(const TSheet* sheet, bool resultMode) {
   for (const auto& s : sheets_)
     if (s->Sheet == sheet && s->Result == resultMode) return *s;
-  sheets_.push_back(std::make_unique<TSheetState>(TSheetState{sheet, resultMode, {}, nullptr, nullptr}));
+  sheets_.push_back(std::make_unique<TSheetState>(TSheetState{sheet, resultMode, nullptr, nullptr, 0, nullptr, {}}));
   return *sheets_.back();
 }
 
@@ -83,9 +167,8 @@ void TTextLayouts::Deliver() {
     done.swap(done_);
   }
   for (const std::shared_ptr<TJob>& job : done) {
+    store_.Add(KeyOf(job->Sheet, job->Result), job->Fingerprint, job->Layout);
     TSheetState& s = StateOf(job->Sheet, job->Result);
-    s.Finished.insert(s.Finished.begin(), {job->Fingerprint, job->Layout});
-    if (s.Finished.size() > FinishedLayouts) s.Finished.pop_back();
     if (s.Job == job) s.Job = nullptr;
   }
 }
@@ -98,7 +181,15 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   job->Layout = std::make_shared<TSheetTextLayout>(state.Sheet, state.Result, false);
   job->Maker = std::make_unique<TLayoutMaker>(network_, state.Sheet, state.Result, false, *job->Layout, nullptr, true);
   job->Maker->Collect();
-  state.Shown = job->Maker->CarriedAlong(state.Finished.empty() ? nullptr : state.Finished.front().second.get());
+  state.ShownOf = fingerprint;
+  state.Prints.clear();
+  if (cannotSearch_) {
+    state.Shown = job->Maker->CarriedAlong(nullptr);
+    return;
+  }
+  state.ShownFrom = store_.Newest(KeyOf(state.Sheet, state.Result));
+  state.Shown = job->Maker->CarriedAlong(state.ShownFrom.get());
+  if (dragging_) tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, state.Prints);
   state.Job = job;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -110,39 +201,99 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
                  queue_.end());
     if (running_ != nullptr && running_->Sheet == job->Sheet && running_->Result == job->Result) stop_ = true;
     queue_.push_back(job);
-    if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+    if (!thread_.joinable()) {
+      try {
+        thread_ = makeThread_([this] { Work(); });
+      } catch (const std::exception&) {
+        // No thread to search on (the process can make no more): no search is waited for, and
+        // every sheet shows its blocks where they are stored.
+        queue_.clear();
+        cannotSearch_ = true;
+      }
+    }
+  }
+  if (cannotSearch_) {
+    state.Job = nullptr;
+    state.Shown = job->Maker->CarriedAlong(nullptr);
+    return;
   }
   changed_.notify_all();
 }
 
-std::shared_ptr<const TSheetTextLayout> TTextLayouts::FinishedNow(TSheetState& s, uint64_t fingerprint) {
-  for (size_t i = 0; i < s.Finished.size(); ++i)
-    if (s.Finished[i].first == fingerprint) {
-      std::rotate(s.Finished.begin(), s.Finished.begin() + std::ptrdiff_t(i),
-                  s.Finished.begin() + std::ptrdiff_t(i) + 1);
-      return s.Finished.front().second;
+bool TTextLayouts::CarryMoved(TSheetState& state, uint64_t fingerprint) {
+  const std::shared_ptr<const TSheetTextLayout> from = store_.Newest(KeyOf(state.Sheet, state.Result));
+  if (state.Shown == nullptr || state.Prints.empty() || from != state.ShownFrom) return false;
+  tekstindeling::TEntryFingerprints prints;
+  tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, prints);
+  if (prints.size() != state.Prints.size()) return false;
+  std::vector<const TKardonObjectPresentatie*> moved;
+  for (size_t i = 0; i < prints.size(); ++i) {
+    if (prints[i].first != state.Prints[i].first) return false;
+    if (prints[i].second != state.Prints[i].second) moved.push_back(prints[i].first);
+  }
+  if (moved.size() * CarriedShare > prints.size()) return false;
+  TSheetTextLayout gathered(state.Sheet, state.Result, false);
+  TLayoutMaker maker(network_, state.Sheet, state.Result, false, gathered);
+  maker.CollectOnly(moved);
+  const std::shared_ptr<const TSheetTextLayout> part = maker.CarriedAlong(from.get());
+  auto shown = std::make_shared<TSheetTextLayout>(*state.Shown);
+  // Every moved presentation has blocks now where it had them before, and only there.
+  size_t found = 0;
+  for (const TKardonObjectPresentatie* p : moved) {
+    const TSheetTextLayout::TEntry* now = part->Find(p);
+    auto* was = const_cast<TSheetTextLayout::TEntry*>(shown->Find(p));  // of the copy made here
+    if ((was != nullptr) != (now != nullptr)) return false;
+    if (now != nullptr) {
+      *was = *now;
+      ++found;
     }
-  return nullptr;
+  }
+  if (found != part->Entries.size()) return false;
+  state.Shown = std::move(shown);
+  state.ShownOf = fingerprint;
+  state.Prints = std::move(prints);
+  return true;
 }
 
-std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, const TSheet* sheet, bool resultMode) {
+std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, const TSheet* sheet, bool resultMode,
+                                                          bool forScreen) {
   Deliver();
   const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
   state = &StateOf(sheet, resultMode);
-  if (auto finished = FinishedNow(*state, fingerprint)) return finished;
+  if (auto finished = store_.Find(KeyOf(sheet, resultMode), fingerprint)) {
+    // A drag that begins on a finished layout carries its blocks along from it.
+    if (forScreen && dragging_ && !cannotSearch_ && (state->ShownOf != fingerprint || state->ShownFrom != finished)) {
+      state->Shown = state->ShownFrom = finished;
+      state->ShownOf = fingerprint;
+      tekstindeling::GetEntryFingerprints(network_, sheet, resultMode, state->Prints);
+    }
+    return finished;
+  }
+  if (cannotSearch_) {
+    if (state->Shown == nullptr || state->ShownOf != fingerprint) Start(*state, fingerprint);
+    return state->Shown;
+  }
+  if (forScreen && dragging_ && state->Shown != nullptr) {
+    if (state->ShownOf == fingerprint) {
+      if (state->Prints.empty()) tekstindeling::GetEntryFingerprints(network_, sheet, resultMode, state->Prints);
+      return nullptr;
+    }
+    if (CarryMoved(*state, fingerprint)) return nullptr;
+  }
   if (state->Job == nullptr || state->Job->Fingerprint != fingerprint) Start(*state, fingerprint);
-  return nullptr;
+  return cannotSearch_ ? state->Shown : nullptr;
 }
 
-std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet, bool resultMode) {
+std::shared_ptr<const TSheetTextLayout> TTextLayouts::Shown(const TSheet* sheet, bool resultMode, bool* finished) {
   TSheetState* s = nullptr;
-  if (auto finished = Ask(s, sheet, resultMode)) return finished;
-  return s->Shown;
+  auto layout = Ask(s, sheet, resultMode, true);
+  if (finished != nullptr) *finished = layout != nullptr;
+  return layout != nullptr ? layout : s->Shown;
 }
 
 std::shared_ptr<const TSheetTextLayout> TTextLayouts::Finished(const TSheet* sheet, bool resultMode) {
   TSheetState* s = nullptr;
-  if (auto finished = Ask(s, sheet, resultMode)) return finished;
+  if (auto finished = Ask(s, sheet, resultMode, false)) return finished;
   const std::shared_ptr<TJob> job = s->Job;
   {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -152,16 +303,10 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::Finished(const TSheet* she
   return job->Layout;
 }
 
-bool TTextLayouts::Ready(const TSheet* sheet, bool resultMode) {
-  Deliver();
-  const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
-  const TSheetState& s = StateOf(sheet, resultMode);
-  return std::any_of(s.Finished.begin(), s.Finished.end(), [&](const auto& f) { return f.first == fingerprint; });
-}
-
 void TTextLayouts::Work() {
   for (;;) {
     std::shared_ptr<TJob> job;
+    std::function<void()> beforeSearch;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       changed_.wait(lock, [&] { return end_ || !queue_.empty(); });
@@ -170,28 +315,23 @@ void TTextLayouts::Work() {
       queue_.pop_front();
       running_ = job;
       stop_ = false;
+      beforeSearch = beforeSearch_;
     }
-    if (BeforeSearch) BeforeSearch();
+    if (beforeSearch) beforeSearch();
     // The places this search takes and keeps, of its sheet and mode.
-    auto it = std::find_if(kept_.begin(), kept_.end(),
-                           [&](const auto& k) { return k->Sheet == job->Sheet && k->Result == job->Result; });
-    if (it == kept_.end()) {
-      kept_.insert(kept_.begin(), std::make_unique<TKept>(TKept{job->Sheet, job->Result, {}}));
-      if (kept_.size() > KeptPlaceSets) kept_.pop_back();
-    } else {
-      std::rotate(kept_.begin(), it, it + 1);
-    }
-    job->Maker->KeepIn(kept_.front()->Places);
+    TKeptPlaces& places = store_.PlacesOf(KeyOf(job->Sheet, job->Result));
+    job->Maker->KeepIn(places);
     job->Maker->StopWhen(&stop_);
     // A search that cannot finish (out of memory) leaves its layout without places, where the
     // drawing takes every block's stored offset; whoever waits for it is not kept waiting.
     try {
       job->Maker->Finish();
     } catch (...) {
-      kept_.front()->Places = TKeptPlaces{};
+      places = TKeptPlaces{};
     }
     const bool wanted = !job->Maker->Stopped();
     job->Maker.reset();
+    bool idle = false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       running_ = nullptr;
@@ -199,9 +339,11 @@ void TTextLayouts::Work() {
         job->Done = true;
         done_.push_back(job);
       }
+      idle = queue_.empty();
     }
     changed_.notify_all();
     if (wanted && ready_) ready_();
+    if (idle) GiveBackFreedMemory();
   }
 }
 

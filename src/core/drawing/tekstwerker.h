@@ -3,7 +3,9 @@
 // objects moved since carried along to where they stand now, while the search runs on a thread
 // of its own on what was gathered of the sheet, and is told when the finished one is there to
 // be drawn. Printing, the exports and the tests ask for the finished layout
-// (TSheetTextLayout::For) and get the one the screen shows once it is done.
+// (TSheetTextLayout::For) and get the one the screen shows once it is done. The layouts made,
+// and the places their searches looked at, are kept in one store (TKeptLayouts), the window's,
+// or this thread's where no window lays the network's texts out.
 #pragma once
 
 #include <atomic>
@@ -25,6 +27,51 @@ struct TKeptPlaces;
 class TLayoutMaker;
 }  // namespace tekstindeling
 
+// The finished layouts of sheets, kept to be given again while a sheet is as it was when one was
+// made (an edit undone shows its layout at once), and the places the search of each sheet and
+// mode looked at, kept for its next search. Of each sheet and mode the last few layouts, of the
+// last few sheets and modes asked for.
+class TKeptLayouts {
+ public:
+  struct TKey {
+    const TNetwerk* Network;
+    const TSheet* Sheet;
+    bool Result, Forced;
+    bool operator==(const TKey&) const = default;
+  };
+  TKeptLayouts();
+  ~TKeptLayouts();
+  TKeptLayouts(const TKeptLayouts&) = delete;
+  TKeptLayouts& operator=(const TKeptLayouts&) = delete;
+
+  // The layout of the key made of the sheet as the fingerprint tells it; nil when none is kept.
+  std::shared_ptr<const TSheetTextLayout> Find(const TKey& key, uint64_t fingerprint);
+  // The layout of the key made last; nil when none is kept.
+  std::shared_ptr<const TSheetTextLayout> Newest(const TKey& key) const;
+  void Add(const TKey& key, uint64_t fingerprint, std::shared_ptr<const TSheetTextLayout> layout);
+  // Where the places of the key's searches are kept; made empty when there are none.
+  tekstindeling::TKeptPlaces& PlacesOf(const TKey& key);
+  // Everything of the network given up, or moved into another store.
+  void Forget(const TNetwerk* network);
+  void MoveTo(TKeptLayouts& other, const TNetwerk* network);
+
+  // The store of this thread, for the layouts asked where no window lays them out.
+  static TKeptLayouts& OfThisThread();
+
+ private:
+  struct TLayout {
+    TKey Key;
+    uint64_t Fingerprint;
+    std::shared_ptr<const TSheetTextLayout> Layout;
+  };
+  struct TPlaces {
+    TKey Key;
+    std::unique_ptr<tekstindeling::TKeptPlaces> Places;
+  };
+  std::vector<TLayout> layouts_;  // the newest first
+  std::vector<TPlaces> places_;   // the newest first
+};
+
 class TTextLayouts {
  public:
   // ready is called on the layouts' own thread each time a finished layout waits to be drawn;
@@ -36,39 +83,61 @@ class TTextLayouts {
 
   const TNetwerk& Network() const { return network_; }
   // What the screen shows of the sheet now: its finished layout when that is there, else the
-  // last finished one carried along, while the search for the sheet as it is runs beside.
-  std::shared_ptr<const TSheetTextLayout> Shown(const TSheet* sheet, bool resultMode);
+  // last finished one carried along, while the search for the sheet as it is runs beside;
+  // finished, when given, tells which, and says true too where nothing better will come.
+  std::shared_ptr<const TSheetTextLayout> Shown(const TSheet* sheet, bool resultMode, bool* finished = nullptr);
   // The finished layout of the sheet as it is now, waited for.
   std::shared_ptr<const TSheetTextLayout> Finished(const TSheet* sheet, bool resultMode);
-  // Whether the finished layout of the sheet as it is now is there.
-  bool Ready(const TSheet* sheet, bool resultMode);
-
-  // Called on the layouts' own thread before each search, set before anything is asked: a test
-  // holds the search back with it.
-  std::function<void()> BeforeSearch;
+  // While the user drags objects over the sheet the screen shows, at each step, the blocks of
+  // what the step moved carried along, the rest as they were shown, and no search is started
+  // for a sheet that only passes by: the work of a step grows with what it moved, and the
+  // search of the sheet as it is starts when the drag ends. The symbols and lines the layout
+  // shown meanwhile holds are those of the sheet when the drag began. The window says so before
+  // each paint.
+  void WhileDragging(bool dragging) { dragging_ = dragging; }
+  // Whether the search could not be started (the process could make no thread): every layout
+  // is then the sheet with its blocks at their stored offsets, and nothing is waited for.
+  bool CannotSearch() const { return cannotSearch_; }
 
   // The layouts of this thread's window that shows the network; nil when none does.
   static TTextLayouts* Of(const TNetwerk& network);
 
  private:
+  // The tests' way in (tests/core/drawing/tekstwerkhulp.h): holding a search back, asking
+  // whether a layout is finished, and a thread that cannot be made.
+  friend struct TTextLayoutsSeam;
+
   struct TJob;
   struct TSheetState;
+  TKeptLayouts::TKey KeyOf(const TSheet* sheet, bool resultMode) const { return {&network_, sheet, resultMode, false}; }
   TSheetState& StateOf(const TSheet* sheet, bool resultMode);
-  // The finished layout of the sheet as it is, when it is there.
-  std::shared_ptr<const TSheetTextLayout> FinishedNow(TSheetState& state, uint64_t fingerprint);
-  // The same, the layouts finished since taken in; else nil, the search of the sheet as it is
-  // under way.
-  std::shared_ptr<const TSheetTextLayout> Ask(TSheetState*& state, const TSheet* sheet, bool resultMode);
+  // The finished layout of the sheet as it is, the layouts finished since taken in; else nil,
+  // the search of the sheet as it is under way, or, for the screen while dragging, what it shows
+  // carried along.
+  std::shared_ptr<const TSheetTextLayout> Ask(TSheetState*& state, const TSheet* sheet, bool resultMode,
+                                              bool forScreen);
   // Takes in the layouts the search finished.
   void Deliver();
   // Gathers the sheet as it is, carries the last layout along and starts the search.
   void Start(TSheetState& state, uint64_t fingerprint);
+  // While dragging: the blocks of the presentations changed since the sheet was last shown
+  // gathered alone and carried along into what it showed; false where that cannot be told.
+  bool CarryMoved(TSheetState& state, uint64_t fingerprint);
   void Work();
 
   const TNetwerk& network_;
   std::function<void()> ready_;
-  // Of the window's thread alone.
+  // Of the window's thread alone: each sheet's search and what it shows meanwhile, and the
+  // layouts finished. The places kept in the store are the search's thread's alone once it runs.
   std::vector<std::unique_ptr<TSheetState>> sheets_;
+  TKeptLayouts store_;
+  bool cannotSearch_ = false;
+  bool dragging_ = false;
+  // Makes the search's thread: of the layouts made on a thread, as that thread makes them (the
+  // tests' seam makes one that cannot be made).
+  using TThreadMaker = std::function<std::thread(std::function<void()>)>;
+  static TThreadMaker& ThreadMakerOfThisThread();
+  TThreadMaker makeThread_;
   // Shared with the search's thread, under the lock.
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -76,10 +145,8 @@ class TTextLayouts {
   std::shared_ptr<TJob> running_;
   std::vector<std::shared_ptr<TJob>> done_;
   bool end_ = false;
-  std::atomic<bool> stop_{false};  // the running search is no longer wanted
-  // Of the search's thread alone: the places kept of the last layouts of each sheet and mode.
-  struct TKept;
-  std::vector<std::unique_ptr<TKept>> kept_;
+  std::function<void()> beforeSearch_;  // the tests' seam: called before each search
+  std::atomic<bool> stop_{false};       // the running search is no longer wanted
   std::thread thread_;
 };
 

@@ -109,6 +109,14 @@ void TLayoutMaker::Collect() {
   out_.Lines = lines_;
 }
 
+void TLayoutMaker::CollectOnly(const std::vector<const TKardonObjectPresentatie*>& only) {
+  only_ = &only;
+  Gather();
+  only_ = nullptr;
+  out_.Obstacles = boxes_;
+  out_.Lines = lines_;
+}
+
 namespace {
 void SortEntries(std::vector<std::pair<const TKardonObjectPresentatie*, TSheetTextLayout::TEntry>>& entries) {
   std::sort(entries.begin(), entries.end(),

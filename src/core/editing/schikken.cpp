@@ -177,7 +177,7 @@ bool ScaledSheetFits(const TNetwerk& network, const TSheet* sheet, int32_t mx, i
     if (!std::isfinite(v)) return false;
   TPoint centre;
   TRect extent;
-  if (!GetSheetDrawingExtent(network, sheet, false, centre, extent, false, false)) return true;
+  if (!GetSheetDrawingExtent(network, sheet, false, centre, extent, false, false, TTextsOf::Shown)) return true;
   constexpr double limit = std::numeric_limits<int32_t>::max() / 2;
   const auto fits = [](int32_t v, int32_t m, double factor) {
     return std::fabs((static_cast<double>(v) - m) * factor + m) < limit;
@@ -303,7 +303,7 @@ bool ScaleSelection(TNetwerk& network, const TSheet* sheet, int32_t mx, int32_t 
   {
     TPoint centre;
     TRect extent;
-    if (!GetSheetDrawingExtent(network, sheet, false, centre, extent, false, true)) return false;
+    if (!GetSheetDrawingExtent(network, sheet, false, centre, extent, false, true, TTextsOf::Shown)) return false;
   }
   // Checked before anything changes, so that a bad factor never leaves half a selection scaled.
   if (!ScaledSheetFits(network, sheet, mx, my, factors)) throw ERangeError();

@@ -340,13 +340,15 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     VolgBladen();
     tekening_->update();
   };
-  // Called on the thread that lays the texts out: the drawing, and the zoom window where it
-  // shows it, are painted anew on their own thread. The layouts end with the window logic,
-  // before the drawing goes, and the call dies with the drawing.
+  // Called on the thread that lays the texts out: the window logic takes the finished layout in
+  // and the drawing, and the zoom window where it shows it, are painted anew on their own
+  // thread. The layouts end with the window logic, before the drawing goes, and the call dies
+  // with the drawing.
   o.TekstenKlaar = [this, tekening = tekening_] {
     QMetaObject::invokeMethod(
         tekening,
         [this, tekening] {
+          venster_->TekstenGereed();
           tekening->update();
           if (TZoomViewForm* zoom = main_ ? main_->ZoomVenster() : nullptr; zoom && zoom->isVisible()) zoom->update();
         },

@@ -366,17 +366,17 @@ TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) 
     TGate gate;
     {
       TTextLayouts layouts(*t.net, [&] { ++ready; });
-      layouts.BeforeSearch = [&] { gate.Pass(); };
+      TTextLayoutsSeam::BeforeSearch(layouts, [&] { gate.Pass(); });
       ASSERT_EQ(TTextLayouts::Of(*t.net), &layouts);
       gate.Hold();
       const auto first = TSheetTextLayout::Shown(*t.net, t.sheet, true);
-      EXPECT_FALSE(layouts.Ready(t.sheet, true));
+      EXPECT_FALSE(TTextLayoutsSeam::Ready(layouts, t.sheet, true));
       for (const auto& [p, e] : first->Entries)
         for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
           if ((e.Laid & (1u << b)) != 0) EXPECT_EQ(e.Offset[b], e.Default[b]);
       gate.Open();
       const auto finished = TSheetTextLayout::For(*t.net, t.sheet, true);
-      EXPECT_TRUE(layouts.Ready(t.sheet, true));
+      EXPECT_TRUE(TTextLayoutsSeam::Ready(layouts, t.sheet, true));
       EXPECT_EQ(TSheetTextLayout::Shown(*t.net, t.sheet, true), finished);
       ExpectSameLayout(*finished, *TSheetTextLayout::Make(*t.net, t.sheet, true), "first");
       EXPECT_GE(ready.load(), 1);
@@ -395,7 +395,7 @@ TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) 
       gate.Hold();
       TekenNetwerk::NodePresentation(moved)->Y += 20;
       const auto carried = TSheetTextLayout::Shown(*t.net, t.sheet, true);
-      EXPECT_FALSE(layouts.Ready(t.sheet, true));
+      EXPECT_FALSE(TTextLayoutsSeam::Ready(layouts, t.sheet, true));
       const TSheetTextLayout::TEntry* now = carried->Find(TekenNetwerk::NodePresentation(moved));
       ASSERT_NE(now, nullptr);
       EXPECT_EQ(now->Offset[0], was->Offset[0]);
@@ -405,7 +405,7 @@ TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) 
       // The move undone while its search waits: the finished layout of the sheet as it was is
       // there at once.
       TekenNetwerk::NodePresentation(moved)->Y -= 20;
-      EXPECT_TRUE(layouts.Ready(t.sheet, true));
+      EXPECT_TRUE(TTextLayoutsSeam::Ready(layouts, t.sheet, true));
       EXPECT_EQ(TSheetTextLayout::For(*t.net, t.sheet, true), finished);
       TekenNetwerk::NodePresentation(moved)->Y += 20;
 

@@ -1,14 +1,53 @@
-// What the tests of the text layouts made beside a window's thread share: a gate that holds the
-// search back until the test lets it go on, and two layouts compared block by block.
+// What the tests of the text layouts made beside a window's thread share: the seam into a
+// window's layouts, a gate that holds the search back until the test lets it go on, and two
+// layouts compared block by block.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
+#include "core/drawing/tekstindeling.h"
 #include "core/drawing/tekstplaatsen.h"
+#include "core/drawing/tekstwerker.h"
+
+namespace wexa {
+
+// What the tests do to a window's layouts that the window never does.
+struct TTextLayoutsSeam {
+  // Called on the search's thread before each search, until set to nil.
+  static void BeforeSearch(TTextLayouts& t, std::function<void()> f) {
+    std::lock_guard<std::mutex> lock(t.mutex_);
+    t.beforeSearch_ = std::move(f);
+  }
+  // Whether the finished layout of the sheet as it is now is there.
+  static bool Ready(TTextLayouts& t, const TSheet* sheet, bool resultMode) {
+    t.Deliver();
+    return t.store_.Find(t.KeyOf(sheet, resultMode), tekstindeling::SheetFingerprint(t.network_, sheet, resultMode)) !=
+           nullptr;
+  }
+  // While it lives, the search's thread of the layouts made on this thread cannot be made, as
+  // where the process has no more threads to give.
+  struct TNoThreads {
+    TTextLayouts::TThreadMaker was = TTextLayouts::ThreadMakerOfThisThread();
+    TNoThreads() {
+      TTextLayouts::ThreadMakerOfThisThread() = [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      };
+    }
+    ~TNoThreads() { TTextLayouts::ThreadMakerOfThisThread() = was; }
+    TNoThreads(const TNoThreads&) = delete;
+    TNoThreads& operator=(const TNoThreads&) = delete;
+  };
+};
+
+}  // namespace wexa
 
 namespace wexa::tekstwerk_test {
 
@@ -27,9 +66,11 @@ struct TGate {
     }
     cv.notify_all();
   }
+  // Held back until the gate opens; never for ever, so that a window that waits for the search
+  // it holds back fails its test instead of hanging it.
   void Pass() {
     std::unique_lock<std::mutex> l(m);
-    cv.wait(l, [&] { return open; });
+    cv.wait_for(l, std::chrono::seconds(60), [&] { return open; });
   }
 };
 

@@ -180,7 +180,7 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     TRect extent{0, 0, 2000, 1000};
-    v.Blad.GetSheetDrawingExtent = [&extent](const TNetwerk&, const TSheet*, bool, TPoint&, TRect& e, bool) {
+    v.Blad.GetSheetDrawingExtent = [&extent](const TNetwerk&, const TSheet*, bool, TPoint&, TRect& e, bool, TTextsOf) {
       e = extent;
       return true;
     };

@@ -2,7 +2,9 @@
 // commands, with loads at its nodes, after the load flow; a node dragged a grid step.
 // While the search of the sheet as it is now is held back the window paints at once, the moved
 // node's texts beside it where the finished layout had them, and the finished layout the window
-// then shows and prints is the layout made anew.
+// then shows and prints is the layout made anew. Alles fits the sheet at once and again when the
+// finished layout is there; without a thread to search on, the texts stand at their stored
+// offsets.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -10,12 +12,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "bladbouw.h"
 #include "core/drawing/tekstwerker.h"
 #include "core/drawing/tekstwerkhulp.h"
+#include "core/fileformat/savenetwerk.h"
 #include "core/model/options.h"
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
@@ -64,17 +68,28 @@ class TMaasRaster : public TVensterBouw {
 
 class TekstenNaastHetVenster : public TBladTest<> {};
 
-TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIsTheLayoutMadeAnew) {
-  ui.Strict = false;
+// A window of its own to show the mesh in, where a node dragged moves at once.
+struct TRasterVenster {
   const bool slepen = ProgramOptions->SleepVerhindering;
-  ProgramOptions->SleepVerhindering = false;
-  tekstwerk_test::TGate sluis;
-  {
-    TNetwerkForm f(nullptr);
+  TNetwerkForm f{nullptr};
+  TNetwerkVenster& v = f.Venster();
+  TMaasRaster raster{v};
+  TRasterVenster() {
+    ProgramOptions->SleepVerhindering = false;
     f.resize(1200, 800);
     f.show();
-    TNetwerkVenster& v = f.Venster();
-    TMaasRaster raster(v);
+  }
+  ~TRasterVenster() { ProgramOptions->SleepVerhindering = slepen; }
+};
+
+TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIsTheLayoutMadeAnew) {
+  ui.Strict = false;
+  tekstwerk_test::TGate sluis;
+  {
+    TRasterVenster w;
+    TNetwerkForm& f = w.f;
+    TNetwerkVenster& v = w.v;
+    TMaasRaster& raster = w.raster;
     ASSERT_NO_FATAL_FAILURE(raster.Bouw(3, 100));
     Bereken(v, b9LF);
     ASSERT_EQ(v.NetwerkMode, nmResult);
@@ -83,7 +98,7 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     ASSERT_NE(teksten, nullptr);
     const auto voor = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
     // No search runs now: the hook may be set.
-    teksten->BeforeSearch = [&] { sluis.Pass(); };
+    TTextLayoutsSeam::BeforeSearch(*teksten, [&] { sluis.Pass(); });
 
     // The middle node dragged a grid step down in two moves, pressed on its rail where no text
     // lies on it.
@@ -97,7 +112,7 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     ASSERT_EQ(p->Y, hoogte + DrawingGridStep) << "the node was not dragged a grid step";
     // The paint returns while the search waits, with the node's texts where they stood beside it.
     const QImage beeld = f.Tekening()->grab().toImage();
-    EXPECT_FALSE(teksten->Ready(v.ActiveSheet, true));
+    EXPECT_FALSE(TTextLayoutsSeam::Ready(*teksten, v.ActiveSheet, true));
     const auto getoond = TSheetTextLayout::Shown(v.Net(), v.ActiveSheet, true);
     const TSheetTextLayout::TEntry* nu = getoond->Find(p);
     ASSERT_NE(nu, nullptr);
@@ -109,14 +124,115 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
 
     sluis.Open();
     const auto na = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
-    EXPECT_TRUE(teksten->Ready(v.ActiveSheet, true));
+    EXPECT_TRUE(TTextLayoutsSeam::Ready(*teksten, v.ActiveSheet, true));
     tekstwerk_test::ExpectSameLayout(*na, *TSheetTextLayout::Make(v.Net(), v.ActiveSheet, true), "after the drag");
     QCoreApplication::processEvents();
     EXPECT_TRUE(
         f.Tekening()->grab().toImage().save(QString::fromStdString((plaatjes / "raster_gesleept_klaar.png").string())));
-    teksten->BeforeSearch = nullptr;
+    TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
   }
-  ProgramOptions->SleepVerhindering = slepen;
+}
+
+// Beeld > Alles while the texts of the sheet are being laid out fits the sheet at once, as the
+// screen shows it, and fits it again to the finished layout when that arrives; where the user
+// moved the view in between, or holds a node to drag it, the view stays as he has it.
+TEST_F(TekstenNaastHetVenster, AllesWhileTheTextsAreLaidOutFitsAtOnceAndAgainWhenTheyAreThere) {
+  ui.Strict = false;
+  tekstwerk_test::TGate sluis;
+  TRasterVenster w;
+  TNetwerkVenster& v = w.v;
+  ASSERT_NO_FATAL_FAILURE(w.raster.Bouw(3, 100));
+  (void)w.f.Tekening()->grab();
+  TTextLayouts* teksten = TTextLayouts::Of(v.Net());
+  ASSERT_NE(teksten, nullptr);
+  TTextLayoutsSeam::BeforeSearch(*teksten, [&] { sluis.Pass(); });
+  const TNetwerkSheet& blad = v.ActiveSheet->NetwerkSheet;
+  // What the user does between Alles and the finished layout: nothing, scroll, or hold a node to
+  // drag it, where the fit waits for the layout that comes after.
+  enum TTussen { niets, schuiven, vasthouden };
+  for (const auto& [soort, tussen] :
+       {std::pair{b9LF, niets}, std::pair{bKRT, schuiven}, std::pair{bWexa, vasthouden}}) {
+    SCOPED_TRACE(tussen == niets ? "the view as fitted" : tussen == schuiven ? "the view moved" : "a node held");
+    sluis.Hold();
+    Bereken(v, soort);
+    ASSERT_EQ(v.NetwerkMode, nmResult);
+    v.MZoomFull();
+    // Fitted while the search waits.
+    EXPECT_FALSE(TTextLayoutsSeam::Ready(*teksten, v.ActiveSheet, true));
+    const float z = blad.Z;
+    const TPoint m = blad.M;
+    TPoint vast{};
+    if (tussen == schuiven) v.ScrollBy(40, 0);
+    if (tussen == vasthouden)
+      ASSERT_TRUE(PakKnoop(v, w.raster.Midden(), [&](int32_t x, int32_t y) {
+        v.FormMouseDown(TMuisKnop::Links, {}, x, y);
+        vast = {x, y};
+        if (v.Paintmode == pmSleep) return true;
+        v.FormMouseUp(TMuisKnop::Links, {}, x, y);
+        return false;
+      }));
+    const float zGelaten = blad.Z;
+    const TPoint mGelaten = blad.M;
+    sluis.Open();
+    (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
+    QCoreApplication::processEvents();
+    if (tussen != niets) {
+      EXPECT_EQ(blad.Z, zGelaten);
+      EXPECT_EQ(blad.M, mGelaten);
+    }
+    if (tussen == schuiven) continue;
+    if (tussen == vasthouden) {
+      v.FormMouseUp(TMuisKnop::Links, {}, vast.X, vast.Y);
+      v.TekstenGereed();  // as the next layout arrives
+    }
+    // The finished layout reaches further than the one shown while it was searched, so the
+    // sheet was fitted anew, as Alles fits it now.
+    const float zKlaar = blad.Z;
+    const TPoint mKlaar = blad.M;
+    EXPECT_TRUE(zKlaar != z || !(mKlaar == m)) << "the finished layout is fitted as the one shown before it";
+    v.MZoomFull();
+    EXPECT_EQ(blad.Z, zKlaar);
+    EXPECT_EQ(blad.M, mKlaar);
+  }
+  TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
+}
+
+// Where no thread can be made to lay the texts out, the window draws every text at its stored
+// offset, says so once in the status bar, and neither the paint, Alles nor printing waits for a
+// search, in either mode: the mesh drawn and saved in one window, opened in another.
+TEST_F(TekstenNaastHetVenster, WithoutAThreadForItsTextsTheWindowDrawsTheStoredOffsetsAndSaysSoOnce) {
+  ui.Strict = false;
+  const fs::path bestand = fs::path(testpaths::BinaryDir()) / "tekstwerk_zonder_draad.wnf";
+  {
+    TRasterVenster w;
+    ASSERT_NO_FATAL_FAILURE(w.raster.Bouw(3, 100));
+    ASSERT_TRUE(SaveNetworkFile(w.v.Net(), bestand.string(), 0, false));
+  }
+  const TTextLayoutsSeam::TNoThreads geenDraad;
+  {
+    TRasterVenster w;
+    TNetwerkVenster& v = w.v;
+    ASSERT_TRUE(v.MOpenNetwerk(bestand.string(), 0));
+    Bereken(v, b9LF);
+    (void)w.f.Tekening()->grab();
+    v.MZoomFull();
+    v.MEditMode();
+    (void)w.f.Tekening()->grab();
+    v.MZoomFull();
+    Bereken(v, b9LF);
+    (void)w.f.Tekening()->grab();
+    TTextLayouts* teksten = TTextLayouts::Of(v.Net());
+    ASSERT_NE(teksten, nullptr);
+    EXPECT_TRUE(teksten->CannotSearch());
+    const auto getoond = TSheetTextLayout::Shown(v.Net(), v.ActiveSheet, true);
+    EXPECT_EQ(TSheetTextLayout::For(v.Net(), v.ActiveSheet, true), getoond);
+    for (const auto& [p, e] : getoond->Entries)
+      for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+        if ((e.Laid & (1u << b)) != 0) EXPECT_EQ(e.Offset[b], e.Default[b]);
+    int gezegd = 0;
+    for (const std::string& s : ui.Statuses) gezegd += s.find("niet worden geschikt") != std::string::npos;
+    EXPECT_EQ(gezegd, 1);
+  }
 }
 
 }  // namespace

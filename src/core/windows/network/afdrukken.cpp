@@ -73,7 +73,7 @@ void TNetwerkVenster::TekenPagina(TCanvas& canvas, const TAfdrukPagina& p, int32
     TPoint centrum{};
     TRect e{};
     if (!Blad.GetSheetDrawingExtent ||
-        !Blad.GetSheetDrawingExtent(*netwerk_, p.Sheet, resultaat, centrum, e, !p.HeleBlad)) {
+        !Blad.GetSheetDrawingExtent(*netwerk_, p.Sheet, resultaat, centrum, e, !p.HeleBlad, TTextsOf::Finished)) {
       SetPrintScaleFromDpi(0);
       return;  // nothing to print on this sheet
     }

@@ -338,7 +338,8 @@ bool TNetwerkVenster::AutoOrientatieRotate(const TSheet* sheet, bool printAlles,
   if (!sheet || !Blad.GetSheetDrawingExtent) return false;
   TPoint centrum{};
   TRect extent{};
-  if (!Blad.GetSheetDrawingExtent(*netwerk_, sheet, NetwerkMode == nmResult, centrum, extent, !printAlles))
+  if (!Blad.GetSheetDrawingExtent(*netwerk_, sheet, NetwerkMode == nmResult, centrum, extent, !printAlles,
+                                  TTextsOf::Finished))
     return false;
   return ViewPortAutoOrientatieRotate(extent, breedte, hoogte, dpiY);
 }

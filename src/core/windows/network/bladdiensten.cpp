@@ -43,8 +43,8 @@ TBladDiensten StandaardBladDiensten() {
     return SelectInRectangle(n, sheet, a.X, a.Y, b.X, b.Y);
   };
   d.GetSheetDrawingExtent = [](const TNetwerk& n, const TSheet* sheet, bool resultMode, TPoint& centre, TRect& extent,
-                               bool onlySelected) {
-    return GetSheetDrawingExtent(n, sheet, resultMode, centre, extent, VerticaleElementTeksten(), onlySelected);
+                               bool onlySelected, TTextsOf texts) {
+    return GetSheetDrawingExtent(n, sheet, resultMode, centre, extent, VerticaleElementTeksten(), onlySelected, texts);
   };
   d.GetObjectExtentOnSheet = [](const TKardonObject* o, const TSheet* sheet, bool resultMode, TRect& extent) {
     return GetObjectExtentOnSheet(o, sheet, resultMode, extent, VerticaleElementTeksten());

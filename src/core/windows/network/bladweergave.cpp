@@ -14,6 +14,7 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/canvas.h"
 #include "platform/checked.h"
+#include "platform/ui.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
 
@@ -101,9 +102,34 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
   d.OffsetY = v.OffsetY;
   d.ResultMode = NetwerkMode == nmResult;
   d.View = WexaView;
-  if (Omgeving.TekstenKlaar && !teksten_) teksten_ = std::make_unique<TTextLayouts>(*netwerk_, Omgeving.TekstenKlaar);
+  // While objects are dragged the screen shows the blocks of what moved carried along, and the
+  // search waits for the sheet the drag leaves.
+  if (Teksten()) teksten_->WhileDragging(Paintmode == pmSleep || Paintmode == pmSize);
   DrawSheet(canvas, d);
+  if (teksten_ && teksten_->CannotSearch() && !tekstenGemeld_) {
+    tekstenGemeld_ = true;
+    UI().ShowStatus(Vertaal("De teksten kunnen niet worden geschikt: ze staan op hun opgeslagen plaatsen"));
+  }
   Status(PanelZoom, ZoomPercentageText(z));
+}
+
+TTextLayouts* TNetwerkVenster::Teksten() {
+  if (Omgeving.TekstenKlaar && !teksten_ && netwerk_)
+    teksten_ = std::make_unique<TTextLayouts>(*netwerk_, Omgeving.TekstenKlaar);
+  return teksten_.get();
+}
+
+void TNetwerkVenster::TekstenGereed() {
+  // Nothing moves the view under the mouse while the user drags or draws a rectangle: the fit
+  // waits for the layout that comes after.
+  if (Paintmode != pmGeen) return;
+  const TWachtendePassing w = wachtendePassing_;
+  wachtendePassing_ = {};
+  if (!w.Blad || w.Blad != ActiveSheet || ActiveSheet->NetwerkSheet.Z != w.Z || !(ActiveSheet->NetwerkSheet.M == w.M))
+    return;
+  // The fit of the sheet when it was first shown stays the one a resize makes again.
+  if (!w.Selectie && passend_ == ActiveSheet && passendZ_ == w.Z && passendM_ == w.M) PasBladIn();
+  else Pas(w.Selectie);
 }
 
 void TNetwerkVenster::ZoomChanged() {
@@ -184,24 +210,28 @@ void TNetwerkVenster::MZoomCorner(int32_t c) {
   }
 }
 
-void TNetwerkVenster::MZoomFull() {
-  if (!ActiveSheet) return;
+bool TNetwerkVenster::Pas(bool selectie) {
+  wachtendePassing_ = {};
+  if (!ActiveSheet || !Blad.GetSheetDrawingExtent) return false;
+  // The extent of what the screen shows now: the window never waits for the search of the texts.
+  Teksten();
+  const bool resultaat = NetwerkMode == nmResult;
   TPoint c{};
   TRect e{};
-  if (Blad.GetSheetDrawingExtent &&
-      Blad.GetSheetDrawingExtent(*netwerk_, ActiveSheet, NetwerkMode == nmResult, c, e, false))
-    ZoomToExtent(e.Left, e.Top, e.Right, e.Bottom, c.X, c.Y);
-  else
-    DefaultViewport();
+  if (!Blad.GetSheetDrawingExtent(*netwerk_, ActiveSheet, resultaat, c, e, selectie, TTextsOf::Shown)) return false;
+  ZoomToExtent(e.Left, e.Top, e.Right, e.Bottom, c.X, c.Y);
+  bool klaar = true;
+  if (teksten_) (void)teksten_->Shown(ActiveSheet, resultaat, &klaar);
+  if (!klaar) wachtendePassing_ = {ActiveSheet, ActiveSheet->NetwerkSheet.Z, ActiveSheet->NetwerkSheet.M, selectie};
+  return true;
 }
 
-void TNetwerkVenster::MZoomGeselecteerd() {
-  if (!ActiveSheet || !Blad.GetSheetDrawingExtent) return;
-  TPoint c{};
-  TRect e{};
-  if (Blad.GetSheetDrawingExtent(*netwerk_, ActiveSheet, NetwerkMode == nmResult, c, e, true))
-    ZoomToExtent(e.Left, e.Top, e.Right, e.Bottom, c.X, c.Y);
+void TNetwerkVenster::MZoomFull() {
+  if (!ActiveSheet) return;
+  if (!Pas(false)) DefaultViewport();
 }
+
+void TNetwerkVenster::MZoomGeselecteerd() { (void)Pas(true); }
 
 void TNetwerkVenster::MZoomVolgendGeselecteerd() {
   if (!ActiveSheet || !Blad.GetObjectExtentOnSheet) return;

@@ -188,6 +188,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void DrawNetwork(TCanvas& canvas);
   // Asks the host to paint.
   void DrawNetwork();
+  // Called on the window's thread when a finished layout of the texts waits to be drawn (the
+  // host, told by TekstenKlaar): a fit made while the texts were being laid out is made again
+  // where nobody has moved the view since.
+  void TekstenGereed();
   void ZoomChanged();
   void ZoomBy(double factor);
   void ZoomAboutPoint(int32_t x, int32_t y, double factor);
@@ -201,6 +205,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MZoomIn();
   void MZoomOut();
   void MZoomCorner(int32_t corner);
+  // The whole sheet, or its selection, fitted into the window, with the texts as the screen
+  // shows them now; fitted again when their finished layout arrives (TekstenGereed) while
+  // nobody has moved the view since.
   void MZoomFull();
   void MZoomWindow();
   void MZoomGeselecteerd();
@@ -467,12 +474,23 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // Fits the active sheet and remembers the view it got, so that a resize before anybody
   // moves it fits the sheet again.
   void PasBladIn();
-  // The texts of the sheets laid out beside the window's thread, once the host is told when a
-  // layout is finished.
+  // Fits the active sheet or its selection; false when it draws nothing there.
+  bool Pas(bool selectie);
+  // The texts of the sheets laid out beside the window's thread, made once the host is told
+  // when a layout is finished; nil before.
+  TTextLayouts* Teksten();
   std::unique_ptr<TTextLayouts> teksten_;
+  bool tekstenGemeld_ = false;  // that they cannot be laid out beside was said
   TSheet* passend_ = nullptr;
   float passendZ_ = 0;
   TPoint passendM_{};
+  // A fit whose texts were still being laid out, and the view it gave.
+  struct TWachtendePassing {
+    TSheet* Blad = nullptr;
+    float Z = 0;
+    TPoint M{};
+    bool Selectie = false;
+  } wachtendePassing_;
   TNetwerk* netwerk_ = nullptr;
   std::string caption_;
   std::vector<TSheet*> tabs_;

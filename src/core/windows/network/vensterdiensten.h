@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/tekenbereik.h"
 #include "core/model/berekening.h"
 #include "core/model/kardonobject.h"
 #include "platform/ui.h"
@@ -97,9 +98,10 @@ struct TBladDiensten {
   std::function<bool(TNetwerk&, const TSheet*, TPoint, bool resultMode, double zoom, THitInfo&)> FindObjectAtPoint;
   std::function<TRailSysteem*(TNetwerk&, const TSheet*, TPoint)> FindRailSystemAtPoint;
   std::function<bool(TNetwerk&, const TSheet*, TPoint, TPoint)> SelectInRectangle;
-  // The extent of what the sheet draws (of the selection only), and the centre of its nodes.
+  // The extent of what the sheet draws (of the selection only), with its texts where the layout
+  // asked for puts them, and the centre of its nodes.
   std::function<bool(const TNetwerk&, const TSheet*, bool resultMode, TPoint& centre, TRect& extent,
-                     bool onlySelected)>
+                     bool onlySelected, TTextsOf texts)>
       GetSheetDrawingExtent;
   std::function<bool(const TKardonObject*, const TSheet*, bool resultMode, TRect& extent)> GetObjectExtentOnSheet;
   // A drag of objects: what moves is marked before the undo session records it, the drag

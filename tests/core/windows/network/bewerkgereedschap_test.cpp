@@ -397,7 +397,8 @@ TEST_F(Bewerkgereedschap, SelectionDialogsZoomOnlyWhenClosedByADoubleClick) {
     return true;
   };
   int32_t zooms = 0;
-  v->Blad.GetSheetDrawingExtent = [&](const TNetwerk&, const TSheet*, bool, TPoint&, TRect&, bool geselecteerd) {
+  v->Blad.GetSheetDrawingExtent = [&](const TNetwerk&, const TSheet*, bool, TPoint&,
+      TRect&, bool geselecteerd, TTextsOf) {
     zooms += geselecteerd ? 1 : 0;
     return false;
   };
@@ -662,7 +663,8 @@ TEST_F(Bewerkgereedschap, SplittingATransformerLoadIsOneStepThatUndoes) {
 TEST_F(Bewerkgereedschap, ThePageTurnsForTheSheetsDrawingExtent) {
   TRect extent{0, 0, 2000, 1000};
   bool getekend = true, alleenSelectie = false;
-  v->Blad.GetSheetDrawingExtent = [&](const TNetwerk&, const TSheet*, bool, TPoint&, TRect& e, bool geselecteerd) {
+  v->Blad.GetSheetDrawingExtent = [&](const TNetwerk&, const TSheet*, bool, TPoint&,
+      TRect& e, bool geselecteerd, TTextsOf) {
     alleenSelectie = geselecteerd;
     e = extent;
     return getekend;

@@ -357,7 +357,8 @@ TEST_F(Fragmenten, TheSelectionDialogSelectsOrDeselectsInScopeAndACancelStillRef
   // A double click on an object zooms to the selection.
   dubbel = true;
   int zooms = 0;
-  v->Blad.GetSheetDrawingExtent = [&zooms](const TNetwerk&, const TSheet*, bool, TPoint&, TRect&, bool selectie) {
+  v->Blad.GetSheetDrawingExtent = [&zooms](const TNetwerk&, const TSheet*, bool, TPoint&,
+      TRect&, bool selectie, TTextsOf) {
     zooms += selectie ? 1 : 0;
     return false;
   };

@@ -1,0 +1,131 @@
+// A window's layouts beside its thread, where they meet the rest: the layouts asked before the
+// window took the network's over are its own and are not searched again, a search that cannot
+// be started leaves every sheet drawn with its blocks at their stored offsets and nothing
+// waiting for it, and a drag step carries along only what it moved.
+#include "core/drawing/tekstwerker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "core/drawing/goldenblad.h"
+#include "core/drawing/tekennet.h"
+#include "core/drawing/tekstwerkhulp.h"
+#include "core/model/options.h"
+
+namespace wexa {
+namespace tekstwerker_test {
+namespace {
+
+using drawing_testnet::TekenNetwerk;
+
+struct TekstenWerker : ::testing::Test {
+  TekenNetwerk t;
+  void SetUp() override {
+    CreateProgramOptions();
+    drawing_testnet::AddGoldenBlock(t, 100, 300);
+    drawing_testnet::PlaceUnplacedTexts(*t.net);
+    drawing_testnet::FillDrawingAttributes(*t.net, true);
+  }
+  void TearDown() override { FreeProgramOptions(); }
+};
+
+// The layouts made before a window lays the network's texts out (a sheet fitted as it opens)
+// are the window's: it shows them at once, finished, and searches no sheet it already has.
+TEST_F(TekstenWerker, ALayoutMadeBeforeTheWindowTookOverIsKeptOnceAndNotSearchedAgain) {
+  for (const bool result : {false, true}) {
+    SCOPED_TRACE(result ? "result mode" : "edit mode");
+    const auto before = TSheetTextLayout::For(*t.net, t.sheet, result);
+    std::atomic<int> searches{0}, ready{0};
+    {
+      TTextLayouts layouts(*t.net, [&] { ++ready; });
+      TTextLayoutsSeam::BeforeSearch(layouts, [&] { ++searches; });
+      bool finished = false;
+      EXPECT_EQ(layouts.Shown(t.sheet, result, &finished), before);
+      EXPECT_TRUE(finished);
+      EXPECT_EQ(TSheetTextLayout::For(*t.net, t.sheet, result), before);
+      EXPECT_EQ(searches.load(), 0);
+    }
+    EXPECT_EQ(ready.load(), 0);
+  }
+}
+
+// Where the search's thread cannot be made, the window is told so, shows the sheet with every
+// block at its stored offset, and neither the screen nor printing waits; after an edit the
+// same, of the sheet as it is then.
+TEST_F(TekstenWerker, WithoutAThreadEverySheetShowsItsStoredOffsetsAndNothingWaits) {
+  const TTextLayoutsSeam::TNoThreads noThreads;
+  TTextLayouts layouts(*t.net, [] {});
+  const auto stored = [&](const TSheetTextLayout& layout, const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_FALSE(layout.Entries.empty());
+    EXPECT_EQ(layout.Entries.size(), TSheetTextLayout::Make(*t.net, t.sheet, true)->Entries.size());
+    for (const auto& [p, e] : layout.Entries)
+      for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+        if ((e.Laid & (1u << b)) != 0) EXPECT_EQ(e.Offset[b], e.Default[b]);
+  };
+  bool finished = false;
+  const auto shown = layouts.Shown(t.sheet, true, &finished);
+  EXPECT_TRUE(layouts.CannotSearch());
+  EXPECT_TRUE(finished);
+  ASSERT_NE(shown, nullptr);
+  stored(*shown, "first shown");
+  EXPECT_EQ(TSheetTextLayout::For(*t.net, t.sheet, true), shown);
+  EXPECT_EQ(layouts.Shown(t.sheet, true), shown);
+
+  TKnooppunt* moved = t.net->KnoopLijst.front();
+  TekenNetwerk::NodePresentation(moved)->Y += 20;
+  const auto after = TSheetTextLayout::For(*t.net, t.sheet, true);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after, shown);
+  stored(*after, "after an edit");
+  EXPECT_EQ(layouts.Shown(t.sheet, false, &finished)->ResultMode(), false);
+  EXPECT_TRUE(finished);
+}
+
+// While a node is dragged the screen shows, at each step, what carrying the finished layout
+// along to the sheet as it is gives, block for block, and no search starts for a place the
+// node only passes; once the drag ends the finished layout is the layout made anew.
+TEST_F(TekstenWerker, ADragStepCarriesTheMovedBlocksAlongAndSearchesOnlyWhereTheDragEnds) {
+  for (const bool result : {true, false}) {
+    SCOPED_TRACE(result ? "result mode" : "edit mode");
+    std::atomic<int> searches{0};
+    TTextLayouts layouts(*t.net, [] {});
+    TTextLayoutsSeam::BeforeSearch(layouts, [&] { ++searches; });
+    const auto finished = TSheetTextLayout::For(*t.net, t.sheet, result);
+    const int before = searches.load();
+    TKnooppunt* moved = nullptr;
+    for (TKnooppunt* k : t.net->KnoopLijst)
+      if (const auto* e = finished->Find(TekenNetwerk::NodePresentation(k)); !moved && e && (e->Laid & 1) != 0)
+        moved = k;
+    ASSERT_NE(moved, nullptr);
+    TKnooppuntPresentatie* p = TekenNetwerk::NodePresentation(moved);
+    layouts.WhileDragging(true);
+    EXPECT_EQ(layouts.Shown(t.sheet, result), finished);
+    for (int step = 1; step <= 3; ++step) {
+      p->Y += 20;
+      bool done = true;
+      const auto shown = layouts.Shown(t.sheet, result, &done);
+      EXPECT_FALSE(done);
+      TSheetTextLayout gathered(t.sheet, result, false);
+      tekstindeling::TLayoutMaker maker(*t.net, t.sheet, result, false, gathered);
+      maker.Collect();
+      const auto carried = maker.CarriedAlong(finished.get());
+      tekstwerk_test::ExpectSameLayout(*shown, *carried, "step " + std::to_string(step));
+      const auto* e = shown->Find(p);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->Offset[0], finished->Find(p)->Offset[0]);
+    }
+    EXPECT_EQ(searches.load(), before);
+    layouts.WhileDragging(false);
+    const auto last = TSheetTextLayout::For(*t.net, t.sheet, result);
+    EXPECT_EQ(searches.load(), before + 1);
+    tekstwerk_test::ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, result), "after the drag");
+    p->Y -= 60;
+  }
+}
+
+}  // namespace
+}  // namespace tekstwerker_test
+}  // namespace wexa
