@@ -109,7 +109,10 @@ TEST_F(ReportsFileTest, AFileThatCannotBeSavedIsNamedAndTheOthersAreStillSaved) 
   TStringList errors;
   TStringList onbewaard;
   EXPECT_FALSE(WriteReportsFiles(errors, onbewaard));
-  EXPECT_EQ(errors.Lines(), std::vector<std::string>{Path("no/folder/WexaReports.ini")});
+  // Named once, with the cause the write gave.
+  ASSERT_EQ(errors.Count(), 1) << errors.Text();
+  EXPECT_EQ(errors[0].rfind(Path("no/folder/WexaReports.ini") + ": ", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("No such file or directory"), std::string::npos) << errors[0];
   EXPECT_NE(Read(Path("WexaReports.ini")).find("B=ND:102 "), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("other.ini")));
 }

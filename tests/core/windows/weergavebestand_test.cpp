@@ -168,7 +168,10 @@ TEST_F(ViewsFileTest, AFileThatCannotBeSavedIsNamedAndTheOthersAreStillSaved) {
   TStringList errors;
   TStringList onbewaard;
   EXPECT_FALSE(WriteViewsFiles(errors, onbewaard));
-  EXPECT_EQ(errors.Lines(), std::vector<std::string>{Path("no/folder/WexaViews.ini")});
+  // Named once, with the cause the write gave.
+  ASSERT_EQ(errors.Count(), 1) << errors.Text();
+  EXPECT_EQ(errors[0].rfind(Path("no/folder/WexaViews.ini") + ": ", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("No such file or directory"), std::string::npos) << errors[0];
   EXPECT_FALSE(fs::exists(Path("no")));
   EXPECT_NE(Read(Path("WexaViews.ini")).find("B=100000000 "), std::string::npos);
 }

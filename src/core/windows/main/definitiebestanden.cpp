@@ -34,31 +34,44 @@ TDefinitionFilesWriter::TDefinitionFilesWriter() = default;
 TDefinitionFilesWriter::~TDefinitionFilesWriter() = default;
 
 TMemIniFile* TDefinitionFilesWriter::File(const std::string& path) {
-  for (auto& [name, ini] : files_)
-    if (name == path) return ini.get();
+  for (TFile& f : files_)
+    if (f.Path == path) return f.Ini.get();
+  TFile& f = files_.emplace_back();
+  f.Path = path;
   try {
-    files_.emplace_back(path, SettingsFileToWrite(path));
-  } catch (const std::exception&) {
-    files_.emplace_back(path, nullptr);
+    f.Ini = SettingsFileToWrite(path);
+  } catch (const std::exception& e) {
+    f.Cause = e.what();
   }
-  return files_.back().second.get();
+  return f.Ini.get();
 }
 
 bool TDefinitionFilesWriter::SaveAll(TStringList& errors, TStringList& lacking) {
   bool all = true;
-  for (auto& [name, ini] : files_) {
-    if (ini != nullptr) {
-      const TCodePageWrite written = ini->UpdateFile();
+  for (TFile& f : files_) {
+    if (f.Ini != nullptr) {
+      const TCodePageWrite written = f.Ini->UpdateFile();
+      f.Saved = written.Written;
       if (written.Written) {
         // The names are refused at entry; this is what a file brought along.
-        if (std::string text = LackingCharactersText(name, written); !text.empty()) lacking.Add(std::move(text));
+        if (std::string text = LackingCharactersText(f.Path, written); !text.empty()) lacking.Add(std::move(text));
         continue;
       }
+      f.Cause = written.Error;
     }
-    errors.Add(name);
+    // The file named once: a cause that names it stands alone.
+    errors.Add(f.Cause.empty() ? f.Path
+               : f.Cause.find(f.Path) != std::string::npos ? f.Cause
+                                                           : f.Path + ": " + f.Cause);
     all = false;
   }
   return all;
+}
+
+bool TDefinitionFilesWriter::Saved(const std::string& path) const {
+  for (const TFile& f : files_)
+    if (f.Path == path) return f.Saved;
+  return false;
 }
 
 bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::string_view sectie,
@@ -77,13 +90,11 @@ bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::str
     if (d.ReadOnly || d.Deleted) continue;
     if (TMemIniFile* ini = files.File(*d.BestandsNaam)) ini->WriteString(section, *d.Naam, d.Regel);
   }
-  TStringList mislukt;
-  const bool alles = files.SaveAll(mislukt, lacking);
+  const bool alles = files.SaveAll(errors, lacking);
   for (TDefinitieInBestand& d : definities) {
-    if (d.ReadOnly || mislukt.IndexOf(*d.BestandsNaam) >= 0) continue;
+    if (d.ReadOnly || !files.Saved(*d.BestandsNaam)) continue;
     *d.GelezenNaam = d.Deleted ? std::string() : *d.Naam;
   }
-  errors.AddStrings(mislukt);
   return alles;
 }
 

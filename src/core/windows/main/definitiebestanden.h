@@ -35,13 +35,22 @@ class TDefinitionFilesWriter {
   // The file of that path, read the first time it is named; nil when an existing file could
   // not be read: it is then not written over, and counts as failed.
   TMemIniFile* File(const std::string& path);
-  // Saves every file, each whole or not at all; false, with the path of every file that
-  // failed added to errors, when one did. A failure does not stop the others. What a saved
-  // file holds with "?" for a character its code page lacks is said in lacking, a line a file.
+  // Saves every file, each whole or not at all; false, with every file that failed added to
+  // errors ("<path>: <cause>", the path alone where no cause is known), when one did. A
+  // failure does not stop the others. What a saved file holds with "?" for a character its
+  // code page lacks is said in lacking, a line a file.
   bool SaveAll(TStringList& errors, TStringList& lacking);
+  // Whether the file of that path was saved by SaveAll.
+  bool Saved(const std::string& path) const;
 
  private:
-  std::vector<std::pair<std::string, std::unique_ptr<TMemIniFile>>> files_;
+  struct TFile {
+    std::string Path;
+    std::unique_ptr<TMemIniFile> Ini;
+    std::string Cause;  // why it could not be read or saved
+    bool Saved = false;
+  };
+  std::vector<TFile> files_;
 };
 
 // One definition (a report or a view) as the writer sees it.
@@ -58,9 +67,9 @@ struct TDefinitieInBestand {
 // key that no longer names a definition is removed (a deleted one's, and the old key of a
 // renamed one), then every live definition is written under its name, so that one renamed to
 // another's old name keeps its line. Each file is read once and saved once, whole or not at
-// all; a definition in a file that was saved then stands under its name. False, with the path
-// of every file that failed added to errors, when one failed; the others are still saved.
-// lacking as SaveAll gives it.
+// all; a definition in a file that was saved then stands under its name. False, with every
+// file that failed and its cause added to errors as SaveAll gives them, when one failed; the
+// others are still saved. lacking as SaveAll gives it.
 bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::string_view sectie,
                           const std::string& standaardBestand, TStringList& errors, TStringList& lacking);
 
