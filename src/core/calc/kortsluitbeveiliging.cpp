@@ -1,6 +1,7 @@
 #include "core/calc/kortsluitbeveiliging.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/calc/model9.h"
 #include "core/calc/model9hulp.h"
@@ -192,11 +193,22 @@ bool FindNextProtectionTrip(TNetwerk& Netwerk, const TNodeComplexArray& U, TProt
 
 bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
                               TProtectionTrip& Trip) {
+  constexpr double Unbounded = std::numeric_limits<double>::infinity();
+  return NextStateEnd(Protections, U, Unbounded, Unbounded, Trip) == TStateEnd::Trip;
+}
+
+TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Within,
+                       double Latest, TProtectionTrip& Trip) {
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   TCandidate best;
   for (const TModelProtection& mp : Protections) Evaluate(mp, U, best);
-  if (best.Protection == nullptr) return false;
+  if (best.Protection == nullptr || best.T > Latest) return TStateEnd::Last;
+  if (best.T > Within + TieMargin) {
+    for (const TModelProtection& mp : Protections) Advance(mp, Within);
+    Trip.BevdTuit = static_cast<float>(Within);
+    return TStateEnd::Boundary;
+  }
 
   TWexaProtection& P = *best.Protection->P;
   const TWexaProtectionSituation& s = *best.Situation;
@@ -231,7 +243,7 @@ bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeC
       if (Trip.BevUit.Contains(static_cast<TWexaGeleider>(gH1 + slot - 1))) P.Uit[slot] = true;
   }
   for (const TModelProtection& mp : Protections) Advance(mp, T);
-  return true;
+  return TStateEnd::Trip;
 }
 
 }  // namespace wexa

@@ -6,6 +6,7 @@
 // state, FindNextProtectionTrip until it finds nothing.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/engineering/solverarrays.h"
@@ -66,5 +67,20 @@ void ResetModelProtections(const TModelProtections& Protections);
 // FindNextProtectionTrip over protections collected beforehand (a run collects them once).
 bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
                               TProtectionTrip& Trip);
+
+// How a network state of a fault ends: a protection trips; a share of the current ends before
+// any protection acts (a boundary, after which the state goes on with the current that
+// remains); or nothing ends it, and it is the fault's last.
+enum class TStateEnd : uint8_t { Trip, Boundary, Last };
+
+// FindNextProtectionTripIn for a state that lasts at most Within s, where a share of its
+// current ends: a trip that would come later is none in this state; every protection is
+// advanced by Within instead (what each has run or heated carries over into the next state as
+// at a trip), and Trip is cleared but for its BevdTuit, Within. A state in which no protection
+// picks up, or the first only after Latest s, is the fault's last (Trip cleared, nothing
+// advanced): a current that picks nothing up while the share flows picks nothing up once it
+// has gone.
+TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Within,
+                       double Latest, TProtectionTrip& Trip);
 
 }  // namespace wexa
