@@ -125,11 +125,8 @@ struct TEngine {
     int32_t nnz = 0;
     AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, 20.0, 20.0, false, false, false, true, false,
                                        values, rows, cols, nnz);
-    TNodeComplexArray E(size), Ipre(size), Vpre(size, ComplexZero);
-    SetSourceVoltages(Netwerk, E);
-    ComputeSourceInjections(Netwerk, E, Ipre);
-    TSparseMatrix pre;
-    ErrorCode = FactoriseerEnLos(pre, N, nnz, values, rows, cols, Ipre, Vpre);
+    TNodeComplexArray Vpre;
+    ErrorCode = SolvePrefaultVoltages(Netwerk, N, values, rows, cols, nnz, Vpre);
     if (ErrorCode != SolverOk) return false;
     AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, O.AV_GeleiderTemperatuurDikkekabel,
                                        O.AV_GeleiderTemperatuurDunnekabel, true, false, true, true, true, Values, Rows,

@@ -266,12 +266,8 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
     int32_t nnz = 0;
     AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, 20.0, 20.0, false, false, false, false, false,
                                        values, rows, cols, nnz);
-    TNodeComplexArray E(size), I(size);
-    SetSourceVoltages(net, E);
-    ComputeSourceInjections(net, E, I);
-    TSparseMatrix pre;
-    TNodeComplexArray Upre(size, ComplexZero);
-    const int32_t status = FactoriseerEnLos(pre, S.N, nnz, values, rows, cols, I, Upre);
+    TNodeComplexArray Upre;
+    const int32_t status = SolvePrefaultVoltages(net, S.N, values, rows, cols, nnz, Upre);
     if (status != SolverOk) {
       S.ErrorCode = status;
       return false;

@@ -581,6 +581,21 @@ TJudged FedOnOnePhase(const std::string& place) {
   return Judge(*x.net, all, at->KortsluitResult);
 }
 
+// An element placed at a node of a network, shown beside the node on its first sheet.
+template <class E>
+E* Place(TNetwerk& net, TKnooppunt* node, E* e) {
+  node->ElementLijst.push_back(e);
+  AddElementPresentation(e, net.SheetLijst.at(0))->KnooppuntPresentatie =
+      static_cast<TKnooppuntPresentatie*>(node->Presentaties.at(0));
+  return e;
+}
+
+TSyngen* PlaceGenerator(TNetwerk& net, TKnooppunt* node) {
+  TSyngen* g = Place(net, node, CreateSynchronousGenerator(node));
+  CopySynchronousGeneratorType(Bundled().Generator1MVA, *g->SyngenType);
+  return g;
+}
+
 // The bundled medium-voltage example on a default run, its compressor at LS-rek Industrieweg
 // as bundled or, switched off, with a synchronous generator of 1 MVA beside it.
 TJudged DefaultRun(const std::string& place, bool generator) {
@@ -589,13 +604,22 @@ TJudged DefaultRun(const std::string& place, bool generator) {
     TKnooppunt* rack = Named(x.net->KnoopLijst, "LS-rek Industrieweg");
     for (TElement* e : rack->ElementLijst)
       if (GetElementKindCode(e) == ekASynMot) e->Closed = e->_Closed = false;
-    TSyngen* g = CreateSynchronousGenerator(rack);
-    rack->ElementLijst.push_back(g);
-    AddElementPresentation(g, x.net->SheetLijst.at(0))->KnooppuntPresentatie =
-        static_cast<TKnooppuntPresentatie*>(rack->Presentaties.at(0));
-    CopySynchronousGeneratorType(Bundled().Generator1MVA, *g->SyngenType);
+    PlaceGenerator(*x.net, rack);
   }
   return Judge(*x.net, Many({0, 1}, {0}), Named(x.net->KnoopLijst, place)->KortsluitResult);
+}
+
+// The bundled low-voltage example with the cable from Lindelaan mof 3 to mof 4 open on its three
+// phases at mof 3, its neutral and PE closed, and a synchronous generator of 1 MVA at mof 5.
+TJudged IslandWithAGenerator() {
+  kortsluit_test::TBundledExample x;
+  for (TTak* b : x.net->TakLijst)
+    if (b->FirstKnoop->Naam == "Lindelaan mof 3" && b->SecKnoop->Naam == "Lindelaan mof 4")
+      b->First_s_L1 = b->First_s_L2 = b->First_s_L3 = false;
+  TKnooppunt* at = Named(x.net->KnoopLijst, "Lindelaan mof 5");
+  PlaceGenerator(*x.net, at);
+  at->Selected = true;
+  return Judge(*x.net, Many({0, 1, 5}, {0}, 1), at->KortsluitResult);
 }
 
 // A fault that flows and that nothing interrupts within the maximum fault time makes its place
@@ -784,6 +808,10 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // the trip, below the relay's 400 A, and nothing clears that.
       {"MSR Industrieweg with a generator", [] { return DefaultRun("MSR Industrieweg", true); }, false, Never + 0.1,
        Never + 0.1},
+      // Lindelaan mof 4 and 5 are an island before the fault, which the generator at mof 5
+      // drives: its xd'' of 0.14 and rg of 0.021 of (0.4 kV)^2 / 1 MVA are 0.0226 ohm, and a
+      // fault at its node carries 231 V / 0.0226 ohm, 10.2 kA; nothing on the island clears it.
+      {"a place on an island with a generator", IslandWithAGenerator, false, Never, Never},
   };
   std::map<std::string, TJudged> judged;
   for (const auto& row : rows) {
@@ -800,6 +828,7 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
   }
   // A source of 0 MVA gives the currents of one of 0.001 MVA.
   EXPECT_EQ(judged["feeder behind 0 MVA"].Largest, judged["feeder behind 0.001 MVA"].Largest);
+  EXPECT_NEAR(judged["a place on an island with a generator"].Largest, 10.2e3, 0.3e3);
 }
 
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
