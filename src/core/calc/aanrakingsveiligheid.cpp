@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,10 +101,7 @@ struct TEngine {
   // no way back through them: the first, and how many.
   TConductorGroups Groups;
   std::unique_ptr<TSwitchedGroups> Switched;  // of Groups, once trips have opened switches
-  // The injections of a fault's later states once induction machines have died down, and
-  // which of Groups' machines have.
-  TNodeComplexArray Decayed;
-  std::vector<uint8_t> Gone;
+  std::unique_ptr<TFeedingMachines> Feeding;  // the injections of a fault's states
   TKardonObject* FirstWithoutPath = nullptr;
   const TKardonObject* LastWithoutPath = nullptr;
   int32_t WithoutPath = 0;
@@ -134,9 +132,10 @@ struct TEngine {
     I.assign(size, ComplexZero);
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
-    const TModelConductors conductors = ModelConductorsOf(Netwerk, N);
+    const TModelConductors conductors = ModelConductorsOf(Netwerk, N, O.Frequentie);
     Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), conductors);
     Switched = std::make_unique<TSwitchedGroups>(Groups);
+    Feeding = std::make_unique<TFeedingMachines>(Groups);
     return true;
   }
 
@@ -254,13 +253,11 @@ struct TEngine {
     TSparseMatrix factors;
     TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
     double elapsed = 0.0;
-    // An induction machine feeds the fault only while a source that keeps its voltage feeds it.
-    const TNodeComplexArray* injections = &I;
-    const std::vector<TModelConductors::TMachine>& machines = Groups.Machines();
-    Gone.resize(machines.size());
-    for (std::size_t m = 0; m < machines.size(); ++m) Gone[m] = machines[m].Sustains ? 1 : 0;
+    Feeding->Start(I);
+    std::vector<uint8_t> taken;
     for (;;) {
-      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, *injections, V);
+      Feeding->TakeOutStopped(values, taken);
+      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, Feeding->Injections(), V);
       if (status != SolverOk && ErrorCode == 0) {
         ErrorCode = status;
         FailedPlace = &place;
@@ -274,21 +271,23 @@ struct TEngine {
       s->Zfout = s->Ifout >= 0.5f ? static_cast<float>(s->Ufout / s->Ifout) : 0.0f;
       Lookup(*s, risk);
       TProtectionTrip trip;
-      const bool tripped = FindNextProtectionTripIn(Protections, V, trip);
-      if (tripped) {
-        CopyTripFields(*s, trip);
+      const TStateEnd end =
+          NextStateEnd(Protections, V, Feeding->NextEnd() - elapsed, std::numeric_limits<double>::infinity(), trip);
+      const bool switched = end == TStateEnd::Trip;
+      if (end != TStateEnd::Last) {
+        if (switched) CopyTripFields(*s, trip);
+        s->BevdTuit = trip.BevdTuit;
         s->Voelgraadbijdrage = static_cast<float>(Contribution(trip.BevdTuit, s->PureTmax));
         elapsed += trip.BevdTuit;
         s->BevTuit = static_cast<float>(elapsed);
-        if (std::find(Gone.begin(), Gone.end(), 0) != Gone.end())
-          DropDecayedMachines(Groups, Switched->Now(), injections, Decayed, Gone);
-        UpdateAllModelProtections(Netwerk, values);
+        Feeding->After(elapsed, switched, *Switched);
+        if (switched) UpdateAllModelProtections(Netwerk, values);
       } else {
         s->Voelgraadbijdrage = static_cast<float>(Contribution(UnclearedExposure, s->PureTmax));
       }
       result->Situaties.push_back(s);
       if (others) AddOtherSituations(&place, *s, V);
-      if (!tripped || ErrorCode != 0) break;
+      if (end == TStateEnd::Last || ErrorCode != 0) break;
     }
     SumFeelDegree(*result);
     if (others) DecideOthers(&place);

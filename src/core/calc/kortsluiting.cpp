@@ -279,12 +279,14 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
     S.I.assign(size, ComplexZero);
     ComputeSourceInjections(net, Upre, S.I);
     S.Driving = DrivingEquations(net);
-    const TModelConductors conductors = ModelConductorsOf(net, S.N);
+    const TModelConductors conductors = ModelConductorsOf(net, S.N, S.Frequency);
     S.Groups = TConductorGroups(S.Values, S.Rows, S.Cols, S.NNZ, S.N, S.Driving, conductors);
     S.Switched = std::make_unique<TSwitchedGroups>(S.Groups);
+    S.Feeding = std::make_unique<TFeedingMachines>(S.Groups);
   }
   S.Eps = MachineEpsilon();
   S.U0.assign(size, ComplexZero);
+  S.FaultFreeNNZ = S.NNZ;
   const int32_t status = FactoriseerEnLos(S.Factors0, S.N, S.NNZ, S.Values, S.Rows, S.Cols, S.I, S.U0);
   S.ClearCache();
   InitShortCircuitResults(net);

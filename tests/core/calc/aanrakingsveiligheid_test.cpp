@@ -376,14 +376,15 @@ TEST(TouchVoltage, TheBundledExampleIsUnsafeOnlyWhereItsDataSay) {
   EXPECT_GT(safe, 40);
 }
 
-// An induction motor feeds a fault only while a source that keeps its voltage feeds it. A fault to
-// PE at the end of a TN feeder with a single-phase 200 kW motor on L1 there: the feeder's gG 160 A
-// fuse clears it, as it does without the motor, and the motor, cut off from the transformer with
-// the fault, then has no flux to feed it with: after the trip no current flows into the fault
-// (its locked-rotor current, some 2.7 kA, would otherwise be shown flowing there for ever) and
-// nothing stands on PE. So too with a second such motor beyond it on an earthed node and a motor
-// on a feeder the fuse leaves fed: the island's neutral stays joined to the transformer's, but a
-// loop through the neutral and the earth alone carries no voltage to the motors.
+// An induction motor feeds a fault only while a source that keeps its voltage feeds it, and no
+// longer than its share lasts. A fault to PE at the end of a TN feeder with a single-phase 200 kW
+// motor on L1 there: the motor's share ends after 32 ms (IEC 60909-0's factors for 200 kW on two
+// pairs of poles), before the feeder's gG 160 A fuse clears the fault, as it does without the
+// motor; after the trip no current flows into the fault (the motor's locked-rotor current, some
+// 2.7 kA, would otherwise be shown flowing there for ever) and nothing stands on PE. So too with
+// a second such motor beyond it on an earthed node and a motor on a feeder the fuse leaves fed:
+// the island's neutral stays joined to the transformer's, but a loop through the neutral and the
+// earth alone carries no voltage to the motors.
 TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
   const auto earthed = [](TKnooppunt* k) {
     k->s_N_PE = true;
@@ -411,9 +412,15 @@ TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
         << errors.Text();
     ASSERT_NE(f.end->WexaResult, nullptr);
     const std::vector<TWexaSituatie*>& states = f.end->WexaResult->Situaties;
-    ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states.front()->BevObject, f.fuse);
-    EXPECT_GT(states.front()->Ufout, 20.0);
+    ASSERT_EQ(states.size(), motors > 0 ? 3u : 2u);
+    if (motors > 0) {
+      EXPECT_EQ(states.front()->BevObject, nullptr);
+      EXPECT_NEAR(states.front()->BevTuit, 0.032, 0.001);
+      EXPECT_GT(states.front()->Ifout, states[1]->Ifout);
+    }
+    const TWexaSituatie& cleared = *states[states.size() - 2];
+    EXPECT_EQ(cleared.BevObject, f.fuse);
+    EXPECT_GT(cleared.Ufout, 20.0);
     EXPECT_LT(states.back()->Ifout, 1.0);
     EXPECT_LT(states.back()->Ufout, 1.0);
     EXPECT_EQ(states.back()->Voelgraadbijdrage, 0.0f);
