@@ -235,12 +235,18 @@ struct TEngine {
   }
 
   // The fault between the phase and PE at the equations K, with its result in `slot` (kept:
-  // the place's own result, not one that only serves the others).
+  // the place's own result, not one that only serves the others). A place that no source feeds
+  // (none of its phases is live) has no fault to calculate and nothing that clears one: it is
+  // not safe, as the short circuit judges it, and has no states.
   void Fault(TKardonObject& place, TWexaKnoopResult*& slot, const T9Integer& K, bool risk, bool others,
              bool kept = true) {
     place.Storingen[bWexa] = 1;
     place.Resultaten.Include(bWexa);
     TWexaKnoopResult* result = NewTouchResult(slot, nullptr);
+    if (!Groups.Driven(K)) {
+      result->Veilig = false;
+      return;
+    }
     if (others) CreateOtherResults(&place);
     ResetModelProtections(Protections);
     TSparseComplexArray values(Values.begin(), Values.begin() + NNZ + 1);
