@@ -741,6 +741,33 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     }
     return Judge(*n.t.net, Many({1}, {0}), far->KortsluitResult);
   };
+  // A second transformer on the medium-voltage node with its three phases open there, its star
+  // point joined to PE and earthed; its low-voltage side feeds a node with a single-phase motor,
+  // whose neutral a cable without phases joins to the busbar. A node on the busbar's feeder has
+  // a motor and an electrode too. The one loop through its windings runs from the busbar's
+  // phase through the fed motor, the earth, its star point and winding, the unfed motor and the
+  // neutral back: a loop of neutral, PE and earth that no phase voltage reaches it through.
+  const auto transformerByItsStarPoint = [] {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* fed = n.t.Node(0.4);
+    n.Cable(n.lv, fed, 100, Bundled().Cable95);
+    n.SinglePhaseMotor(fed);
+    fed->s_N_PE = fed->s_PE_a = true;
+    fed->Ra = 10;
+    TKnooppunt* rail = n.t.Node(0.4);
+    TTrafo* second = n.t.Transformer(n.mv, rail);
+    CopyTransformerType(Bundled().Trafo400, *second->TrafoType);
+    second->Trapstand = second->_Trapstand = static_cast<int16_t>(second->TrafoType->Tapnom);
+    second->First_s_L1 = second->First_s_L2 = second->First_s_L3 = false;
+    second->s_N_PE = second->s_PE_a = true;
+    second->Ra = 1.0;
+    TKnooppunt* beyond = n.t.Node(0.4);
+    n.Cable(rail, beyond, 100, Bundled().Cable95);
+    n.SinglePhaseMotor(beyond);
+    TKabel* neutral = n.Cable(beyond, n.lv, 100, Bundled().Cable95);
+    neutral->First_s_L1 = neutral->First_s_L2 = neutral->First_s_L3 = false;
+    return Judge(*n.t.net, Many({0, 1}, {0}), beyond->KortsluitResult);
+  };
   const auto beyondNever = [] {
     TScNet n(10.0, 300.0);
     TKnooppunt* far = n.t.Node(0.4);
@@ -867,6 +894,10 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // drives: its xd'' of 0.14 and rg of 0.021 of (0.4 kV)^2 / 1 MVA are 0.0226 ohm, and a
       // fault at its node carries 231 V / 0.0226 ohm, 10.2 kA; nothing on the island clears it.
       {"a place on an island with a generator", IslandWithAGenerator, false, Never, Never},
+      // The second transformer is fed by nothing (a loop of neutral, PE and earth carries no
+      // voltage), nor the node behind it: unfed, with nothing to clear.
+      {"behind a transformer joined to the source by its earthed star point alone", transformerByItsStarPoint, false,
+       0.0, 0.0},
       // L1-N at the end of 2,200 m of 4x95 Al carries 160 A, where the gG 100 A's curve runs from
       // 21,600 s at 140 A to 1,800 s at 160 A: it would melt after half an hour, which is
       // never. The fault is not cleared, as one that nothing clears.
