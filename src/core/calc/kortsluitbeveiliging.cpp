@@ -104,10 +104,21 @@ void EvaluateSlot(const TModelProtection& mp, int32_t slot, int32_t code, TWexaP
   Offer(best, mp, &s, code, s.dTuit[slot], s.Stroom[slot], s.Spanning[slot]);
 }
 
-void Evaluate(const TModelProtection& mp, const TNodeComplexArray& U, TCandidate& best) {
+// A situation as new, one the last reset gave back where there is one.
+TWexaProtectionSituation* NewSituation(const TModelProtections& protections) {
+  if (protections.Spare.empty()) return new TWexaProtectionSituation();
+  TWexaProtectionSituation* s = protections.Spare.back().release();
+  protections.Spare.pop_back();
+  *s = TWexaProtectionSituation{};
+  return s;
+}
+
+void Evaluate(const TModelProtections& protections, const TModelProtection& mp, const TNodeComplexArray& U,
+              TCandidate& best) {
   TWexaProtection& P = *mp.P;
   const TWexaProtectionSituation* prev = P.Situations.empty() ? nullptr : P.Situations.back();
-  auto* s = new TWexaProtectionSituation();
+  P.Situations.reserve(P.Situations.size() + 1);
+  TWexaProtectionSituation* s = NewSituation(protections);
   P.Situations.push_back(s);
   if (mp.Aux) {
     for (int32_t slot = 1; slot <= 4; ++slot) EvaluateSlot(mp, slot, gH1 + slot - 1, *s, prev, U, best);
@@ -158,7 +169,11 @@ void ResetModelProtections(TNetwerk& Netwerk) { ResetModelProtections(CollectMod
 void ResetModelProtections(const TModelProtections& Protections) {
   for (const TModelProtection& mp : Protections) {
     mp.P->Uit.Fill(false);
-    FreeProtectionSituations(mp.P);
+    for (TWexaProtectionSituation*& s : mp.P->Situations) {
+      Protections.Spare.emplace_back(s);
+      s = nullptr;
+    }
+    mp.P->Situations.clear();
   }
 }
 
@@ -202,7 +217,7 @@ TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexA
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   TCandidate best;
-  for (const TModelProtection& mp : Protections) Evaluate(mp, U, best);
+  for (const TModelProtection& mp : Protections) Evaluate(Protections, mp, U, best);
   if (best.Protection == nullptr || best.T > Latest) return TStateEnd::Last;
   if (best.T > Within + TieMargin) {
     for (const TModelProtection& mp : Protections) Advance(mp, Within);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/engineering/solverarrays.h"
@@ -16,6 +17,7 @@ namespace wexa {
 
 struct TNetwerk;
 struct TWexaProtection;
+struct TWexaProtectionSituation;
 
 // What one trip is: the device reported, the conductors opened and those that tripped (codes
 // of TWexaGeleider), the current and voltage the winning stage saw, and its time (s).
@@ -55,7 +57,12 @@ struct TModelProtection {
   TWexaProtection* P;
   bool Aux;
 };
-using TModelProtections = std::vector<TModelProtection>;
+// The protections of the model in visiting order, with the situations their last reset gave
+// back: a fault's every state gives each protection one, and the next fault takes them again,
+// cleared, instead of new ones.
+struct TModelProtections : std::vector<TModelProtection> {
+  mutable std::vector<std::unique_ptr<TWexaProtectionSituation>> Spare;
+};
 
 // The protections of the model in visiting order: per node its elements' Prot and HouseProt,
 // then per branch FirstProt, SecProt and the two auxiliary-conductor protections.

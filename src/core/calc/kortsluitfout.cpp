@@ -37,18 +37,39 @@ bool Compensate(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComple
                 Array<bool, 1, 9>& CacheSet, Array<T9Complex, 1, 9>& Cache, const T9Integer& K, int32_t Kind,
                 int32_t ResistanceIndex, TNodeComplexArray& U);
 
-// The working matrix of a fault: the fault-free matrix with this fault's links added.
+// The working matrix of a fault: the fault-free matrix with this fault's links added. Where the
+// working values hold the fault-free pattern already, only the entries the fault before changed
+// are put back.
 void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
                         int32_t& WNNZ) {
   const auto n = static_cast<std::ptrdiff_t>(S.NNZ) + 1;
-  S.WValues.assign(S.Values.begin(), S.Values.begin() + n);
   if (S.WPatternNNZ != S.NNZ) {
+    S.WValues.assign(S.Values.begin(), S.Values.begin() + n);
     S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
     S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
     S.WPatternNNZ = S.NNZ;
+  } else {
+    for (const int32_t e : S.WChanged) S.WValues[static_cast<std::size_t>(e)] = S.Values[static_cast<std::size_t>(e)];
   }
+  S.WChanged.clear();
+  const TFaultLinks links = FaultKindLinks(Kind);
+  for (int32_t l = 0; l < links.Count; ++l)
+    for (const int8_t c : {links.Links[l].A, links.Links[l].B})
+      if (K[c] >= 1 && K[c] <= S.NNZ) S.WChanged.push_back(K[c]);
   WNNZ = S.NNZ;
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
+}
+
+// The tripped conductors taken out of the working values, noting the entries it changes.
+void OpenTrippedSwitches(TShortCircuitState& S) {
+  for (const TModelProtection& mp : S.Protections) {
+    const TWexaProtection& P = *mp.P;
+    for (int32_t c = 0; c <= 4; ++c)
+      if (P.Uit[c] && P.M[c][1] >= 1)
+        for (const int32_t e : {P.Van[c], P.Naar[c], P.M[c][1], P.M[c][2]})
+          if (e >= 1) S.WChanged.push_back(e);
+    OpenTrippedProtection(P, S.WValues);
+  }
 }
 
 // The states of one fault, the first solved into U already from the injections S.Feeding was
@@ -142,8 +163,8 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
       S.Taken.clear();
       built = true;
     }
-    S.Feeding->TakeOutStopped(S.WValues, S.Taken);
-    UpdateAllModelProtections(S.Netwerk, S.WValues);
+    S.Feeding->TakeOutStopped(S.WValues, S.Taken, &S.WChanged);
+    OpenTrippedSwitches(S);
     KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, I, S.U));
   };
   S.Feeding->Start(S.I);
@@ -245,8 +266,11 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
   const double Zf = FaultLinkImpedance(ResistanceIndex);
   // The link currents J (from A to B through each link) solve (Zf + Zt) J = the fault-free
   // voltages across the links.
-  TComplexMatrix A(static_cast<size_t>(L) + 1, TComplexVector(static_cast<size_t>(L) + 1, ComplexZero));
-  TComplexVector J(static_cast<size_t>(L) + 1, ComplexZero);
+  TComplexMatrix& A = S.LinkSystem;
+  A.resize(static_cast<size_t>(L) + 1);
+  for (TComplexVector& row : A) row.assign(static_cast<size_t>(L) + 1, ComplexZero);
+  TComplexVector& J = S.LinkCurrents;
+  J.assign(static_cast<size_t>(L) + 1, ComplexZero);
   for (int32_t l = 1; l <= L; ++l) {
     const TFaultLink& p = links[l - 1];
     J[l] = U0[static_cast<size_t>(K[p.A])] - U0[static_cast<size_t>(K[p.B])];

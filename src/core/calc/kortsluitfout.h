@@ -100,7 +100,10 @@ struct TShortCircuitState {
   // and columns stay between faults, only the values are copied again. Set to -1 whenever
   // Rows or Cols change.
   int32_t WPatternNNZ = -1;
+  std::vector<int32_t> WChanged;  // the entries (up to NNZ) whose working values differ from Values
   TNodeComplexArray U;
+  TComplexMatrix LinkSystem;   // the compensation's system of the fault's links
+  TComplexVector LinkCurrents;
   TNodeComplexArray W;        // by position, zero between uses
   std::vector<uint8_t> Mark;  // zero between uses
   TSparseComplexArray CValues;

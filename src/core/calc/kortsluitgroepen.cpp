@@ -722,7 +722,8 @@ void TFeedingMachines::Drop(std::size_t m) {
       own_[static_cast<std::size_t>(model.K[c])] -= model.Iinj[c];
 }
 
-void TFeedingMachines::TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken) const {
+void TFeedingMachines::TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken,
+                                      std::vector<int32_t>* Changed) const {
   Taken.resize(gone_.size(), 0);
   if (!AnyStopped()) return;
   for (std::size_t m = 0; m < gone_.size(); ++m) {
@@ -732,8 +733,9 @@ void TFeedingMachines::TakeOutStopped(TSparseComplexArray& Values, std::vector<u
     for (int32_t i = 1; i <= 4; ++i)
       for (int32_t j = 1; j <= 4; ++j) {
         const int32_t entry = block.M[i][j];
-        if (entry >= 1 && static_cast<std::size_t>(entry) < Values.size())
-          Values[static_cast<std::size_t>(entry)] -= block.CY44[i][j];
+        if (entry < 1 || static_cast<std::size_t>(entry) >= Values.size()) continue;
+        Values[static_cast<std::size_t>(entry)] -= block.CY44[i][j];
+        if (Changed != nullptr) Changed->push_back(entry);
       }
   }
 }

@@ -244,7 +244,9 @@ class TFeedingMachines {
   // Takes the admittance of every machine that has stopped feeding out of Values (the entries
   // of the assembly its block was last stamped in), once: Taken (per machine of the groups,
   // grown as needed) says which Values no longer hold. Clear Taken when Values are copied anew.
-  void TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken) const;
+  // Changed, where given, receives the entries changed.
+  void TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken,
+                      std::vector<int32_t>* Changed = nullptr) const;
   // Whether a machine has stopped since the fault began.
   bool AnyStopped() const { return feeding_ < order_.size(); }
 
