@@ -263,6 +263,13 @@ TEST_F(Elements, AsynchronousGeneratorFeedsIn) {
 // 11 kW (m 0.0055) q is 0 from 0.10 s on, 13.9 ms; starting at twice its rated current mu is 1,
 // 43.5 ms. A single cage of its own dies down with (Xrl + Xm Xsl / (Xm + Xsl)) / (2 pi f Rr): with
 // 0.08, 3, 0.08 and 0.01 pu 50.3 ms at 50 Hz, half of which counts. A double cage the standard's.
+void OwnCage(TASynMotType& y) {
+  y.EigenParam = true;
+  y.Rr = 0.01;
+  y.Xrl = y.Xsl = 0.08;
+  y.Xm = 3.0;
+}
+
 TEST_F(Elements, AnInductionMachinesShareCountsAsItsCircuitOrTheStandardSays) {
   auto* mot = static_cast<TASynMot*>(t.Element(ekASynMot, node));
   TASynMotType& type = *mot->AsynMotType;
@@ -287,23 +294,11 @@ TEST_F(Elements, AnInductionMachinesShareCountsAsItsCircuitOrTheStandardSays) {
          m.Aansluitwijze = 2;
          m.IaInom = 2.0;
        }, 50.0, 0.043477},
-      {"a single cage of its own", [](TASynMot&, TASynMotType& y) {
-         y.EigenParam = true;
-         y.Rr = 0.01;
-         y.Xrl = y.Xsl = 0.08;
-         y.Xm = 3.0;
-       }, 50.0, 0.025134},
-      {"the same at 60 Hz", [](TASynMot&, TASynMotType& y) {
-         y.EigenParam = true;
-         y.Rr = 0.01;
-         y.Xrl = y.Xsl = 0.08;
-         y.Xm = 3.0;
-       }, 60.0, 0.020945},
+      {"a single cage of its own", [](TASynMot&, TASynMotType& y) { OwnCage(y); }, 50.0, 0.025134},
+      {"the same at 60 Hz", [](TASynMot&, TASynMotType& y) { OwnCage(y); }, 60.0, 0.020945},
       {"a double cage", [](TASynMot&, TASynMotType& y) {
-         y.EigenParam = y.DubbeleKooi = true;
-         y.Rr = 0.01;
-         y.Xrl = y.Xsl = 0.08;
-         y.Xm = 3.0;
+         OwnCage(y);
+         y.DubbeleKooi = true;
        }, 50.0, 0.031572},
   };
   for (const auto& c : cases) {
