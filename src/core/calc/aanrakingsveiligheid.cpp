@@ -74,6 +74,15 @@ TWexaKnoopResult* NewTouchResult(TWexaKnoopResult*& slot, TKardonObject* other) 
   return slot;
 }
 
+// A house connection whose cable, by its data, joins nothing: no cable type, or none of length.
+bool CableJoinsNothing(const TKardonObject& place) {
+  if (GetObjectKindCode(&place) != okElement ||
+      GetElementKindCode(static_cast<const TElement*>(&place)) != ekAansluiting)
+    return false;
+  const auto& a = static_cast<const TAansluiting&>(place);
+  return a.Kabeltype == nullptr || IsCableTypeEmpty(*a.Kabeltype) || !(a.Lengte > 0);
+}
+
 // The fault place's PE equation, the equations a result reads its voltage at.
 const T9Integer* BackNode(const TAansluiting& a) {
   const TWexa9Element* m = ElementModel(&a);
@@ -237,13 +246,15 @@ struct TEngine {
   // The fault between the phase and PE at the equations K, with its result in `slot` (kept:
   // the place's own result, not one that only serves the others). A place that no source feeds
   // (none of its phases is live) has no fault to calculate and nothing that clears one: it is
-  // not safe, as the short circuit judges it, and has no states.
+  // not safe, as the short circuit judges it, and has no states. A house connection whose own
+  // cable joins nothing by its data is no such place: its fault fails, and the run says what is
+  // missing there.
   void Fault(TKardonObject& place, TWexaKnoopResult*& slot, const T9Integer& K, bool risk, bool others,
              bool kept = true) {
     place.Storingen[bWexa] = 1;
     place.Resultaten.Include(bWexa);
     TWexaKnoopResult* result = NewTouchResult(slot, nullptr);
-    if (!Groups.Driven(K)) {
+    if (!Groups.Driven(K) && !CableJoinsNothing(place)) {
       result->Veilig = false;
       return;
     }
@@ -333,8 +344,7 @@ struct TEngine {
     const std::string where = DescribeObject(FailedPlace, 6) + ": ";
     if (ErrorCode != SolverSingular || !JoinsOnlyFloatingConductors(FailedPhase, FailedPE))
       return where + Vertaal("De fout op deze plaats is niet te berekenen.");
-    if (GetObjectKindCode(FailedPlace) == okElement &&
-        GetElementKindCode(static_cast<const TElement*>(FailedPlace)) == ekAansluiting) {
+    if (CableJoinsNothing(*FailedPlace)) {
       // A connection cable without impedance joins nothing (a cable of 0 m neither).
       const auto& a = static_cast<const TAansluiting&>(*FailedPlace);
       const std::string joinsNothing =
