@@ -4,7 +4,8 @@
 // fault. Prints the time per fault place and that ratio (aim: below 0.1), once with the
 // impedance columns of the place shared by its two faults and once for a further fault at a
 // place whose columns are known. With the feeders fused at their busbars, every fault goes on
-// after its fuse has melted, and the states after a trip are measured too.
+// after its fuse has melted, and the states after a trip are measured too; with induction
+// motors on the feeders, also the states in which their share of the current dies down.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -72,8 +73,6 @@ void TimeFirstStates(TShortCircuitState& S, double& compensated, double& warm, d
 
 // A gG 200 A fuse of the bundled library at the busbar end of every feeder's first cable.
 void FuseTheFeeders(TGeneratedNet& g) {
-  TStringList messages;
-  LeesTypeBestanden(std::string(WEXA_SOURCE_DIR) + "/examples/Types.xlsx", "", messages);
   const TSmeltveiligheidType* type = FindFuseTypeByName("gG 200 A");
   if (type == nullptr) return;
   for (TTak* b : g.t.net->TakLijst) {
@@ -86,18 +85,38 @@ void FuseTheFeeders(TGeneratedNet& g) {
     g.t.net->SecundairLijst.push_back(f);
     AddSecondaryPresentation(f, g.t.sheet);
   }
-  ClearTypeLibrary();
+}
+
+// The bundled 55 kW three-phase induction motor at 80 % of its power at every 200th
+// low-voltage node.
+void MotorsOnTheFeeders(TGeneratedNet& g) {
+  const TASynMotType* type = FindAsynchronousMotorTypeByName("ASM 0,4 kV 55 kW 4p IE3");
+  if (type == nullptr) return;
+  int32_t lv = 0;
+  for (TKnooppunt* node : g.t.net->KnoopLijst) {
+    if (node->Unom > 1.0 || lv++ % 200 != 199) continue;
+    TASynMot* m = g.t.Add(CreateAsynchronousMotor(node), node);
+    CopyAsynchronousMotorType(*type, *m->AsynMotType);
+    m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
+    m->IaInom = m->AsynMotType->IaInom;
+  }
 }
 
 // Range 0: substations (8 about 1,000 nodes, 80 about 10,000); range 1: every how many nodes
 // a place is faulted (1 all of them; more, the nodes picked and their house connections, where
 // the whole network would take too long: the time per place still shows how it grows); range
-// 2: 1 with the feeders fused.
+// 2: 1 with the feeders fused, 2 with induction motors on them, 3 both.
 void ShortCircuitOverEveryPlace(benchmark::State& state) {
   const auto substations = static_cast<int32_t>(state.range(0));
   const auto stride = static_cast<std::size_t>(state.range(1));
   TGeneratedNet g(substations, false);
-  if (state.range(2) != 0) FuseTheFeeders(g);
+  if (state.range(2) != 0) {
+    TStringList messages;
+    LeesTypeBestanden(std::string(WEXA_SOURCE_DIR) + "/examples/Types.xlsx", "", messages);
+    if ((state.range(2) & 1) != 0) FuseTheFeeders(g);
+    if ((state.range(2) & 2) != 0) MotorsOnTheFeeders(g);
+    ClearTypeLibrary();
+  }
   TKRTControl control;
   if (stride > 1) {
     control.Welke = 1;
@@ -156,14 +175,20 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
 }
 // 8/1: every place of 1,000 nodes (the first hundred kept in detail, the others as maxima);
 // 8/20 and 80/200: about a hundred places, all in detail, of 1,000 and 10,000 nodes; 80/20:
-// about a thousand places of 10,000 nodes, most of them as maxima; the same fused.
+// about a thousand places of 10,000 nodes, most of them as maxima; the same fused, with
+// motors, and both.
 BENCHMARK(ShortCircuitOverEveryPlace)
     ->Args({8, 1, 0})
     ->Args({8, 20, 0})
     ->Args({80, 200, 0})
     ->Args({80, 20, 0})
     ->Args({8, 1, 1})
+    ->Args({80, 200, 1})
     ->Args({80, 20, 1})
+    ->Args({8, 1, 2})
+    ->Args({8, 1, 3})
+    ->Args({80, 200, 3})
+    ->Args({80, 20, 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

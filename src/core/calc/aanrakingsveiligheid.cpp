@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,15 @@ TWexaKnoopResult* NewTouchResult(TWexaKnoopResult*& slot, TKardonObject* other) 
   return slot;
 }
 
+// A house connection whose cable, by its data, joins nothing: no cable type, or none of length.
+bool CableJoinsNothing(const TKardonObject& place) {
+  if (GetObjectKindCode(&place) != okElement ||
+      GetElementKindCode(static_cast<const TElement*>(&place)) != ekAansluiting)
+    return false;
+  const auto& a = static_cast<const TAansluiting&>(place);
+  return a.Kabeltype == nullptr || IsCableTypeEmpty(*a.Kabeltype) || !(a.Lengte > 0);
+}
+
 // The fault place's PE equation, the equations a result reads its voltage at.
 const T9Integer* BackNode(const TAansluiting& a) {
   const TWexa9Element* m = ElementModel(&a);
@@ -100,10 +110,7 @@ struct TEngine {
   // no way back through them: the first, and how many.
   TConductorGroups Groups;
   std::unique_ptr<TSwitchedGroups> Switched;  // of Groups, once trips have opened switches
-  // The injections of a fault's later states once induction machines have died down, and
-  // which of Groups' machines have.
-  TNodeComplexArray Decayed;
-  std::vector<uint8_t> Gone;
+  std::unique_ptr<TFeedingMachines> Feeding;  // the injections of a fault's states
   TKardonObject* FirstWithoutPath = nullptr;
   const TKardonObject* LastWithoutPath = nullptr;
   int32_t WithoutPath = 0;
@@ -125,11 +132,8 @@ struct TEngine {
     int32_t nnz = 0;
     AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, 20.0, 20.0, false, false, false, true, false,
                                        values, rows, cols, nnz);
-    TNodeComplexArray E(size), Ipre(size), Vpre(size, ComplexZero);
-    SetSourceVoltages(Netwerk, E);
-    ComputeSourceInjections(Netwerk, E, Ipre);
-    TSparseMatrix pre;
-    ErrorCode = FactoriseerEnLos(pre, N, nnz, values, rows, cols, Ipre, Vpre);
+    TNodeComplexArray Vpre;
+    ErrorCode = SolvePrefaultVoltages(Netwerk, N, values, rows, cols, nnz, Vpre);
     if (ErrorCode != SolverOk) return false;
     AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, O.AV_GeleiderTemperatuurDikkekabel,
                                        O.AV_GeleiderTemperatuurDunnekabel, true, false, true, true, true, Values, Rows,
@@ -137,9 +141,10 @@ struct TEngine {
     I.assign(size, ComplexZero);
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
-    const TModelConductors conductors = ModelConductorsOf(Netwerk, N);
+    const TModelConductors conductors = ModelConductorsOf(Netwerk, N, O.Frequentie);
     Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, DrivingEquations(Netwerk), conductors);
     Switched = std::make_unique<TSwitchedGroups>(Groups);
+    Feeding = std::make_unique<TFeedingMachines>(Groups);
     return true;
   }
 
@@ -239,12 +244,20 @@ struct TEngine {
   }
 
   // The fault between the phase and PE at the equations K, with its result in `slot` (kept:
-  // the place's own result, not one that only serves the others).
+  // the place's own result, not one that only serves the others). A place that no source feeds
+  // (none of its phases is live) has no fault to calculate and nothing that clears one: it is
+  // not safe, as the short circuit judges it, and has no states. A house connection whose own
+  // cable joins nothing by its data is no such place: its fault fails, and the run says what is
+  // missing there.
   void Fault(TKardonObject& place, TWexaKnoopResult*& slot, const T9Integer& K, bool risk, bool others,
              bool kept = true) {
     place.Storingen[bWexa] = 1;
     place.Resultaten.Include(bWexa);
     TWexaKnoopResult* result = NewTouchResult(slot, nullptr);
+    if (!Groups.Driven(K) && !CableJoinsNothing(place)) {
+      result->Veilig = false;
+      return;
+    }
     if (others) CreateOtherResults(&place);
     ResetModelProtections(Protections);
     TSparseComplexArray values(Values.begin(), Values.begin() + NNZ + 1);
@@ -257,13 +270,11 @@ struct TEngine {
     TSparseMatrix factors;
     TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
     double elapsed = 0.0;
-    // An induction machine feeds the fault only while a source that keeps its voltage feeds it.
-    const TNodeComplexArray* injections = &I;
-    const std::vector<TModelConductors::TMachine>& machines = Groups.Machines();
-    Gone.resize(machines.size());
-    for (std::size_t m = 0; m < machines.size(); ++m) Gone[m] = machines[m].Sustains ? 1 : 0;
+    Feeding->Start(I);
+    std::vector<uint8_t> taken;
     for (;;) {
-      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, *injections, V);
+      Feeding->TakeOutStopped(values, taken);
+      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, Feeding->Injections(), V);
       if (status != SolverOk && ErrorCode == 0) {
         ErrorCode = status;
         FailedPlace = &place;
@@ -277,21 +288,23 @@ struct TEngine {
       s->Zfout = s->Ifout >= 0.5f ? static_cast<float>(s->Ufout / s->Ifout) : 0.0f;
       Lookup(*s, risk);
       TProtectionTrip trip;
-      const bool tripped = FindNextProtectionTripIn(Protections, V, trip);
-      if (tripped) {
-        CopyTripFields(*s, trip);
+      const TStateEnd end =
+          NextStateEnd(Protections, V, Feeding->NextEnd() - elapsed, std::numeric_limits<double>::infinity(), trip);
+      const bool switched = end == TStateEnd::Trip;
+      if (end != TStateEnd::Last) {
+        if (switched) CopyTripFields(*s, trip);
+        s->BevdTuit = trip.BevdTuit;
         s->Voelgraadbijdrage = static_cast<float>(Contribution(trip.BevdTuit, s->PureTmax));
         elapsed += trip.BevdTuit;
         s->BevTuit = static_cast<float>(elapsed);
-        if (std::find(Gone.begin(), Gone.end(), 0) != Gone.end())
-          DropDecayedMachines(Groups, Switched->Now(), injections, Decayed, Gone);
-        UpdateAllModelProtections(Netwerk, values);
+        Feeding->After(elapsed, switched, *Switched);
+        if (switched) UpdateAllModelProtections(Netwerk, values);
       } else {
         s->Voelgraadbijdrage = static_cast<float>(Contribution(UnclearedExposure, s->PureTmax));
       }
       result->Situaties.push_back(s);
       if (others) AddOtherSituations(&place, *s, V);
-      if (!tripped || ErrorCode != 0) break;
+      if (end == TStateEnd::Last || ErrorCode != 0) break;
     }
     SumFeelDegree(*result);
     if (others) DecideOthers(&place);
@@ -331,8 +344,7 @@ struct TEngine {
     const std::string where = DescribeObject(FailedPlace, 6) + ": ";
     if (ErrorCode != SolverSingular || !JoinsOnlyFloatingConductors(FailedPhase, FailedPE))
       return where + Vertaal("De fout op deze plaats is niet te berekenen.");
-    if (GetObjectKindCode(FailedPlace) == okElement &&
-        GetElementKindCode(static_cast<const TElement*>(FailedPlace)) == ekAansluiting) {
+    if (CableJoinsNothing(*FailedPlace)) {
       // A connection cable without impedance joins nothing (a cable of 0 m neither).
       const auto& a = static_cast<const TAansluiting&>(*FailedPlace);
       const std::string joinsNothing =

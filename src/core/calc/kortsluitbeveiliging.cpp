@@ -1,6 +1,7 @@
 #include "core/calc/kortsluitbeveiliging.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/calc/model9.h"
 #include "core/calc/model9hulp.h"
@@ -103,10 +104,21 @@ void EvaluateSlot(const TModelProtection& mp, int32_t slot, int32_t code, TWexaP
   Offer(best, mp, &s, code, s.dTuit[slot], s.Stroom[slot], s.Spanning[slot]);
 }
 
-void Evaluate(const TModelProtection& mp, const TNodeComplexArray& U, TCandidate& best) {
+// A situation as new, one the last reset gave back where there is one.
+TWexaProtectionSituation* NewSituation(const TModelProtections& protections) {
+  if (protections.Spare.empty()) return new TWexaProtectionSituation();
+  TWexaProtectionSituation* s = protections.Spare.back().release();
+  protections.Spare.pop_back();
+  *s = TWexaProtectionSituation{};
+  return s;
+}
+
+void Evaluate(const TModelProtections& protections, const TModelProtection& mp, const TNodeComplexArray& U,
+              TCandidate& best) {
   TWexaProtection& P = *mp.P;
   const TWexaProtectionSituation* prev = P.Situations.empty() ? nullptr : P.Situations.back();
-  auto* s = new TWexaProtectionSituation();
+  P.Situations.reserve(P.Situations.size() + 1);
+  TWexaProtectionSituation* s = NewSituation(protections);
   P.Situations.push_back(s);
   if (mp.Aux) {
     for (int32_t slot = 1; slot <= 4; ++slot) EvaluateSlot(mp, slot, gH1 + slot - 1, *s, prev, U, best);
@@ -157,7 +169,11 @@ void ResetModelProtections(TNetwerk& Netwerk) { ResetModelProtections(CollectMod
 void ResetModelProtections(const TModelProtections& Protections) {
   for (const TModelProtection& mp : Protections) {
     mp.P->Uit.Fill(false);
-    FreeProtectionSituations(mp.P);
+    for (TWexaProtectionSituation*& s : mp.P->Situations) {
+      Protections.Spare.emplace_back(s);
+      s = nullptr;
+    }
+    mp.P->Situations.clear();
   }
 }
 
@@ -192,11 +208,22 @@ bool FindNextProtectionTrip(TNetwerk& Netwerk, const TNodeComplexArray& U, TProt
 
 bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
                               TProtectionTrip& Trip) {
+  constexpr double Unbounded = std::numeric_limits<double>::infinity();
+  return NextStateEnd(Protections, U, Unbounded, Unbounded, Trip) == TStateEnd::Trip;
+}
+
+TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Within,
+                       double Latest, TProtectionTrip& Trip) {
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   TCandidate best;
-  for (const TModelProtection& mp : Protections) Evaluate(mp, U, best);
-  if (best.Protection == nullptr) return false;
+  for (const TModelProtection& mp : Protections) Evaluate(Protections, mp, U, best);
+  if (best.Protection == nullptr || best.T > Latest) return TStateEnd::Last;
+  if (best.T > Within + TieMargin) {
+    for (const TModelProtection& mp : Protections) Advance(mp, Within);
+    Trip.BevdTuit = static_cast<float>(Within);
+    return TStateEnd::Boundary;
+  }
 
   TWexaProtection& P = *best.Protection->P;
   const TWexaProtectionSituation& s = *best.Situation;
@@ -231,7 +258,7 @@ bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeC
       if (Trip.BevUit.Contains(static_cast<TWexaGeleider>(gH1 + slot - 1))) P.Uit[slot] = true;
   }
   for (const TModelProtection& mp : Protections) Advance(mp, T);
-  return true;
+  return TStateEnd::Trip;
 }
 
 }  // namespace wexa

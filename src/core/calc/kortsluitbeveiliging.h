@@ -6,6 +6,8 @@
 // state, FindNextProtectionTrip until it finds nothing.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/engineering/solverarrays.h"
@@ -15,6 +17,7 @@ namespace wexa {
 
 struct TNetwerk;
 struct TWexaProtection;
+struct TWexaProtectionSituation;
 
 // What one trip is: the device reported, the conductors opened and those that tripped (codes
 // of TWexaGeleider), the current and voltage the winning stage saw, and its time (s).
@@ -54,7 +57,12 @@ struct TModelProtection {
   TWexaProtection* P;
   bool Aux;
 };
-using TModelProtections = std::vector<TModelProtection>;
+// The protections of the model in visiting order, with the situations their last reset gave
+// back: a fault's every state gives each protection one, and the next fault takes them again,
+// cleared, instead of new ones.
+struct TModelProtections : std::vector<TModelProtection> {
+  mutable std::vector<std::unique_ptr<TWexaProtectionSituation>> Spare;
+};
 
 // The protections of the model in visiting order: per node its elements' Prot and HouseProt,
 // then per branch FirstProt, SecProt and the two auxiliary-conductor protections.
@@ -66,5 +74,20 @@ void ResetModelProtections(const TModelProtections& Protections);
 // FindNextProtectionTrip over protections collected beforehand (a run collects them once).
 bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
                               TProtectionTrip& Trip);
+
+// How a network state of a fault ends: a protection trips; a share of the current ends before
+// any protection acts (a boundary, after which the state goes on with the current that
+// remains); or nothing ends it, and it is the fault's last.
+enum class TStateEnd : uint8_t { Trip, Boundary, Last };
+
+// FindNextProtectionTripIn for a state that lasts at most Within s, where a share of its
+// current ends: a trip that would come later is none in this state; every protection is
+// advanced by Within instead (what each has run or heated carries over into the next state as
+// at a trip), and Trip is cleared but for its BevdTuit, Within. A state in which no protection
+// picks up, or the first only after Latest s, is the fault's last (Trip cleared, nothing
+// advanced): a current that picks nothing up while the share flows picks nothing up once it
+// has gone.
+TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Within,
+                       double Latest, TProtectionTrip& Trip);
 
 }  // namespace wexa

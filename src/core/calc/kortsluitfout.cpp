@@ -30,48 +30,73 @@ void KeepError(TShortCircuitState& S, int32_t status) {
   if (status != SolverOk && S.ErrorCode == 0) S.ErrorCode = status;
 }
 
-// The working matrix of a fault: the fault-free matrix with this fault's links added.
+// The state of a fault at the location's equations K by compensation on fault-free factors F
+// with their voltages U0 and the location's impedance columns on them (Cache, as far as
+// CacheSet says, computed here where missing): true with the voltages in U when accepted.
+bool Compensate(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComplexArray& U0,
+                Array<bool, 1, 9>& CacheSet, Array<T9Complex, 1, 9>& Cache, const T9Integer& K, int32_t Kind,
+                int32_t ResistanceIndex, TNodeComplexArray& U);
+
+// The working matrix of a fault: the fault-free matrix with this fault's links added. Where the
+// working values hold the fault-free pattern already, only the entries the fault before changed
+// are put back.
 void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
                         int32_t& WNNZ) {
   const auto n = static_cast<std::ptrdiff_t>(S.NNZ) + 1;
-  S.WValues.assign(S.Values.begin(), S.Values.begin() + n);
   if (S.WPatternNNZ != S.NNZ) {
+    S.WValues.assign(S.Values.begin(), S.Values.begin() + n);
     S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
     S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
     S.WPatternNNZ = S.NNZ;
+  } else {
+    for (const int32_t e : S.WChanged) S.WValues[static_cast<std::size_t>(e)] = S.Values[static_cast<std::size_t>(e)];
   }
+  S.WChanged.clear();
+  const TFaultLinks links = FaultKindLinks(Kind);
+  for (int32_t l = 0; l < links.Count; ++l)
+    for (const int8_t c : {links.Links[l].A, links.Links[l].B})
+      if (K[c] >= 1 && K[c] <= S.NNZ) S.WChanged.push_back(K[c]);
   WNNZ = S.NNZ;
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
 }
 
-// The states of one fault, the first solved into U already; Solve(I) solves the next state
-// after a trip into U, driven by the injections I, which start as Injections. At are the
-// place's equations among those of the fault-free matrix, which tell whether the fault still
-// flows.
+// The tripped conductors taken out of the working values, noting the entries it changes.
+void OpenTrippedSwitches(TShortCircuitState& S) {
+  for (const TModelProtection& mp : S.Protections) {
+    const TWexaProtection& P = *mp.P;
+    for (int32_t c = 0; c <= 4; ++c)
+      if (P.Uit[c] && P.M[c][1] >= 1)
+        for (const int32_t e : {P.Van[c], P.Naar[c], P.M[c][1], P.M[c][2]})
+          if (e >= 1) S.WChanged.push_back(e);
+    OpenTrippedProtection(P, S.WValues);
+  }
+}
+
+// The states of one fault, the first solved into U already from the injections S.Feeding was
+// started with; Solve(I, switched) solves the next state into U, driven by the injections I,
+// after a trip (switched) or where an induction machine's share of the current ended. At are
+// the place's equations among those of the fault-free matrix, which tell whether the fault
+// still flows. A protection that would act only after the time that stands for never clears
+// nothing: the state is the fault's last, as one that nothing clears.
 template <class Solve>
 void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
-               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U,
-               const TNodeComplexArray& Injections, Solve solve) {
+               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve) {
   double T = 0.0;
   // Opening a switch closes no loop, so once the loop is open it stays open.
   bool closed = S.Groups.FaultFlows(At, Kind);
-  const TNodeComplexArray* I = &Injections;
-  // Gone: the induction machines whose injection the states no longer have, and the
-  // sources that keep their voltage, which never go.
-  const std::vector<TModelConductors::TMachine>& machines = S.Groups.Machines();
-  S.Gone.resize(machines.size());
-  for (std::size_t m = 0; m < machines.size(); ++m) S.Gone[m] = machines[m].Sustains ? 1 : 0;
+  TFeedingMachines& feeding = *S.Feeding;
   for (;;) {
     auto* state = new TKortsluitFaultSequentie();
     state->AbsT = static_cast<float>(T);
     state->Ifout = static_cast<float>(FaultCurrent(K, Kind, ResistanceIndex, U));
     state->Gesloten = closed;
     TProtectionTrip trip;
-    const bool tripped = FindNextProtectionTripIn(S.Protections, U, trip);
-    const float dt = tripped ? trip.BevdTuit : NeverTime;
-    if (tripped) {
+    const TStateEnd end = NextStateEnd(S.Protections, U, feeding.NextEnd() - T, NeverTime - T, trip);
+    const float dt = end == TStateEnd::Last ? NeverTime : trip.BevdTuit;
+    if (end == TStateEnd::Trip) CopyTripFields(*state, trip);
+    if (end != TStateEnd::Last) {
       T += trip.BevdTuit;
-      CopyTripFields(*state, trip);
+      state->BevdTuit = trip.BevdTuit;
       state->BevTuit = static_cast<float>(T);
     }
     RecordStepCurrents(S.Recording, trip.BevObject, U, dt);
@@ -80,12 +105,39 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
       fault->Sequenties.push_back(state);
     else
       delete state;
-    if (!tripped) return;
-    if (std::find(S.Gone.begin(), S.Gone.end(), 0) != S.Gone.end())
-      DropDecayedMachines(S.Groups, S.Switched->Now(), I, S.Decayed, S.Gone);
-    if (closed) closed = S.Switched->FaultFlows(At, Kind);
-    solve(*I);
+    if (end == TStateEnd::Last) return;
+    const bool tripped = end == TStateEnd::Trip;
+    feeding.After(T, tripped, *S.Switched);
+    if (tripped && closed) closed = S.Switched->FaultFlows(At, Kind);
+    solve(feeding.Injections(), tripped);
   }
+}
+
+// The fault-free factors and voltages without the induction machines whose shares have ended by
+// time, as a fault's states have them until a trip cuts one off; nil where they cannot be
+// solved. Made when a fault first needs them, from the fault-free matrix less those machines.
+// Each holds factors of the size of the fault-free ones: beyond the first few (machines whose
+// shares end at as many times) a state is solved in full, as after a trip.
+TShortCircuitState::TEndedBasis* EndedBasis(TShortCircuitState& S) {
+  constexpr std::size_t Kept = 4;
+  const std::size_t ended = S.Feeding->EndedByTime();
+  if (ended == 0 || !S.Factors0.Factorised) return nullptr;
+  if (S.Ended.size() < ended) S.Ended.resize(ended);
+  std::unique_ptr<TShortCircuitState::TEndedBasis>& basis = S.Ended[ended - 1];
+  if (basis == nullptr) {
+    const auto made = std::count_if(S.Ended.begin(), S.Ended.end(), [](const auto& b) { return b != nullptr; });
+    if (static_cast<std::size_t>(made) >= Kept) return nullptr;
+    basis = std::make_unique<TShortCircuitState::TEndedBasis>();
+    const auto n = static_cast<std::ptrdiff_t>(S.FaultFreeNNZ) + 1;
+    TSparseComplexArray values(S.Values.begin(), S.Values.begin() + n);
+    std::vector<uint8_t> taken;
+    S.Feeding->TakeOutStopped(values, taken);
+    basis->Factors = S.Factors0;  // the same pattern, refilled
+    basis->U0.assign(S.U0.size(), ComplexZero);
+    basis->Usable = FactoriseerEnLos(basis->Factors, S.N, S.FaultFreeNNZ, values, S.Rows, S.Cols,
+                                     S.Feeding->Injections(), basis->U0) == SolverOk;
+  }
+  return basis->Usable ? basis.get() : nullptr;
 }
 
 // Whether a source drives the place: one of its phases is live.
@@ -105,23 +157,40 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
 
   bool built = false;
   int32_t WNNZ = 0;
-  const auto solve = [&](const TNodeComplexArray& I) {
+  const auto full = [&](const TNodeComplexArray& I) {
     if (!built) {
       BuildWorkingMatrix(S, K, Kind, ResistanceIndex, WNNZ);
+      S.Taken.clear();
       built = true;
     }
-    UpdateAllModelProtections(S.Netwerk, S.WValues);
+    S.Feeding->TakeOutStopped(S.WValues, S.Taken, &S.WChanged);
+    OpenTrippedSwitches(S);
     KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, I, S.U));
   };
-  const bool compensated =
+  S.Feeding->Start(S.I);
+  // Until a trip the states differ only by the machines that have stopped feeding: where the
+  // first was compensated, so are they, on the fault-free matrix without those machines.
+  bool compensated =
       S.AllowCompensation && Unom < 1.0 && CompensatedFirstState(S, K, Kind, ResistanceIndex, S.U);
-  if (compensated) {
+  const auto solve = [&](const TNodeComplexArray& I, bool switched) {
+    compensated = compensated && !switched;
+    if (compensated) {
+      TShortCircuitState::TEndedBasis* basis = EndedBasis(S);
+      if (basis != nullptr &&
+          kortsluitfout_detail::Compensate(S, basis->Factors, basis->U0, basis->CacheSet, basis->Cache, K, Kind,
+                                           ResistanceIndex, S.U))
+        return;
+      compensated = false;
+    }
+    full(I);
+  };
+  if (compensated)
     ++S.CompensatedFirstStates;
-  } else {
+  else {
     ++S.FullFirstStates;
-    solve(S.I);
+    full(S.I);
   }
-  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, S.I, solve);
+  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve);
   FinishFaultRecording(S.Recording);
 }
 
@@ -148,8 +217,9 @@ struct TUnsplitGuard {
 
 }  // namespace kortsluitfout_detail
 
-bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
-                           TNodeComplexArray& U) {
+bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComplexArray& U0,
+                                      Array<bool, 1, 9>& CacheSet, Array<T9Complex, 1, 9>& Cache, const T9Integer& K,
+                                      int32_t Kind, int32_t ResistanceIndex, TNodeComplexArray& U) {
   const TFaultLinks all = FaultKindLinks(Kind);
   TFaultLink links[3];
   int32_t L = 0;
@@ -159,10 +229,9 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
   }
   const auto size = static_cast<size_t>(S.N) + 1;
   if (L == 0) {  // nothing to join: the fault-free state
-    U = S.U0;
+    U = U0;
     return true;
   }
-  const TSparseMatrix& F = S.Factors0;
   if (!F.Factorised || F.N != S.N) return false;
   if (S.W.size() != size) S.W.assign(size, ComplexZero);
   TComplex* W = S.W.data();
@@ -183,25 +252,28 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
   // The impedance columns of the conductors the fault involves, once per location.
   for (int32_t i = 0; i < L; ++i)
     for (const int8_t c : {links[i].A, links[i].B}) {
-      if (S.CacheSet[c]) continue;
+      if (CacheSet[c]) continue;
       W[at(K[c])] = ComplexOne;
       const bool finite = SubstituteOnPath(F, S.Path, W);
-      for (int32_t d = 1; d <= 9; ++d) S.Cache[c][d] = K[d] >= 1 ? W[at(K[d])] : ComplexZero;
+      for (int32_t d = 1; d <= 9; ++d) Cache[c][d] = K[d] >= 1 ? W[at(K[d])] : ComplexZero;
       clearPath();
       if (!finite) return false;
-      S.CacheSet[c] = true;
+      CacheSet[c] = true;
       ++S.ImpedanceColumns;
     }
   // Z(d, c): the voltage at conductor d for a unit current into conductor c.
-  const auto Z = [&S](int32_t d, int32_t c) { return S.Cache[c][d]; };
+  const auto Z = [&Cache](int32_t d, int32_t c) { return Cache[c][d]; };
   const double Zf = FaultLinkImpedance(ResistanceIndex);
   // The link currents J (from A to B through each link) solve (Zf + Zt) J = the fault-free
   // voltages across the links.
-  TComplexMatrix A(static_cast<size_t>(L) + 1, TComplexVector(static_cast<size_t>(L) + 1, ComplexZero));
-  TComplexVector J(static_cast<size_t>(L) + 1, ComplexZero);
+  TComplexMatrix& A = S.LinkSystem;
+  A.resize(static_cast<size_t>(L) + 1);
+  for (TComplexVector& row : A) row.assign(static_cast<size_t>(L) + 1, ComplexZero);
+  TComplexVector& J = S.LinkCurrents;
+  J.assign(static_cast<size_t>(L) + 1, ComplexZero);
   for (int32_t l = 1; l <= L; ++l) {
     const TFaultLink& p = links[l - 1];
-    J[l] = S.U0[static_cast<size_t>(K[p.A])] - S.U0[static_cast<size_t>(K[p.B])];
+    J[l] = U0[static_cast<size_t>(K[p.A])] - U0[static_cast<size_t>(K[p.B])];
     for (int32_t m = 1; m <= L; ++m) {
       const TFaultLink& q = links[m - 1];
       A[l][m] = Z(p.A, q.A) - Z(p.A, q.B) - Z(p.B, q.A) + Z(p.B, q.B);
@@ -227,10 +299,10 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
   }
   const bool finite = SubstituteFromPath(F, S.Path, W);
   U.resize(size);
-  U[0] = S.U0[0];
+  U[0] = U0[0];
   for (size_t e = 1; e < size; ++e) {
     const size_t p = at(static_cast<int32_t>(e));
-    U[e] = S.U0[e] + W[p];
+    U[e] = U0[e] + W[p];
   }
   std::fill(S.W.begin(), S.W.end(), ComplexZero);
   if (!finite) return false;
@@ -248,6 +320,11 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
     for (int32_t l = 1; l <= L; ++l) predicted = std::max(predicted, GetComplexModulus(J[l]));
   }
   return std::fabs(FaultCurrent(K, Kind, ResistanceIndex, U) - predicted) <= kortsluitfout_detail::CompensationTolerance;
+}
+
+bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
+                           TNodeComplexArray& U) {
+  return kortsluitfout_detail::Compensate(S, S.Factors0, S.U0, S.CacheSet, S.Cache, K, Kind, ResistanceIndex, U);
 }
 
 void RunNodeFault(TShortCircuitState& State, TKnooppunt& Node, int32_t Kind, int32_t ResistanceIndex) {
@@ -291,12 +368,15 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   I.resize(static_cast<size_t>(N) + 1, ComplexZero);
   TNodeComplexArray U(static_cast<size_t>(N) + 1, ComplexZero);
   TSparseMatrix factors;
-  const auto solve = [&](const TNodeComplexArray& rhs) {
+  S.Taken.clear();
+  const auto solve = [&](const TNodeComplexArray& rhs, bool) {
+    S.Feeding->TakeOutStopped(S.CValues, S.Taken);
     UpdateAllModelProtections(S.Netwerk, S.CValues);
     KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, rhs, U));
   };
-  solve(I);
-  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, I, solve);
+  S.Feeding->Start(I);
+  solve(I, true);
+  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve);
   FinishFaultRecording(S.Recording);
 }
 

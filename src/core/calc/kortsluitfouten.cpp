@@ -5,9 +5,13 @@
 #include <numbers>
 
 #include "core/calc/lfassemblage.h"
+#include "core/calc/machinemodel.h"
+#include "core/calc/model9.h"
+#include "core/calc/sparselu.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/types.h"
 
 namespace wexa {
 
@@ -187,6 +191,65 @@ void ComputeSourceInjections(TNetwerk& Netwerk, const TNodeComplexArray& U, TNod
     for (int32_t c = 1; c <= 9; ++c)
       if (K[c] >= 1) I.at(static_cast<size_t>(K[c])) += model.Iinj[c];
   });
+}
+
+int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray& Values, TSparseIntegerArray& Rows,
+                              TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U) {
+  using namespace kortsluitfouten_detail;
+  const auto size = static_cast<size_t>(N) + 1;
+  TNodeComplexArray E(size), I(size);
+  SetSourceVoltages(Netwerk, E);
+  ComputeSourceInjections(Netwerk, E, I);
+  U.assign(size, ComplexZero);
+  TSparseMatrix factors;
+  int32_t status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, I, U);
+  if (status != SolverOk) return status;
+  // A generator that the network sources leave without voltage: what reaches its terminals is
+  // at most what the couplings between a cable's cores carry across an open pole, many orders
+  // below its own.
+  constexpr double Island = 1e-3;
+  bool islands = false;
+  int32_t nnz = NNZ;
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst) {
+      if (GetElementKindCode(element) != ekSyngen) continue;
+      const TWexa9Element* model = ElementModel(element);
+      const auto& generator = static_cast<const TSyngen&>(*element);
+      if (model == nullptr || generator.SyngenType == nullptr) continue;
+      const double rated = (generator.SyngenType->Unom > 0.0 ? generator.SyngenType->Unom : node->Unom) * 1000.0 /
+                           std::numbers::sqrt3;
+      double reached = 0.0;
+      for (int32_t p = 1; p <= 3; ++p)
+        if (model->K[p] >= 1) reached = std::max(reached, GetComplexModulus(U.at(static_cast<size_t>(model->K[p]))));
+      if (!(rated > 0.0) || reached >= Island * rated) continue;
+      // Its subtransient impedance between its phases and its star point, driven by its rated
+      // voltage, positive sequence from L1 as the sources'.
+      RMachine block;
+      BuildSyngenFaultModel(generator, 1, block);
+      T9Complex own{};
+      for (int32_t p = 1; p <= 3; ++p)
+        own[p] = ComputeComplexExp({0.0, -2.0 * std::numbers::pi * (p - 1) / 3.0}) * rated;
+      for (int32_t i = 1; i <= 4; ++i) {
+        const int32_t r = model->K[i];
+        if (r < 1) continue;
+        for (int32_t j = 1; j <= 4; ++j) {
+          const int32_t c = model->K[j];
+          if (c < 1) continue;
+          const TComplex y = block.CY44[i][j];
+          I.at(static_cast<size_t>(r)) += y * own[j];
+          if (r == c)
+            Values.at(static_cast<size_t>(r)) += y;
+          else
+            AppendSparsePosition(y, r, c, Values, Rows, Cols, nnz);
+        }
+      }
+      islands = true;
+    }
+  }
+  if (!islands) return status;
+  TSparseMatrix again;
+  return FactoriseerEnLos(again, N, nnz, Values, Rows, Cols, I, U);
 }
 
 std::vector<int32_t> DrivingEquations(TNetwerk& Netwerk) {

@@ -68,6 +68,14 @@ double FaultCurrent(const T9Integer& K, int32_t Kind, int32_t ResistanceIndex, c
 // Umax between phases, positive sequence from L1.
 void SetSourceVoltages(TNetwerk& Netwerk, TNodeComplexArray& U);
 
+// The voltages before a fault (U, sized N + 1), from the matrix of the unloaded network
+// (entries 1..NNZ, which may grow): driven by the network sources, and where a synchronous
+// generator stands on an island of its own before the fault (none of them gives its terminals
+// a voltage), by that generator, which keeps its island at its rated voltage behind its
+// subtransient impedance. The solver's status.
+int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray& Values, TSparseIntegerArray& Rows,
+                              TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U);
+
 // I (sized N + 1) := the currents every modelled source, generator and motor injects at the
 // voltages U: its own admittance block times the voltages at its conductors (a house
 // connection at its node behind its own protection).

@@ -6,6 +6,7 @@
 
 #include "core/calc/kortsluitfouten.h"
 #include "core/calc/lfassemblage.h"
+#include "core/calc/machinemodel.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -71,12 +72,14 @@ void AddSwitches(const TWexaProtection* P, int32_t lo, int32_t hi, TModelConduct
 
 // A source, generator or motor that injects a current: the branches of its admittance block
 // and the phases it drives.
-void AddMachine(const TElement& e, TWexa9Element& model, TModelConductors& c) {
+void AddMachine(const TElement& e, TWexa9Element& model, double frequency, TModelConductors& c) {
   const uint8_t kind = GetElementKindCode(&e);
   if (kind != ekNetvoeding && kind != ekSyngen && kind != ekASynGen && kind != ekASynMot) return;
   TModelConductors::TMachine m;
   m.Model = &model;
   m.Sustains = kind == ekNetvoeding || kind == ekSyngen;
+  if (kind == ekASynMot) m.ShareEnds = InductionMachineShareDuration(static_cast<const TASynMot&>(e), frequency);
+  if (kind == ekASynGen) m.ShareEnds = InductionMachineShareDuration(static_cast<const TASynGen&>(e), frequency);
   const TWexa9Element& read = model;
   const TCY44& Y = read.Machine().CY44;
   for (int32_t i = 1; i <= 4; ++i)
@@ -251,7 +254,7 @@ bool AnyPairOfTheFault(const T9Integer& K, int32_t Kind, Pair flows) {
 
 }  // namespace kortsluitgroepen_detail
 
-TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N) {
+TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N, double Frequency) {
   using namespace kortsluitgroepen_detail;
   TModelConductors c;
   TRoles roles{std::vector<uint8_t>(static_cast<std::size_t>(std::max(N, 0)) + 1, 0)};
@@ -272,7 +275,7 @@ TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N) {
       }
       AddSwitches(m->Prot, 0, 3, c);
       AddSwitches(m->HouseProt, 0, 3, c);
-      AddMachine(*e, *m, c);
+      AddMachine(*e, *m, Frequency, c);
     }
   }
   for (TTak* branch : Netwerk.TakLijst) {
@@ -683,21 +686,71 @@ const TConductorState& TSwitchedGroups::Now() {
   return slot->State;
 }
 
-void DropDecayedMachines(const TConductorGroups& groups, const TConductorState& now, const TNodeComplexArray*& I,
-                         TNodeComplexArray& Decayed, std::vector<uint8_t>& gone) {
-  const std::vector<TModelConductors::TMachine>& machines = groups.Machines();
-  for (std::size_t m = 0; m < machines.size(); ++m) {
-    if (now.Fed[m] != 0 || gone[m] != 0) continue;
-    gone[m] = 1;
-    if (I != &Decayed) {
-      Decayed = *I;
-      I = &Decayed;
-    }
-    const TWexa9Element& model = *machines[m].Model;
-    for (int32_t c = 1; c <= 9; ++c)
-      if (model.K[c] >= 1 && static_cast<std::size_t>(model.K[c]) < Decayed.size())
-        Decayed[static_cast<std::size_t>(model.K[c])] -= model.Iinj[c];
+TFeedingMachines::TFeedingMachines(const TConductorGroups& Groups) : g_(Groups) {
+  const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
+  for (std::size_t m = 0; m < machines.size(); ++m)
+    if (!machines[m].Sustains) order_.push_back(m);
+  std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+    return machines[a].ShareEnds < machines[b].ShareEnds;
+  });
+  gone_.assign(machines.size(), 0);
+}
+
+void TFeedingMachines::Start(const TNodeComplexArray& Injections) {
+  first_ = now_ = &Injections;
+  for (const std::size_t m : order_) gone_[m] = 0;
+  next_ = 0;
+  feeding_ = order_.size();
+}
+
+double TFeedingMachines::NextEnd() const {
+  for (std::size_t k = next_; k < order_.size(); ++k)
+    if (gone_[order_[k]] == 0) return g_.Machines()[order_[k]].ShareEnds;
+  return std::numeric_limits<double>::infinity();
+}
+
+void TFeedingMachines::Drop(std::size_t m) {
+  gone_[m] = 1;
+  --feeding_;
+  if (now_ != &own_) {
+    own_ = *first_;
+    now_ = &own_;
   }
+  const TWexa9Element& model = *g_.Machines()[m].Model;
+  for (int32_t c = 1; c <= 9; ++c)
+    if (model.K[c] >= 1 && static_cast<std::size_t>(model.K[c]) < own_.size())
+      own_[static_cast<std::size_t>(model.K[c])] -= model.Iinj[c];
+}
+
+void TFeedingMachines::TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken,
+                                      std::vector<int32_t>* Changed) const {
+  Taken.resize(gone_.size(), 0);
+  if (!AnyStopped()) return;
+  for (std::size_t m = 0; m < gone_.size(); ++m) {
+    if (gone_[m] == 0 || Taken[m] != 0) continue;
+    Taken[m] = 1;
+    const RMachine& block = g_.Machines()[m].Model->Machine();
+    for (int32_t i = 1; i <= 4; ++i)
+      for (int32_t j = 1; j <= 4; ++j) {
+        const int32_t entry = block.M[i][j];
+        if (entry < 1 || static_cast<std::size_t>(entry) >= Values.size()) continue;
+        Values[static_cast<std::size_t>(entry)] -= block.CY44[i][j];
+        if (Changed != nullptr) Changed->push_back(entry);
+      }
+  }
+}
+
+void TFeedingMachines::After(double T, bool Tripped, TSwitchedGroups& Switched) {
+  // A state that ends where a share ends ends there to the rounding of the time kept in the
+  // records.
+  constexpr double Margin = 1e-6;
+  const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
+  for (; next_ < order_.size() && machines[order_[next_]].ShareEnds <= T + Margin; ++next_)
+    if (gone_[order_[next_]] == 0) Drop(order_[next_]);
+  if (!Tripped || feeding_ == 0) return;
+  const TConductorState& now = Switched.Now();
+  for (std::size_t k = next_; k < order_.size(); ++k)
+    if (gone_[order_[k]] == 0 && now.Fed[order_[k]] == 0) Drop(order_[k]);
 }
 
 }  // namespace wexa

@@ -11,7 +11,9 @@
 // voltage only while such a source feeds it: cut off, its flux dies within a few cycles.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -37,7 +39,8 @@ struct TWexaProtection;
 //   source's voltage;
 // - the machines that drive the network (their injection is not zero): the branches of each
 //   one's admittance block, and whether it keeps its voltage (a network source, a synchronous
-//   generator) or only while one of those feeds it (an induction motor or generator).
+//   generator) or only while one of those feeds it (an induction motor or generator), and then
+//   only until its share of a fault current has died down.
 struct TModelConductors {
   struct TBlock {
     int32_t First = 0, End = 0;  // the entries [First, End)
@@ -52,6 +55,9 @@ struct TModelConductors {
   struct TMachine {
     TWexa9Element* Model = nullptr;
     bool Sustains = false;
+    // Until when its share of a fault current counts, from the fault's start (s): for ever for
+    // one that keeps its voltage (InductionMachineShareDuration for the others).
+    double ShareEnds = std::numeric_limits<double>::infinity();
     std::vector<std::pair<int32_t, int32_t>> Branches;  // equations its admittance block joins
     std::vector<int32_t> Driving;                        // its phases' equations it injects into
   };
@@ -63,7 +69,8 @@ struct TModelConductors {
   std::vector<uint8_t> Neutral;        // by equation (N + 1)
   std::vector<TMachine> Machines;
 };
-TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N);
+// Frequency (Hz) is the network's, which the induction machines' shares die down by.
+TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N, double Frequency);
 
 // What the conductors come to with the protections' switches as they stand:
 // - the groups along the series path, where a cable joins each of its conductors end to end
@@ -209,12 +216,50 @@ class TSwitchedGroups {
   uint64_t clock_ = 0;
 };
 
-// Takes out of the injections I that drive a fault's states after a trip those of the induction
-// machines of the groups that no source keeping its voltage feeds in the state now: without one
-// their flux, and with it what they feed into a fault, dies within a few cycles. gone (per
-// machine, set for those already taken out and for the sources that never go) says which; the
-// injections are copied into Decayed the first time, so that the run's own stay as they are.
-void DropDecayedMachines(const TConductorGroups& groups, const TConductorState& now, const TNodeComplexArray*& I,
-                         TNodeComplexArray& Decayed, std::vector<uint8_t>& gone);
+// The injections that drive a fault's states as its induction machines stop feeding it. Each
+// feeds until its share of the fault current has died down (TMachine::ShareEnds), or until a
+// trip cuts it off from every source that keeps its voltage, whichever comes first: without
+// such a source its flux, and with it what it feeds into a fault, dies within a few cycles.
+// One that has stopped then leaves the fault's circuit, its locked-rotor admittance too (a
+// fault study takes no load), so that the states go on with the sources that keep their
+// voltage alone, for as long as the fault lasts. The short-circuit and the touch-voltage
+// sequences both take their injections and matrices from here.
+class TFeedingMachines {
+ public:
+  explicit TFeedingMachines(const TConductorGroups& Groups);
+  // A fault's first state, driven by Injections, which stay as they are (and must outlive the
+  // fault).
+  void Start(const TNodeComplexArray& Injections);
+  // The injections of the state now.
+  const TNodeComplexArray& Injections() const { return *now_; }
+  // When the next share still fed ends (s from the fault's start); infinity when none is.
+  double NextEnd() const;
+  // How many shares have ended by time, in the order they end: while no trip has cut a
+  // machine off, the injections are the first state's less those.
+  std::size_t EndedByTime() const { return next_; }
+  // A state ended at T (s from the fault's start), by a trip or where a share ends. After a trip
+  // Switched tells which machines a source that keeps its voltage still feeds (it is asked only
+  // while one still feeds).
+  void After(double T, bool Tripped, TSwitchedGroups& Switched);
+  // Takes the admittance of every machine that has stopped feeding out of Values (the entries
+  // of the assembly its block was last stamped in), once: Taken (per machine of the groups,
+  // grown as needed) says which Values no longer hold. Clear Taken when Values are copied anew.
+  // Changed, where given, receives the entries changed.
+  void TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken,
+                      std::vector<int32_t>* Changed = nullptr) const;
+  // Whether a machine has stopped since the fault began.
+  bool AnyStopped() const { return feeding_ < order_.size(); }
+
+ private:
+  void Drop(std::size_t m);
+  const TConductorGroups& g_;
+  std::vector<std::size_t> order_;  // the machines that do not keep their voltage, as their shares end
+  std::vector<uint8_t> gone_;       // per machine of the groups
+  std::size_t next_ = 0;            // order_[next_..] have not ended by time
+  std::size_t feeding_ = 0;         // how many of order_ still feed
+  const TNodeComplexArray* first_ = nullptr;
+  const TNodeComplexArray* now_ = nullptr;
+  TNodeComplexArray own_;
+};
 
 }  // namespace wexa

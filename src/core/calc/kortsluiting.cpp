@@ -266,12 +266,8 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
     int32_t nnz = 0;
     AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, 20.0, 20.0, false, false, false, false, false,
                                        values, rows, cols, nnz);
-    TNodeComplexArray E(size), I(size);
-    SetSourceVoltages(net, E);
-    ComputeSourceInjections(net, E, I);
-    TSparseMatrix pre;
-    TNodeComplexArray Upre(size, ComplexZero);
-    const int32_t status = FactoriseerEnLos(pre, S.N, nnz, values, rows, cols, I, Upre);
+    TNodeComplexArray Upre;
+    const int32_t status = SolvePrefaultVoltages(net, S.N, values, rows, cols, nnz, Upre);
     if (status != SolverOk) {
       S.ErrorCode = status;
       return false;
@@ -283,12 +279,14 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
     S.I.assign(size, ComplexZero);
     ComputeSourceInjections(net, Upre, S.I);
     S.Driving = DrivingEquations(net);
-    const TModelConductors conductors = ModelConductorsOf(net, S.N);
+    const TModelConductors conductors = ModelConductorsOf(net, S.N, S.Frequency);
     S.Groups = TConductorGroups(S.Values, S.Rows, S.Cols, S.NNZ, S.N, S.Driving, conductors);
     S.Switched = std::make_unique<TSwitchedGroups>(S.Groups);
+    S.Feeding = std::make_unique<TFeedingMachines>(S.Groups);
   }
   S.Eps = MachineEpsilon();
   S.U0.assign(size, ComplexZero);
+  S.FaultFreeNNZ = S.NNZ;
   const int32_t status = FactoriseerEnLos(S.Factors0, S.N, S.NNZ, S.Values, S.Rows, S.Cols, S.I, S.U0);
   S.ClearCache();
   InitShortCircuitResults(net);

@@ -206,8 +206,9 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
 // the charging current of an unearthed network); a fault whose loop does not close (L-N at a
 // 10 kV node without a neutral, the dead phases behind an open pole, a loop through no source)
 // keeps Tk 0 and plays no part; and one that only an induction machine feeds once the trips
-// have cut off every such source ends with that trip. A place that no source feeds has nothing
-// to clear: its faults keep Tk 0, and it is unsafe as an island.
+// have cut off every such source ends with that trip. A state ends at a trip or where an
+// induction machine's share of the current ends; the last one never ends. A place that no
+// source feeds has nothing to clear: its faults keep Tk 0, and it is unsafe as an island.
 bool SummariseFaults(TKortsluitFaultsResult& r) {
   r.Tk = 0.0;
   bool undriven = false;
@@ -217,8 +218,11 @@ bool SummariseFaults(TKortsluitFaultsResult& r) {
       undriven = true;
       continue;
     }
-    for (const TKortsluitFaultSequentie* s : fault->Sequenties)
-      if (s->Gesloten || s->Ifout > 5.0f) fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
+    const std::vector<TKortsluitFaultSequentie*>& states = fault->Sequenties;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      const TKortsluitFaultSequentie& s = *states[i];
+      if (s.Gesloten || s.Ifout > 5.0f) fault->Tk = s.AbsT + (i + 1 < states.size() ? s.BevdTuit : NeverTime);
+    }
     r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
   }
   return undriven;

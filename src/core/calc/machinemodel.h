@@ -56,6 +56,16 @@ void AsyncMotorOperatingBlock(const TASynMot& Motor, TComplex Va, TComplex Vb, d
 void BuildCapacitorModel(const TCondensator& Capacitor, int32_t h, RMachine& Machine, double Frequency);
 void BuildEarthingTransformerModel(const TNultrafo& Transformer, int32_t h, RMachine& Machine);
 
+// How long an induction motor's or generator's share of a fault current counts (s) from the
+// moment the fault arises. The share dies down within some tens of milliseconds and carries
+// none of the steady-state current; held at its initial value for this time, it heats a
+// conductor or melts a fuse as the dying share does on its own (the time integral of the
+// square of the share, in units of the initial share). From the type's equivalent circuit
+// where it gives one of a single cage, else from IEC 60909-0's factors of the breaking current
+// at the minimum time delays of 0.02, 0.05, 0.10 and 0.25 s.
+double InductionMachineShareDuration(const TASynMot& Motor, double Frequency);
+double InductionMachineShareDuration(const TASynGen& Generator, double Frequency);
+
 // Per-unit R and X on the model's base power at the element's node voltage.
 void NetworkSourceImpedance(const TNetvoeding& Source, double& R, double& X);
 void SyngenImpedance(const TSyngen& Generator, double& R, double& X);

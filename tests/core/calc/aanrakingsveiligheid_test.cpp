@@ -178,22 +178,42 @@ TEST(TouchVoltage, AFaultWithoutAWayBackSaysWhatIsMissingThere) {
   }
 }
 
-// A node that nothing joins (added and not yet cabled) has no fault to solve: the run stops and
-// names the place as it names a place without a way back, by its kind and name, without the
-// empty brackets of an ID the node does not have.
-TEST(TouchVoltage, APlaceNothingJoinsStopsTheRunNamedAsTheAdviceNamesIt) {
-  TFeeder f(50.0);
-  TKnooppunt* alone = f.t.Node(0.4);
-  alone->Naam = "Nieuw1";
-  TStringList errors, warnings;
-  EXPECT_FALSE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, Options(), &errors, &warnings, nullptr));
-  ASSERT_EQ(errors.Count(), 2) << errors.Text();
-  EXPECT_EQ(errors[0].rfind("Knooppunt Nieuw1: De foutplaats en alles wat ermee verbonden is hebben geen verbinding "
-                            "met de verre aarde",
-                            0),
-            0u)
-      << errors[0];
-  EXPECT_EQ(errors[1], "! Aanrakingsveiligheid: Fout 1");
+// A node added to the bundled example and not yet cabled is fed by no source: it has no fault to
+// calculate and nothing that clears one. The run judges every other place as without it and says
+// that node unsafe, as the short circuit says an unfed place, counted among the islands, without
+// the advice of an electrode that does not apply there.
+TEST(TouchVoltage, APlaceNoSourceFeedsIsUnsafeAndEveryOtherPlaceIsJudged) {
+  const kortsluit_test::TBundledExample example;
+  const kortsluit_test::TProgramOptionsScope options;
+  TNetwerk& net = *example.net;
+  const auto run = [&](TStringList& warnings) {
+    TStringList errors;
+    EXPECT_TRUE(RunTouchVoltageSafety(net, nullptr, TWexaControl{}, Options(), &errors, &warnings, nullptr))
+        << errors.Text();
+    EXPECT_TRUE(errors.Empty()) << errors.Text();
+    std::vector<double> judged;
+    for (const TKnooppunt* n : net.KnoopLijst)
+      if (n->WexaResult != nullptr) judged.push_back(n->WexaResult->Voelgraad);
+    return judged;
+  };
+  TStringList before;
+  const std::vector<double> without = run(before);
+  TKnooppunt* alone = CreateNode(&net);
+  alone->Naam = "C4n";
+  alone->Unom = 0.4;
+  net.KnoopLijst.push_back(alone);
+  AddNodePresentation(alone, net.SheetLijst.at(0), 0, 0);
+  TStringList warnings;
+  std::vector<double> with = run(warnings);
+  ASSERT_NE(alone->WexaResult, nullptr);
+  EXPECT_FALSE(alone->WexaResult->Veilig);
+  EXPECT_TRUE(alone->WexaResult->Situaties.empty());
+  ASSERT_EQ(with.size(), without.size() + 1);
+  with.pop_back();  // the new node, last in the list
+  EXPECT_EQ(with, without);
+  EXPECT_GE(warnings.IndexOf("1 knooppunt/aansluiting is in eiland."), 0) << warnings.Text();
+  EXPECT_LT(before.IndexOf("1 knooppunt/aansluiting is in eiland."), 0) << before.Text();
+  for (const std::string& w : warnings.Lines()) EXPECT_EQ(w.find("Aardelektrode"), std::string::npos) << w;
 }
 
 TEST(TouchVoltage, AFaultNoProtectionClearsCountsTenSeconds) {
@@ -376,14 +396,15 @@ TEST(TouchVoltage, TheBundledExampleIsUnsafeOnlyWhereItsDataSay) {
   EXPECT_GT(safe, 40);
 }
 
-// An induction motor feeds a fault only while a source that keeps its voltage feeds it. A fault to
-// PE at the end of a TN feeder with a single-phase 200 kW motor on L1 there: the feeder's gG 160 A
-// fuse clears it, as it does without the motor, and the motor, cut off from the transformer with
-// the fault, then has no flux to feed it with: after the trip no current flows into the fault
-// (its locked-rotor current, some 2.7 kA, would otherwise be shown flowing there for ever) and
-// nothing stands on PE. So too with a second such motor beyond it on an earthed node and a motor
-// on a feeder the fuse leaves fed: the island's neutral stays joined to the transformer's, but a
-// loop through the neutral and the earth alone carries no voltage to the motors.
+// An induction motor feeds a fault only while a source that keeps its voltage feeds it, and no
+// longer than its share lasts. A fault to PE at the end of a TN feeder with a single-phase 200 kW
+// motor on L1 there: the motor's share ends after 32 ms (IEC 60909-0's factors for 200 kW on two
+// pairs of poles), before the feeder's gG 160 A fuse clears the fault, as it does without the
+// motor; after the trip no current flows into the fault (the motor's locked-rotor current, some
+// 2.7 kA, would otherwise be shown flowing there for ever) and nothing stands on PE. So too with
+// a second such motor beyond it on an earthed node and a motor on a feeder the fuse leaves fed:
+// the island's neutral stays joined to the transformer's, but a loop through the neutral and the
+// earth alone carries no voltage to the motors.
 TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
   const auto earthed = [](TKnooppunt* k) {
     k->s_N_PE = true;
@@ -411,9 +432,15 @@ TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
         << errors.Text();
     ASSERT_NE(f.end->WexaResult, nullptr);
     const std::vector<TWexaSituatie*>& states = f.end->WexaResult->Situaties;
-    ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states.front()->BevObject, f.fuse);
-    EXPECT_GT(states.front()->Ufout, 20.0);
+    ASSERT_EQ(states.size(), motors > 0 ? 3u : 2u);
+    if (motors > 0) {
+      EXPECT_EQ(states.front()->BevObject, nullptr);
+      EXPECT_NEAR(states.front()->BevTuit, 0.032, 0.001);
+      EXPECT_GT(states.front()->Ifout, states[1]->Ifout);
+    }
+    const TWexaSituatie& cleared = *states[states.size() - 2];
+    EXPECT_EQ(cleared.BevObject, f.fuse);
+    EXPECT_GT(cleared.Ufout, 20.0);
     EXPECT_LT(states.back()->Ifout, 1.0);
     EXPECT_LT(states.back()->Ufout, 1.0);
     EXPECT_EQ(states.back()->Voelgraadbijdrage, 0.0f);

@@ -207,6 +207,44 @@ TEST(ProtectionTrip, RunTimesCarryOverTheStatesOfAFault) {
   }
 }
 
+// A state that ends where a share of the current ends, before any protection acts: the fuse's
+// heating and the breaker's run time carry over as at a trip, nothing opens. 400 A melts the
+// fuse in 0.625 s, so that 0.25 s of it use 40 %; then the breaker, 0.25 s of its 0.75 s run,
+// trips 0.5 s into the next state, and the fuse at 200 A (2.5 s) has 40 % left, 1 s. A state
+// whose first trip would come after the latest time, or where nothing picks up, is the
+// fault's last: nothing is advanced.
+TEST(ProtectionTrip, AStateThatEndsBeforeAnyTripCarriesOverWhatRan) {
+  TBench b;
+  TWexaProtection& fuse = b.Fuse();
+  TWexaProtection& breaker = b.Breaker(400, 0.75);
+  b.Current(fuse, 1, 400);
+  b.Current(breaker, 1, 500);
+  TProtectionTrip trip;
+  EXPECT_EQ(NextStateEnd(b.list, b.U, 0.25, 10.0, trip), TStateEnd::Boundary);
+  EXPECT_EQ(trip.BevObject, nullptr);
+  EXPECT_TRUE(trip.BevUit.Empty());
+  EXPECT_NEAR(trip.BevdTuit, 0.25, 1e-7);
+  EXPECT_FALSE(fuse.Uit[1]);
+  b.Current(fuse, 1, 200);
+  ASSERT_EQ(NextStateEnd(b.list, b.U, 10.0, 10.0, trip), TStateEnd::Trip);
+  EXPECT_EQ(trip.BevObject, breaker.WexaObject);
+  EXPECT_NEAR(trip.BevdTuit, 0.5, 1e-6);
+  b.Current(breaker, 1, 0);
+  ASSERT_EQ(NextStateEnd(b.list, b.U, 10.0, 10.0, trip), TStateEnd::Trip);
+  EXPECT_EQ(trip.BevObject, fuse.WexaObject);
+  EXPECT_NEAR(trip.BevdTuit, 1.0, 1e-6);
+
+  TBench later;
+  TWexaProtection& slow = later.Fuse();
+  later.Current(slow, 1, 100);  // melts in 10 s
+  EXPECT_EQ(NextStateEnd(later.list, later.U, 0.25, 5.0, trip), TStateEnd::Last);
+  EXPECT_EQ(trip.BevdTuit, 0.0f);
+  ASSERT_EQ(slow.Situations.size(), 1u);
+  EXPECT_EQ(slow.Situations.back()->Everwarming_eind[1], 0.0);
+  later.Current(slow, 1, 50);  // below its curve
+  EXPECT_EQ(NextStateEnd(later.list, later.U, 0.25, 20.0, trip), TStateEnd::Last);
+}
+
 TEST(ProtectionTrip, DefiniteTimeVoltageStageTripsAfterItsRemainingTime) {
   TBench b;
   TWexaProtection& fast1 = b.Breaker(400, 0.1);

@@ -581,6 +581,30 @@ TJudged FedOnOnePhase(const std::string& place) {
   return Judge(*x.net, all, at->KortsluitResult);
 }
 
+// An element placed at a node of a network, shown beside the node on its first sheet.
+template <class E>
+E* Place(TNetwerk& net, TKnooppunt* node, E* e) {
+  node->ElementLijst.push_back(e);
+  AddElementPresentation(e, net.SheetLijst.at(0))->KnooppuntPresentatie =
+      static_cast<TKnooppuntPresentatie*>(node->Presentaties.at(0));
+  return e;
+}
+
+TSyngen* PlaceGenerator(TNetwerk& net, TKnooppunt* node) {
+  TSyngen* g = Place(net, node, CreateSynchronousGenerator(node));
+  CopySynchronousGeneratorType(Bundled().Generator1MVA, *g->SyngenType);
+  return g;
+}
+
+// A bundled three-phase induction motor at 80 % of its power.
+TASynMot* PlaceMotor(TNetwerk& net, TKnooppunt* node, const TASynMotType& type) {
+  TASynMot* m = Place(net, node, CreateAsynchronousMotor(node));
+  CopyAsynchronousMotorType(type, *m->AsynMotType);
+  m->Pmech = m->_Pmech = 0.8 * type.Pmnom;
+  m->IaInom = type.IaInom;
+  return m;
+}
+
 // The bundled medium-voltage example on a default run, its compressor at LS-rek Industrieweg
 // as bundled or, switched off, with a synchronous generator of 1 MVA beside it.
 TJudged DefaultRun(const std::string& place, bool generator) {
@@ -589,13 +613,36 @@ TJudged DefaultRun(const std::string& place, bool generator) {
     TKnooppunt* rack = Named(x.net->KnoopLijst, "LS-rek Industrieweg");
     for (TElement* e : rack->ElementLijst)
       if (GetElementKindCode(e) == ekASynMot) e->Closed = e->_Closed = false;
-    TSyngen* g = CreateSynchronousGenerator(rack);
-    rack->ElementLijst.push_back(g);
-    AddElementPresentation(g, x.net->SheetLijst.at(0))->KnooppuntPresentatie =
-        static_cast<TKnooppuntPresentatie*>(rack->Presentaties.at(0));
-    CopySynchronousGeneratorType(Bundled().Generator1MVA, *g->SyngenType);
+    PlaceGenerator(*x.net, rack);
   }
   return Judge(*x.net, Many({0, 1}, {0}), Named(x.net->KnoopLijst, place)->KortsluitResult);
+}
+
+// The bundled low-voltage example, its source of Sk MVA (0: as bundled), with a bundled
+// induction motor on the station's low-voltage rail where one is given: both kinds of the
+// default run at one place.
+TJudged LowVoltageExample(const std::string& place, double Sk, const TASynMotType* motor) {
+  kortsluit_test::TBundledExample x;
+  for (TKnooppunt* node : x.net->KnoopLijst)
+    for (TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekNetvoeding && Sk > 0) static_cast<TNetvoeding*>(e)->Sk2nom = Sk;
+  if (motor != nullptr) PlaceMotor(*x.net, Named(x.net->KnoopLijst, "LS-rek Akkerweg"), *motor);
+  TKnooppunt* at = Named(x.net->KnoopLijst, place);
+  at->Selected = true;
+  return Judge(*x.net, Many({0, 1}, {0}, 1), at->KortsluitResult);
+}
+
+// The same example with the cable from Lindelaan mof 3 to mof 4 open on its three phases at
+// mof 3, its neutral and PE closed, and a synchronous generator of 1 MVA at mof 5.
+TJudged IslandWithAGenerator() {
+  kortsluit_test::TBundledExample x;
+  for (TTak* b : x.net->TakLijst)
+    if (b->FirstKnoop->Naam == "Lindelaan mof 3" && b->SecKnoop->Naam == "Lindelaan mof 4")
+      b->First_s_L1 = b->First_s_L2 = b->First_s_L3 = false;
+  TKnooppunt* at = Named(x.net->KnoopLijst, "Lindelaan mof 5");
+  PlaceGenerator(*x.net, at);
+  at->Selected = true;
+  return Judge(*x.net, Many({0, 1, 5}, {0}, 1), at->KortsluitResult);
 }
 
 // A fault that flows and that nothing interrupts within the maximum fault time makes its place
@@ -694,6 +741,39 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     }
     return Judge(*n.t.net, Many({1}, {0}), far->KortsluitResult);
   };
+  // A second transformer on the medium-voltage node with its three phases open there, its star
+  // point joined to PE and earthed; its low-voltage side feeds a node with a single-phase motor,
+  // whose neutral a cable without phases joins to the busbar. A node on the busbar's feeder has
+  // a motor and an electrode too. The one loop through its windings runs from the busbar's
+  // phase through the fed motor, the earth, its star point and winding, the unfed motor and the
+  // neutral back: a loop of neutral, PE and earth that no phase voltage reaches it through.
+  const auto transformerByItsStarPoint = [] {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* fed = n.t.Node(0.4);
+    n.Cable(n.lv, fed, 100, Bundled().Cable95);
+    n.SinglePhaseMotor(fed);
+    fed->s_N_PE = fed->s_PE_a = true;
+    fed->Ra = 10;
+    TKnooppunt* rail = n.t.Node(0.4);
+    TTrafo* second = n.t.Transformer(n.mv, rail);
+    CopyTransformerType(Bundled().Trafo400, *second->TrafoType);
+    second->Trapstand = second->_Trapstand = static_cast<int16_t>(second->TrafoType->Tapnom);
+    second->First_s_L1 = second->First_s_L2 = second->First_s_L3 = false;
+    second->s_N_PE = second->s_PE_a = true;
+    second->Ra = 1.0;
+    TKnooppunt* beyond = n.t.Node(0.4);
+    n.Cable(rail, beyond, 100, Bundled().Cable95);
+    n.SinglePhaseMotor(beyond);
+    TKabel* neutral = n.Cable(beyond, n.lv, 100, Bundled().Cable95);
+    neutral->First_s_L1 = neutral->First_s_L2 = neutral->First_s_L3 = false;
+    return Judge(*n.t.net, Many({0, 1}, {0}), beyond->KortsluitResult);
+  };
+  const auto beyondNever = [] {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* far = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, far, 2200, Bundled().Cable95), 1, Bundled().Fuse100);
+    return Judge(*n.t.net, Many({1}, {0}), far->KortsluitResult);
+  };
   const auto mvCablePoint = [] {
     kortsluit_test::TBundledExample x("mv-example");
     TTak* cable = Named(x.net->TakLijst, "Ring Noord veld 3");
@@ -784,6 +864,44 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // the trip, below the relay's 400 A, and nothing clears that.
       {"MSR Industrieweg with a generator", [] { return DefaultRun("MSR Industrieweg", true); }, false, Never + 0.1,
        Never + 0.1},
+      // The low-voltage example on a weak rural supply of 1 MVA: at Dorpsstraat mof 5 L1-N of
+      // 1,142 A melts the station's gG 250 A ("Zekering Veld 3") in 6.92 s by its curve, the
+      // three-phase fault's last pole goes at 7.50 s.
+      {"Dorpsstraat mof 5 on 1 MVA", [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0, nullptr); }, false, 7.49,
+       7.50},
+      // A 55 kW motor on the rail adds its share, L1-N 1,304 A, for its first 21 ms (IEC
+      // 60909-0's breaking-current factors for 55 kW on two pairs of poles, starting at 7 times
+      // its rated current): that heats the fuse as some 40 ms of the source's current would,
+      // and the fuse melts as much sooner. (Held for the whole melting time the share melted it
+      // in 4.2 s: netveilig.)
+      {"the same with a 55 kW motor on the rail",
+       [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0, &Bundled().Motor55kW); }, false, 7.40, 7.49},
+      // On 0.001 MVA the source gives Beukenlaan mof 1 0.5 A (three-phase) and 0.8 A (L1-N),
+      // which nothing clears; a 200 kW motor on the rail adds 794 and 938 A for its first 32 ms,
+      // far short of the 1.7 and 3.9 s the gG 160 A needs at those currents: then the source's
+      // current flows on, uncleared.
+      {"Beukenlaan mof 1 on 0.001 MVA with a 200 kW motor on the rail",
+       [] { return LowVoltageExample("Beukenlaan mof 1", 0.001, &Bundled().Motor200kW); }, false, Never + 0.03,
+       Never + 0.035},
+      // As bundled the source is stiff against a motor: Dorpsstraat mof 6's L1-N of 1,470 A
+      // melts the fuse in 2.56 s, and with a 200 kW motor on the rail it melts sooner by what
+      // the share of a few per cent adds in its 32 ms, a ms or so.
+      {"Dorpsstraat mof 6 as bundled", [] { return LowVoltageExample("Dorpsstraat mof 6", 0, nullptr); }, true, 2.55,
+       2.56},
+      {"the same with a 200 kW motor on the rail",
+       [] { return LowVoltageExample("Dorpsstraat mof 6", 0, &Bundled().Motor200kW); }, true, 2.55, 2.56},
+      // Lindelaan mof 4 and 5 are an island before the fault, which the generator at mof 5
+      // drives: its xd'' of 0.14 and rg of 0.021 of (0.4 kV)^2 / 1 MVA are 0.0226 ohm, and a
+      // fault at its node carries 231 V / 0.0226 ohm, 10.2 kA; nothing on the island clears it.
+      {"a place on an island with a generator", IslandWithAGenerator, false, Never, Never},
+      // The second transformer is fed by nothing (a loop of neutral, PE and earth carries no
+      // voltage), nor the node behind it: unfed, with nothing to clear.
+      {"behind a transformer joined to the source by its earthed star point alone", transformerByItsStarPoint, false,
+       0.0, 0.0},
+      // L1-N at the end of 2,200 m of 4x95 Al carries 160 A, where the gG 100 A's curve runs from
+      // 21,600 s at 140 A to 1,800 s at 160 A: it would melt after half an hour, which is
+      // never. The fault is not cleared, as one that nothing clears.
+      {"a fuse that would melt after the time that stands for never", beyondNever, false, Never, Never},
   };
   std::map<std::string, TJudged> judged;
   for (const auto& row : rows) {
@@ -800,6 +918,13 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
   }
   // A source of 0 MVA gives the currents of one of 0.001 MVA.
   EXPECT_EQ(judged["feeder behind 0 MVA"].Largest, judged["feeder behind 0.001 MVA"].Largest);
+  // The motors' shares are in the first states, and end before the fuse melts: sooner, but by
+  // no more than the share's heating.
+  EXPECT_GT(judged["the same with a 55 kW motor on the rail"].Largest, judged["Dorpsstraat mof 5 on 1 MVA"].Largest);
+  EXPECT_GT(judged["the same with a 200 kW motor on the rail"].Largest, judged["Dorpsstraat mof 6 as bundled"].Largest);
+  EXPECT_LT(judged["the same with a 200 kW motor on the rail"].Tk, judged["Dorpsstraat mof 6 as bundled"].Tk);
+  EXPECT_GT(judged["the same with a 200 kW motor on the rail"].Tk, judged["Dorpsstraat mof 6 as bundled"].Tk - 0.005);
+  EXPECT_NEAR(judged["a place on an island with a generator"].Largest, 10.2e3, 0.3e3);
 }
 
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {

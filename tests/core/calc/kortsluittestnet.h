@@ -49,6 +49,7 @@ struct TBundledTypes {
   TSmeltveiligheidType Fuse400;
   TSyngenType Generator1MVA;  // 0.4 kV, xd''sat 0.14
   TASynMotType Motor200kW;    // 0.4 kV, starting current 7 times the rated
+  TASynMotType Motor55kW;     // the same
 };
 
 inline const TBundledTypes& Bundled() {
@@ -72,6 +73,8 @@ inline const TBundledTypes& Bundled() {
                                  t.Generator1MVA);
     CopyAsynchronousMotorType(*need(FindAsynchronousMotorTypeByName("ASM 0,4 kV 200 kW 4p IE3"), "ASM 200 kW"),
                               t.Motor200kW);
+    CopyAsynchronousMotorType(*need(FindAsynchronousMotorTypeByName("ASM 0,4 kV 55 kW 4p IE3"), "ASM 55 kW"),
+                              t.Motor55kW);
     ClearTypeLibrary();
     return t;
   }();

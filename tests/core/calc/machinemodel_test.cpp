@@ -255,6 +255,66 @@ TEST_F(Elements, AsynchronousGeneratorFeedsIn) {
   EXPECT_THROW(BuildAsyngenLoadModel(*g, m, 1.0, 0.0, 50.0), EWexaError);
 }
 
+// How long an induction machine's share of a fault current counts: the square of its share
+// integrated over time. Without an equivalent circuit of its own, by IEC 60909-0's factors mu q of
+// the breaking current at the minimum time delays of 0.02, 0.05, 0.10 and 0.25 s; for 200 kW on
+// two pairs of poles (m 0.1 MW), starting at 7 times its rated current, mu q is 0.665, 0.397,
+// 0.205 and 0.019 there, and the trapezoids of its square from 1 at the start give 31.6 ms; with
+// 11 kW (m 0.0055) q is 0 from 0.10 s on, 13.9 ms; starting at twice its rated current mu is 1,
+// 43.5 ms. A single cage of its own dies down with (Xrl + Xm Xsl / (Xm + Xsl)) / (2 pi f Rr): with
+// 0.08, 3, 0.08 and 0.01 pu 50.3 ms at 50 Hz, half of which counts. A double cage the standard's.
+void OwnCage(TASynMotType& y) {
+  y.EigenParam = true;
+  y.Rr = 0.01;
+  y.Xrl = y.Xsl = 0.08;
+  y.Xm = 3.0;
+}
+
+TEST_F(Elements, AnInductionMachinesShareCountsAsItsCircuitOrTheStandardSays) {
+  auto* mot = static_cast<TASynMot*>(t.Element(ekASynMot, node));
+  TASynMotType& type = *mot->AsynMotType;
+  const auto standard = [](TASynMotType& y) {
+    y = TASynMotType{};
+    y.Pmnom = 0.2;
+    y.Polen = 4;
+    y.IaInom = 7.0;
+  };
+  const struct {
+    const char* what;
+    void (*set)(TASynMot&, TASynMotType&);
+    double frequency, seconds;
+  } cases[] = {
+      {"200 kW", [](TASynMot&, TASynMotType&) {}, 50.0, 0.031572},
+      {"11 kW", [](TASynMot&, TASynMotType& y) { y.Pmnom = 0.011; }, 50.0, 0.013856},
+      {"poles from the rated speed", [](TASynMot&, TASynMotType& y) {
+         y.Polen = 0;
+         y.Toerental = 1488.0;
+       }, 50.0, 0.031572},
+      {"its own starting current", [](TASynMot& m, TASynMotType&) {
+         m.Aansluitwijze = 2;
+         m.IaInom = 2.0;
+       }, 50.0, 0.043477},
+      {"a single cage of its own", [](TASynMot&, TASynMotType& y) { OwnCage(y); }, 50.0, 0.025134},
+      {"the same at 60 Hz", [](TASynMot&, TASynMotType& y) { OwnCage(y); }, 60.0, 0.020945},
+      {"a double cage", [](TASynMot&, TASynMotType& y) {
+         OwnCage(y);
+         y.DubbeleKooi = true;
+       }, 50.0, 0.031572},
+  };
+  for (const auto& c : cases) {
+    standard(type);
+    mot->Aansluitwijze = 0;
+    c.set(*mot, type);
+    EXPECT_NEAR(InductionMachineShareDuration(*mot, c.frequency), c.seconds, 1e-6) << c.what;
+  }
+  // An induction generator as a motor: 250 kW on two pairs of poles starting at 6 times.
+  auto* g = static_cast<TASynGen*>(t.Element(ekASynGen, node));
+  g->AsynGenType->Pnom = 0.25;
+  g->AsynGenType->Polen = 4;
+  g->AsynGenType->IaInom = 6.0;
+  EXPECT_NEAR(InductionMachineShareDuration(*g, 50.0), 0.035100, 1e-6);
+}
+
 }  // namespace
 }  // namespace machinemodel_test
 }  // namespace wexa

@@ -22,6 +22,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/omschrijving.h"
 #include "core/model/options.h"
+#include "core/model/resultaten_overig.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/typelib/typezoeken.h"
@@ -128,18 +129,70 @@ std::vector<TBericht> Berichten(const std::string& naam, const std::function<voi
   return gezien;
 }
 
+// The network window at the size of a maximised one, which says what it says in the real
+// message boxes.
+struct TEchtVenster {
+  TNetwerkForm f{nullptr};
+  TQtUserInterface qt{&f, nullptr, nullptr};
+  TUserInterfaceScope scope{qt};
+  TEchtVenster() {
+    f.resize(1600, 1000);
+    f.show();
+  }
+};
+
+// A node added beside a joint of the example from the ribbon and not yet cabled: the
+// touch-voltage run calculates every other place, shows no error, says the new node unsafe and
+// counts it among the islands, without the advice of an electrode.
+TEST_F(Runs, ATouchVoltageRunWithANodeNotYetCabledJudgesEveryOtherPlace) {
+  ui.Strict = false;
+  const fs::path kopie = VoorbeeldKopie("aanraking_los_gui");
+  TEchtVenster echt;
+  TNetwerkVenster& v = echt.f.Venster();
+  ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
+  TKnooppunt* mof = bladbouw::Knoop(v.Net(), "Akkerweg mof 1");
+  ASSERT_NE(mof, nullptr);
+  v.Dialogen.EditObject = [](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+    static_cast<TKnooppunt&>(o).Naam = "C4n";
+    return mrOk;
+  };
+  ASSERT_NO_FATAL_FAILURE(bladbouw::KlikOp(v, mof));
+  v.MNieuwKnooppunt(true);
+  v.Dialogen.EditObject = nullptr;
+  TKnooppunt* los = bladbouw::Knoop(v.Net(), "C4n");
+  ASSERT_NE(los, nullptr);
+  v.MSelecteerAlles();  // and then none: the whole network is calculated
+  v.MSelecteerInverse();
+  const std::vector<TBericht> b = Berichten("aanraking_los_knooppunt", [&] { v.MWexaBerekening(true); });
+  for (const TBericht& x : b) {
+    EXPECT_FALSE(x.Fout) << x.Tekst.toStdString();
+    EXPECT_FALSE(x.Tekst.contains("Aardelektrode")) << x.Tekst.toStdString();
+  }
+  ASSERT_FALSE(b.empty());
+  EXPECT_TRUE(b.back().Tekst.contains("1 knooppunt/aansluiting is in eiland.")) << b.back().Tekst.toStdString();
+  EXPECT_EQ(v.ActiveResultaat, bWexa);
+  ASSERT_NE(los->WexaResult, nullptr);
+  EXPECT_FALSE(los->WexaResult->Veilig);
+  int judged = 0;
+  const auto calculated = [](const TWexaKnoopResult* r) { return r != nullptr && !r->Situaties.empty(); };
+  for (const TKnooppunt* k : v.Net().KnoopLijst) {
+    judged += calculated(k->WexaResult);
+    for (const TElement* e : k->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting)
+        judged += calculated(static_cast<const TAansluiting*>(e)->WexaVoorResult);
+  }
+  EXPECT_GT(judged, 40);
+  v.Modified = false;
+}
+
 // A touch-voltage run that cannot calculate a fault says in its box where and what is missing
 // there, before the engine's code: a house connection placed from the ribbon whose dialog
 // chose no cable type (with the options naming one, the connection gets that type and its
 // fault is calculated), and the wizard's station, whose network reaches remote earth nowhere.
 TEST_F(Runs, ATouchVoltageRunThatCannotCalculateAFaultSaysWhereAndWhatIsMissing) {
   const fs::path kopie = VoorbeeldKopie("aanraking_gui");
-  TNetwerkForm f(nullptr);
-  f.resize(1600, 1000);
-  f.show();
-  TQtUserInterface qt(&f, nullptr, nullptr);
-  TUserInterfaceScope echt(qt);
-  TNetwerkVenster& v = f.Venster();
+  TEchtVenster echt;
+  TNetwerkVenster& v = echt.f.Venster();
   const auto regelsVan = [](const QString& tekst) {
     QStringList r = tekst.trimmed().split('\n');
     for (QString& regel : r) regel = regel.trimmed();
