@@ -407,7 +407,7 @@ TPoint FindFreeNodePlace(const TNetwerk& network, const TSheetTextLayout& shown,
       bool Past = false;   // another node's symbol lies between it and the node
       bool Tight = false;  // only a grid step clear of what is drawn
       int32_t Crowd = 0;
-      auto Worth() const { return std::make_tuple(Past, Tight, Crowd); }
+      auto Worth() const { return std::make_tuple(Past, Tight, Askew, Crowd); }
     };
     // The other nodes' symbols around.
     std::vector<TRect> others;
@@ -438,15 +438,15 @@ TPoint FindFreeNodePlace(const TNetwerk& network, const TSheetTextLayout& shown,
     // The nearest place where the symbol lies clear of every symbol, mark and line and the cable
     // runs clear, those within two grid steps of it, and further out up to a cable's middle text
     // those past no other node (with no other node's symbol between them and the node): of them
-    // one past no other node before one past one, the roomy before the tight, then the nearest
-    // where the texts find most room.
+    // one past no other node before one past one, the roomy before the tight, straight out where
+    // no line leaves the node before the others, then the nearest where the texts find most room.
     const int32_t middle = std::max(2 * g, RoundHalfEven<int32_t>(beside->BranchTextSize * TextCharWidthFactor * 20));
     const TCandidate* firstClear = nullptr;
     const TCandidate* best = nullptr;
     int64_t near = -1, window = -1;
     for (TCandidate& c : candidates) {
       if (window >= 0 && c.Distance > window) break;
-      if (best != nullptr && best->Worth() == std::make_tuple(false, false, 0)) break;
+      if (best != nullptr && best->Worth() == std::make_tuple(false, false, false, 0)) break;
       if (!clearOfSymbols(c.X, c.Y)) continue;
       if (firstClear == nullptr) firstClear = &c;
       const TNodeTrial trial(p, *beside, shown.Sheet(), c.X, c.Y);

@@ -37,10 +37,10 @@ struct TNodeBeside {
 // two grid steps of the nearest, and further out, up to a cable's middle text, those past no other
 // node (with no other node's symbol between them and the node): one past no other node before one
 // past one, so never past another row while another place is free; then one with two grid steps of
-// room before one with one, then the one where the fewest of the texts a calculation gives the new
-// node and its cable (as large as results make them) find no place on nothing drawn and no other
-// text near their default place and where the new symbol and cable lie on the fewest texts, then
-// the nearest, then straight out where no line leaves the node.
+// room before one with one, one straight out where no line leaves the node before the others, then
+// the one where the fewest of the texts a calculation gives the new node and its cable (as large as
+// results make them) find no place on nothing drawn and no other text near their default place and
+// where the new symbol and cable lie on the fewest texts, then the nearest.
 // Where no such place has a clear route, the nearest where the symbol lies clear. Else the nearest
 // grid point within ten grid steps of (x, y) where the symbol lies clear of everything; else (x, y)
 // after all. The presentation gives the symbol's shape (its own place is not looked at).
