@@ -137,7 +137,9 @@ class NieuwVrij : public TGebouwdBlad<TStraatRaster> {};
 TEST_F(NieuwVrij, ElementsFromTheRibbonLieOnNothingDrawn) {
   ui.Strict = false;
   TNetwerkVenster& v = f.Venster();
-  OpNiets(v, ElementenVan(v.Net(), {"A1", "A2", "A3", "B1", "B2", "B3", "B4", "C2", "C3", "C4", "D2", "D3"}));
+  for (const TKardonObject* e :
+       ElementenVan(v.Net(), {"A1", "A2", "A3", "B1", "B2", "B3", "B4", "C2", "C3", "C4", "D2", "D3"}))
+    OpNiets(v, {e});
   Plaatje(f, "elementen_bewerken");
   Bereken(v, b9LF);
   ASSERT_EQ(v.NetwerkMode, nmResult);
@@ -145,23 +147,25 @@ TEST_F(NieuwVrij, ElementsFromTheRibbonLieOnNothingDrawn) {
 }
 
 // A node added with mid-grid node B3 selected (cables to its left, right and down, two house
-// connections): beside B3, within the cells of the grid around it, on nothing drawn; the cable the
-// user then draws to it runs through no symbol and crosses no line. The sheet is written in edit
-// mode and after the load flow.
+// connections), then one with B2 selected: each beside its node, within the cells of the grid
+// around it (so past no other node, though a place with more room lies beyond the next one), on
+// nothing drawn; the cable the user then draws to it runs through no symbol and crosses no line.
+// The sheet is written in edit mode and after the load flow.
 TEST_F(NieuwVrij, ANodeBesideAMidGridNodeGoesToTheNearestFreePlace) {
   ui.Strict = false;  // what the load flow warns about
   TNetwerkVenster& v = f.Venster();
-  TKnooppunt* b3 = net.K(1, 2);
-  ASSERT_NO_FATAL_FAILURE(KlikOp(v, b3));
-  TKnooppunt* b3n = net.Knoop_("B3n", OpHetBlad(v, b3)->X, OpHetBlad(v, b3)->Y);
-  ASSERT_NE(b3n, nullptr);
-  const TKnooppuntPresentatie *p = OpHetBlad(v, b3n), *q = OpHetBlad(v, b3);
-  SCOPED_TRACE("B3n at " + std::to_string(p->X) + "," + std::to_string(p->Y));
-  EXPECT_LT(std::abs(p->X - q->X), Stap);
-  EXPECT_LT(std::abs(p->Y - q->Y), Stap);
-  OpNiets(v, {b3n});
-  ASSERT_NO_FATAL_FAILURE(net.Kabel(b3, b3n, "K B3-B3n", FindCableTypeByName("4x150 Al XLPE"), 80));
-  OpNiets(v, {b3n, v.Net().TakLijst.back()}, true);
+  for (TKnooppunt* k : {net.K(1, 2), net.K(1, 1)}) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, k));
+    TKnooppunt* n = net.Knoop_(k->Naam + "n", OpHetBlad(v, k)->X, OpHetBlad(v, k)->Y);
+    ASSERT_NE(n, nullptr);
+    const TKnooppuntPresentatie *p = OpHetBlad(v, n), *q = OpHetBlad(v, k);
+    SCOPED_TRACE(n->Naam + " at " + std::to_string(p->X) + "," + std::to_string(p->Y));
+    EXPECT_LT(std::abs(p->X - q->X), Stap);
+    EXPECT_LT(std::abs(p->Y - q->Y), Stap);
+    OpNiets(v, {n});
+    ASSERT_NO_FATAL_FAILURE(net.Kabel(k, n, "K " + k->Naam + "-" + n->Naam, FindCableTypeByName("4x150 Al XLPE"), 80));
+    OpNiets(v, {n, v.Net().TakLijst.back()}, true);
+  }
   KlikOpPunt(v, X0 - 2000, Y0 - 2000);
   Plaatje(f, "knoop_bewerken");
   Bereken(v, b9LF);
@@ -250,10 +254,14 @@ void KlikNu(TNetwerkVenster& v, TKnooppunt* k) {
   EXPECT_TRUE(k->Selected) << k->Naam;
 }
 
-// Each placing command once while the search of the sheet after a drag is held back and once
-// after it is done, the first undone before the second: the new object lands on the same place
-// both times, and the command does not wait for the search.
+// Each placing command once while the window's text search is held back and once after the
+// layout it would wait for is there, the first undone before the second: the new object lands on
+// the same place both times, and the command does not wait for the search. An element and a node
+// go beside B3 while the first layout of a calculation's results is held back, whose blocks the
+// sheet meanwhile shows at their default places; a paste goes between B2 and C3 while the layout
+// after C3 was dragged a grid step is held back.
 TEST_F(NieuwVrij, APlacementIsTheSameWhileTheTextsAreBeingLaidOut) {
+  ui.Strict = false;  // what the calculations warn about
   TNetwerkVenster& v = f.Venster();
   const bool slepen = ProgramOptions->SleepVerhindering;
   ProgramOptions->SleepVerhindering = false;
@@ -268,49 +276,59 @@ TEST_F(NieuwVrij, APlacementIsTheSameWhileTheTextsAreBeingLaidOut) {
   // clipboard, drawn with its texts laid out.
   KlikOp(v, net.K(3, 2));
   v.MEditCopy();
-  const struct {
-    const char* wat;
-    std::function<TPoint()> plaats;  // places the object and says where it went
-  } opdrachten[] = {
-      {"element",
-       [&] {
-         KlikNu(v, b3);
-         v.MNieuwElement(ekBelasting, true);
-         const auto* e =
-             static_cast<const TElementPresentatie*>(FindPresentationOnSheet(b3->ElementLijst.back(), v.ActiveSheet));
-         return TPoint{e->X, e->Y};
-       }},
-      {"node",
-       [&] {
-         KlikNu(v, b3);
-         TKnooppunt* k = net.Knoop_("B3n", OpHetBlad(v, b3)->X, OpHetBlad(v, b3)->Y);
-         return k != nullptr ? TPoint{OpHetBlad(v, k)->X, OpHetBlad(v, k)->Y} : TPoint{};
-       }},
-      {"paste",
-       [&] {
-         KlikOpPunt(v, X0 + 300, Y0 + 300);
-         v.MEditPaste(0);
-         return TPoint{OpHetBlad(v, v.Net().KnoopLijst.back())->X, OpHetBlad(v, v.Net().KnoopLijst.back())->Y};
-       }},
-  };
-  int32_t stappen = 0;
-  for (const auto& o : opdrachten) {
-    SCOPED_TRACE(o.wat);
-    // A drag far from where the object goes, each time to a place the sheet had not, whose
-    // search is held back.
+  const auto tweemaal = [&](const char* wat, const std::function<void()>& zoek, const std::function<TPoint()>& plaats,
+                            const std::function<void()>& klaar) {
+    SCOPED_TRACE(wat);
     sluis.Houd();
-    ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, net.K(3, 0), 0, DrawingGridStep * ++stappen));
+    zoek();
     QCoreApplication::processEvents();
-    const TPoint zoekend = o.plaats();
+    const TPoint zoekend = plaats();
     EXPECT_TRUE(sluis.Gehouden()) << "the command waited for the search";
     v.MEditUndo(0);
     sluis.Laat();
-    (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);
-    EXPECT_EQ(o.plaats(), zoekend);
+    klaar();
+    EXPECT_EQ(plaats(), zoekend);
     v.MEditUndo(0);
-    v.MEditUndo(0);  // the drag
-    (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);
-  }
+  };
+  const auto berekend = [&](TBerekening soort) {
+    return [&v, soort] {
+      Bereken(v, soort);
+      ASSERT_EQ(v.NetwerkMode, nmResult);
+    };
+  };
+  const auto uitgelegd = [&](TBerekening soort) {
+    return [&v, soort] {
+      Bereken(v, soort);
+      (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
+    };
+  };
+  tweemaal(
+      "element", berekend(b9LF),
+      [&] {
+        KlikNu(v, b3);
+        v.MNieuwElement(ekBelasting, true);
+        const auto* e =
+            static_cast<const TElementPresentatie*>(FindPresentationOnSheet(b3->ElementLijst.back(), v.ActiveSheet));
+        return TPoint{e->X, e->Y};
+      },
+      uitgelegd(b9LF));
+  tweemaal(
+      "node", berekend(bKRT),
+      [&] {
+        KlikNu(v, b3);
+        TKnooppunt* k = net.Knoop_("B3n", OpHetBlad(v, b3)->X, OpHetBlad(v, b3)->Y);
+        return k != nullptr ? TPoint{OpHetBlad(v, k)->X, OpHetBlad(v, k)->Y} : TPoint{};
+      },
+      uitgelegd(bKRT));
+  v.MEditMode();
+  tweemaal(
+      "paste", [&] { SleepKnoop(v, net.K(2, 2), 0, DrawingGridStep); },
+      [&] {
+        KlikOpPunt(v, X0 + 300, Y0 + 300);
+        v.MEditPaste(0);
+        return TPoint{OpHetBlad(v, v.Net().KnoopLijst.back())->X, OpHetBlad(v, v.Net().KnoopLijst.back())->Y};
+      },
+      [&] { (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false); });
   teksten->BeforeSearch = nullptr;
   ProgramOptions->SleepVerhindering = slepen;
 }
