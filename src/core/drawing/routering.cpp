@@ -438,8 +438,11 @@ void PlaceElementPresentation(const TElement& element, TElementPresentatie& pres
   put(X, Y, source);
   if (!clear || clear(presentation)) return;
   // With `clear`, the free points of the rail nearest its middle in turn, its own side first,
-  // then the other; where none is accepted, the first place after all.
+  // then the other; then the points where lines leave already, nearest the middle first, on
+  // either side (a line leaving on one side leaves the other free); then beyond the rail's ends,
+  // along it, its own end first. Where none is accepted, the first place after all.
   const int32_t firstX = X, firstY = Y;
+  std::vector<TPoint> taken = occupied;
   for (int32_t n = 0; n < 64; ++n) {
     for (const bool before : {source, !source}) {
       if (n == 0 && before == source) continue;
@@ -449,6 +452,26 @@ void PlaceElementPresentation(const TElement& element, TElementPresentatie& pres
     occupied.push_back({X, Y});
     FindFreeRailPoint(*np, occupied, NX, NY, false, X, Y);
     if (Contains(occupied, X, Y)) break;
+  }
+  const auto fromMiddle = [&](const TPoint& a) {
+    return std::llabs(int64_t(a.X) - NX) + std::llabs(int64_t(a.Y) - NY);
+  };
+  std::stable_sort(taken.begin(), taken.end(),
+                   [&](const TPoint& a, const TPoint& b) { return fromMiddle(a) < fromMiddle(b); });
+  taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+  for (const TPoint& t : taken)
+    for (const bool before : {source, !source}) {
+      put(t.X, t.Y, before);
+      if (clear(presentation)) return;
+    }
+  for (const bool before : {source, !source}) {
+    const bool vertical = np->Symbool == ksVerticaal;
+    const int32_t lo = vertical ? std::min(range.Y1, range.Y2) : std::min(range.X1, range.X2);
+    const int32_t hi = vertical ? std::max(range.Y1, range.Y2) : std::max(range.X1, range.X2);
+    const int32_t end = before ? CheckedSub(lo, D) : CheckedAdd(hi, D);
+    presentation.X = vertical ? range.X1 : end;
+    presentation.Y = vertical ? end : range.Y1;
+    if (clear(presentation)) return;
   }
   put(firstX, firstY, source);
 }

@@ -31,8 +31,9 @@ void RouteBranchPresentation(const TTak& branch, TTakPresentatie& presentation, 
 // point node in the first direction of the fewest connections, beside a rail at its free point
 // nearest its middle. With `clear`, around a point node the first direction in that order whose
 // place it accepts, the fewest connections first; beside a rail its free points nearest the
-// middle in turn, each on the element's own side first; where it accepts none, the automatic
-// place after all.
+// middle in turn, each on the element's own side first, then the points where lines leave
+// already on either side, then beyond the rail's two ends along it, the element's own end
+// first; where it accepts none, the automatic place after all.
 void PlaceElementPresentation(const TElement& element, TElementPresentatie& presentation, int32_t x, int32_t y,
                               const std::function<bool(const TElementPresentatie&)>& clear = {});
 // Side 0 places the symbol and routes all three windings; 1 to 3 route only that winding.

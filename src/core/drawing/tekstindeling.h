@@ -42,12 +42,6 @@ double BoxDistance(const TRect& a, const TRect& b);
 double BoxDistance(const TRect& r, double x, double y);
 double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-// What a layout holds within an area: its symbols, marks and fixed texts, the blocks where it
-// placed them (but those for which skip(presentation, block) says true), and its lines.
-void GatherWithin(const TSheetTextLayout& layout, const TRect& area, std::vector<TRect>& boxes,
-                  std::vector<TSegment>& lines,
-                  const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip = {});
-
 // What the layout of a sheet in a mode rests on: every presentation on it with its geometry,
 // offsets, flags, look and label lines.
 uint64_t SheetFingerprint(const TNetwerk& network, const TSheet* sheet, bool result);
@@ -569,20 +563,8 @@ class TLayoutMaker {
   void StopWhen(const std::atomic<bool>* stop) { stop_ = stop; }
   bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
 
-  // For a layout made around an object still to come: what a layout of the sheet holds within
-  // the area, kept where it lies (its symbols, marks, lines and the blocks where it placed them,
-  // but those skip names); blocks standing for the texts a calculation will give an object, at
-  // the anchor and offset (free to move along the segment as a line's end block does, with
-  // around as a node's block does, else kept where they are); and a branch and a node of its
-  // own.
-  void AddFixed(const TSheetTextLayout& layout, const TRect& area,
-                const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip);
-  void AddStandIn(const TStringList& lines, int32_t size, const TPoint& anchor, const TPoint& offset,
-                  const TSegment* along, bool around);
   void AddBranch(const TTak* b, const TTakPresentatie* p);
   void AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p);
-  // An element of its own, with its symbol, line and blocks, as the sheet's are gathered.
-  void AddNewElement(const TElement* el, const TElementPresentatie* p);
   // Places the blocks that may move; true when each lies clear of everything and reads as its
   // own object's.
   bool Arrange();

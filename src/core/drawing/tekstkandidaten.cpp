@@ -39,22 +39,6 @@ TTextLook Look(const TKardonObjectPresentatie& p, bool upsideDown) {
   return {0, p.TekstGrootte, p.Lettertype, p.TekstStijl, upsideDown};
 }
 
-const std::string NoFont;
-
-// The texts a calculation will give an object still to come, at a point.
-struct TStandInBlock : TBlocksOf<TStandInBlock> {
-  const TStringList& L;
-  int32_t Size;
-  TPoint At;
-  TStandInBlock(const TStringList& lines, int32_t size, const TPoint& at) : L(lines), Size(size), At(at) {}
-  const TStringList& Lines(int32_t) const { return L; }
-  TTextLook Look() const { return {0, Size, NoFont, 0, false}; }
-  bool Anchor(int32_t, TBlockAnchor& a) const {
-    a.At = {At.X, At.Y, At.X, At.Y};
-    return true;
-  }
-};
-
 }  // namespace
 
 // ---- The boxes of one presentation's blocks ----
@@ -937,47 +921,6 @@ TRect TLayoutMaker::Bounds() const {
     for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
       if ((e.WithBox & (1u << b)) != 0) add(e.Box[b]);
   return Widened(b, 1000);
-}
-
-void GatherWithin(const TSheetTextLayout& layout, const TRect& area, std::vector<TRect>& boxes,
-                  std::vector<TSegment>& lines,
-                  const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip) {
-  for (const TRect& r : layout.Obstacles)
-    if (BoxesOverlap(r, area)) boxes.push_back(r);
-  for (const auto& [presentation, e] : layout.Entries)
-    for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
-      if ((e.WithBox & (1u << b)) != 0 && BoxesOverlap(e.Box[b], area) && !(skip && skip(presentation, b)))
-        boxes.push_back(e.Box[b]);
-  for (const TSegment& s : layout.Lines)
-    if (SegmentCrossesBox(area, s.X1, s.Y1, s.X2, s.Y2)) lines.push_back(s);
-}
-
-void TLayoutMaker::AddFixed(const TSheetTextLayout& layout, const TRect& area,
-                            const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip) {
-  std::vector<TRect> boxes;
-  std::vector<TSegment> lines;
-  GatherWithin(layout, area, boxes, lines, skip);
-  for (const TRect& r : boxes) Obstacle(r);
-  for (const TSegment& l : lines) Line(l, -1);
-}
-
-void TLayoutMaker::AddStandIn(const TStringList& lines, int32_t size, const TPoint& anchor, const TPoint& offset,
-                              const TSegment* along, bool around) {
-  const int32_t entry = NewEntry(nullptr, nullptr);
-  const TStandInBlock block{lines, size, anchor};
-  if (along == nullptr && !around) {
-    TRect r;
-    if (block.Block(0, offset, r)) Obstacle(r, -1, true);
-    return;
-  }
-  TMovable* m = AddBlock(entry, block, 0, offset, true, offset, size);
-  if (m == nullptr) return;
-  Own(m, -1, size);
-  m->End = along != nullptr;
-  if (along != nullptr) return AddLineEndFrames(*m, *along, size);
-  // Around a point, where a node's texts go.
-  const TPoint bases[4] = {offset, {offset.X, -offset.Y}, {-offset.X, offset.Y}, {-offset.X, -offset.Y}};
-  AddAroundFrames(*m, bases, 4, size);
 }
 
 }  // namespace wexa::tekstindeling

@@ -123,60 +123,6 @@ bool MayNodeTextsMeetRect(const TKnooppunt& node, const TKnooppuntPresentatie& p
 bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPresentatie& presentation,
                                bool resultMode, const TRect& rect, const TSheetTextLayout* layout);
 
-// The node beside which a new node is drawn, and how a cable drawn between them would look.
-struct TNodeBeside {
-  const TNetwerk* Network = nullptr;
-  const TKnooppunt* Node = nullptr;
-  const TKnooppuntPresentatie* Presentation = nullptr;  // on the layout's sheet
-  int32_t BranchTextSize = 10;
-  int32_t BranchThickness = 1;
-};
-
-// Where a new node symbol goes near the point (x, y) asked for: there when the symbol, with a
-// grid step of room around it, lies clear of every symbol, mark, line and text of the layout's
-// sheet. Else, with a node to go beside, straight out from that node where no line leaves it
-// (in the order elements are placed around a node), at least a cable's middle text away: the
-// nearest grid point where a cable straight to it would run through nothing drawn and its end
-// and middle texts and the node's own texts, as large as results make them, would each find a
-// free place, as would the texts of the node beside it and of its lines there, which may move;
-// the symbol then lies more than a grid step from every line and symbol. Failing that, the same
-// in any of those directions or the four between them, the nearest first (of equal distance,
-// the one least crowded), with the cable routed as a new cable is. Failing that, any grid
-// point around the node, from as near as the two symbols and a cable between them allow out to
-// the furthest straight place, where the symbol lies that clear (only where none does, a grid
-// step clear), with the cable routed as a new cable is and heading there without turning back:
-// of the nearest few, where the layout search leaves the least cost to those texts and to the
-// blocks of the nodes around as large as results make them, the one least crowded. Else on the
-// nearest grid point within ten grid steps where the symbol lies clear; else at (x, y) after all. The presentation gives the symbol's
-// shape (its own place is not looked at).
-TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& presentation, int32_t x,
-                         int32_t y, const TNodeBeside* beside = nullptr);
-// Where what covers the box when it is put at (x, y) goes instead: (x, y) when the box, with a
-// grid step of room, lies clear of everything the layout's sheet shows; else the nearest point
-// whole grid steps away, within ten each way, where it does; else (x, y) after all.
-TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32_t x, int32_t y);
-
-// Whether an element at its presentation's place lies clear of the layout's sheet: its symbol
-// on no symbol, mark, text that keeps its place, or line, and no line along its edge; its line
-// through none of those boxes but the one at its node's connection point (the node's own
-// symbol), along none of their edges, and lying on or crossing no other line. Texts that may
-// move are left to the layout. The element itself is not in the layout.
-bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element,
-                         const TElementPresentatie& presentation);
-
-// Where an element from the ribbon goes beside its node on the layout's sheet: of the places
-// PlaceElementPresentation tries in turn (beside a rail its free points nearest the middle,
-// its own side first; around a point node its directions), the one that reads best, the first
-// of equal cost. A place costs what its symbol and line lie on or cross of what is drawn, a
-// line along its symbol's edge, every other element whose symbol it points at within its line's
-// length or that points so at it, every other node's symbol its line or symbol comes within a
-// grid step of, and what the layout search leaves of the cost of its texts, as large as results
-// make them, and of the blocks of the nodes around it after a calculation. The element's result
-// texts stand in for a calculation's while it is judged and are put back; its presentation's
-// text offsets are kept.
-void PlaceNewElementPresentation(const TSheetTextLayout& layout, const TNetwerk& network, TElement& element,
-                                 TElementPresentatie& presentation);
-
 // How far from the origin of a block of the span (GetTextBlockSpan) at the offset a layout may
 // put it (sheet units): the drawing and the hit test pass over what lies further away.
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span);

@@ -90,8 +90,8 @@ void PasteObjects(TNetwerk& network, TSheet& sheet, const TPasteTarget& target, 
                   std::vector<std::string>& messages, TUndoList& undoList, const TTekenHaken& hooks);
 // Where what a paste places as a whole at the target point (a mixture, a branch with one
 // end copied) will lie on the sheet: the edit-mode extent of the selected clipboard objects,
-// their texts as the clipboard sheet's layout places and measures them included, moved as that
-// paste moves them. False for the other kinds and an empty clipboard.
+// their texts at their stored places included, moved as that paste moves them. False for the
+// other kinds and an empty clipboard.
 bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, const TTekenHaken& hooks, TRect& extent);
 
 // ---- Lighting items copied in the cable editor ----

@@ -9,7 +9,6 @@
 
 #include "core/editing/klembord.h"
 #include "core/drawing/tekenbereik.h"
-#include "core/drawing/tekstplaatsen.h"
 #include "core/editing/tegenhangers.h"
 #include "core/editing/undointern.h"
 #include "core/editing/verwijzingen.h"
@@ -913,27 +912,31 @@ void TPaste::Run() {
   }
 }
 
-// The boxes of the selected objects' texts where the layout of the clipboard sheet puts them,
-// added to r: the same estimate of a text's size by which the target sheet's layout judges
-// what lies where.
-void AddSelectedTextBlocks(const TNetwerk& clip, const TSheet* sheet, TRect& r) {
-  const std::shared_ptr<const TSheetTextLayout> layout = TSheetTextLayout::For(clip, sheet, false);
+// What the selected objects of the clipboard sheet cover: their symbols and lines and their
+// texts at their stored places, from which the target sheet's layout starts them. A layout of
+// the clipboard sheet is not made for it: a paste does not wait for a text search.
+bool SelectedExtent(const TNetwerk& clip, const TSheet* sheet, TRect& r) {
+  bool found = false;
   const auto add = [&](const TKardonObject* o) {
-    if (o == nullptr || !o->Selected) return;
-    for (const TKardonObjectPresentatie* q : o->Presentaties) {
-      const TSheetTextLayout::TEntry* e = q != nullptr && q->Sheet == sheet ? layout->Find(q) : nullptr;
-      for (int32_t b = 0; e != nullptr && b < TSheetTextLayout::MaxBlocks; ++b)
-        if ((e->WithBox & (1u << b)) != 0)
-          r = {std::min(r.Left, e->Box[b].Left), std::min(r.Top, e->Box[b].Top), std::max(r.Right, e->Box[b].Right),
-               std::max(r.Bottom, e->Box[b].Bottom)};
-    }
+    TRect e;
+    if (o == nullptr || !o->Selected || !GetObjectExtentOnSheet(o, sheet, false, e, false)) return;
+    r = found ? TRect{std::min(r.Left, e.Left), std::min(r.Top, e.Top), std::max(r.Right, e.Right),
+                      std::max(r.Bottom, e.Bottom)}
+              : e;
+    found = true;
   };
-  for (const TKnooppunt* n : clip.KnoopLijst) {
-    add(n);
-    for (const TElement* e : n->ElementLijst) add(e);
-  }
-  for (const TTak* b : clip.TakLijst) add(b);
-  for (const TSecundair* s : clip.SecundairLijst) add(s);
+  const auto addAll = [&](const auto& list) {
+    for (const auto* o : list) add(o);
+  };
+  addAll(clip.TekstLijst);
+  addAll(clip.KaderLijst);
+  addAll(clip.LegendaLijst);
+  addAll(clip.KnoopLijst);
+  for (const TKnooppunt* n : clip.KnoopLijst) addAll(n->ElementLijst);
+  addAll(clip.TakLijst);
+  addAll(clip.DwTrafoLijst);
+  addAll(clip.SecundairLijst);
+  return found;
 }
 
 }  // namespace
@@ -948,12 +951,10 @@ bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, co
       (clipboard.Inhoud != ciDivers && clipboard.Inhoud != ciEenOpenkantTak))
     return false;
   int32_t left = 0, top = 0;
-  TPoint centre;
   TRect r;
   if (!SelectionTopLeft(*clipboard.Netwerk, clipboard.Sheet, hooks, left, top) ||
-      !GetSheetDrawingExtent(*clipboard.Netwerk, clipboard.Sheet, false, centre, r, false, true))
+      !SelectedExtent(*clipboard.Netwerk, clipboard.Sheet, r))
     return false;
-  AddSelectedTextBlocks(*clipboard.Netwerk, clipboard.Sheet, r);
   const int64_t dx = SnapToDrawingGrid(target.X - left), dy = SnapToDrawingGrid(target.Y - top);
   const int64_t moved[4] = {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
   for (const int64_t v : moved)

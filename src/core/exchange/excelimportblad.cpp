@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/drawing/nieuweplaatsen.h"
 #include "core/drawing/routering.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/editing/tekenhaken.h"

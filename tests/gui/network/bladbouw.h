@@ -119,9 +119,10 @@ bool PakKnoop(TNetwerkVenster& v, TKnooppunt* k, Grip grip) {
 }
 
 // A click on the node's symbol in the window, as the user selects it (with Shift, added to the
-// selection).
+// selection) on the sheet he sees, its texts laid out.
 inline void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
   ASSERT_NE(OpHetBlad(v, k), nullptr);
+  (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, v.NetwerkMode == nmResult);
   const bool voor = k->Selected;
   PakKnoop(v, k, [&](int32_t x, int32_t y) {
     v.FormMouseDown(TMuisKnop::Links, {shift, false, false}, x, y);
@@ -301,12 +302,14 @@ class TVensterBouw {
       l.Qa = l.Qb = l.Qc = q;
     });
   }
-  // A house connection "Huis <node>" of 15 m of the cable type with a load of 2 kW at the node.
-  TElement* HuisAansluiting(TKnooppunt* k, const TKabeltype* type) {
-    return Element(k, ekAansluiting, [k, type](TKardonObject& o) {
+  // A house connection "Huis <node><zijde>" of 15 m (or as long as asked) of the cable type with a
+  // load of 2 kW at the node.
+  TElement* HuisAansluiting(TKnooppunt* k, const TKabeltype* type, const std::string& zijde = "",
+                            double lengte = 15) {
+    return Element(k, ekAansluiting, [k, type, zijde, lengte](TKardonObject& o) {
       auto& h = static_cast<TAansluiting&>(o);
-      h.Naam = "Huis " + k->Naam;
-      h.Lengte = 15;
+      h.Naam = "Huis " + k->Naam + zijde;
+      h.Lengte = lengte;
       CopyCableType(*type, *h.Kabeltype);
       h.Belasting.Aanwezig = true;
       h.Belasting.GedragSoort = bgS;
@@ -317,6 +320,92 @@ class TVensterBouw {
 
   TNetwerkVenster& v_;
   std::function<void(TKardonObject&)> vul_;
+};
+
+}  // namespace wexa::bladbouw
+
+#include "core/typelib/typezoeken.h"
+
+namespace wexa::bladbouw {
+
+// The network a new user draws on an empty sheet: a source at "Net MS" and two stations fed by
+// 10 kV cables, a 4 x 4 street grid of nodes A1 to D4 200 units apart, its rows cabled, columns
+// 1 and 4 cabled at their ends, the cross links "Dwars B2-C2" and "Dwars B3-C3", the first
+// station's four cables to column 1 and the second's three to column 4; two house connections
+// "Huis <node>a" and "Huis <node>b" on most nodes, each pair added in turn, then "Last C3" at
+// mid-grid node C3 and "Last S2" at the second station's rail, all from the ribbon.
+class TStraatRaster : public TVensterBouw {
+ public:
+  static constexpr int32_t X0 = 10000, Y0 = 10000, Stap = 200;
+  explicit TStraatRaster(TNetwerkVenster& v) : TVensterBouw(v, {X0 + 300, Y0 + 300}) {}
+
+  void Bouw() {
+    const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");
+    const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
+    huis_ = FindCableTypeByName("4x10 Cu XLPE");
+    const TTrafotype* trafo[2] = {FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"),
+                                  FindTransformerTypeByName("160 kVA 10/0,4 kV Dyn5")};
+    ASSERT_TRUE(ms && hoofd && huis_ && trafo[0] && trafo[1]);
+    TKnooppunt* net = Knoop_("Net MS", X0 + 300, Y0 - 400, 10);
+    TKnooppunt* ms1 = Knoop_("Station 1 MS", X0 - 400, Y0 - 100, 10);
+    TKnooppunt* ms2 = Knoop_("Station 2 MS", X0 + 1000, Y0 - 100, 10);
+    TKnooppunt* ls1 = Knoop_("Station 1 LS", X0 - 400, Y0 + 300);
+    TKnooppunt* ls2 = Knoop_("Station 2 LS", X0 + 1000, Y0 + 200);
+    ASSERT_NO_FATAL_FAILURE(Bron(net));
+    Kabel(net, ms1, "Kabel MS1", ms, 1500);
+    Kabel(net, ms2, "Kabel MS2", ms, 2200);
+    Trafo(ms1, ls1, "Trafo 1", trafo[0]);
+    Trafo(ms2, ls2, "Trafo 2", trafo[1]);
+    for (int32_t r = 0; r < 4; ++r)
+      for (int32_t c = 0; c < 4; ++c) Knoop_(Naam(r, c), X0 + c * Stap, Y0 + r * Stap);
+    for (int32_t r = 0; r < 4; ++r)
+      for (int32_t c = 0; c + 1 < 4; ++c) Kabel(K(r, c), K(r, c + 1), "K " + Naam(r, c) + "-" + Naam(r, c + 1), hoofd, 100);
+    for (const auto& [r, c] : {std::pair{0, 0}, {2, 0}, {0, 3}, {2, 3}})
+      Kabel(K(r, c), K(r + 1, c), "K " + Naam(r, c) + "-" + Naam(r + 1, c), hoofd, 100);
+    Kabel(K(1, 1), K(2, 1), "Dwars B2-C2", hoofd, 100);
+    Kabel(K(1, 2), K(2, 2), "Dwars B3-C3", hoofd, 100);
+    for (int32_t r = 0; r < 4; ++r) Kabel(ls1, K(r, 0), std::string("Kabel ") + char('A' + r), hoofd, 250);
+    for (int32_t r = 0; r < 3; ++r) Kabel(ls2, K(r, 3), std::string("Kabel ") + char('E' + r), hoofd, 200);
+    for (const char* k : {"A1", "A2", "A3", "B1", "B2", "B3", "B4", "C2", "C3", "C4", "D2", "D3"})
+      for (const char* zijde : {"a", "b"}) ASSERT_NE(Huis(Knoop(v_.Net(), k), zijde), nullptr) << k << zijde;
+    ASSERT_NE(Last(K(2, 2), "Last C3", 0.0046, 0.001), nullptr);
+    ASSERT_NE(Last(ls2, "Last S2", 0.0069, 0.0015), nullptr);
+    KlikOpPunt(v_, X0 - 2000, Y0 - 2000);  // nothing selected
+  }
+
+  static std::string Naam(int32_t rij, int32_t kolom) { return char('A' + rij) + std::to_string(kolom + 1); }
+  TKnooppunt* K(int32_t rij, int32_t kolom) const { return Knoop(v_.Net(), Naam(rij, kolom)); }
+  // A house connection "Huis <node><zijde>" of 1 m of 4x10 Cu with a load of 2 kW, from the ribbon.
+  TElement* Huis(TKnooppunt* k, const std::string& zijde) { return HuisAansluiting(k, huis_, zijde, 1); }
+  // The objects within the band the user drags with Ctrl from one sheet point to the other, selected.
+  void Band(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const double z = v_.ActiveSheet->NetwerkSheet.Z;
+    const TPoint o = v_.SheetOffset();
+    const auto px = [&](int32_t x) { return o.X + int32_t(std::lround(z * x)); };
+    const auto py = [&](int32_t y) { return o.Y + int32_t(std::lround(z * y)); };
+    v_.FormMouseDown(TMuisKnop::Links, {false, true, false}, px(x1), py(y1));
+    v_.FormMouseMove({false, true, false}, px(x2), py(y2));
+    v_.FormMouseUp(TMuisKnop::Links, {false, true, false}, px(x2), py(y2));
+  }
+  using TVensterBouw::Kabel;
+  using TVensterBouw::Knoop_;
+  using TVensterBouw::Last;
+
+ private:
+  const TKabeltype* huis_ = nullptr;
+};
+
+// A sheet the builder Net draws through the window's commands, in a window as large as a user's.
+template <class Net>
+class TGebouwdBlad : public TBladTest<> {
+ protected:
+  void SetUp() override {
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(net.Bouw());
+  }
+  TNetwerkForm f{nullptr};
+  Net net{f.Venster()};
 };
 
 }  // namespace wexa::bladbouw

@@ -165,16 +165,7 @@ void Plaatje(TNetwerkForm& f, const std::string& naam) {
 }
 
 // The sheet built through the window's commands, in a window as large as a user's.
-class Elementplaats : public TBladTest<> {
- protected:
-  void SetUp() override {
-    f.resize(1600, 900);
-    f.show();
-    ASSERT_NO_FATAL_FAILURE(net.Bouw());
-  }
-  TNetwerkForm f{nullptr};
-  TElementNet net{f.Venster()};
-};
+class Elementplaats : public TGebouwdBlad<TElementNet> {};
 
 // A house connection at A3, which has a load on its right and Last A2 pointing at it from 300
 // units left, and one at C2b, whose rail lies close above C2's: each takes a place where it

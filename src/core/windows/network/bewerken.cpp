@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/drawing/kadergeometrie.h"
+#include "core/drawing/nieuweplaatsen.h"
 #include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/routering.h"
 #include "core/drawing/selectievragen.h"
@@ -119,7 +120,7 @@ void TNetwerkVenster::MNieuwKnooppunt(bool linkerKnop) {
   // Not on what is drawn there already: a click on a node to select it also sets the point,
   // and a node dropped on it could no longer be told from it. With a node selected the new one
   // goes beside it, with room for the cable the user will draw between the two and its texts.
-  TNodeBeside naast{netwerk_, nullptr, nullptr, 10, 1};
+  TNodeBeside naast{nullptr, nullptr, 10, 1};
   TKnooppunt* gekozen = nullptr;
   if (GetSingleSelectedNode(*netwerk_, ActiveSheet, gekozen)) {
     naast.Node = gekozen;
@@ -129,8 +130,9 @@ void TNetwerkVenster::MNieuwKnooppunt(bool linkerKnop) {
       naast.BranchThickness = ProgramOptions->DefaultTakDikte;
     }
   }
-  const TPoint vrij = FindFreeNodePlace(*TSheetTextLayout::For(*netwerk_, ActiveSheet, NetwerkMode == nmResult), *p,
-                                        p->X, p->Y, naast.Presentation != nullptr ? &naast : nullptr);
+  const auto getoond = TSheetTextLayout::Shown(*netwerk_, ActiveSheet, NetwerkMode == nmResult);
+  const TPoint vrij =
+      FindFreeNodePlace(*netwerk_, *getoond, *p, p->X, p->Y, naast.Presentation != nullptr ? &naast : nullptr);
   p->X = vrij.X;
   p->Y = vrij.Y;
   LastUnom = k->Unom;
@@ -208,10 +210,10 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
   }
   if (!NieuwBevestigd(e, p)) return;
   // What the sheet shows before the element comes: its place from the ribbon is the one beside
-  // the node where it reads best as its own among what is drawn, its texts after a calculation
-  // included.
+  // the node where it reads best as its own among what is drawn, room for its texts after a
+  // calculation included.
   const std::shared_ptr<const TSheetTextLayout> getekend =
-      linkerKnop ? TSheetTextLayout::For(*netwerk_, ActiveSheet, NetwerkMode == nmResult) : nullptr;
+      linkerKnop ? TSheetTextLayout::Shown(*netwerk_, ActiveSheet, NetwerkMode == nmResult) : nullptr;
   k->ElementLijst.push_back(e);
   const TTekenHaken haken = DrawingHooks();
   // From the ribbon beside the node; from the menu where the right click was.

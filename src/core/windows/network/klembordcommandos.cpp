@@ -1,4 +1,5 @@
 // Cut, copy and paste of the network window through the program's own clipboard.
+#include "core/drawing/nieuweplaatsen.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/drawing/weergaveteksten.h"
 #include "core/editing/klembord.h"
@@ -50,7 +51,7 @@ void TNetwerkVenster::MEditPaste(int32_t knop) {
   TRect omvang;
   if (GetPastedExtent(klembord, doel, haken, omvang)) {
     const TPoint vrij =
-        FindFreeRectPlace(*TSheetTextLayout::For(n, ActiveSheet, NetwerkMode == nmResult), omvang, doel.X, doel.Y);
+        FindFreeRectPlace(n, *TSheetTextLayout::Shown(n, ActiveSheet, NetwerkMode == nmResult), omvang, doel.X, doel.Y);
     doel.X = vrij.X;
     doel.Y = vrij.Y;
   }

@@ -1655,12 +1655,11 @@ TEST_F(Venster, ANewNodeWithANodeSelectedLandsClearOfIt) {
   GetNodeSymbolRect(*pb, rb);
   // Apart, not touching: a rail symbol has no width.
   EXPECT_TRUE(rb.Left > ra.Right || ra.Left > rb.Right || rb.Top > ra.Bottom || ra.Top > rb.Bottom);
-  // Straight out from it, with room between the two for a cable and its texts: at least the
-  // width of a cable's middle text (twenty characters at the branch text size) and not much
-  // further; on the grid.
+  // Straight out from it, where nothing is drawn: beyond the room the two symbols and a cable
+  // between them take (six grid steps) and not much further; on the grid.
   const int32_t dx = std::abs(pb->X - pa->X), dy = std::abs(pb->Y - pa->Y);
   EXPECT_TRUE(dx == 0 || dy == 0) << dx << " " << dy;
-  EXPECT_GE(dx + dy, 260);
+  EXPECT_GE(dx + dy, 120);
   EXPECT_LE(dx + dy, 660);
   EXPECT_EQ(pb->X % 20, 0);
   EXPECT_EQ(pb->Y % 20, 0);
