@@ -55,9 +55,12 @@ struct TGate {
   std::mutex m;
   std::condition_variable cv;
   bool open = true;
+  bool held = false;  // a search came to the gate while it was shut
+  bool late = false;  // and went on only at the time limit
   void Hold() {
     std::lock_guard<std::mutex> l(m);
     open = false;
+    held = late = false;
   }
   void Open() {
     {
@@ -70,7 +73,14 @@ struct TGate {
   // it holds back fails its test instead of hanging it.
   void Pass() {
     std::unique_lock<std::mutex> l(m);
-    cv.wait_for(l, std::chrono::seconds(60), [&] { return open; });
+    held = held || !open;
+    if (!cv.wait_for(l, std::chrono::seconds(60), [&] { return open; })) late = true;
+  }
+  // Whether a search was held back at the gate and let go by Open, not by the time limit: a
+  // command on the window's thread that waited for it went on only then, late.
+  bool Held() {
+    std::lock_guard<std::mutex> l(m);
+    return held && !late;
   }
 };
 

@@ -19,6 +19,7 @@
 
 #include "bladbouw.h"
 #include "core/drawing/tekstwerker.h"
+#include "core/drawing/tekstwerkhulp.h"
 #include "core/model/options.h"
 #include "testpaths.h"
 
@@ -214,35 +215,6 @@ TEST_F(NieuwVrij, APasteWhosePlaceIsTakenLandsOnNothingDrawn) {
   Plaatje(f, "plakken_bewerken");
 }
 
-// The window's text search held back on its thread until let go, or at most a while: a command
-// that waits for the search goes on only then, late.
-struct TTegenhouden {
-  std::mutex m;
-  std::condition_variable cv;
-  bool dicht = false, gehouden = false, teLaat = false;
-  void Houd() {
-    std::lock_guard<std::mutex> l(m);
-    dicht = true;
-    gehouden = teLaat = false;
-  }
-  void Laat() {
-    {
-      std::lock_guard<std::mutex> l(m);
-      dicht = false;
-    }
-    cv.notify_all();
-  }
-  void Wacht() {
-    std::unique_lock<std::mutex> l(m);
-    gehouden = gehouden || dicht;
-    if (!cv.wait_for(l, std::chrono::seconds(20), [&] { return !dicht; })) teLaat = true;
-  }
-  bool Gehouden() {
-    std::lock_guard<std::mutex> l(m);
-    return gehouden && !teLaat;
-  }
-};
-
 // The node selected by a click on its symbol as the sheet shows it now, its texts perhaps still
 // being laid out.
 void KlikNu(TNetwerkVenster& v, TKnooppunt* k) {
@@ -268,9 +240,9 @@ TEST_F(NieuwVrij, APlacementIsTheSameWhileTheTextsAreBeingLaidOut) {
   (void)f.Tekening()->grab();  // the window's first paint
   TTextLayouts* teksten = TTextLayouts::Of(v.Net());
   ASSERT_NE(teksten, nullptr);
-  TTegenhouden sluis;
+  tekstwerk_test::TGate sluis;
   (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);  // no search runs now: the hook may be set
-  teksten->BeforeSearch = [&] { sluis.Wacht(); };
+  TTextLayoutsSeam::BeforeSearch(*teksten, [&] { sluis.Pass(); });
   TKnooppunt* b3 = net.K(1, 2);
   // What is pasted, copied before: a copy also puts the picture of what it takes on the
   // clipboard, drawn with its texts laid out.
@@ -279,13 +251,13 @@ TEST_F(NieuwVrij, APlacementIsTheSameWhileTheTextsAreBeingLaidOut) {
   const auto tweemaal = [&](const char* wat, const std::function<void()>& zoek, const std::function<TPoint()>& plaats,
                             const std::function<void()>& klaar) {
     SCOPED_TRACE(wat);
-    sluis.Houd();
+    sluis.Hold();
     zoek();
     QCoreApplication::processEvents();
     const TPoint zoekend = plaats();
-    EXPECT_TRUE(sluis.Gehouden()) << "the command waited for the search";
+    EXPECT_TRUE(sluis.Held()) << "the command waited for the search";
     v.MEditUndo(0);
-    sluis.Laat();
+    sluis.Open();
     klaar();
     EXPECT_EQ(plaats(), zoekend);
     v.MEditUndo(0);
@@ -329,7 +301,7 @@ TEST_F(NieuwVrij, APlacementIsTheSameWhileTheTextsAreBeingLaidOut) {
         return TPoint{OpHetBlad(v, v.Net().KnoopLijst.back())->X, OpHetBlad(v, v.Net().KnoopLijst.back())->Y};
       },
       [&] { (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false); });
-  teksten->BeforeSearch = nullptr;
+  TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
   ProgramOptions->SleepVerhindering = slepen;
 }
 
