@@ -35,11 +35,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "core/drawing/blokkenopblokken.h"
 #include "core/drawing/goldenblad.h"
 #include "kindproces.h"
 #include "core/drawing/routering.h"
@@ -237,35 +239,68 @@ struct TSheetBuilder {
     SetDefaultElementTextOffsets(*e, *p, true);
     made.back().push_back(e);
   }
-  void Secondary(uint8_t kind, TTak* carrier, int8_t side, const std::string& name) {
+  void Secondary(uint8_t kind, TTak* carrier, int8_t side, const std::string& name, const char* fuse = "gG 200 A") {
     TSecundair* s = CreateSecondary(&net, kind, carrier, side);
     s->Naam = name;
     TSecundairPresentatie* p = AddSecondaryPresentation(s, sheet);
     p->KardonObjectPresentatie = carrier->Presentaties.at(0);
     ApplySecondaryPresentationDefaults(*p);
     if (kind == skSmeltVeiligheid)
-      CopyFuseType(*FindFuseTypeByName("gG 200 A"), *static_cast<TSmeltVeiligheid*>(s)->SmeltveiligheidType);
+      CopyFuseType(*FindFuseTypeByName(fuse), *static_cast<TSmeltVeiligheid*>(s)->SmeltveiligheidType);
     net.SecundairLijst.push_back(s);
     SetDefaultSecondaryTextOffsets(*s, *p, true);
     made.back().push_back(s);
+  }
+  // The 10 kV source "Net 10 kV" of 300 MVA at the node.
+  void Source(TKnooppunt* k) {
+    auto* source = static_cast<TNetvoeding*>(CreateElement(ekNetvoeding, k));
+    SetDefaultSourceValues(*source);
+    source->Sk2nom = 300;
+    Element(source, k, "Net 10 kV");
+  }
+  // A transformer of the type from a to b, its star point earthed through 1 ohm.
+  void Transformer(TKnooppunt* a, TKnooppunt* b, const std::string& name, const char* type) {
+    auto* trafo = static_cast<TTrafo*>(Branch(tkTrafo, a, b, name));
+    SetDefaultTransformerValues(*trafo);
+    CopyTransformerType(*FindTransformerTypeByName(type), *trafo->TrafoType);
+    trafo->s_N_PE = trafo->s_PE_a = true;
+    trafo->Ra = 1;
+  }
+  // A load of p MW and q Mvar a phase at the node.
+  void Load(TKnooppunt* k, const std::string& name, double p, double q) {
+    auto* load = static_cast<TBelasting*>(CreateElement(ekBelasting, k));
+    load->GedragSoort = bgS;
+    load->Pa = load->Pb = load->Pc = p;
+    load->Qa = load->Qb = load->Qc = q;
+    Element(load, k, name);
+  }
+  // A house connection of 15 m of 4x10 Cu with a load of 2 kW at the node, on one phase or on
+  // three.
+  void House(TKnooppunt* k, const std::string& name, bool threePhase = false) {
+    auto* house = static_cast<TAansluiting*>(CreateElement(ekAansluiting, k));
+    SetDefaultConnectionValues(*house);
+    house->Lengte = 15;
+    CopyCableType(*FindCableTypeByName("4x10 Cu XLPE"), *house->Kabeltype);
+    house->Belasting.Aanwezig = true;
+    house->Belasting.GedragSoort = bgS;
+    if (threePhase) {
+      house->Fasen = 4;
+      house->Belasting.Pa = house->Belasting.Pb = house->Belasting.Pc = 0.0007;
+    } else {
+      house->Belasting.P1 = 0.002;
+    }
+    Element(house, k, name);
   }
   // The station with its sheet origin at (x0, y0); the variant chooses what hangs at its nodes
   // and the lengths of its cables.
   void Station(int32_t x0, int32_t y0, int32_t variant) {
     made.emplace_back();
     TKnooppunt* mv = Node("Station MS", x0 + S, y0, 10);
-    auto* source = static_cast<TNetvoeding*>(CreateElement(ekNetvoeding, mv));
-    SetDefaultSourceValues(*source);
-    source->Sk2nom = 300;
-    Element(source, mv, "Net 10 kV");
+    Source(mv);
     TKnooppunt* ms = Node("Station MS 2", x0 + 2 * S, y0, 10);
     Cable(mv, ms, "Kabel MS", "3x1x240 Al XLPE 6/10 kV 25 Cu", 800);
     TKnooppunt* ls = Node("Station LS", x0 + 2 * S, y0 + R * (Feeders + 1) / 2, 0.4);
-    auto* trafo = static_cast<TTrafo*>(Branch(tkTrafo, ms, ls, "Trafo"));
-    SetDefaultTransformerValues(*trafo);
-    CopyTransformerType(*FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"), *trafo->TrafoType);
-    trafo->s_N_PE = trafo->s_PE_a = true;
-    trafo->Ra = 1;
+    Transformer(ms, ls, "Trafo", "400 kVA 10/0,4 kV Dyn5");
     std::vector<TKnooppunt*> ends;
     for (int32_t f = 0; f < Feeders; ++f) {
       TKnooppunt* previous = ls;
@@ -277,23 +312,8 @@ struct TSheetBuilder {
         if (i == 0) Secondary(skSmeltVeiligheid, c, 1, std::string("Zekering ") + char('A' + f));
         // A load, a house connection, both or neither, by the node's place.
         const int32_t choice = (f * 3 + i * 5 + 1 + variant * 7) % (4 + variant % 2);
-        if (choice == 1 || choice == 3) {
-          auto* load = static_cast<TBelasting*>(CreateElement(ekBelasting, k));
-          load->GedragSoort = bgS;
-          load->Pa = load->Pb = load->Pc = 0.002;
-          load->Qa = load->Qb = load->Qc = 0.0005;
-          Element(load, k, "Last " + name);
-        }
-        if (choice == 2 || choice == 3) {
-          auto* house = static_cast<TAansluiting*>(CreateElement(ekAansluiting, k));
-          SetDefaultConnectionValues(*house);
-          house->Lengte = 15;
-          CopyCableType(*FindCableTypeByName("4x10 Cu XLPE"), *house->Kabeltype);
-          house->Belasting.Aanwezig = true;
-          house->Belasting.GedragSoort = bgS;
-          house->Belasting.P1 = 0.002;
-          Element(house, k, "Huis " + name);
-        }
+        if (choice == 1 || choice == 3) Load(k, "Last " + name, 0.002, 0.0005);
+        if (choice == 2 || choice == 3) House(k, "Huis " + name);
         previous = k;
       }
       ends.push_back(previous);
@@ -310,20 +330,13 @@ struct TSheetBuilder {
     made.emplace_back();
     constexpr int32_t x0 = 600, y0 = 400;
     TKnooppunt* mv = Node("Net MS", x0 - 400, y0, 10);
-    auto* source = static_cast<TNetvoeding*>(CreateElement(ekNetvoeding, mv));
-    SetDefaultSourceValues(*source);
-    source->Sk2nom = 300;
-    Element(source, mv, "Net 10 kV");
+    Source(mv);
     std::vector<TKnooppunt*> nodes;
     for (int32_t j = 0; j < n; ++j)
       for (int32_t i = 0; i < n; ++i)
         nodes.push_back(
             Node("K" + std::to_string(i + 1) + "-" + std::to_string(j + 1), x0 + i * spacing, y0 + j * spacing, 0.4));
-    auto* trafo = static_cast<TTrafo*>(Branch(tkTrafo, mv, nodes.front(), "Trafo"));
-    SetDefaultTransformerValues(*trafo);
-    CopyTransformerType(*FindTransformerTypeByName("1000 kVA 10/0,4 kV Dyn5"), *trafo->TrafoType);
-    trafo->s_N_PE = trafo->s_PE_a = true;
-    trafo->Ra = 1;
+    Transformer(mv, nodes.front(), "Trafo", "1000 kVA 10/0,4 kV Dyn5");
     const auto at = [&](int32_t i, int32_t j) { return nodes[size_t(j * n + i)]; };
     for (int32_t j = 0; j < n; ++j)
       for (int32_t i = 0; i < n; ++i) {
@@ -333,14 +346,90 @@ struct TSheetBuilder {
           Cable(at(i, j), at(i, j + 1), "Kabel " + at(i, j)->Naam + " " + at(i, j + 1)->Naam, "4x150 Al XLPE", 80);
       }
     for (size_t k = 1; k < nodes.size(); ++k)
-      for (int32_t l = 1; l <= 3; ++l) {
-        auto* load = static_cast<TBelasting*>(CreateElement(ekBelasting, nodes[k]));
-        load->GedragSoort = bgS;
-        load->Pa = load->Pb = load->Pc = perPhase;
-        load->Qa = load->Qb = load->Qc = perPhase / 4;
-        Element(load, nodes[k], "Last " + nodes[k]->Naam + "-" + std::to_string(l));
-      }
+      for (int32_t l = 1; l <= 3; ++l) Load(nodes[k], "Last " + nodes[k]->Naam + "-" + std::to_string(l), perPhase, perPhase / 4);
     ends.push_back(static_cast<TKnooppuntPresentatie*>(at(n / 2, n / 2)->Presentaties.at(0)));
+  }
+  // A new user's network: a 10 kV source feeding two stations by two 10 kV cables above a
+  // street grid of 4 x 4 nodes (rows A to D, columns 1 to 4) 200 units apart; the first
+  // station's rail left of the grid with a fused cable to the first node of every row, the
+  // second's right of it with fused cables to A4, B4 and C4; the rows cabled through, the outer
+  // columns in pairs (A-B, C-D), two cross links in the middle; two house connections at most
+  // nodes, a load at C3 and one at the second station. B2 is the node an edit moves.
+  void Streets() {
+    made.emplace_back();
+    constexpr int32_t s = 200, x0 = 10600, y0 = 10200;
+    const char* lv = "4x150 Al XLPE";
+    TKnooppunt* net = Node("Net MS", x0 + s + s / 2, y0 - 2 * s, 10);
+    TKnooppunt* ms1 = Node("Station 1 MS", x0 - 2 * s, y0 - s, 10);
+    TKnooppunt* ms2 = Node("Station 2 MS", x0 + 5 * s, y0 - s, 10);
+    TKnooppunt* ls1 = Node("Station 1 LS", x0 - 2 * s, y0 + s + s / 2, 0.4);
+    TKnooppunt* ls2 = Node("Station 2 LS", x0 + 5 * s, y0 + s, 0.4);
+    Source(net);
+    Cable(net, ms1, "Kabel MS1", "3x1x240 Al XLPE 6/10 kV 25 Cu", 1500);
+    Cable(net, ms2, "Kabel MS2", "3x1x240 Al XLPE 6/10 kV 25 Cu", 2200);
+    Transformer(ms1, ls1, "Trafo 1", "400 kVA 10/0,4 kV Dyn5");
+    Transformer(ms2, ls2, "Trafo 2", "250 kVA 10/0,4 kV Dyn5");
+    TKnooppunt* k[4][4];
+    for (int32_t r = 0; r < 4; ++r)
+      for (int32_t c = 0; c < 4; ++c)
+        k[r][c] = Node(std::string(1, char('A' + r)) + std::to_string(c + 1), x0 + c * s, y0 + r * s, 0.4);
+    for (int32_t r = 0; r < 4; ++r)
+      Secondary(skSmeltVeiligheid, Cable(ls1, k[r][0], std::string("Kabel ") + char('A' + r), lv, 150 + 50 * r), 1,
+                std::string("Zekering ") + char('A' + r), "gG 63 A");
+    for (int32_t r = 0; r < 3; ++r)
+      Secondary(skSmeltVeiligheid, Cable(ls2, k[r][3], std::string("Kabel ") + char('E' + r), lv, 200), 1,
+                std::string("Zekering ") + char('E' + r), "gG 63 A");
+    const auto link = [&](TKnooppunt* a, TKnooppunt* b, const std::string& prefix) {
+      Cable(a, b, prefix + a->Naam + "-" + b->Naam, lv, 100);
+    };
+    for (int32_t r = 0; r < 4; ++r)
+      for (int32_t c = 0; c + 1 < 4; ++c) link(k[r][c], k[r][c + 1], "K ");
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}})
+      for (const int32_t c : {0, 3}) link(k[a][c], k[b][c], "K ");
+    for (const int32_t c : {1, 2}) link(k[1][c], k[2][c], "Dwars ");
+    for (const char* at : {"A1", "A2", "A3", "B1", "B2", "B3", "B4", "C2", "C3", "C4", "D2", "D3"}) {
+      TKnooppunt* node = k[at[0] - 'A'][at[1] - '1'];
+      House(node, std::string("Huis ") + at + "a");
+      House(node, std::string("Huis ") + at + "b");
+    }
+    Load(k[2][2], "Last C3", 0.0046, 0.0012);
+    Load(ls2, "Last S2", 0.0069, 0.0017);
+    ends.push_back(static_cast<TKnooppuntPresentatie*>(k[1][1]->Presentaties.at(0)));
+  }
+  // Four fused feeders of n nodes drawn small and round, 200 units apart along the feeder and 300
+  // between feeders, from a station's rail, with three house connections at every node. The
+  // middle node of the second feeder is the one an edit moves. The houses are three-phase.
+  void LongFeeders(int32_t n) {
+    made.emplace_back();
+    constexpr int32_t s = 200, between = 300, x0 = 10600, y0 = 10000;
+    TKnooppunt* net = Node("Net MS", x0 - 600, y0 - 300, 10);
+    TKnooppunt* ms = Node("Station MS", x0 - 300, y0 - 300, 10);
+    TKnooppunt* ls = Node("Station LS", x0 - 300, y0 + between * 3 / 2, 0.4);
+    Source(net);
+    Cable(net, ms, "Kabel MS", "3x1x240 Al XLPE 6/10 kV 25 Cu", 800);
+    Transformer(ms, ls, "Trafo", "630 kVA 10/0,4 kV Dyn5");
+    const int32_t symbol = ProgramOptions->DefaultKnoopSymbool, size = ProgramOptions->DefaultKnoopGrootte;
+    ProgramOptions->DefaultKnoopSymbool = 11;  // round and small
+    ProgramOptions->DefaultKnoopGrootte = 1;
+    std::vector<std::vector<TKnooppunt*>> feeders(4);
+    for (int32_t f = 0; f < 4; ++f)
+      for (int32_t i = 1; i <= n; ++i)
+        feeders[size_t(f)].push_back(
+            Node("F" + std::to_string(f + 1) + "_" + std::to_string(i), x0 + (i - 1) * s, y0 + f * between, 0.4));
+    ProgramOptions->DefaultKnoopSymbool = symbol;
+    ProgramOptions->DefaultKnoopGrootte = size;
+    for (int32_t f = 0; f < 4; ++f) {
+      TKnooppunt* previous = ls;
+      for (TKnooppunt* k : feeders[size_t(f)]) {
+        TTak* c = Cable(previous, k, "C" + std::to_string(f + 1) + k->Naam.substr(3), "4x150 Al XLPE", 80);
+        if (previous == ls) Secondary(skSmeltVeiligheid, c, 1, "Zekering " + std::to_string(f + 1), "gG 250 A");
+        previous = k;
+      }
+    }
+    for (const auto& feeder : feeders)
+      for (TKnooppunt* k : feeder)
+        for (int32_t h = 0; h < 3; ++h) House(k, "L" + k->Naam.substr(1) + "_" + std::to_string(h), true);
+    ends.push_back(static_cast<TKnooppuntPresentatie*>(feeders[1][size_t(n / 2)]->Presentaties.at(0)));
   }
 };
 
@@ -506,14 +595,14 @@ TStationsSheet& Stations() {
   return sheet;
 }
 
-// A grid mesh of n x n nodes, calculated whole in its own window.
+// A sheet of one network, a grid mesh or a new user's, calculated whole in its own window.
 struct TGridSheet : TWindowSheet {
   std::vector<TKardonObject*> made;
   std::vector<std::vector<TLabels>> labels;
-  TGridSheet(int32_t n, int32_t spacing, double perPhase) {
+  explicit TGridSheet(const std::function<void(TSheetBuilder&)>& build) {
     all = Window();
     TSheetBuilder builder{*all->Netwerk(), all->ActiveSheet};
-    builder.Grid(n, spacing, perPhase);
+    build(builder);
     made = builder.made.front();
     moved = builder.ends;
     Built();
@@ -573,18 +662,28 @@ BENCHMARK(BM_StationsAfterEdit)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)
 // The sheets of the figures by name: the stations and the grid meshes.
 std::unique_ptr<TWindowSheet> SheetNamed(const std::string& name) {
   if (name == "stations") return std::make_unique<TStationsSheet>();
-  if (name == "grid7") return std::make_unique<TGridSheet>(7, 100, 0.001);
-  if (name == "grid12") return std::make_unique<TGridSheet>(12, 100, 0.00033);
-  if (name == "grid10x60") return std::make_unique<TGridSheet>(10, 60, 0.00033);
+  const auto grid = [](int32_t n, int32_t spacing, double perPhase) {
+    return std::make_unique<TGridSheet>([=](TSheetBuilder& b) { b.Grid(n, spacing, perPhase); });
+  };
+  if (name == "grid7") return grid(7, 100, 0.001);
+  if (name == "grid12") return grid(12, 100, 0.00033);
+  if (name == "grid10x60") return grid(10, 60, 0.00033);
+  if (name == "grid22") return grid(22, 100, 0.0001);
+  if (name == "grid45x150") return grid(45, 150, 0.00002);
+  if (name == "streets") return std::make_unique<TGridSheet>([](TSheetBuilder& b) { b.Streets(); });
+  if (name == "feeders") return std::make_unique<TGridSheet>([](TSheetBuilder& b) { b.LongFeeders(30); });
   return nullptr;
 }
-const char* const FigureSheets[] = {"stations", "grid7", "grid12", "grid10x60"};
+const char* const FigureSheets[] = {"streets", "feeders", "stations", "grid7", "grid12", "grid10x60", "grid22", "grid45x150"};
 
-// What the user waits for, in ms: the paint of the window after the texts changed as a
-// calculation changes them, and until the sheet shows their finished layout; the same after
-// one node moved a grid step.
+// What the user waits for, in ms, and what he reads: the paint of the window after the texts
+// changed as a calculation changes them, and until the sheet shows their finished layout, with
+// the pairs of blocks on one another in it; the same after one node moved a grid step; and, with
+// the search of a further move running, Beeld > Alles, a load placed from the ribbon at that
+// node and a node added beside it, each timed on the window's thread.
 struct TPaintFigures {
   double PaintCalc = 0, FinishedCalc = 0, PaintEdit = 0, FinishedEdit = 0;
+  double Alles = 0, PlaceElement = 0, PlaceNode = 0, Blocks = 0;
   double peakMB = 0;
   bool ok = false;
 };
@@ -593,6 +692,28 @@ double MillisecondsOf(const std::function<void()>& f) {
   const auto t0 = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The node selected with a click as its user does it, at 100 % around it: on its centre, or
+// further along its rail where something else answers there.
+bool SelectNode(TNetwerkVenster& v, TKnooppuntPresentatie& p) {
+  TNetwerkSheet& view = v.ActiveSheet->NetwerkSheet;
+  view.M = {p.X, p.Y};
+  view.Z = 1;
+  TRect symbol;
+  GetNodeSymbolRect(p, symbol);
+  const TKnooppunt* node = nullptr;
+  for (const TKnooppunt* k : v.Netwerk()->KnoopLijst)
+    if (std::find(k->Presentaties.begin(), k->Presentaties.end(), &p) != k->Presentaties.end()) node = k;
+  for (const double f : {0.5, 0.25, 0.75, 0.1, 0.9}) {
+    const TPoint o = v.SheetOffset();
+    const int32_t x = p.Symbool == ksHorizontaal ? int32_t(std::lround(symbol.Left + f * (symbol.Right - symbol.Left))) : p.X;
+    const int32_t y = p.Symbool == ksHorizontaal ? p.Y : int32_t(std::lround(symbol.Top + f * (symbol.Bottom - symbol.Top)));
+    v.FormMouseDown(TMuisKnop::Links, {}, o.X + x, o.Y + y);
+    v.FormMouseUp(TMuisKnop::Links, {}, o.X + x, o.Y + y);
+    if (node != nullptr && node->Selected) return true;
+  }
+  return false;
 }
 
 TPaintFigures MeasurePaints(TWindowSheet& s, size_t mode) {
@@ -630,9 +751,38 @@ TPaintFigures MeasurePaints(TWindowSheet& s, size_t mode) {
   TPaintFigures f;
   f.PaintCalc = MillisecondsOf(paint);
   f.FinishedCalc = f.PaintCalc + MillisecondsOf(finish);
-  s.moved.front()->Y += DrawingGridStep;
+  f.Blocks = double(blokken::BlokkenOpBlokken(*TSheetTextLayout::For(s.Net(), s.Sheet(), result)).size());
+  TKnooppuntPresentatie& moved = *s.moved.front();
+  moved.Y += DrawingGridStep;
   f.PaintEdit = MillisecondsOf(paint);
   f.FinishedEdit = f.PaintEdit + MillisecondsOf(finish);
+  // The window's commands while the search of a move runs: the move painted, then the command;
+  // the node right, then up twice, so that it stays near where it was and no layout comes back.
+  int32_t moves = 0;
+  const auto edited = [&] {
+    if (moves++ == 0)
+      moved.X += DrawingGridStep;
+    else
+      moved.Y -= DrawingGridStep;
+    paint();
+  };
+  edited();
+  f.Alles = MillisecondsOf([&] { v.MZoomFull(); });
+  v.Dialogen.EditObject = [](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+    if (GetObjectKindCode(&o) == okKnooppunt) {
+      static_cast<TKnooppunt&>(o).Naam = "Nieuw";
+      static_cast<TKnooppunt&>(o).Unom = 0.4;
+    } else if (GetObjectKindCode(&o) == okElement) {
+      static_cast<TElement&>(o).Naam = "Last nieuw";
+    }
+    return mrOk;
+  };
+  // -1 where the node could not be selected.
+  edited();
+  f.PlaceElement = SelectNode(v, moved) ? MillisecondsOf([&] { v.MNieuwElement(ekBelasting, true); }) : -1;
+  edited();
+  f.PlaceNode = SelectNode(v, moved) ? MillisecondsOf([&] { v.MNieuwKnooppunt(true); }) : -1;
+  v.Dialogen.EditObject = nullptr;
   f.ok = true;
   return f;
 }
@@ -644,9 +794,13 @@ int PrintFigures(const std::string& name) {
   if (!s) return 2;
   for (size_t mode = 0; mode < std::size(ModeKinds); ++mode) {
     const TPaintFigures f = bench::InChild<TPaintFigures>([&] { return MeasurePaints(*s, mode); });
-    if (!f.ok) return 1;
-    std::printf("figures %s %s %.1f %.1f %.1f %.1f %zu\n", name.c_str(), StationModeNames[mode], f.PaintCalc,
-                f.FinishedCalc, f.PaintEdit, f.FinishedEdit, s->objects);
+    if (!f.ok) {
+      std::fprintf(stderr, "%s %s failed\n", name.c_str(), StationModeNames[mode]);
+      continue;
+    }
+    std::printf("figures %s %s %.1f %.1f %.1f %.1f %.1f %.1f %.1f %.0f %zu\n", name.c_str(), StationModeNames[mode],
+                f.PaintCalc, f.FinishedCalc, f.PaintEdit, f.FinishedEdit, f.Alles, f.PlaceElement, f.PlaceNode,
+                f.Blocks, s->objects);
   }
   return 0;
 }
@@ -658,49 +812,84 @@ void PrintLoadAverage(const char* when) {
               sysconf(_SC_NPROCESSORS_ONLN));
 }
 
-// --against <build folder> [--turns n] [sheet ...]: the figures of this build beside those of
-// the build of the benchmarks in that folder (the one-pass layout), the two run in turns, the
-// lowest of the turns of each.
-int CompareWithBaseline(const std::string& self, const std::string& folder, int32_t turns,
-                        std::vector<std::string> sheets) {
+// --against <build folder> ... [--turns n] [sheet ...]: the figures of this build beside those
+// of the builds of the benchmarks in the folders (7a1d2491's one-pass layout and bbaaeca3's
+// search inside the paint, each built with this file), all run in turns, the lowest of the
+// turns of each. A build that takes longer than a quarter of an hour over a sheet is left out
+// of that sheet's rows.
+int CompareWithBaselines(const std::string& self, const std::vector<std::string>& folders, int32_t turns,
+                         std::vector<std::string> sheets) {
   if (sheets.empty()) sheets.assign(std::begin(FigureSheets), std::end(FigureSheets));
-  const std::string other = folder + "/bench/drawing_bench";
-  // By build, sheet and mode: the lowest of each figure, and the objects.
-  std::map<std::string, std::array<double, 5>> best[2];
+  std::vector<std::string> programs;
+  for (const std::string& f : folders) programs.push_back(f + "/bench/drawing_bench");
+  programs.push_back(self);
+  const size_t builds = programs.size();
+  constexpr size_t Figures = 9;  // the eight of TPaintFigures and the objects
+  // By build, sheet and mode: the lowest of each figure (the count of blocks as it is).
+  std::vector<std::map<std::string, std::array<double, Figures>>> best(builds);
   PrintLoadAverage("at the start");
   for (int32_t turn = 0; turn < turns; ++turn)
     for (const std::string& sheet : sheets)
-      for (int32_t k = 0; k < 2; ++k) {
-        const int32_t build = (turn + k) % 2;  // 0 the baseline, 1 this build; each first in turn
-        const bench::TProgramOutput out = bench::OutputOf({build == 0 ? other : self, "--figures", sheet}, [] {});
+      for (size_t k = 0; k < builds; ++k) {
+        const size_t build = (size_t(turn) + k) % builds;  // each first in turn
+        const bench::TProgramOutput out = bench::OutputOf({programs[build], "--figures", sheet}, [] { alarm(900); });
         if (!out.ok) {
-          std::fprintf(stderr, "%s --figures %s failed\n", build == 0 ? other.c_str() : self.c_str(), sheet.c_str());
-          return 1;
+          std::fprintf(stderr, "%s --figures %s failed or took too long\n", programs[build].c_str(), sheet.c_str());
+          continue;
         }
         std::istringstream in(out.text);
         std::string word, name, mode;
-        std::array<double, 5> f{};
-        while (in >> word >> name >> mode >> f[0] >> f[1] >> f[2] >> f[3] >> f[4]) {
+        std::array<double, Figures> f{};
+        while (in >> word >> name >> mode) {
+          for (double& x : f) in >> x;
+          if (!in) break;
           auto [it, added] = best[build].try_emplace(name + " " + mode, f);
-          for (size_t i = 0; i < 4 && !added; ++i) it->second[i] = std::min(it->second[i], f[i]);
+          for (size_t i = 0; i < 7 && !added; ++i) it->second[i] = std::min(it->second[i], f[i]);
         }
       }
   PrintLoadAverage("at the end");
-  std::printf(
-      "ms, the lowest of %d turns; one-pass: the layout of %s; now: this build. The paint returns, and the "
-      "finished layout is painted, after the texts changed as after a calculation and after one node "
-      "moved a grid step\n",
-      turns, folder.c_str());
-  std::printf("%-10s %-15s %8s | %9s %9s %9s %6s | %9s %9s %9s %6s\n", "sheet", "mode", "objects", "one-pass", "paint",
-              "finished", "x", "one-pass", "paint", "finished", "x");
-  for (const std::string& sheet : sheets)
-    for (const char* mode : StationModeNames) {
-      const std::string key = sheet + " " + mode;
-      if (!best[0].count(key) || !best[1].count(key)) continue;
-      const std::array<double, 5>&o = best[0][key], &n = best[1][key];
-      std::printf("%-10s %-15s %8.0f | %9.1f %9.1f %9.1f %6.2f | %9.1f %9.1f %9.1f %6.2f\n", sheet.c_str(), mode, n[4],
-                  o[1], n[0], n[1], n[1] / o[1], o[3], n[2], n[3], n[3] / o[3]);
-    }
+  std::printf("ms, the lowest of %d turns, of the builds:", turns);
+  for (size_t b = 0; b < builds; ++b) std::printf(" [%zu] %s", b, b + 1 < builds ? folders[b].c_str() : "this build");
+  std::printf("\n");
+  const auto cell = [&](size_t b, const std::string& key, size_t i, const char* format) {
+    const auto it = best[b].find(key);
+    if (it == best[b].end()) return std::printf("%9s", "-"), 0.0;
+    std::printf(format, it->second[i]);
+    return it->second[i];
+  };
+  const struct {
+    const char* Title;
+    size_t Figure, Base;  // shown, and beside the one-pass layout's what (none: the figure itself)
+  } tables[] = {
+      {"pairs of result blocks on one another in the finished layout after the calculation", 7, 99},
+      {"after a calculation: the paint returns | the finished layout is painted (x: this build over [0])", 0, 1},
+      {"after one node moved a grid step: the paint returns | the finished layout is painted (x: this build over [0])", 2, 3},
+      {"Beeld > Alles while the search of a move runs, on the window's thread", 4, 99},
+      {"a load placed from the ribbon at a node, while the search of a move runs, on the window's thread", 5, 99},
+      {"a node added beside a selected node, while the search of a move runs, on the window's thread", 6, 99},
+  };
+  for (const auto& t : tables) {
+    std::printf("\n%s\n%-10s %-15s %8s |", t.Title, "sheet", "mode", "objects");
+    for (size_t b = 0; b < builds; ++b) std::printf("  [%zu]%s", b, t.Base != 99 ? "  paint finished" : "");
+    std::printf("%s\n", t.Base != 99 ? "      x" : "");
+    for (const std::string& sheet : sheets)
+      for (const char* mode : StationModeNames) {
+        const std::string key = sheet + " " + mode;
+        if (best[builds - 1].count(key) == 0) continue;
+        std::printf("%-10s %-15s %8.0f |", sheet.c_str(), mode, best[builds - 1][key][8]);
+        double first = 0, last = 0;
+        for (size_t b = 0; b < builds; ++b) {
+          cell(b, key, t.Figure, t.Figure == 7 ? "%9.0f" : "%9.1f");
+          if (t.Base != 99) {
+            const double finished = cell(b, key, t.Base, "%9.1f");
+            if (b == 0) first = finished;
+            last = finished;
+          }
+        }
+        if (t.Base != 99 && first > 0) std::printf(" %6.2f", last / first);
+        std::printf("\n");
+      }
+  }
   return 0;
 }
 
@@ -734,15 +923,20 @@ int main(int argc, char** argv) {
 #endif
   if (argc == 3 && std::string(argv[1]) == "--figures") return wexa::PrintFigures(argv[2]);
   if (argc >= 3 && std::string(argv[1]) == "--against") {
+    // The folders, then the turns and the sheets.
     int32_t turns = 3;
-    std::vector<std::string> sheets;
-    for (int i = 3; i < argc; ++i) {
-      if (std::string(argv[i]) == "--turns" && i + 1 < argc)
+    std::vector<std::string> folders, sheets;
+    for (int i = 2; i < argc; ++i) {
+      const std::string a = argv[i];
+      if (a == "--turns" && i + 1 < argc)
         turns = std::max(1, std::atoi(argv[++i]));
+      else if (std::filesystem::is_directory(a))
+        folders.push_back(a);
       else
-        sheets.push_back(argv[i]);
+        sheets.push_back(a);
     }
-    return wexa::CompareWithBaseline(argv[0], argv[2], turns, sheets);
+    if (folders.empty()) return 2;
+    return wexa::CompareWithBaselines(argv[0], folders, turns, sheets);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -70,6 +70,35 @@ void ForOnSheet(const List& list, const TSheet* sheet, F f) {
   }
 }
 
+// ---- What a place costs ----
+
+// What lying on something costs a block beyond its move, against a move measured in sheet
+// units: a node's or an element's block lies on something rather than stand far from its own
+// symbol where another of its kind is nearer, as a reader would take it for that one's; a block
+// goes anywhere within its reach, read as another's, crossed by lines and touching other blocks,
+// rather than lie on another block, a symbol or a mark, and once the search has done what it
+// can, on a symbol or a mark rather than on another block, where neither text can be read, and
+// then on another block the more, the more of the smaller of the two it covers (as much again
+// for the whole of it). It stands where it is taken for another's or alone far from its own rather than
+// touch another block, and touches one rather than have a line drawn through it. Of blocks at its
+// node that could be taken for each other's, one moves several of its lines rather than stand
+// closer than a line pitch to the next.
+inline constexpr int32_t CostFarAndTaken = 30000;
+inline constexpr int32_t CostOnText = 25000;
+inline constexpr int32_t CostOnSomething = 20000;
+inline constexpr int32_t CostCovered = 20000;
+inline constexpr int32_t CostNotOwn = 3000;
+inline constexpr int32_t CostLineThrough = 2500;
+inline constexpr int32_t CostTouching = 2000;
+inline constexpr int32_t CostTooClose = 300;
+inline constexpr int32_t CostAwayFromSwitch = 1000;
+
+// What a block at a costs for lying on another at b (0 where they do not share some area):
+// more than a line through it, in the search as much as lying on a symbol or a mark; once the
+// search has done what it can (untangling), more than that, and the more the more of the
+// smaller of the two it covers.
+int32_t CoveringCost(const TRect& a, const TRect& b, bool untangling);
+
 // ---- The boxes of one presentation's blocks at a given offset ----
 
 // Where the drawing anchors a block, and whether it writes it upright: never, always (forced),
@@ -345,6 +374,44 @@ class TNearBlocks {
   uint32_t stamp_ = 0;
 };
 
+// A block of cells of a raster, its corners included.
+struct TCellRect {
+  int32_t X1, Y1, X2, Y2;
+  TCellRect Moved(int32_t dx, int32_t dy) const { return {X1 + dx, Y1 + dy, X2 + dx, Y2 + dy}; }
+};
+
+// Where boxes lie on the sheet, by the cells of a raster over it: how many of the boxes added
+// hold each cell wholly, summed from the raster's top left corner, so that whether a box reaches
+// into any of them is told at once. A box found to reach into none may still meet one at its
+// edge; one that does surely meets it.
+class TCoverage {
+ public:
+  // Over the bounds, cells at least as large as given, no more than 1024 a side.
+  void Start(const TRect& bounds, int32_t cell);
+  int32_t Cell() const { return cell_; }
+  // The cells a box reaches into, and those it holds wholly (none: X1 > X2 or Y1 > Y2).
+  TCellRect Reaches(const TRect& r) const;
+  TCellRect Holds(const TRect& r) const;
+  void Add(const TRect& r);
+  // A box that counts in every cell it reaches into, and a line in every cell it passes
+  // through, held as boxes are.
+  void AddReaching(const TRect& r);
+  void AddLine(const TSegment& l);
+  // After the boxes are added, before anything is asked.
+  void Sum();
+  // How many of the boxes added hold cells of the block, a box counted once for every such
+  // cell; where it lies partly beyond the raster, of the cells within it.
+  int64_t Count(const TCellRect& c) const;
+  // Of the cells, those where a block of w by h cells starting there holds no cell a box added
+  // holds, each counted once, summed: how many such starts lie in a block of cells is Count.
+  void FreeStarts(int32_t w, int32_t h, TCoverage& starts) const;
+
+ private:
+  void AddCells(TCellRect c);
+  int32_t cell_ = 4, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
+  std::vector<int32_t> sums_;  // (nx + 1) x (ny + 1), the corners' differences until summed
+};
+
 // ---- Whose a block reads as ----
 
 // The symbols and lines a reader takes a block to belong to: an object's, with the switches on
@@ -604,6 +671,9 @@ class TLayoutMaker {
   // from a box the block had at another offset, where the drawing writes it alike.
   bool BoxAt(const TMovable& m, const TPoint& o, TRect& r) const;
   bool MovedBox(TMovable& m, const TPoint& o, TRect& r) const;
+  // Which of the 27 ways the drawing writes the block at the offset (along x, along y,
+  // upright): at any two offsets written alike its box is the same box moved.
+  int32_t LayoutOf(const TMovable& m, const TPoint& o) const;
   // The place of the block with the index (0 the default), looked for as far as it must be.
   const TPlace* PlaceOf(TMovable& m, size_t index);
 
@@ -684,13 +754,18 @@ class TLayoutMaker {
   // place not read as its own costs.
   int64_t UntangledCost(TMovable& m, TPlace& place);
   // Of the block's places on no other block, the cheapest so, where it is cheaper than where the
-  // block lies; else where it lies.
-  TBest FreePlace(int32_t self);
+  // block lies; else where it lies: of those looked at until the work comes to until.
+  TBest FreePlace(int32_t self, int64_t until);
   // What the block costs beyond its move where it lies, known while nothing moved within reach.
   int64_t Excess(int32_t i);
   // Places the blocks near where the block belongs anew together, by annealing over a few
   // places of each; true when that costs less than they do now.
   bool SolveWindow(int32_t self);
+  // Last, over the whole sheet: each block that still lies on another, in order, moves to
+  // the cheapest place it has on no other block, of its own places or further out from where
+  // it belongs, the nearest first; only a block with none such anywhere within reach of the
+  // widest search stays on another.
+  void Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes);
 
   const TNetwerk& n_;
   const TSheet* sheet_;

@@ -450,12 +450,16 @@ const TPlace* TLayoutMaker::PlaceOf(TMovable& m, size_t index) {
   return index < m.Places.size() ? &m.Places[index] : nullptr;
 }
 
-bool TLayoutMaker::MovedBox(TMovable& m, const TPoint& o, TRect& r) const {
+int32_t TLayoutMaker::LayoutOf(const TMovable& m, const TPoint& o) const {
   // Which way the drawing writes the block at the offset: centred on its anchor, before it or
   // after it, along x and y, and upright or not.
   const auto side = [](int32_t d) { return std::abs(d) <= 3 ? 0 : d <= 0 ? 1 : 2; };
+  return side(o.X) + 3 * side(o.Y) + 9 * int32_t(SourceOf(m).Anchor.VerticalAt(o, verticalTexts_));
+}
+
+bool TLayoutMaker::MovedBox(TMovable& m, const TPoint& o, TRect& r) const {
   const TBlockSource& source = SourceOf(m);
-  const int32_t layout = side(o.X) + 3 * side(o.Y) + 9 * int32_t(source.Anchor.VerticalAt(o, verticalTexts_));
+  const int32_t layout = LayoutOf(m, o);
   for (int32_t i = 0; i < m.KnownCount; ++i) {
     const TMovable::TBoxAt& k = m.Known[i];
     if (k.Layout != layout) continue;
@@ -846,7 +850,7 @@ void TLayoutMaker::AddSecondary(const TSecundair* sec, const TSecundairPresentat
   TMovable* m = AddBlock(entry, TSecondaryBlock{*sec, *p, result_, forced_}, 0, {p->StringsX, p->StringsY},
                          haveDefault, d, p->TekstGrootte);
   if (m != nullptr) {
-    Own(m, field, p->TekstGrootte);
+    Own(m, field, p->TekstGrootte, result_ ? &sec->ResultStrings : &sec->EditStrings, sec->Naam);
     m->Symbol = symbol;
     m->OfSwitch = haveSymbol;
     AddLineEndFrames(*m, s, p->TekstGrootte);

@@ -13,25 +13,6 @@ namespace wexa::tekstindeling {
 
 namespace {
 
-// What lying on something costs, against a move measured in sheet units: a node's or an
-// element's block lies on something rather than stand far from its own symbol where another of
-// its kind is nearer, as a reader would take it for that one's; a block goes anywhere within its
-// reach, read as another's, crossed by lines and touching other blocks, rather than lie on
-// another block, a symbol or a mark, and once the search has done what it can, on a symbol or a
-// mark rather than on another block, where neither text can be read; it stands where it is taken
-// for another's or alone far from its own rather than touch another block, and touches one
-// rather than have a line drawn through it. Of blocks at its node that could be taken for each
-// other's, one moves several of its lines rather than stand closer than a line pitch to the
-// next.
-constexpr int32_t CostFarAndTaken = 30000;
-constexpr int32_t CostOnText = 25000;
-constexpr int32_t CostOnSomething = 20000;
-constexpr int32_t CostNotOwn = 3000;
-constexpr int32_t CostTouching = 2000;
-constexpr int32_t CostLineThrough = 2500;
-constexpr int32_t CostTooClose = 300;
-constexpr int32_t CostAwayFromSwitch = 1000;
-
 double PointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
   const double t = l2 > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / l2, 0.0, 1.0) : 0.0;
@@ -261,6 +242,104 @@ void TNearBlocks::Index() {
   if (stamps_.size() < boxes_.size()) stamps_.resize(boxes_.size(), 0);
 }
 
+void TCoverage::Start(const TRect& bounds, int32_t cell) {
+  const int64_t w = int64_t(bounds.Right) - bounds.Left + 1, h = int64_t(bounds.Bottom) - bounds.Top + 1;
+  cell_ = int32_t(std::max<int64_t>(std::max(1, cell), (std::max(w, h) + 1023) / 1024));
+  x0_ = bounds.Left;
+  y0_ = bounds.Top;
+  nx_ = int32_t(std::clamp<int64_t>((w + cell_ - 1) / cell_, 1, 1024));
+  ny_ = int32_t(std::clamp<int64_t>((h + cell_ - 1) / cell_, 1, 1024));
+  sums_.assign((size_t(nx_) + 1) * (size_t(ny_) + 1), 0);
+}
+
+namespace {
+// The cell of a coordinate, rounded down, on a raster from o with cells c.
+int64_t CellDown(int64_t v, int64_t o, int64_t c) { return v >= o ? (v - o) / c : -((o - v + c - 1) / c); }
+}  // namespace
+
+TCellRect TCoverage::Reaches(const TRect& r) const {
+  // Up to its right and bottom edges, which it does not hold.
+  const auto col = [&](int64_t x) { return int32_t(std::clamp<int64_t>(CellDown(x, x0_, cell_), -1, nx_)); };
+  const auto row = [&](int64_t y) { return int32_t(std::clamp<int64_t>(CellDown(y, y0_, cell_), -1, ny_)); };
+  return {col(r.Left), row(r.Top), col(std::max<int64_t>(r.Left, int64_t(r.Right) - 1)),
+          row(std::max<int64_t>(r.Top, int64_t(r.Bottom) - 1))};
+}
+
+TCellRect TCoverage::Holds(const TRect& r) const {
+  const auto col = [&](int64_t x) { return int32_t(std::clamp<int64_t>(x, -1, nx_)); };
+  const auto row = [&](int64_t y) { return int32_t(std::clamp<int64_t>(y, -1, ny_)); };
+  return {col(CellDown(int64_t(r.Left) + cell_ - 1, x0_, cell_)), row(CellDown(int64_t(r.Top) + cell_ - 1, y0_, cell_)),
+          col(CellDown(r.Right, x0_, cell_) - 1), row(CellDown(r.Bottom, y0_, cell_) - 1)};
+}
+
+void TCoverage::Add(const TRect& r) { AddCells(Holds(r)); }
+
+void TCoverage::AddReaching(const TRect& r) { AddCells(Reaches(r)); }
+
+void TCoverage::AddLine(const TSegment& l) {
+  // Pieces no longer than a cell, each as the box of its ends; a line straight across or down is
+  // one such box.
+  const double len = std::hypot(double(l.X2) - l.X1, double(l.Y2) - l.Y1);
+  const int32_t pieces = l.X1 == l.X2 || l.Y1 == l.Y2 ? 1 : std::max(1, int32_t(std::ceil(len / cell_)));
+  for (int32_t k = 0; k < pieces; ++k) {
+    const double t0 = double(k) / pieces, t1 = double(k + 1) / pieces;
+    const double ax = l.X1 + t0 * (l.X2 - l.X1), ay = l.Y1 + t0 * (l.Y2 - l.Y1);
+    const double bx = l.X1 + t1 * (l.X2 - l.X1), by = l.Y1 + t1 * (l.Y2 - l.Y1);
+    AddReaching({int32_t(std::floor(std::min(ax, bx))), int32_t(std::floor(std::min(ay, by))),
+                 int32_t(std::ceil(std::max(ax, bx))) + 1, int32_t(std::ceil(std::max(ay, by))) + 1});
+  }
+}
+
+void TCoverage::AddCells(TCellRect c) {
+  c = {std::max(c.X1, 0), std::max(c.Y1, 0), std::min(c.X2, nx_ - 1), std::min(c.Y2, ny_ - 1)};
+  if (c.X1 > c.X2 || c.Y1 > c.Y2) return;
+  const size_t w = size_t(nx_) + 1;
+  sums_[size_t(c.Y1) * w + size_t(c.X1)] += 1;
+  sums_[size_t(c.Y1) * w + size_t(c.X2) + 1] -= 1;
+  sums_[(size_t(c.Y2) + 1) * w + size_t(c.X1)] -= 1;
+  sums_[(size_t(c.Y2) + 1) * w + size_t(c.X2) + 1] += 1;
+}
+
+void TCoverage::Sum() {
+  // The corners' differences summed give each cell's count; summed again, the counts above and
+  // left of each cell, the cell included.
+  const size_t w = size_t(nx_) + 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t y = 0; y <= size_t(ny_); ++y)
+      for (size_t x = 1; x <= size_t(nx_); ++x) sums_[y * w + x] += sums_[y * w + x - 1];
+    for (size_t y = 1; y <= size_t(ny_); ++y)
+      for (size_t x = 0; x <= size_t(nx_); ++x) sums_[y * w + x] += sums_[(y - 1) * w + x];
+  }
+}
+
+int64_t TCoverage::Count(const TCellRect& c) const {
+  const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx_ - 1), y2 = std::min(c.Y2, ny_ - 1);
+  if (x1 > x2 || y1 > y2) return 0;
+  const size_t w = size_t(nx_) + 1;
+  const auto at = [&](int32_t x, int32_t y) -> int64_t {
+    return x < 0 || y < 0 ? 0 : sums_[size_t(y) * w + size_t(x)];
+  };
+  return at(x2, y2) - at(x1 - 1, y2) - at(x2, y1 - 1) + at(x1 - 1, y1 - 1);
+}
+
+void TCoverage::FreeStarts(int32_t w, int32_t h, TCoverage& starts) const {
+  starts.cell_ = cell_;
+  starts.x0_ = x0_;
+  starts.y0_ = y0_;
+  starts.nx_ = nx_;
+  starts.ny_ = ny_;
+  starts.sums_.assign(sums_.size(), 0);
+  const size_t row = size_t(nx_) + 1;
+  for (int32_t y = 0; y + h <= ny_; ++y)
+    for (int32_t x = 0; x + w <= nx_; ++x)
+      if (Count({x, y, x + w - 1, y + h - 1}) == 0) starts.sums_[size_t(y) * row + size_t(x)] = 1;
+  // One pass of sums: the counts above and left of each cell.
+  for (size_t y = 0; y <= size_t(ny_); ++y)
+    for (size_t x = 1; x <= size_t(nx_); ++x) starts.sums_[y * row + x] += starts.sums_[y * row + x - 1];
+  for (size_t y = 1; y <= size_t(ny_); ++y)
+    for (size_t x = 0; x <= size_t(nx_); ++x) starts.sums_[y * row + x] += starts.sums_[(y - 1) * row + x];
+}
+
 // ---- Whose a block reads as ----
 
 bool TMovable::Rival(int32_t field) const {
@@ -425,8 +504,20 @@ bool TLayoutMaker::Rivals(const TMovable& a, const TMovable& b) const {
          (a.Entry == b.Entry || (a.EndNode != b.EndNode && (a.Rival(b.EndNode) || b.Rival(a.EndNode))));
 }
 
+int32_t CoveringCost(const TRect& a, const TRect& b, bool untangling) {
+  const int64_t w = int64_t(std::min(a.Right, b.Right)) - std::max(a.Left, b.Left);
+  const int64_t h = int64_t(std::min(a.Bottom, b.Bottom)) - std::max(a.Top, b.Top);
+  if (w <= 0 || h <= 0) return 0;
+  if (!untangling) return CostOnSomething;
+  const auto area = [](const TRect& r) {
+    return std::max<int64_t>(1, (int64_t(r.Right) - r.Left) * (int64_t(r.Bottom) - r.Top));
+  };
+  const int64_t smaller = std::min(area(a), area(b)), covered = std::min(w * h, smaller);
+  return CostOnText + int32_t(int64_t(CostCovered) * covered / smaller);
+}
+
 int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRect& rb) const {
-  if (BoxesOverlap(ra, rb)) return untangling_ ? CostOnText : CostOnSomething;
+  if (BoxesOverlap(ra, rb)) return CoveringCost(ra, rb, untangling_);
   if (rb.Left - ra.Right >= maxGap_ || ra.Left - rb.Right >= maxGap_ || rb.Top - ra.Bottom >= maxGap_ ||
       ra.Top - rb.Bottom >= maxGap_)
     return 0;

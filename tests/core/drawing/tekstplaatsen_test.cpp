@@ -3,8 +3,8 @@
 // test agree on that place, and a place the user chose stays; the end texts of eight cables
 // leaving a rail from one point are placed apart, clear of the cables; and of cables leaving a
 // rail side by side, too close for a text between them, each end text reads as its own
-// cable's. A layout asked for after an edit is the layout made anew, whatever was kept of the
-// layouts before it.
+// cable's. What a block pays for lying on another grows with what it covers. A layout asked for
+// after an edit is the layout made anew, whatever was kept of the layouts before it.
 #include "core/drawing/tekstplaatsen.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +268,39 @@ TEST(TextsAtARail, EndTextsOfCablesSideBySideReadAsTheirOwn) {
 // before) is in every block the layout made anew: a node moved a little and back, a name the
 // same length but wider, a text in bold, a branch's corner moved, a node added beside another, a
 // switch's texts hidden, a free text put where a node's texts stand.
+// What a block pays for what it meets, each alone: touching another block costs less than a line
+// drawn through it, a line less than lying on another block however little; once the search has
+// done what it can, lying on another costs the more the more of the smaller of the two it
+// covers, whichever of the two lies on the other. Blocks that only touch share nothing.
+TEST(TextCosts, CoveringCostsMoreTheMoreItCoversAndMoreThanALineThrough) {
+  using namespace tekstindeling;
+  const TRect block{0, 0, 100, 60};
+  const struct {
+    TRect Other;
+    const char* What;
+  } covering[] = {
+      {{99, 59, 140, 90}, "a corner"},
+      {{90, 0, 150, 60}, "a strip"},
+      {{50, 0, 150, 60}, "half"},
+      {{0, 0, 100, 60}, "all of it"},
+  };
+  EXPECT_LT(CostTouching, CostLineThrough);
+  for (const bool untangling : {false, true}) {
+    EXPECT_EQ(CoveringCost(block, {100, 0, 160, 60}, untangling), 0) << "touching";
+    int32_t less = CostLineThrough;
+    for (const auto& c : covering) {
+      SCOPED_TRACE(std::string(c.What) + (untangling ? ", untangling" : ""));
+      const int32_t cost = CoveringCost(block, c.Other, untangling);
+      EXPECT_EQ(cost, CoveringCost(c.Other, block, untangling));
+      EXPECT_GT(cost, CostLineThrough);
+      if (untangling) EXPECT_GT(cost, less);
+      less = cost;
+    }
+  }
+  // A smaller block wholly on it covers all there is of one of them.
+  EXPECT_EQ(CoveringCost(block, {10, 5, 90, 55}, true), CoveringCost(block, block, true));
+}
+
 TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
   CreateProgramOptions();
   {

@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -337,6 +338,69 @@ TEST_F(DrukkeBladen, NoBlockOnAnotherOnAMeshedSheetAfterEveryCalculation) {
   ASSERT_TRUE(fs::exists(pdf));
   afdrukregels::ControleerRegels(pdf);
   afdrukregels::Render(pdf);
+}
+
+// Sheets a new user draws through the window, with room around them for every result text
+// however crowded the drawing itself: his street grid of 4 x 4 nodes 200 units apart with two
+// house connections at most nodes, four feeders of nodes 200 units apart (300 between feeders)
+// with three house connections at every node, and a station's rail with four fused cables
+// leaving it side by side. After every calculation no result block lies on another: where the
+// layout places them, as the window draws them, and on the page of the window's PDF. The
+// pictures of the whole sheet, of it at 100 % and of the page stay under the build folder.
+TEST_F(DrukkeBladen, NoBlockOnAnotherWhereTheSheetHasRoom) {
+  ui.Strict = false;  // the calculations report what is unsafe
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(plaatjes);
+  const struct {
+    const char* Naam;
+    std::function<TPoint(TNetwerkVenster&)> Bouw;  // the sheet built, and its middle
+  } bladen[] = {
+      {"straten",
+       [](TNetwerkVenster& v) {
+         TStratenNet net(v);
+         net.Bouw();
+         return net.Midden();
+       }},
+      {"strengen",
+       [](TNetwerkVenster& v) {
+         TStrengenNet net(v, 4);
+         net.Bouw();
+         return net.Midden();
+       }},
+      {"stationsrail",
+       [](TNetwerkVenster& v) {
+         TStationsRail net(v);
+         net.Bouw();
+         return net.Midden();
+       }},
+  };
+  for (const auto& blad : bladen) {
+    SCOPED_TRACE(blad.Naam);
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    TPoint midden;
+    ASSERT_NO_FATAL_FAILURE(midden = blad.Bouw(f.Venster()));
+    NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}},
+                     [&](int, const char* berekening) {
+                       TNetwerkVenster& v = f.Venster();
+                       for (const std::string& w : BlokkenOpElkaar(v.Net(), v.ActiveSheet))
+                         ADD_FAILURE() << berekening << ": " << w;
+                       const std::string stam = std::string("ruim_") + blad.Naam + "_" + berekening;
+                       const fs::path pdf = plaatjes / (stam + ".pdf");
+                       afdrukregels::DrukAf(v, pdf);
+                       afdrukregels::ControleerRegels(pdf);
+                       afdrukregels::Render(pdf);
+                       v.MZoomFull();
+                       QCoreApplication::processEvents();
+                       EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
+                       v.ActiveSheet->NetwerkSheet.M = midden;
+                       v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+                       QCoreApplication::processEvents();
+                       EXPECT_TRUE(
+                           f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
+                     });
+  }
 }
 
 }  // namespace

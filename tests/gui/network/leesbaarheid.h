@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/blokkenopblokken.h"
 #include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/markeringen.h"
@@ -755,6 +756,27 @@ inline TTelling Tel(const TNetwerk& n, const TSheet* blad) {
     }
   }
   return t;
+}
+
+// The result blocks of the sheet that lie on one another, each pair with its objects and boxes:
+// where the layout places them (as the drawing benchmark counts them), and as the window draws
+// them at 100 %.
+inline std::vector<std::string> BlokkenOpElkaar(const TNetwerk& n, const TSheet* blad) {
+  std::vector<std::string> wat;
+  const auto naam = [&](const TKardonObjectPresentatie* p) {
+    for (const TVak& v : Tekstvakken(n, blad))
+      if (v.Van != nullptr && FindPresentationOnSheet(v.Van, blad) == p) return v.Wie;
+    return std::string("?");
+  };
+  for (const auto& [a, b] : blokken::BlokkenOpBlokken(*TSheetTextLayout::For(n, blad, true)))
+    wat.push_back("laid out: " + naam(a.Van) + " " + Tekst(a.R) + " on " + naam(b.Van) + " " + Tekst(b.R));
+  const std::vector<TVak> getekend = GetekendeTekstvakken(n, blad);
+  for (size_t i = 0; i < getekend.size(); ++i)
+    for (size_t j = i + 1; j < getekend.size(); ++j)
+      if (Overlappen(getekend[i].R, getekend[j].R))
+        wat.push_back("drawn: " + getekend[i].Wie + " " + Tekst(getekend[i].R) + " on " + getekend[j].Wie + " " +
+                      Tekst(getekend[j].R));
+  return wat;
 }
 
 }  // namespace wexa::leesbaarheid
