@@ -18,6 +18,7 @@
 #include "gui/main/fselect1.h"
 #include "gui/voortgang.h"
 #include "gui/qtekst.h"
+#include "platform/envfile.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
 
