@@ -13,19 +13,24 @@
 // made anew (BM_StationsLayout) and after one edit, a node moved a grid step
 // (BM_StationsAfterEdit, the layout the drawing asks for then, which takes what the layout
 // before it kept of the places and costs of the blocks the edit left alone).
-// And what the user of a network window waits for, on that sheet and on grid meshes (7 x 7 and
-// 12 x 12 nodes 100 units apart, 10 x 10 at 60 units, three loads at every node), each in every
-// mode: the paint of the window after its texts changed as a calculation changes them, and until
-// the window has painted their finished layout; the same after one node moved a grid step. Each
-// mode is measured in a process of its own, so that no layout kept from another is taken.
+// And what the user of a network window waits for and reads, on that sheet, on a new user's
+// street grid and long feeders with house connections, and on grid meshes (7 x 7, 12 x 12 and
+// 22 x 22 nodes 100 units apart, 10 x 10 at 60 units, 45 x 45 at 150, three loads at every
+// node), each in every mode: the paint of the window after its texts changed as a calculation
+// changes them, and until the window has painted their finished layout, with the pairs of
+// blocks on one another in it; the same after one node moved a grid step; and, while a search
+// runs, Beeld > Alles, a load placed from the ribbon and a node added beside a node. Each mode
+// is measured in a process of its own, so that no layout kept from another is taken.
 //   drawing_bench [benchmark options]      the benchmarks above
-//   drawing_bench --figures <sheet>        those figures of this build (sheets: stations,
-//                                          grid7, grid12, grid10x60)
-//   drawing_bench --against <folder> [--turns n] [sheet ...]
-//                                          the same beside those of the build of the benchmarks
-//                                          in that folder (the one-pass layout of 7a1d2491 built
-//                                          with this file), run in turns, the lowest of n turns
-//                                          (3) of each, with the load average
+//   drawing_bench --figures <sheet>        those figures of this build (sheets: streets,
+//                                          feeders, stations, grid7, grid12, grid22,
+//                                          grid10x60, grid45x150)
+//   drawing_bench --against <folder> ... [--turns n] [sheet ...]
+//                                          the same beside those of the builds of the
+//                                          benchmarks in those folders (7a1d2491's one-pass
+//                                          layout and bbaaeca3's, each built with this file),
+//                                          run in turns, the lowest of n turns (3) of each,
+//                                          with the load average
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

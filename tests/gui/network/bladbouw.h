@@ -324,67 +324,6 @@ class TVensterBouw {
   std::function<void(TKardonObject&)> vul_;
 };
 
-// The network of a new user drawn from an empty sheet: a 10 kV source feeding two stations by
-// two 10 kV cables above a street grid of 4 x 4 nodes A1 to D4 (rows A to D, columns 1 to 4),
-// 200 units apart; the first station's rail left of the grid with a fused cable to the first
-// node of every row, the second's right of it with fused cables to A4, B4 and C4; the rows
-// cabled through, the outer columns in pairs (A-B, C-D) and two cross links in the middle;
-// two house connections ("Huis A1a", "Huis A1b") at most nodes, a load at C3 and one at the
-// second station, all added as the user adds them.
-class TStratenNet : public TVensterBouw {
- public:
-  static constexpr int32_t Afstand = 200, X0 = 10600, Y0 = 10200;
-  explicit TStratenNet(TNetwerkVenster& v) : TVensterBouw(v, {X0 + 300, Y0 + 200}) {}
-  TPoint Midden() const { return {X0 + 300, Y0 + 300}; }
-
-  void Bouw() {
-    const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");
-    const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
-    const TKabeltype* huis = FindCableTypeByName("4x10 Cu XLPE");
-    const TSmeltveiligheidType* zekering = FindFuseTypeByName("gG 63 A");
-    ASSERT_TRUE(ms && hoofd && huis && zekering);
-    const int32_t s = Afstand;
-    TKnooppunt* net = Knoop_("Net MS", X0 + s + s / 2, Y0 - 2 * s, 10);
-    TKnooppunt* ms1 = Knoop_("Station 1 MS", X0 - 2 * s, Y0 - s, 10);
-    TKnooppunt* ms2 = Knoop_("Station 2 MS", X0 + 5 * s, Y0 - s, 10);
-    TKnooppunt* ls1 = Knoop_("Station 1 LS", X0 - 2 * s, Y0 + s + s / 2);
-    TKnooppunt* ls2 = Knoop_("Station 2 LS", X0 + 5 * s, Y0 + s);
-    ASSERT_NO_FATAL_FAILURE(Bron(net));
-    Kabel(net, ms1, "Kabel MS1", ms, 1500);
-    Kabel(net, ms2, "Kabel MS2", ms, 2200);
-    Trafo(ms1, ls1, "Trafo 1", FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"));
-    Trafo(ms2, ls2, "Trafo 2", FindTransformerTypeByName("250 kVA 10/0,4 kV Dyn5"));
-    TKnooppunt* k[4][4];
-    for (int32_t r = 0; r < 4; ++r)
-      for (int32_t c = 0; c < 4; ++c)
-        k[r][c] = Knoop_(std::string(1, char('A' + r)) + std::to_string(c + 1), X0 + c * s, Y0 + r * s);
-    for (int32_t r = 0; r < 4; ++r) {
-      const std::string rij(1, char('A' + r));
-      Kabel(ls1, k[r][0], "Kabel " + rij, hoofd, 150 + 50 * r);
-      Zekering(ls1, v_.Net().TakLijst.back(), "Zekering " + rij, zekering);
-    }
-    for (int32_t r = 0; r < 3; ++r) {
-      const std::string rij(1, char('E' + r));
-      Kabel(ls2, k[r][3], "Kabel " + rij, hoofd, 200);
-      Zekering(ls2, v_.Net().TakLijst.back(), "Zekering " + rij, zekering);
-    }
-    for (int32_t r = 0; r < 4; ++r)
-      for (int32_t c = 0; c + 1 < 4; ++c) Kabel(k[r][c], k[r][c + 1], "K " + k[r][c]->Naam + "-" + k[r][c + 1]->Naam, hoofd, 100);
-    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}})
-      for (const int32_t c : {0, 3}) Kabel(k[a][c], k[b][c], "K " + k[a][c]->Naam + "-" + k[b][c]->Naam, hoofd, 100);
-    for (const int32_t c : {1, 2}) Kabel(k[1][c], k[2][c], "Dwars " + k[1][c]->Naam + "-" + k[2][c]->Naam, hoofd, 100);
-    for (const char* naam : {"A1", "A2", "A3", "B1", "B2", "B3", "B4", "C2", "C3", "C4", "D2", "D3"})
-      for (const char* letter : {"a", "b"}) {
-        TKnooppunt* bij = Knoop(v_.Net(), naam);
-        ASSERT_NE(HuisAansluiting(bij, huis, letter), nullptr) << naam << letter;
-      }
-    ASSERT_NE(Last(k[2][2], "Last C3", 0.0046, 0.0012), nullptr);
-    ASSERT_NE(Last(ls2, "Last S2", 0.0069, 0.0017), nullptr);
-    vul_ = nullptr;
-    KlikOpPunt(v_, X0 - 1000, Y0 - 1000);  // nothing selected, so that a calculation takes all
-  }
-};
-
 // Four fused feeders of nodes (small round symbols, as the user sets new nodes to have in the
 // options) 200 units apart along the feeder and 300 between feeders, from a station's rail,
 // with three three-phase house connections at every node.
@@ -501,6 +440,7 @@ class TStraatRaster : public TVensterBouw {
  public:
   static constexpr int32_t X0 = 10000, Y0 = 10000, Stap = 200;
   explicit TStraatRaster(TNetwerkVenster& v) : TVensterBouw(v, {X0 + 300, Y0 + 300}) {}
+  TPoint Midden() const { return {X0 + 300, Y0 + 300}; }
 
   void Bouw() {
     const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");

@@ -357,7 +357,7 @@ TEST_F(DrukkeBladen, NoBlockOnAnotherWhereTheSheetHasRoom) {
   } bladen[] = {
       {"straten",
        [](TNetwerkVenster& v) {
-         TStratenNet net(v);
+         TStraatRaster net(v);
          net.Bouw();
          return net.Midden();
        }},
@@ -402,6 +402,7 @@ TEST_F(DrukkeBladen, NoBlockOnAnotherWhereTheSheetHasRoom) {
                      });
   }
 }
+
 
 }  // namespace
 }  // namespace drukkebladen_gui_test
