@@ -556,6 +556,7 @@ struct TMovable {
   int32_t At = 0;
   TRect Reach{};  // where its places may lie, with room for what may meet them
   bool HaveReach = false;
+  bool Back = false;  // it stays where the last layout had it
   bool Rival(int32_t field) const;
 };
 
@@ -626,6 +627,9 @@ class TLayoutMaker {
   std::shared_ptr<TSheetTextLayout> CarriedAlong(const TSheetTextLayout* last) const;
   // Before Finish: where this layout's places are kept, of a maker made to keep them.
   void KeepIn(TKeptPlaces& kept) { kept_ = &kept; }
+  // Before Finish: the last finished layout of the sheet in this mode, whose blocks stay where
+  // it had them while that still reads as their own and hides nothing.
+  void KeepFrom(std::shared_ptr<const TSheetTextLayout> before) { before_ = std::move(before); }
   // Finish gives up, its layout unwritten, once the flag is set.
   void StopWhen(const std::atomic<bool>* stop) { stop_ = stop; }
   bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
@@ -758,6 +762,11 @@ class TLayoutMaker {
   TBest FreePlace(int32_t self, int64_t until);
   // What the block costs beyond its move where it lies, known while nothing moved within reach.
   int64_t Excess(int32_t i);
+  // Before the search, each block stays where the last finished layout had it, at the same
+  // offset from its object and written as large, where it costs no more there than it did and
+  // lies on no other block that stays: an edit moves only the blocks it must. To the search
+  // such a block is a fixed text.
+  void Pin();
   // Places the blocks near where the block belongs anew together, by annealing over a few
   // places of each; true when that costs less than they do now.
   bool SolveWindow(int32_t self);
@@ -774,6 +783,9 @@ class TLayoutMaker {
   bool forced_;
   TSheetTextLayout& out_;
   TKeptPlaces* kept_;
+  std::shared_ptr<const TSheetTextLayout> before_;
+  std::vector<uint8_t> pinned_;  // by block: it stays where the last layout had it
+  std::vector<TPlace> pins_;     // and there
   bool keeping_;  // what the places rest on is noted as the sheet is gathered
   const std::atomic<bool>* stop_ = nullptr;
   std::vector<std::pair<const void*, uint64_t>> fingerprints_;  // of each presentation, when places are kept

@@ -264,9 +264,12 @@ void tekstindeling::GetEntryFingerprints(const TNetwerk& n, const TSheet* sheet,
 }
 
 std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::Make(const TNetwerk& network, const TSheet* sheet,
-                                                               bool resultMode, bool forcedVertical) {
+                                                               bool resultMode, bool forcedVertical,
+                                                               std::shared_ptr<const TSheetTextLayout> before) {
   auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);
-  TLayoutMaker(network, sheet, resultMode, forcedVertical, *layout).Make();
+  TLayoutMaker maker(network, sheet, resultMode, forcedVertical, *layout);
+  maker.KeepFrom(std::move(before));
+  maker.Make();
   return layout;
 }
 
@@ -290,7 +293,9 @@ std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::For(const TNetwerk& ne
   const uint64_t fingerprint = FingerprintOf(network, sheet, resultMode);
   if (auto kept = store.Find(key, fingerprint)) return kept;
   auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);
-  TLayoutMaker(network, sheet, resultMode, forcedVertical, *layout, &store.PlacesOf(key)).Make();
+  TLayoutMaker maker(network, sheet, resultMode, forcedVertical, *layout, &store.PlacesOf(key));
+  maker.KeepFrom(store.Newest(key));
+  maker.Make();
   store.Add(key, fingerprint, layout);
   return layout;
 }

@@ -48,6 +48,9 @@ class TSheetTextLayout {
     uint8_t WithBox{};  // bit b: block b holds text and Box[b] is where it lies
     uint8_t Laid{};     // bit b: block b was at its default place, Default[b], which the layout may leave
     TPoint Default[MaxBlocks]{};
+    // What lying where it is costs a block the layout placed, its move aside: what the next
+    // layout of the sheet weighs keeping it there against.
+    int32_t Lying[MaxBlocks]{};
   };
 
   // The layout of the sheet as it is now, finished (where a window lays the network's texts out
@@ -61,9 +64,12 @@ class TSheetTextLayout {
   // tells which (true too where nothing better will come).
   static std::shared_ptr<const TSheetTextLayout> Shown(const TNetwerk& network, const TSheet* sheet, bool resultMode,
                                                        bool* finished = nullptr);
-  // Laid out anew, without looking at what was kept.
+  // Laid out anew, without looking at what was kept; with before, the blocks where that layout
+  // of the sheet had them wherever they still read as their own there and hide nothing, as
+  // the layouts after an edit are made.
   static std::shared_ptr<const TSheetTextLayout> Make(const TNetwerk& network, const TSheet* sheet, bool resultMode,
-                                                      bool forcedVertical = false);
+                                                      bool forcedVertical = false,
+                                                      std::shared_ptr<const TSheetTextLayout> before = nullptr);
 
   bool ResultMode() const { return resultMode_; }
   bool ForcedVertical() const { return forcedVertical_; }

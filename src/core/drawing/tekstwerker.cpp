@@ -189,6 +189,7 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   }
   state.ShownFrom = store_.Newest(KeyOf(state.Sheet, state.Result));
   state.Shown = job->Maker->CarriedAlong(state.ShownFrom.get());
+  job->Maker->KeepFrom(state.ShownFrom);
   if (dragging_) tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, state.Prints);
   state.Job = job;
   {

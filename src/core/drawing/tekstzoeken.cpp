@@ -70,13 +70,16 @@ constexpr int64_t UntangleWorkPerBlock = 500;
 constexpr int32_t UntangleRounds = 6;
 // How far out from where it belongs a block on another looks for a place on no other block,
 // in text sizes, and in steps of how many units at least.
-constexpr int32_t FarReachSizes = 60;
+constexpr int32_t FarReachSizes = 600;
 constexpr int32_t FarStep = 8;
+// What a unit further out costs there, against a unit of the move within its reach: a block
+// stands crossed by a line rather than a few grid steps away from its own.
+constexpr int32_t FarMoveWeight = 4;
 // Of the places on no other block further out, the nearest so many are priced; and the places
 // further out looked at over a sheet, at most so many times its blocks that lie clear and so many
 // times those on another.
 constexpr int32_t FarPriced = 16;
-constexpr int64_t FarWorkPerBlock = 2000, FarWorkPerBlockOn = 300;
+constexpr int64_t FarWorkPerBlock = 2000, FarWorkPerBlockOn = 3000;
 // Beyond so many cells out, a ring is looked at only every so many cells, as many as it lies
 // that many times further out.
 constexpr int32_t FarFine = 16;
@@ -593,6 +596,7 @@ bool TLayoutMaker::Arrange() {
   }
   // Where each block's places may lie: a block whose last try found nothing tries again only
   // once something moved there.
+  Pin();
   std::vector<TRect> reaches(movables_.size());
   for (size_t i = 0; i < movables_.size(); ++i) reaches[i] = ReachOf(movables_[i]);
   reachGrid_.Start(bounds, reaches);
@@ -606,6 +610,7 @@ bool TLayoutMaker::Arrange() {
   for (size_t g = 0; g < groups_.size(); ++g) {
     if (Stopped()) return false;
     const std::vector<int32_t>& members = groups_[g];
+    if (pinned_[size_t(members.front())] != 0) continue;  // a block that stays, alone
     if (g < outcomes_.size() && !outcomes_[g].empty()) {
       for (const TKeptPlaces::TPlaced& placed : outcomes_[g]) left_ += placed.Excess;
       continue;
@@ -628,7 +633,10 @@ bool TLayoutMaker::Arrange() {
   std::vector<TRect> boxes(movables_.size());
   for (size_t i = 0; i < movables_.size(); ++i) {
     const size_t g = size_t(group_[i]);
-    if (g < outcomes_.size() && outcomes_[g].size() == groups_[g].size()) {
+    if (pinned_[i] != 0) {
+      offsets[i] = pins_[i].Offset;
+      boxes[i] = pins_[i].Box;
+    } else if (g < outcomes_.size() && outcomes_[g].size() == groups_[g].size()) {
       offsets[i] = outcomes_[g][size_t(local_[i])].Offset;
       boxes[i] = outcomes_[g][size_t(local_[i])].Box;
     } else {
@@ -644,8 +652,65 @@ bool TLayoutMaker::Arrange() {
     TEntry& e = EntryOf(m);
     e.Offset[m.Block] = offsets[i];
     e.Box[m.Block] = boxes[i];
+    TPlace there{offsets[i], boxes[i], 0};
+    e.Lying[m.Block] = int32_t(std::min<int64_t>(UntangledCost(m, there), std::numeric_limits<int32_t>::max()));
   }
   return left_ == 0;
+}
+
+void TLayoutMaker::Pin() {
+  const size_t n = movables_.size();
+  pinned_.assign(n, 0);
+  if (before_ == nullptr) return;
+  // In the order of the blocks, so that one edit of one layout gives one layout; of two that
+  // would lie on each other, the first.
+  pins_.assign(n, {});
+  TBlockIndex back;
+  back.Start(Bounds(), n);
+  for (size_t i = 0; i < n; ++i) {
+    TMovable& m = movables_[i];
+    const TSheetTextLayout::TEntry* e = before_->Find(entries_[size_t(m.Entry)].first);
+    const uint32_t bit = 1u << m.Block;
+    if (e == nullptr || (e->Laid & bit) == 0 || (e->WithBox & bit) == 0) continue;
+    const TPoint& o = e->Offset[m.Block];
+    const TRect& was = e->Box[m.Block];
+    TRect r;
+    if (!BoxAt(m, o, r) || r.Right - r.Left != was.Right - was.Left || r.Bottom - r.Top != was.Bottom - was.Top)
+      continue;
+    // Where nothing came to lie that was not there, it reads there as it read and hides what
+    // it hid: nothing, where the last layout could help it.
+    TPlace there{o, r, 0};
+    if (UntangledCost(m, there) > e->Lying[m.Block]) continue;
+    bool free = true;
+    back.ForEach(r, [&](int32_t, const TRect& q) { free = free && !BoxesOverlap(r, q); });
+    if (!free) continue;
+    pinned_[i] = 1;
+    pins_[i] = {o, r, 0};
+    back.Put(int32_t(i), r);
+  }
+  // A block that must move may take the place of one that could stay close to where it
+  // belongs, within its own size of its default place: those are searched with it, and only
+  // the blocks further away stay.
+  std::vector<uint8_t> near(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (pinned_[i] != 0) continue;
+    const TMovable& m = movables_[i];
+    const TRect around = Widened(m.Places[0].Box, std::max(m.W, m.H));
+    back.ForEach(around, [&](int32_t other, const TRect& q) {
+      if (BoxesOverlap(around, q)) near[size_t(other)] = 1;
+    });
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (near[i] != 0) pinned_[i] = 0;
+  // To the others a block that stays is as a fixed text; it is searched no further.
+  for (size_t i = 0; i < n; ++i) {
+    if (pinned_[i] == 0) continue;
+    TMovable& m = movables_[i];
+    grid_.AddBox(pins_[i].Box, ikBox, m.Entry, -1, true);
+    placed_.Take(int32_t(i), m.Places[size_t(m.At)].Box);
+    placed_.Put(int32_t(i), pins_[i].Box);
+    m.Back = true;
+  }
 }
 
 void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes) {
@@ -786,7 +851,7 @@ void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes
       const bool clean = things.Count(cells) == 0;
       if (!clean && (cleanFound || dirty >= FarPriced)) return;
       TPlace p{o, {way.Box.Left + cx * cell, way.Box.Top + cy * cell, way.Box.Right + cx * cell, way.Box.Bottom + cy * cell},
-               ring * cell};
+               FarMoveWeight * ring * cell};
       if (onAnother(i, p.Box)) return;
       ++(clean ? priced : dirty);
       if (clean && !cleanFound) {
@@ -795,7 +860,7 @@ void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes
       }
       consider(p);
     };
-    for (int32_t ring = std::max(1, lo - size); ring <= last && priced < FarPriced && int64_t(ring) * cell < best.Cost;
+    for (int32_t ring = std::max(1, lo - size); ring <= last && priced < FarPriced && int64_t(FarMoveWeight) * ring * cell < best.Cost;
          ++ring) {
       const int32_t stride = std::max(1, ring / FarFine);
       // The four sides of the ring, each from its corner on; a side where no block could start is
@@ -827,7 +892,12 @@ void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes
     const int32_t r = (FarReachSizes * std::abs(m.Size) + std::max(m.W, m.H)) / cell + 2;
     order.push_back({-startsFor(m.Places[0].Box).Count({home.X1 - r, home.Y1 - r, home.X1 + r, home.Y1 + r}), i});
   }
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A block that went back to where the last layout had it moves only after those the search
+  // placed, so that one of those makes room for it rather than it for them.
+  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    const bool backA = movables_[size_t(a.second)].Back, backB = movables_[size_t(b.second)].Back;
+    return backA != backB ? backB : a.first < b.first;
+  });
   const auto moveTo = [&](int32_t i, const TPoint& o, const TRect& r) {
     all.Take(i, boxes[size_t(i)]);
     offsets[size_t(i)] = o;
@@ -909,9 +979,17 @@ void TLayoutMaker::FindGroups() {
   };
   // Blocks whose reaches share a cell of the index go together: a little more than those
   // whose reaches meet, found without looking at every pair.
+  // A block that stays where the last layout had it is a group of its own, which no search
+  // moves.
   reachGrid_.ForEachCell([&](std::span<const int32_t> blocks) {
-    for (size_t k = 1; k < blocks.size(); ++k) {
-      const int32_t a = root(blocks[0]), b = root(blocks[k]);
+    int32_t first = -1;
+    for (const int32_t k : blocks) {
+      if (pinned_[size_t(k)] != 0) continue;
+      if (first < 0) {
+        first = k;
+        continue;
+      }
+      const int32_t a = root(first), b = root(k);
       if (a != b) parent[size_t(std::max(a, b))] = std::min(a, b);
     }
   });

@@ -4,7 +4,8 @@
 // leaving a rail from one point are placed apart, clear of the cables; and of cables leaving a
 // rail side by side, too close for a text between them, each end text reads as its own
 // cable's. What a block pays for lying on another grows with what it covers. A layout asked for
-// after an edit is the layout made anew, whatever was kept of the layouts before it.
+// after an edit is the layout made anew from the one before it, whatever else was kept of the
+// layouts before it.
 #include "core/drawing/tekstplaatsen.h"
 
 #include <gtest/gtest.h>
@@ -301,7 +302,7 @@ TEST(TextCosts, CoveringCostsMoreTheMoreItCoversAndMoreThanALineThrough) {
   EXPECT_EQ(CoveringCost(block, {10, 5, 90, 55}, true), CoveringCost(block, block, true));
 }
 
-TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
+TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnewFromTheOneBefore) {
   CreateProgramOptions();
   {
     TekenNetwerk t;
@@ -350,10 +351,13 @@ TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
         },
         [&] { TekenNetwerk::NodePresentation(moved)->X -= 10; },
     };
+    // Of each mode the layout asked for last, from which the next keeps the blocks that may stay.
+    std::shared_ptr<const TSheetTextLayout> last[2];
     const auto same = [&](bool result, const std::string& after) {
       drawing_testnet::FillDrawingAttributes(*t.net, result);
       const auto asked = TSheetTextLayout::For(*t.net, t.sheet, result);
-      const auto anew = TSheetTextLayout::Make(*t.net, t.sheet, result);
+      const auto anew = TSheetTextLayout::Make(*t.net, t.sheet, result, false, last[result]);
+      last[result] = asked;
       ASSERT_EQ(asked->Entries.size(), anew->Entries.size()) << after;
       for (size_t e = 0; e < anew->Entries.size(); ++e) {
         const auto& [p, a] = asked->Entries[e];
@@ -385,8 +389,8 @@ TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnew) {
 // with the blocks of what moved carried along; the edit undone, the finished layout of the sheet
 // as it was is there at once; a run of edits, each asked for on the screen while the search of
 // the one before still waits, a presentation deleted among them, ends in the finished layout of
-// the sheet as it is, which is the layout made anew and is what the drawing, printing and the
-// tests are given.
+// the sheet as it is, which is the layout made anew from the last finished one and is what the
+// drawing, printing and the tests are given.
 TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) {
   CreateProgramOptions();
   {
@@ -458,7 +462,7 @@ TEST(TekstenBeside, TheScreenNeverWaitsAndTheFinishedLayoutIsTheLayoutMadeAnew) 
       (void)TSheetTextLayout::Shown(*t.net, t.sheet, true);
       gate.Open();
       const auto last = TSheetTextLayout::For(*t.net, t.sheet, true);
-      ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, true), "after the edits");
+      ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, true, false, finished), "after the edits");
     }
     EXPECT_EQ(TTextLayouts::Of(*t.net), nullptr);
   }

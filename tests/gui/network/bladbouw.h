@@ -230,6 +230,19 @@ class TVensterBouw {
     EXPECT_NE(k, nullptr) << naam;
     return k;
   }
+  // A node of that name from the ribbon, with what is selected as it is: beside the node
+  // selected, where one is.
+  TKnooppunt* KnoopErnaast(const std::string& naam) {
+    vul_ = [&](TKardonObject& o) {
+      auto& k = static_cast<TKnooppunt&>(o);
+      k.Naam = naam;
+      k.Unom = 0.4;
+    };
+    v_.MNieuwKnooppunt(true);
+    TKnooppunt* k = Knoop(v_.Net(), naam);
+    EXPECT_NE(k, nullptr) << naam;
+    return k;
+  }
   // A cable from a to b; eindOpen: its switches at b open.
   void Kabel(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TKabeltype* type, double lengte,
              bool eindOpen = false) {
@@ -492,6 +505,7 @@ class TStraatRaster : public TVensterBouw {
   }
   using TVensterBouw::Kabel;
   using TVensterBouw::Knoop_;
+  using TVensterBouw::KnoopErnaast;
   using TVensterBouw::Last;
 
  private:

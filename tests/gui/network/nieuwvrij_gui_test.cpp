@@ -288,7 +288,7 @@ TEST_F(NieuwVrij, APlacementIsTheSameWhileTheTextsAreBeingLaidOut) {
       "node", berekend(bKRT),
       [&] {
         KlikNu(v, b3);
-        TKnooppunt* k = net.Knoop_("B3n", OpHetBlad(v, b3)->X, OpHetBlad(v, b3)->Y);
+        TKnooppunt* k = net.KnoopErnaast("B3n");
         return k != nullptr ? TPoint{OpHetBlad(v, k)->X, OpHetBlad(v, k)->Y} : TPoint{};
       },
       uitgelegd(bKRT));
