@@ -86,7 +86,8 @@ TEST_F(TekstenWerker, WithoutAThreadEverySheetShowsItsStoredOffsetsAndNothingWai
 
 // While a node is dragged the screen shows, at each step, what carrying the finished layout
 // along to the sheet as it is gives, block for block, and no search starts for a place the
-// node only passes; once the drag ends the finished layout is the layout made anew.
+// node only passes; once the drag ends the finished layout is the layout made anew from the one
+// before it.
 TEST_F(TekstenWerker, ADragStepCarriesTheMovedBlocksAlongAndSearchesOnlyWhereTheDragEnds) {
   for (const bool result : {true, false}) {
     SCOPED_TRACE(result ? "result mode" : "edit mode");
@@ -121,7 +122,8 @@ TEST_F(TekstenWerker, ADragStepCarriesTheMovedBlocksAlongAndSearchesOnlyWhereThe
     layouts.WhileDragging(false);
     const auto last = TSheetTextLayout::For(*t.net, t.sheet, result);
     EXPECT_EQ(searches.load(), before + 1);
-    tekstwerk_test::ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, result), "after the drag");
+    tekstwerk_test::ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, result, false, finished),
+                                     "after the drag");
     p->Y -= 60;
   }
 }

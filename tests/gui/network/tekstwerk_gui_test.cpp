@@ -2,9 +2,9 @@
 // commands, with loads at its nodes, after the load flow; a node dragged a grid step.
 // While the search of the sheet as it is now is held back the window paints at once, the moved
 // node's texts beside it where the finished layout had them, and the finished layout the window
-// then shows and prints is the layout made anew. Alles fits the sheet at once and again when the
-// finished layout is there; without a thread to search on, the texts stand at their stored
-// offsets.
+// then shows and prints is the layout made anew from the one before it. Alles fits the sheet at
+// once and again when the finished layout is there; without a thread to search on, the texts
+// stand at their stored offsets.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -82,7 +82,7 @@ struct TRasterVenster {
   ~TRasterVenster() { ProgramOptions->SleepVerhindering = slepen; }
 };
 
-TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIsTheLayoutMadeAnew) {
+TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIsTheLayoutMadeAnewFromTheOneBefore) {
   ui.Strict = false;
   tekstwerk_test::TGate sluis;
   {
@@ -125,7 +125,8 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     sluis.Open();
     const auto na = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
     EXPECT_TRUE(TTextLayoutsSeam::Ready(*teksten, v.ActiveSheet, true));
-    tekstwerk_test::ExpectSameLayout(*na, *TSheetTextLayout::Make(v.Net(), v.ActiveSheet, true), "after the drag");
+    tekstwerk_test::ExpectSameLayout(*na, *TSheetTextLayout::Make(v.Net(), v.ActiveSheet, true, false, voor),
+                                     "after the drag");
     QCoreApplication::processEvents();
     EXPECT_TRUE(
         f.Tekening()->grab().toImage().save(QString::fromStdString((plaatjes / "raster_gesleept_klaar.png").string())));
