@@ -556,7 +556,6 @@ struct TMovable {
   int32_t At = 0;
   TRect Reach{};  // where its places may lie, with room for what may meet them
   bool HaveReach = false;
-  bool Back = false;  // it stays where the last layout had it
   bool Rival(int32_t field) const;
 };
 

@@ -709,7 +709,6 @@ void TLayoutMaker::Pin() {
     grid_.AddBox(pins_[i].Box, ikBox, m.Entry, -1, true);
     placed_.Take(int32_t(i), m.Places[size_t(m.At)].Box);
     placed_.Put(int32_t(i), pins_[i].Box);
-    m.Back = true;
   }
 }
 
@@ -740,14 +739,15 @@ void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes
     const TMovable& m = movables_[size_t(i)];
     far = std::max(far, FarReachSizes * std::abs(m.Size) + 2 * std::max(m.W, m.H));
   }
+  const TRect looked = Widened(covered, far);
   TCoverage blocks, things;
-  blocks.Start(Widened(covered, far), FarStep);
+  blocks.Start(looked, FarStep);
   for (const TRect& r : boxes) blocks.Add(r);
   blocks.Sum();
   const int32_t cell = blocks.Cell();
   // And the symbols, marks, fixed texts and lines, told as near as a cell: a place further out
   // that reaches into none of their cells lies clear of all of them.
-  things.Start(Widened(covered, far), cell);
+  things.Start(looked, cell);
   for (const TRect& r : boxes_) things.AddReaching(r);
   for (const TSegment& l : lines_) things.AddLine(l);
   things.Sum();
@@ -895,7 +895,7 @@ void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes
   // A block that went back to where the last layout had it moves only after those the search
   // placed, so that one of those makes room for it rather than it for them.
   std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-    const bool backA = movables_[size_t(a.second)].Back, backB = movables_[size_t(b.second)].Back;
+    const bool backA = pinned_[size_t(a.second)] != 0, backB = pinned_[size_t(b.second)] != 0;
     return backA != backB ? backB : a.first < b.first;
   });
   const auto moveTo = [&](int32_t i, const TPoint& o, const TRect& r) {

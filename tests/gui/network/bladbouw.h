@@ -307,6 +307,21 @@ class TVensterBouw {
     v_.MNieuwTak(tkTrafo);
     ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
   }
+  // "Station MS" at (x, y) fed from "Net MS" with its source 300 units left of it by an 800 m
+  // 10 kV cable, and the station's transformer of the type to its rail "Station LS" at rail.
+  TKnooppunt* Station(int32_t x, int32_t y, TPoint rail, const char* trafotype) {
+    const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");
+    EXPECT_NE(ms, nullptr);
+    if (ms == nullptr) return nullptr;
+    TKnooppunt* net = Knoop_("Net MS", x - 300, y, 10);
+    TKnooppunt* station = Knoop_("Station MS", x, y, 10);
+    TKnooppunt* ls = Knoop_("Station LS", rail.X, rail.Y);
+    Bron(net);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    Kabel(net, station, "Kabel MS", ms, 800);
+    Trafo(station, ls, "Trafo", FindTransformerTypeByName(trafotype));
+    return ls;
+  }
   // A load from the ribbon at the node, of p MW and q Mvar a phase.
   TElement* Last(TKnooppunt* k, const std::string& naam, double p, double q) {
     return Element(k, ekBelasting, [naam, p, q](TKardonObject& o) {
@@ -352,16 +367,12 @@ class TStrengenNet : public TVensterBouw {
   TPoint Midden() const { return {X0 + Afstand * 3, Y0 + Tussen * 3 / 2}; }
 
   void Bouw() {
-    const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");
     const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
     const TKabeltype* huis = FindCableTypeByName("4x10 Cu XLPE");
-    ASSERT_TRUE(ms && hoofd && huis);
-    TKnooppunt* net = Knoop_("Net MS", X0 - 600, Y0 - 300, 10);
-    TKnooppunt* ms1 = Knoop_("Station MS", X0 - 300, Y0 - 300, 10);
-    TKnooppunt* ls = Knoop_("Station LS", X0 - 300, Y0 + Tussen * 3 / 2);
-    ASSERT_NO_FATAL_FAILURE(Bron(net));
-    Kabel(net, ms1, "Kabel MS", ms, 800);
-    Trafo(ms1, ls, "Trafo", FindTransformerTypeByName("630 kVA 10/0,4 kV Dyn5"));
+    ASSERT_TRUE(hoofd && huis);
+    TKnooppunt* ls = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ls = Station(X0 - 300, Y0 - 300, {X0 - 300, Y0 + Tussen * 3 / 2}, "630 kVA 10/0,4 kV Dyn5"));
+    ASSERT_NE(ls, nullptr);
     // The nodes first, then the cables, then what hangs at the nodes, as the user draws them.
     ProgramOptions->DefaultKnoopSymbool = 11;  // round and small
     ProgramOptions->DefaultKnoopGrootte = 1;
@@ -413,16 +424,12 @@ class TStationsRail : public TVensterBouw {
   TPoint Midden() const { return {X0 + 200, Y0 + 300}; }
 
   void Bouw() {
-    const TKabeltype* ms = FindCableTypeByName("3x1x240 Al XLPE 6/10 kV 25 Cu");
     const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
     const TKabeltype* huis = FindCableTypeByName("4x10 Cu XLPE");
-    ASSERT_TRUE(ms && hoofd && huis);
-    TKnooppunt* net = Knoop_("Net MS", X0 - 600, Y0 - 200, 10);
-    TKnooppunt* ms1 = Knoop_("Station MS", X0 - 300, Y0 - 200, 10);
-    TKnooppunt* ls = Knoop_("Station LS", X0, Y0 + 300);
-    ASSERT_NO_FATAL_FAILURE(Bron(net));
-    Kabel(net, ms1, "Kabel MS", ms, 800);
-    Trafo(ms1, ls, "Trafo", FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"));
+    ASSERT_TRUE(hoofd && huis);
+    TKnooppunt* ls = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ls = Station(X0 - 300, Y0 - 200, {X0, Y0 + 300}, "400 kVA 10/0,4 kV Dyn5"));
+    ASSERT_NE(ls, nullptr);
     const char* zekeringen[4] = {"gG 160 A", "gG 250 A", "gG 200 A", "gG 125 A"};
     for (int32_t f = 0; f < 4; ++f) {
       const std::string letter(1, char('A' + f));
@@ -436,12 +443,6 @@ class TStationsRail : public TVensterBouw {
     KlikOpPunt(v_, X0 - 2000, Y0 - 2000);  // nothing selected, so that a calculation takes all
   }
 };
-
-}  // namespace wexa::bladbouw
-
-#include "core/typelib/typezoeken.h"
-
-namespace wexa::bladbouw {
 
 // The network a new user draws on an empty sheet: a source at "Net MS" and two stations fed by
 // 10 kV cables, a 4 x 4 street grid of nodes A1 to D4 200 units apart, its rows cabled, columns
