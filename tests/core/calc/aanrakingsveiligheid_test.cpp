@@ -452,13 +452,13 @@ TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
 }
 
 // The bundled low-voltage example with a 200 kW motor at Lindelaan mof 5, the end of its
-// feeder: a fault to PE at the house connection Lindelaan 9 there melts Zekering Veld 5's L1
-// pole in 0.99 s; the motor, fed on by L2 and L3, then carries their voltage to L1 through its
-// windings (its locked-rotor impedance to the negative sequence, once its share has gone),
-// 521 A into the fault at first, at which the PE there stands at 40 V; the fuse's other poles
-// melt after 88 and 93 s. Exposed that long (a feel degree of 150 %) the place is unsafe.
-// (The motor dropped from the circuit after its share, the fault would end with the first pole
-// and the place read safe.)
+// feeder: a fault to PE at the house connection Lindelaan 9 there starts at 1,653 A and 121 V on
+// PE. The motor's share dies down, and after it the motor, fed on by L2 and L3, takes part of
+// the fault's current through its windings (its locked-rotor impedance to the negative
+// sequence), so that Zekering Veld 5's L1 pole carries less and melts only after 0.99 s (0.65 s
+// were the motor dropped from the circuit after its share): near a second at some 120 V make a
+// feel degree of 150 %, unsafe. After that pole the fault goes on through the motor, 521 A at
+// first at 40 V on PE, until the fuse's other poles melt after 88 and 93 s.
 TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   const kortsluit_test::TBundledExample example;
   TNetwerk& net = *example.net;
@@ -484,6 +484,11 @@ TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   ASSERT_NE(house->WexaVoorResult, nullptr);
   const std::vector<TWexaSituatie*>& states = house->WexaVoorResult->Situaties;
   ASSERT_GE(states.size(), 3u);
+  // The first state's exposure follows its fault voltage as the share dies down: less than the
+  // voltage at its start held until its trip.
+  const TWexaSituatie& first = *states[0];
+  ASSERT_LE(first.PureTmax, 10.1f);
+  EXPECT_LT(first.Voelgraadbijdrage, 0.99f * first.BevdTuit / first.PureTmax * 100.0f);
   EXPECT_GT(states[1]->Ifout, 400.0f);
   EXPECT_GT(states[1]->BevTuit, 60.0f);
   EXPECT_FALSE(house->WexaVoorResult->Veilig);

@@ -127,14 +127,19 @@ struct TScNet {
     return a;
   }
 
-  // The bundled 200 kW induction motor, single-phase on L1, at 80 % of its power.
-  TASynMot* SinglePhaseMotor(TKnooppunt* node) {
+  // The bundled 200 kW induction motor at 80 % of its power.
+  TASynMot* Motor(TKnooppunt* node) {
     TASynMot* m = t.Add(CreateAsynchronousMotor(node), node);
     CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
-    m->AsynMotType->Eenfasig = true;
-    m->Fase = 1;
     m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
     m->IaInom = m->AsynMotType->IaInom;
+    return m;
+  }
+  // The same single-phase on L1.
+  TASynMot* SinglePhaseMotor(TKnooppunt* node) {
+    TASynMot* m = Motor(node);
+    m->AsynMotType->Eenfasig = true;
+    m->Fase = 1;
     return m;
   }
 };
