@@ -730,9 +730,13 @@ namespace kortsluitgroepen_detail {
 // A state that starts where a share steps down starts on the new step, to the rounding of the
 // time kept in the records.
 constexpr double StepMargin = 1e-9;
-// A machine's current is told from another by more than this (A): below it the shares' part of
-// a state is none.
+// A machine's current is told from another by more than this (A), the precision a first state's
+// fault current is taken to: a part of a state that the shares make below it is none.
 constexpr double CurrentTolerance = 0.1;
+// A machine whose running current a state moves by no more than this (A) is left as it is, as a
+// fault's state that carries no more counts for nothing: what the machine then goes on feeding
+// there is below what any fault's state reads.
+constexpr double MovedCurrent = 5.0;
 
 // Adds Part times the machine's injection to I.
 void AddInjection(const TWexa9Element& model, TComplex part, TNodeComplexArray& I) {
@@ -796,17 +800,40 @@ const TNodeComplexArray& TFeedingMachines::Injections(double T) {
 }
 
 bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps) {
-  TNodeComplexArray& Settled = room_;
   using namespace kortsluitgroepen_detail;
   Steps.clear();
   const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
+  const auto machine = [&](std::size_t k) -> const TModelConductors::TMachine& { return machines[order_[k]]; };
+  const auto voltages = [&](std::size_t k, const auto& valueAt, TComplex (&V)[5]) {
+    const TWexa9Element& model = *machine(k).Model;
+    for (int32_t c = 1; c <= 4; ++c) V[c] = model.K[c] >= 1 ? valueAt(model.K[c]) : ComplexZero;
+  };
+  // The machines still fed whose running current the state moves by more than MovedCurrent:
+  // what drives them (their level, of their driving current g) and what they draw of their
+  // running sequence beyond it. The others are left as they are: they neither settle nor die
+  // down.
   fed_.clear();
+  level_.clear();
+  driving_.clear();
+  x_.assign(1, ComplexZero);
   equations_.clear();
   for (std::size_t k = 0; k < order_.size(); ++k) {
     if (gone_[k] != 0) continue;
+    const T9Complex& Iinj = machine(k).Model->Iinj;
+    const TComplex own[4] = {ComplexZero, Iinj[1], Iinj[2], Iinj[3]};
+    const TComplex g = Running(machine(k), own);
+    const double s = Level(k, T);
+    const TComplex level = TComplex{s, 0.0} + held_[k] * (1.0 - s);
+    TComplex V[5];
+    voltages(k, [&](int32_t e) { return U[static_cast<std::size_t>(e)]; }, V);
+    const TComplex beyond = RunningDrawn(machine(k), V) - level * g;
+    if (!(GetComplexModulus(beyond) > MovedCurrent)) continue;
     fed_.push_back(k);
+    level_.push_back(level);
+    driving_.push_back(g);
+    x_.push_back(beyond);
     for (int32_t c = 1; c <= 4; ++c)
-      if (machines[order_[k]].Model->K[c] >= 1) equations_.push_back(machines[order_[k]].Model->K[c]);
+      if (machine(k).Model->K[c] >= 1) equations_.push_back(machine(k).Model->K[c]);
   }
   if (fed_.empty()) return false;
   std::sort(equations_.begin(), equations_.end());
@@ -815,97 +842,78 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
   const auto index = [&](int32_t e) {
     return static_cast<std::size_t>(std::lower_bound(equations_.begin(), equations_.end(), e) - equations_.begin());
   };
-  const std::size_t M = fed_.size();
-  // The voltages at each machine's conductors for its full driving current, at every machine's.
-  responses_.resize(M);
-  for (std::size_t n = 0; n < M; ++n) {
-    const TWexa9Element& model = *machines[order_[fed_[n]]].Model;
-    rhs_.assign(equations_.size(), ComplexZero);
-    for (int32_t c = 1; c <= 4; ++c)
-      if (model.K[c] >= 1) rhs_[index(model.K[c])] += model.Iinj[c];
-    if (!Solver.AtEquations(rhs_, responses_[n])) return false;
-  }
-  const auto voltages = [&](std::size_t m, const auto& valueAt, TComplex (&V)[5]) {
-    const TWexa9Element& model = *machines[order_[fed_[m]]].Model;
-    for (int32_t c = 1; c <= 4; ++c) V[c] = model.K[c] >= 1 ? valueAt(model.K[c]) : ComplexZero;
-  };
-  // What drives each machine once the shares have gone: the level (of its driving current)
-  // at which it draws nothing of its running sequence, every other machine at its own.
-  // Machine m draws (level g_m) - (what its block draws at the state's voltages); a change x_n
-  // of machine n's level moves those voltages by x_n times its response.
-  const auto size = static_cast<int32_t>(M);
-  system_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
-  std::vector<TComplex> x(M + 1, ComplexZero), level(M, ComplexZero);
-  for (std::size_t m = 0; m < M; ++m) {
-    const TModelConductors::TMachine& machine = machines[order_[fed_[m]]];
-    const T9Complex& Iinj = machine.Model->Iinj;
-    const TComplex own[4] = {ComplexZero, Iinj[1], Iinj[2], Iinj[3]};
-    const TComplex g = Running(machine, own);
-    const double s = Level(fed_[m], T);
-    level[m] = TComplex{s, 0.0} + held_[fed_[m]] * (1.0 - s);
-    TComplex V[5];
-    voltages(m, [&](int32_t e) { return U[static_cast<std::size_t>(e)]; }, V);
-    x[m + 1] = RunningDrawn(machine, V) - level[m] * g;
-    for (std::size_t n = 0; n < M; ++n) {
-      voltages(m, [&](int32_t e) { return responses_[n][index(e)]; }, V);
-      system_[m + 1][n + 1] = (m == n ? g : ComplexZero) - RunningDrawn(machine, V);
-    }
-  }
-  int32_t status = 0;
-  inverse_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
-  InvertComplexMatrix(size, system_, inverse_, status);
-  if (status != 0) return false;
-  std::vector<TComplex> change(M, ComplexZero);
-  for (std::size_t m = 0; m < M; ++m)
-    for (std::size_t n = 0; n < M; ++n) change[m] += inverse_[m + 1][n + 1] * x[n + 1];
-  // The settled state, and the state at its start with what the machines hold by then.
+  // The right-hand side of the machines' driving currents, each times by[n].
   const auto injections = [&](const std::vector<TComplex>& by) {
     rhs_.assign(equations_.size(), ComplexZero);
-    bool any = false;
-    for (std::size_t n = 0; n < M; ++n) {
-      if (by[n].re == 0.0 && by[n].im == 0.0) continue;
-      any = true;
-      const TWexa9Element& model = *machines[order_[fed_[n]]].Model;
+    for (std::size_t n = 0; n < fed_.size(); ++n) {
+      const TWexa9Element& model = *machine(fed_[n]).Model;
       for (int32_t c = 1; c <= 4; ++c)
         if (model.K[c] >= 1) rhs_[index(model.K[c])] += model.Iinj[c] * by[n];
     }
-    return any;
   };
+  // What drives each of them once the shares have gone: the level at which it draws nothing of
+  // its running sequence, every other at its own. A change c_n of machine n's level moves the
+  // voltages by c_n times its response to its driving current, R_n: machine m then draws
+  // g_m c_m less and its block R_n's running current more.
+  const std::size_t M = fed_.size();
+  responses_.resize(M);
+  std::vector<TComplex> one(M, ComplexZero);
+  for (std::size_t n = 0; n < M; ++n) {
+    one.assign(M, ComplexZero);
+    one[n] = ComplexOne;
+    injections(one);
+    if (!Solver.AtEquations(rhs_, responses_[n])) return false;
+  }
+  system_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
+  for (std::size_t m = 0; m < M; ++m)
+    for (std::size_t n = 0; n < M; ++n) {
+      TComplex V[5];
+      voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
+      system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
+    }
+  int32_t status = 0;
+  inverse_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
+  InvertComplexMatrix(static_cast<int32_t>(M), system_, inverse_, status);
+  if (status != 0) return false;
+  std::vector<TComplex> change(M, ComplexZero);
+  for (std::size_t m = 0; m < M; ++m)
+    for (std::size_t n = 0; n < M; ++n) change[m] += inverse_[m + 1][n + 1] * x_[n + 1];
   // A change that moves no machine's driving current by more than the tolerance moves nothing.
   const auto moves = [&](const std::vector<TComplex>& by) {
     double moved = 0.0;
-    for (std::size_t n = 0; n < M; ++n) {
-      const T9Complex& Iinj = machines[order_[fed_[n]]].Model->Iinj;
-      for (int32_t c = 1; c <= 3; ++c) moved += GetComplexModulus(Iinj[c] * by[n]);
-    }
+    for (std::size_t n = 0; n < M; ++n) moved += GetComplexModulus(driving_[n] * by[n]);
     return moved > CurrentTolerance;
   };
-  Settled = U;
-  if (moves(change) && injections(change) && !Solver.AddWhole(rhs_, Settled)) return false;
+  // The settled state; and the state at its start, with what the machines hold by then.
+  room_ = U;
+  if (moves(change)) {
+    injections(change);
+    if (!Solver.AddWhole(rhs_, room_)) return false;
+  }
   std::vector<TComplex> start(M, ComplexZero);
   bool shares = false;
   for (std::size_t n = 0; n < M; ++n) {
     const std::size_t k = fed_[n];
     const double s = Level(k, T);
     shares = shares || s > 0.0;
-    const TComplex held = level[n] + change[n];
+    const TComplex held = level_[n] + change[n];
     start[n] = (held - held_[k]) * (1.0 - s);
     held_[k] = held;
   }
   if (!shares) {
-    U = Settled;  // the state throughout
+    U = room_;  // the state throughout
     return false;
   }
-  if (moves(start) && injections(start) && !Solver.AddWhole(rhs_, U)) return false;
-  double decaying = 0.0;
-  // The shares' part of U - Settled: per machine its share times (1 - what it holds) of its
-  // driving current, which the steps weigh it by.
+  if (moves(start)) {
+    injections(start);
+    if (!Solver.AddWhole(rhs_, U)) return false;
+  }
+  // The shares' part of U - Settled(): per machine its share times what of its driving current
+  // it no longer holds once settled, which the steps weigh it by.
   std::vector<double> weight(M, 0.0);
+  double decaying = 0.0;
   for (std::size_t n = 0; n < M; ++n) {
-    const TModelConductors::TMachine& machine = machines[order_[fed_[n]]];
-    const T9Complex& Iinj = machine.Model->Iinj;
-    const TComplex own[4] = {ComplexZero, Iinj[1], Iinj[2], Iinj[3]};
-    weight[n] = GetComplexModulus((ComplexOne - held_[fed_[n]]) * Running(machine, own));
+    weight[n] = GetComplexModulus((ComplexOne - held_[fed_[n]]) * driving_[n]);
     decaying += weight[n] * Level(fed_[n], T);
   }
   if (!(decaying > CurrentTolerance)) return false;
@@ -916,9 +924,9 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
   };
   std::vector<double> ends;
   for (const std::size_t k : fed_) {
-    const TInductionShare& s = machines[order_[k]].Share;
-    for (int32_t i = 0; i < s.Count; ++i)
-      if (s.Steps[i].Until > T + StepMargin) ends.push_back(s.Steps[i].Until);
+    const TInductionShare& staircase = machine(k).Share;
+    for (int32_t i = 0; i < staircase.Count; ++i)
+      if (staircase.Steps[i].Until > T + StepMargin) ends.push_back(staircase.Steps[i].Until);
   }
   std::sort(ends.begin(), ends.end());
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
