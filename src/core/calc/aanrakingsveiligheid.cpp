@@ -305,7 +305,7 @@ struct TEngine {
       FailedPE = b;
     };
     // One situation from elapsed at the voltages U for dt (never: the last), ended by the trip
-    // (nil: none, or where the shares have gone).
+    // (nil: none).
     const auto situation = [&](const TNodeComplexArray& U, double dt, const TProtectionTrip* trip,
                                const TStateDecay* decay) {
       auto* s = new TWexaSituatie();

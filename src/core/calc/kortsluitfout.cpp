@@ -89,8 +89,7 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
   // Opening a switch closes no loop, so once the loop is open it stays open.
   bool closed = S.Groups.FaultFlows(At, Kind);
   TFeedingMachines& feeding = *S.Feeding;
-  // One state from T at the voltages V for dt, ended by the trip (nil: a state that ends where
-  // the shares have gone, or the last).
+  // One state from T at the voltages V for dt, ended by the trip (nil: the last).
   const auto record = [&](const TNodeComplexArray& V, float dt, const TProtectionTrip* trip, const TStateDecay* decay) {
     auto* state = new TKortsluitFaultSequentie();
     state->AbsT = static_cast<float>(T);

@@ -278,8 +278,8 @@ bool SwitchStateI2t(const TShortCircuitRecording& r, const TShortCircuitRecordin
 // the charging current of an unearthed network); a fault whose loop does not close (L-N at a
 // 10 kV node without a neutral, the dead phases behind an open pole, a loop through no source)
 // keeps Tk 0 and plays no part; and one that only an induction machine feeds once the trips
-// have cut off every such source ends with that trip. A state ends at a trip or where an
-// induction machine's share of the current ends; the last one never ends. A place that no
+// have cut off every such source ends with that trip. A state ends at a trip (the induction
+// machines' shares die down within it); the last one never ends. A place that no
 // source feeds has nothing to clear: its faults keep Tk 0, and it is unsafe as an island.
 bool SummariseFaults(TKortsluitFaultsResult& r) {
   r.Tk = 0.0;
