@@ -885,11 +885,6 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     return moved > CurrentTolerance;
   };
   // The settled state; and the state at its start, with what the machines hold by then.
-  room_ = U;
-  if (moves(change)) {
-    injections(change);
-    if (!Solver.AddWhole(rhs_, room_)) return false;
-  }
   std::vector<TComplex> start(M, ComplexZero);
   bool shares = false;
   for (std::size_t n = 0; n < M; ++n) {
@@ -900,13 +895,32 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     start[n] = (held - held_[k]) * (1.0 - s);
     held_[k] = held;
   }
+  room_ = U;
+  const bool settles = moves(change), starts = shares && moves(start);
+  if (settles && starts && M == 1) {
+    // Both are one machine's response to its driving current, each times its own change: that
+    // response solved once, into room_ on top of U.
+    one.assign(1, ComplexOne);
+    injections(one);
+    if (!Solver.AddWhole(rhs_, room_)) return false;
+    for (std::size_t e = 1; e < U.size(); ++e) {
+      const TComplex response = room_[e] - U[e];
+      room_[e] = U[e] + change[0] * response;
+      U[e] += start[0] * response;
+    }
+  } else {
+    if (settles) {
+      injections(change);
+      if (!Solver.AddWhole(rhs_, room_)) return false;
+    }
+    if (starts) {
+      injections(start);
+      if (!Solver.AddWhole(rhs_, U)) return false;
+    }
+  }
   if (!shares) {
     U = room_;  // the state throughout
     return false;
-  }
-  if (moves(start)) {
-    injections(start);
-    if (!Solver.AddWhole(rhs_, U)) return false;
   }
   // The shares' part of U - Settled(): per machine its share times what of its driving current
   // it no longer holds once settled, which the steps weigh it by.

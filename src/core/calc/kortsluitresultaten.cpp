@@ -127,16 +127,29 @@ void AddBranchI2t(const TWexa9Branch& B, const TEndCurrents& e1, const TEndCurre
   if (Ih > B.Inom_h) fault.IhIhT += I2t(dt, Ih);
 }
 
-// The same for a state that starts with the currents I1 and I2: held for dt, or where they die
-// down in it, step by step.
-void AddStateI2t(const TWexa9Branch& B, const T9Complex& I1, const T9Complex& I2, float dt, const TStateDecay* decay,
-                 TKortsluit1TakResult& fault) {
+// A current below this part of a nominal current stays below it too taken part of the way to
+// another such, rounding and all.
+constexpr double NominalMargin = 1.0 - 1e-9;
+
+// Whether currents at both ends stay below the branch's nominal currents by that margin.
+bool BelowNominal(const TWexa9Branch& B, const TEndCurrents& e1, const TEndCurrents& e2) {
+  return std::max(e1.I, e2.I) <= B.Inom * NominalMargin && std::max(e1.Inul, e2.Inul) <= B.Inom_n * NominalMargin &&
+         std::max(e1.Ia, e2.Ia) <= B.Inom_a * NominalMargin && std::max(e1.Ih, e2.Ih) <= B.Inom_h * NominalMargin;
+}
+
+// The same for a state that starts with the currents I1 and I2 (e1 and e2 reduced): held for dt,
+// or where they die down in it, step by step. A conductor's current part of the way between two
+// is no larger than the larger of them, so a branch below its nominal currents at the state's
+// start and once the shares have gone adds nothing on the way.
+void AddStateI2t(const TWexa9Branch& B, const T9Complex& I1, const T9Complex& I2, const TEndCurrents& e1,
+                 const TEndCurrents& e2, float dt, const TStateDecay* decay, TKortsluit1TakResult& fault) {
   if (decay == nullptr) {
-    AddBranchI2t(B, Reduce(I1), Reduce(I2), dt, fault);
+    AddBranchI2t(B, e1, e2, dt, fault);
     return;
   }
   T9Complex W1{}, W2{};
   BranchCurrents(B, *decay->Without, W1, W2);
+  if (BelowNominal(B, e1, e2) && BelowNominal(B, Reduce(W1), Reduce(W2))) return;
   for (const TDecayStep& step : *decay->Steps)
     AddBranchI2t(B, Reduce(Between(W1, I1, step.Part)), Reduce(Between(W2, I2, step.Part)),
                  static_cast<float>(step.Length), fault);
@@ -162,7 +175,7 @@ void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObj
   step->BevObject = device;
   TKortsluit1TakResult& fault = *result.Results.back();
   fault.Sequenties.push_back(step);
-  AddStateI2t(B, I1, I2, dt, decay, fault);
+  AddStateI2t(B, I1, I2, e1, e2, dt, decay, fault);
 }
 
 // The conductor currents of a modelled element in one state (a house connection those of its
@@ -236,8 +249,9 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
 }
 
 // The I²t a switch takes over a state whose currents die down in it, step by step from its
-// carrier's currents (the phases at its end of a branch, every conductor of an element); false
-// where the run does not record its carrier.
+// carrier's currents (the phases at its end of a branch, every conductor of an element), none
+// where they stay below its nominal current from the state's start to where the shares have
+// gone; false where the run does not record its carrier.
 bool SwitchStateI2t(const TShortCircuitRecording& r, const TShortCircuitRecording::TSwitchEntry& w,
                     const TNodeComplexArray& U, const TStateDecay& decay, float& I2tSum) {
   const TSecundair& s = *w.Switch;
@@ -263,6 +277,7 @@ bool SwitchStateI2t(const TShortCircuitRecording& r, const TShortCircuitRecordin
     return false;
   }
   const double Inom = GetSecondaryInom(&s);
+  if (std::max(Largest(at, conductors), Largest(without, conductors)) <= Inom * NominalMargin) return true;
   for (const TDecayStep& step : *decay.Steps) {
     const double current = Largest(Between(without, at, step.Part), conductors);
     if (current > Inom) I2tSum += I2t(static_cast<float>(step.Length), current);
@@ -571,9 +586,10 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     }
     T9Complex I1{}, I2{};
     BranchCurrents(*b.Model, U, I1, I2);
-    r.BranchEndCurrents[i][1] = static_cast<float>(Reduce(I1).I);
-    r.BranchEndCurrents[i][2] = static_cast<float>(Reduce(I2).I);
-    AddStateI2t(*b.Model, I1, I2, dt, Decay, r.BranchFaults[i]);
+    const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
+    r.BranchEndCurrents[i][1] = static_cast<float>(e1.I);
+    r.BranchEndCurrents[i][2] = static_cast<float>(e2.I);
+    AddStateI2t(*b.Model, I1, I2, e1, e2, dt, Decay, r.BranchFaults[i]);
   }
   for (size_t i = 0; i < r.Switches.size(); ++i) {
     const auto& w = r.Switches[i];
