@@ -733,10 +733,6 @@ constexpr double StepMargin = 1e-9;
 // A machine's current is told from another by more than this (A), the precision a first state's
 // fault current is taken to: a part of a state that the shares make below it is none.
 constexpr double CurrentTolerance = 0.1;
-// A machine whose running current a state moves by no more than this (A) is left as it is, as a
-// fault's state that carries no more counts for nothing: what the machine then goes on feeding
-// there is below what any fault's state reads.
-constexpr double MovedCurrent = 5.0;
 
 // Adds Part times the machine's injection to I.
 void AddInjection(const TWexa9Element& model, TComplex part, TNodeComplexArray& I) {
@@ -808,10 +804,8 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     const TWexa9Element& model = *machine(k).Model;
     for (int32_t c = 1; c <= 4; ++c) V[c] = model.K[c] >= 1 ? valueAt(model.K[c]) : ComplexZero;
   };
-  // The machines still fed whose running current the state moves by more than MovedCurrent:
-  // what drives them (their level, of their driving current g) and what they draw of their
-  // running sequence beyond it. The others are left as they are: they neither settle nor die
-  // down.
+  // The machines still fed: what drives them (their level, of their driving current g) and what
+  // they draw of their running sequence beyond it.
   fed_.clear();
   level_.clear();
   driving_.clear();
@@ -826,12 +820,10 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     const TComplex level = TComplex{s, 0.0} + held_[k] * (1.0 - s);
     TComplex V[5];
     voltages(k, [&](int32_t e) { return U[static_cast<std::size_t>(e)]; }, V);
-    const TComplex beyond = RunningDrawn(machine(k), V) - level * g;
-    if (!(GetComplexModulus(beyond) > MovedCurrent)) continue;
     fed_.push_back(k);
     level_.push_back(level);
     driving_.push_back(g);
-    x_.push_back(beyond);
+    x_.push_back(RunningDrawn(machine(k), V) - level * g);
     for (int32_t c = 1; c <= 4; ++c)
       if (machine(k).Model->K[c] >= 1) equations_.push_back(machine(k).Model->K[c]);
   }

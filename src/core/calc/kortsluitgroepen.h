@@ -282,12 +282,11 @@ class TFeedingMachines {
   const TNodeComplexArray& Injections(double T);
   // A state that starts T s after the fault's start, solved into U from Injections(T), its
   // voltages for other right-hand sides from Solver: Settled() the state once the shares have
-  // gone, every machine still fed driven by what its own terminals hold then; U the state at its
-  // start, with what the machines hold so far. A machine whose running current the state moves
-  // by no more than a fault's state must carry to count (5 A) is left as it is. True where the
-  // shares still die down in the state, with their part of U - Settled() in Steps (by the shares
-  // of the machines, weighed by what each gives of that part, until the last is gone); false
-  // where U is the state throughout.
+  // gone, every machine still fed, however little the state moves it, driven by what its own
+  // terminals hold then; U the state at its start, with what the machines hold so far. True
+  // where the shares still die down in the state, with their part of U - Settled() in Steps (by
+  // the shares of the machines, weighed by what each gives of that part, until the last is
+  // gone); false where U is the state throughout.
   bool Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
   const TNodeComplexArray& Settled() const { return room_; }
   // A trip has opened switches: Switched tells which machines a source that keeps its voltage

@@ -988,6 +988,37 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
   EXPECT_NEAR(judged["a place on an island with a generator"].Largest, 10.2e3, 0.3e3);
 }
 
+// Every machine still fed settles anew in every state, however little the state moves it. The
+// low-voltage example on a weak supply of 0.1 MVA with one machine at mof 3 of each feeder (11,
+// 55 and 200 kW motors, the 250 kW induction generator on Eikenhof, a 200 kW motor on
+// Lindelaan): L1-N at the house connection Eikenhof 5 melts Zekering Veld 4's L1 pole after 171 s,
+// long after every share has gone; then the fault goes on through the generator's windings,
+// driven by L2 and L3. The 11 kW motor on Akkerweg, whose current that state moves by less than
+// 5 A, draws nothing of the positive sequence in it either: settled at its own voltages with the
+// others, 249 A flow into the fault. (Left as the first state, with L1 down at the rail, had
+// settled it, it would go on driving the rail through its locked-rotor impedance, 231 V / (7 x
+// 20 A) = 1.65 ohm, as stiff as the supply's 1.76 ohm, and the state would carry 195 A.)
+TEST(ShortCircuitEntry, EveryMachineSettlesAnewInEveryState) {
+  kortsluit_test::TBundledExample x;
+  for (TKnooppunt* node : x.net->KnoopLijst)
+    for (TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekNetvoeding) static_cast<TNetvoeding*>(e)->Sk2nom = 0.1;
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Akkerweg mof 3"), Bundled().Motor11kW);
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Beukenlaan mof 3"), Bundled().Motor55kW);
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Dorpsstraat mof 3"), Bundled().Motor200kW);
+  PlaceMachine(*x.net, {"Eikenhof mof 3", nullptr, &Bundled().Generator250kW});
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Lindelaan mof 3"), Bundled().Motor200kW);
+  TAansluiting* house = HouseConnectionNamed(*x.net, "Eikenhof 5");
+  house->Selected = true;
+  Judge(*x.net, Many({1}, {0}, 1), house->KortsluitFaultsResult);
+  ASSERT_NE(house->KortsluitFaultsResult, nullptr);
+  ASSERT_EQ(house->KortsluitFaultsResult->Results.size(), 1u);
+  const std::vector<TKortsluitFaultSequentie*>& states = house->KortsluitFaultsResult->Results[0]->Sequenties;
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_NEAR(states[0]->BevTuit, 171.0, 0.5);
+  EXPECT_NEAR(states[1]->Ifout, 249.0, 2.0);
+}
+
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
   TExample x;
   TScriptedUserInterface ui;
