@@ -947,6 +947,15 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // 600 A into the fault through L1 and out through L2 and L3, 589 A by the calculation, at
       // which the gG 200 A's other two poles melt after 47 s. (The motor dropped from the circuit
       // after its share, the fault would end with the first pole.)
+      // The same fault nearer the station, at Lindelaan mof 1, 6,442 A: Zekering Veld 5's L1
+      // pole carries 5,568 A of it (the motor's share brings the rest from beyond) and melts at
+      // 7.2 ms; then the source drives the fault through the motor's windings from L2 and L3,
+      // 632 A through the fuse's other poles, which its curve melts at after 33.0 s.
+      {"before a 200 kW motor at a mid-feeder joint, L1-N",
+       [] {
+         return LowVoltageExample("Lindelaan mof 1", 0, {"Lindelaan mof 3", &Bundled().Motor200kW}, Many({1}, {0}, 1));
+       },
+       false, 32.9, 33.1},
       {"beyond a 200 kW motor at a mid-feeder joint, L1-N",
        [] {
          return LowVoltageExample("Lindelaan mof 5", 0, {"Lindelaan mof 3", &Bundled().Motor200kW}, Many({1}, {0}, 1));
