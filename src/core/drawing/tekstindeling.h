@@ -1,8 +1,9 @@
 // The text layout of one sheet, inside: what the sheet shows that the text blocks keep clear of,
 // the blocks that may move with the places each may take, what a place costs, and the search
 // that gives every block its place. The candidates and the gathering of the sheet are in
-// tekstkandidaten.cpp, the costs in tekstkosten.cpp, the search in tekstzoeken.cpp, what is
-// kept from one layout for the next in tekstbewaren.cpp.
+// tekstkandidaten.cpp, the costs in tekstkosten.cpp, the search of the groups in tekstzoeken.cpp,
+// the keeping of places through an edit in tekstpinnen.cpp, the clearing of the whole sheet in
+// tekstvrijmaken.cpp, what is kept from one layout for the next in tekstbewaren.cpp.
 #pragma once
 
 #include <algorithm>
@@ -601,6 +602,8 @@ struct TEffort {
   int32_t Lying;
 };
 
+class TClearing;
+
 class TLayoutMaker {
  public:
   // With kept, the places the last layout of the sheet kept there are taken where they still
@@ -643,6 +646,7 @@ class TLayoutMaker {
   int64_t Left() const { return left_; }
 
  private:
+  friend class TClearing;
   using TEntry = TSheetTextLayout::TEntry;
   TEntry& EntryOf(const TMovable& m) { return entries_[size_t(m.Entry)].second; }
 
@@ -716,7 +720,8 @@ class TLayoutMaker {
   int32_t AwayFromItsSwitch(const TMovable& m, const TRect& r);
   bool Rivals(const TMovable& a, const TMovable& b) const;
 
-  // ---- The search (tekstzoeken.cpp) ----
+  // ---- The search of the groups (tekstzoeken.cpp), the keeping of places through an edit
+  // (tekstpinnen.cpp) and the clearing of the sheet (tekstvrijmaken.cpp) ----
   struct TBest {
     int32_t Index = 0;
     int64_t Total = 0;
