@@ -468,6 +468,38 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
   });
 }
 
+bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r) {
+  if (m.Field < 0) return true;
+  const TField& own = fields_[size_t(m.Field)];
+  const auto to = [&](const TItem& it) {
+    return it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box);
+  };
+  // Another's counts where it lies nearer by more than the tie.
+  const auto nearer = [&](TCellIndex& grid, double home, const auto& another) {
+    const double limit = home - m.Pitch;
+    if (limit <= 0) return false;
+    return grid.Any(Widened(r, int32_t(std::ceil(limit))),
+                    [&](const TItem& it) { return another(it) && to(it) < limit; });
+  };
+  if (m.OfSwitch)
+    return !nearer(switchGrid_, BoxDistance(r, m.Symbol), [&](const TItem& it) { return it.Owner != m.Entry; });
+  if (own.Node || own.Element) {
+    const double home = m.OfNode || m.OfElement ? BoxDistance(r, m.Symbol) : FieldDistance(own, r);
+    return !nearer(own.Node ? nodeGrid_ : elementGrid_, home, [&](const TItem& it) { return it.Field != m.Field; });
+  }
+  return !nearer(grid_, FieldDistance(own, r), [&](const TItem& it) {
+    if (it.Field < 0 || it.Field == m.Field || it.Kind == ikShape) return false;
+    const TField& f = fields_[size_t(it.Field)];
+    return !f.Node && !f.Element;
+  });
+}
+
+bool TLayoutMaker::OnSymbol(const TMovable& m, const TRect& r) {
+  return grid_.Any(r, [&](const TItem& it) {
+    return it.Kind == ikBox && !it.Text && (it.Owner < 0 || it.Owner != m.Entry) && BoxesOverlap(r, it.Box);
+  });
+}
+
 // ---- The costs ----
 
 int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {

@@ -21,11 +21,12 @@
 #include <limits>
 
 #include "core/drawing/tekstindeling.h"
+#include "core/drawing/tekstleiders.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
-#include "core/model/netwerk.h"
 
 namespace wexa::tekstindeling {
 
@@ -157,6 +158,11 @@ std::shared_ptr<TSheetTextLayout> TLayoutMaker::CarriedAlong(const TSheetTextLay
           BoxAt(m, was->Offset[m.Block], r)) {
         e.Offset[m.Block] = was->Offset[m.Block];
         e.Box[m.Block] = r;
+        // A tied block keeps its leader, drawn to where its object stands now.
+        if ((was->Tied & bit) != 0) {
+          e.Tied |= bit;
+          e.Leader[m.Block] = r == was->Box[m.Block] ? was->Leader[m.Block] : GetStraightTextLeader(r, m.Target);
+        }
       }
     }
   SortEntries(layout->Entries);
@@ -624,13 +630,19 @@ bool TLayoutMaker::Arrange() {
       boxes[i] = at.Box;
     }
   }
-  Clear(offsets, boxes);
+  std::vector<uint8_t> tied;
+  std::vector<TSheetTextLayout::TEntry::TLeader> leaders;
+  Clear(offsets, boxes, tied, leaders);
   if (Stopped()) return false;
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
     TEntry& e = EntryOf(m);
     e.Offset[m.Block] = offsets[i];
     e.Box[m.Block] = boxes[i];
+    if (i < tied.size() && tied[i] != 0) {
+      e.Tied |= uint8_t(1u << m.Block);
+      e.Leader[m.Block] = leaders[i];
+    }
     TPlace there{offsets[i], boxes[i], 0};
     e.Lying[m.Block] = int32_t(std::min<int64_t>(UntangledCost(m, there), std::numeric_limits<int32_t>::max()));
   }
