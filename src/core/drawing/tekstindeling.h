@@ -722,10 +722,12 @@ class TLayoutMaker {
   // or further than two of its lines from its symbol.
   int32_t AwayFromItsSwitch(const TMovable& m, const TRect& r);
   bool Rivals(const TMovable& a, const TMovable& b) const;
-  // Whether the block at r reads as its own object's: of the symbols of its kind (nodes for a
-  // node's blocks, elements for an element's, switches for a switch's, the lines and symbols of
-  // branches for a branch's), none lies nearer its box than its own by more than a line pitch.
-  bool ReadsAsOwn(const TMovable& m, const TRect& r);
+  // Whether the block at r reads as its own object's: of the symbols of its kind (the nodes' for
+  // a node's blocks; for the others the symbols and lines of branches, elements and switches, a
+  // switch with what it sits on), none lies nearer its box than its own by more than a line pitch,
+  // nor runs into the box where its own does not; an end block of a branch too short to carry it
+  // is read by the node it stands at too. Clearly, with no other's as near as its own.
+  bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly = false);
   // Whether the block at r lies on a symbol, a mark or a node's bar (not on its own room).
   bool OnSymbol(const TMovable& m, const TRect& r);
 

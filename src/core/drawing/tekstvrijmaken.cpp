@@ -44,9 +44,11 @@ constexpr size_t OwnTries = 1000;
 constexpr int32_t Passes = 4;
 // After so many moves what the blocks hold is gathered anew; between, the moves are noted.
 constexpr size_t MovesNoted = 256;
-// How many of its places a block with no free place tries to make room at, and how many of its
-// first a block with no place on no other block tries for the least covering.
+// How many of its places a block with no free place, or none where it reads as its own, tries to
+// make room at, and how many blocks at most make way for it there; how many of its first a block
+// with no place on no other block tries for the least covering.
 constexpr int32_t RoomTries = 8;
+constexpr size_t RoomMakers = 3;
 constexpr size_t LeastTries = 64;
 
 // How well a place serves a block, best first: it reads as its own, clear of what is drawn
@@ -195,21 +197,30 @@ class TClearing {
       if (!MakeRoom(on)) return;
       LeastCovering(on);
     }
+    if (!MakeRoomToReadAsOwn()) return;
     Tie();
   }
 
  private:
   // A place looked at: its offset and box, how far it lies from where the block looks from, and
   // how well it serves the block.
+  // Of places alike, one is awkward for each of these: it reads as its own only by the tie, a line
+  // runs through it (its own object's too), it touches another block or stands closer than a line
+  // to another end's, or, an end block, it stands nearer a node close to its own than its own.
   struct TFound {
     TPoint Offset{};
     TRect Box{};
     int32_t Distance = std::numeric_limits<int32_t>::max();
     int8_t Class = cOnBlock;
     int32_t Rank = std::numeric_limits<int32_t>::max();
+    int32_t Awkward = 0;
     bool Better(const TFound& o) const {
-      return Rank != o.Rank ? Rank < o.Rank : Distance != o.Distance ? Distance < o.Distance : Class < o.Class;
+      if (Rank != o.Rank) return Rank < o.Rank;
+      if (Awkward != o.Awkward) return Awkward < o.Awkward;
+      return Distance != o.Distance ? Distance < o.Distance : Class < o.Class;
     }
+    // Nothing further off can serve better.
+    bool Final() const { return Rank == 0 && Awkward == 0; }
   };
 
   TMovable& M(int32_t i) { return m_.movables_[size_t(i)]; }
@@ -309,18 +320,29 @@ class TClearing {
   int8_t ClassOf(int32_t i, const TRect& r) {
     TMovable& m = M(i);
     const bool symbol = m_.OnSymbol(m, r);
+    // A line of its own through it is told by how awkward the place is.
     const bool lines = !symbol && m_.grid_.Any(r, [&](const TItem& it) {
-      return it.Kind == ikLine && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+      return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
     });
     const bool own = m_.ReadsAsOwn(m, r);
     if (own) return symbol ? cOwnOnSymbol : lines ? cOwnCrossed : cOwn;
     return symbol ? cAwayOnSymbol : lines ? cAwayCrossed : cAway;
   }
 
+  int32_t AwkwardAt(int32_t i, const TRect& r, int8_t c) {
+    TMovable& m = M(i);
+    const bool tie = (c == cOwn || c == cOwnCrossed || c == cOwnOnSymbol) && !m_.ReadsAsOwn(m, r, true);
+    const bool line = m_.grid_.Any(r, [&](const TItem& it) {
+      return it.Kind == ikLine && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+    });
+    return int32_t(tie) + int32_t(line) + int32_t(Pairs(i, r) > 0) + int32_t(m.End && !m_.AtOwnNode(m, r));
+  }
+
   TFound Here(int32_t i) {
     TFound f{offsets_[size_t(i)], boxes_[size_t(i)], Chebyshev(offsets_[size_t(i)], Origin(i)), cOnBlock, 0};
     if (!OnAnother(i, f.Box)) f.Class = ClassOf(i, f.Box);
     f.Rank = Rank(f.Class, Repaired(i));
+    f.Awkward = AwkwardAt(i, f.Box, f.Class);
     return f;
   }
 
@@ -328,10 +350,12 @@ class TClearing {
   // with the cells it reaches, told first by the raster of what the blocks hold.
   void Consider(int32_t i, const TPoint& o, const TRect& box, const TCellRect* cells, TFound& best) {
     const int32_t d = Chebyshev(o, Origin(i));
-    if (best.Rank == 0 && d >= best.Distance) return;
+    if (best.Final() && d >= best.Distance) return;
     if ((cells != nullptr && !CellsFree(i, *cells)) || OnAnother(i, box)) return;
     TFound f{o, box, d, ClassOf(i, box), 0};
     f.Rank = Rank(f.Class, Repaired(i));
+    if (f.Rank > best.Rank) return;
+    f.Awkward = AwkwardAt(i, box, f.Class);
     if (f.Better(best)) best = f;
   }
 
@@ -387,7 +411,7 @@ class TClearing {
     const int32_t size = std::abs(m.Size);
     const int32_t nearReach = NearReachSizes * size;
     for (int32_t r = 0; int64_t(r) * FarStep <= nearReach; ++r) {
-      if (best.Rank == 0 && int64_t(r) * FarStep > best.Distance) break;
+      if (best.Final() && int64_t(r) * FarStep > best.Distance) break;
       ring(r, 1, [&](int32_t dx, int32_t dy) {
         const TPoint q{o.X + FarStep * dx, o.Y + FarStep * dy};
         TRect box;
@@ -488,14 +512,42 @@ class TClearing {
     return on;
   }
 
-  // A block with no place on no other block within reach: of its places where only a block or
-  // two that may move lie, the first where each of those finds a place on no other block with it
+  // A block with no place on no other block within reach: of its places where only a few blocks
+  // that may move lie, the first where each of those finds a place on no other block with it
   // there. False when the clearing is to stop.
   bool MakeRoom(const std::vector<int32_t>& on) {
-    for (const int32_t i : on) {
+    return MakeRoomFor(
+        on, [&](int32_t i) { return OnAnother(i, boxes_[size_t(i)]); }, [](int32_t, const TPlace&) { return true; },
+        [](int32_t) { return true; }, [](const TFound&, const TFound& f) { return f.Class != cOnBlock; });
+  }
+
+  // A block that does not read as its own where it stands: of its places where it would, clear
+  // of what is drawn, with only a few blocks there that the search places, the first where each
+  // of those finds a place that serves it no worse than where it stood. False when the clearing
+  // is to stop.
+  bool MakeRoomToReadAsOwn() {
+    std::vector<int32_t> away;
+    for (size_t i = 0; i < n_; ++i)
+      if (Movable(int32_t(i)) && !m_.ReadsAsOwn(M(int32_t(i)), boxes_[i])) away.push_back(int32_t(i));
+    return MakeRoomFor(
+        away, [&](int32_t i) { return !m_.ReadsAsOwn(M(i), boxes_[size_t(i)]); },
+        [&](int32_t i, const TPlace& p) { return ClassOf(i, p.Box) == cOwn; },
+        [&](int32_t b) { return m_.pinned_[size_t(b)] == 0; },
+        [](const TFound& was, const TFound& f) {
+          return f.Class != cOnBlock && (f.Rank < was.Rank || (f.Rank == was.Rank && f.Awkward <= was.Awkward));
+        });
+  }
+
+  // For each of the blocks that still needs it (needs), at the first of its places that serves
+  // (fits) and where only a few blocks lie, each of which may make way (yields), it moves there
+  // and those look for a place again; it stays there where each of them finds one that will do
+  // (takes, weighed against where it stood), else all go back.
+  template <class Needs, class Fits, class Yields, class Takes>
+  bool MakeRoomFor(const std::vector<int32_t>& blocks, Needs needs, Fits fits, Yields yields, Takes takes) {
+    for (const int32_t i : blocks) {
       TMovable& m = M(i);
       if (m_.Stopped()) return false;
-      if (!OnAnother(i, boxes_[size_t(i)])) continue;
+      if (!needs(i)) continue;
       int32_t tried = 0;
       for (size_t k = 0; m_.PlaceOf(m, k) != nullptr && tried < RoomTries; ++k) {
         const TPlace p = m.Places[k];
@@ -504,16 +556,19 @@ class TClearing {
         all_.ForEach(p.Box, [&](int32_t other, const TRect& q) {
           if (other == i || !BoxesOverlap(p.Box, q)) return;
           in.push_back(other);
-          movable = movable && size_t(other) < n_ && Movable(other);
+          movable = movable && size_t(other) < n_ && Movable(other) && yields(other);
         });
-        if (in.empty() || !movable || in.size() > 2) continue;
+        if (in.empty() || !movable || in.size() > RoomMakers || !fits(i, p)) continue;
         ++tried;
+        std::vector<TFound> before;
+        for (const int32_t b : in) before.push_back(Here(b));
         std::vector<std::tuple<int32_t, TPoint, TRect>> was{{i, offsets_[size_t(i)], boxes_[size_t(i)]}};
         MoveTo(i, p.Offset, p.Box);
         bool made = true;
-        for (const int32_t b : in) {
+        for (size_t j = 0; j < in.size(); ++j) {
+          const int32_t b = in[j];
           const TFound f = Look(b);
-          if (f.Class == cOnBlock) {
+          if (!takes(before[j], f)) {
             made = false;
             break;
           }

@@ -1,12 +1,11 @@
 // Whose each text block of a sheet's layout reads as, told from what the sheet draws alone: a
 // block reads as its own object's where the nearest symbol of its kind to its box is its own
 // (gap box to box; one nearer by less than a line pitch of the block counts as a tie, read as its
-// own). Kinds: a node's blocks among the nodes' symbols, an element's among the elements'
-// symbols, a switch's among the switches' symbols (a switch drawn without one among those of
-// what it sits on), a branch's among the lines and middle symbols of the branches. And how far
-// each block moved between two layouts of the sheet. The layout tests and the drawing benchmark
-// count with it; it reads only the layout's entries and the drawing's geometry, which every build
-// of the layout has.
+// own, unless it runs into the box and its own does not). Kinds: a node's blocks among the nodes' symbols; the others among the symbols and lines of
+// the branches, elements and switches, a switch on a branch or an element counted with it. And how
+// far each block moved between two layouts of the sheet. The layout tests and the drawing
+// benchmark count with it; it reads only the layout's entries and the drawing's geometry, which
+// every build of the layout has.
 #pragma once
 
 #include <algorithm>
@@ -30,7 +29,7 @@
 
 namespace wexa::eigenblok {
 
-enum TSoort : uint8_t { sKnoop, sElement, sSchakelaar, sTak };
+enum TSoort : uint8_t { sKnoop, sAnder };
 
 // A symbol's box or a line, of an object of a kind.
 struct TVorm {
@@ -55,7 +54,8 @@ struct TBlok {
   bool OpSymbool = false;  // it lies on a symbol
   double TotEigen = 0;     // the gap to its own symbol
   TLeider Leider{};
-  TSoort Soort = sKnoop;  // the kind it is read among
+  TSoort Soort = sKnoop;                    // the kind it is read among
+  const TKardonObject* BijKnoop = nullptr;  // an end block of a short branch: the node it stands by
 };
 
 template <class E>
@@ -126,12 +126,21 @@ class TVormen {
       }
     return false;
   }
-  // The nearest gap from the box to a shape of the object, and to one of another object, looked
-  // for as far as the first.
-  void Gaten(const TRect& r, const TKardonObject* eigen, double& totEigen, double& totAnder) const {
-    totEigen = totAnder = 1e18;
-    if (const auto it = van_.find(eigen); it != van_.end())
-      for (const size_t i : it->second) totEigen = std::min(totEigen, Gat(r, vormen_[i]));
+  // The nearest gap to a shape of the object, or 1e18 where it has none.
+  double TotVan(const TRect& r, const TKardonObject* van) const {
+    double d = 1e18;
+    if (const auto it = van_.find(van); it != van_.end())
+      for (const size_t i : it->second) d = std::min(d, Gat(r, vormen_[i]));
+    return d;
+  }
+  // The nearest gap from the box to a shape of the object (or eigenAl, where nearer), and to one
+  // of another object, looked for as far as the first; negeer tells the objects whose shapes do
+  // not count as another's.
+  template <class Negeer = bool (*)(const TKardonObject*)>
+  void Gaten(const TRect& r, const TKardonObject* eigen, double& totEigen, double& totAnder,
+             double eigenAl = 1e18, Negeer negeer = [](const TKardonObject*) { return false; }) const {
+    totEigen = std::min(eigenAl, TotVan(r, eigen));
+    totAnder = 1e18;
     if (totEigen >= 1e18) return;
     const int32_t d = int32_t(std::ceil(std::min(totEigen, 1e7)));
     for (int32_t y = Cel(r.Top - d); y <= Cel(r.Bottom + d); ++y)
@@ -139,7 +148,7 @@ class TVormen {
         const auto it = cellen_.find({x, y});
         if (it == cellen_.end()) continue;
         for (const size_t i : it->second)
-          if (vormen_[i].Van != eigen) totAnder = std::min(totAnder, Gat(r, vormen_[i]));
+          if (vormen_[i].Van != eigen && !negeer(vormen_[i].Van)) totAnder = std::min(totAnder, Gat(r, vormen_[i]));
       }
   }
 
@@ -183,10 +192,14 @@ class TLezing {
       for (const TElement* e : k->ElementLijst)
         for (const TKardonObjectPresentatie* q : e->Presentaties) {
           if (!op(q)) continue;
+          const auto* p = static_cast<const TElementPresentatie*>(q);
           TRect r;
-          GetElementSymbolRect(*e, *static_cast<const TElementPresentatie*>(q), r);
-          box(sElement, r, e);
-          presentaties_.push_back({q, {e, sElement}});
+          GetElementSymbolRect(*e, *p, r);
+          box(sAnder, r, e);
+          TSegment l;
+          GetElementEndPoints(*e, *p, l);
+          vormen_[sAnder].Voeg({l.X1, l.Y1, l.X2, l.Y2, true, e});
+          presentaties_.push_back({q, {e, sAnder}});
         }
     }
     for (const TTak* t : n.TakLijst)
@@ -197,28 +210,23 @@ class TLezing {
         for (const THoekPunt* h : p->FirstHoeken) punten.push_back({h->X, h->Y});
         for (auto h = p->SecHoeken.rbegin(); h != p->SecHoeken.rend(); ++h) punten.push_back({(*h)->X, (*h)->Y});
         for (size_t i = 1; i < punten.size(); ++i)
-          vormen_[sTak].Voeg({punten[i - 1].X, punten[i - 1].Y, punten[i].X, punten[i].Y, true, t});
+          vormen_[sAnder].Voeg({punten[i - 1].X, punten[i - 1].Y, punten[i].X, punten[i].Y, true, t});
         TRect r;
-        if (GetBranchMiddleBox(*t, *p, r)) box(sTak, r, t);
+        if (GetBranchMiddleBox(*t, *p, r)) box(sAnder, r, t);
         std::vector<TRect> lasten;
         if (GetBranchKindCode(t) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(t), *p, lasten);
-        for (const TRect& l : lasten) box(sTak, l, t);
-        presentaties_.push_back({q, {t, sTak}});
+        for (const TRect& l : lasten) box(sAnder, l, t);
+        presentaties_.push_back({q, {t, sAnder}});
       }
     for (const TSecundair* s : n.SecundairLijst)
       for (const TKardonObjectPresentatie* q : s->Presentaties) {
         if (!op(q)) continue;
+        // On a branch or an element it reads as what it sits on.
+        const uint8_t drager = s->KardonObject != nullptr ? GetObjectKindCode(s->KardonObject) : okGeen;
+        const TKardonObject* van = drager == okTak || drager == okElement ? s->KardonObject : s;
         TRect r;
-        if (GetSecondarySymbolRect(*s, *static_cast<const TSecundairPresentatie*>(q), r)) {
-          box(sSchakelaar, r, s);
-          // Drawn on a branch, it is of the branch's drawing too.
-          if (s->KardonObject != nullptr && GetObjectKindCode(s->KardonObject) == okTak) box(sTak, r, s->KardonObject);
-          presentaties_.push_back({q, {s, sSchakelaar}});
-        } else if (s->KardonObject != nullptr) {
-          // Read as what it sits on.
-          presentaties_.push_back(
-              {q, {s->KardonObject, GetObjectKindCode(s->KardonObject) == okElement ? sElement : sTak}});
-        }
+        if (GetSecondarySymbolRect(*s, *static_cast<const TSecundairPresentatie*>(q), r)) box(sAnder, r, van);
+        presentaties_.push_back({q, {van, sAnder}});
       }
     for (TVormen& v : vormen_) v.Klaar();
   }
@@ -230,26 +238,54 @@ class TLezing {
   // Whether the box lies on a symbol of any kind (sharing some area with it), a node's as the
   // texts around it see it.
   bool OpSymbool(const TRect& r) const {
-    for (int32_t s = sElement; s <= sTak; ++s)
-      if (vormen_[s].Raakt(r)) return true;
+    if (vormen_[sAnder].Raakt(r)) return true;
     return std::any_of(bedekt_.begin(), bedekt_.end(), [&](const TRect& b) {
       return b.Left < r.Right && r.Left < b.Right && b.Top < r.Bottom && r.Top < b.Bottom;
     });
   }
-  // Whether a block of the object at r reads as its own, a tie within the pitch counted so; and
-  // how far it lies from its own.
-  bool Eigen(const TKardonObject* van, TSoort soort, const TRect& r, double regel, double* totEigen = nullptr) const {
+  // Whether a block of the object at r reads as its own, a tie within the pitch counted so (not
+  // another's running into it where its own does not); and how far it lies from its own. An end block of a branch too short to carry it (bijKnoop, the
+  // node at that end) is read by that node too, and what else stands at that node is no other
+  // owner it could be taken for.
+  bool Eigen(const TKardonObject* van, TSoort soort, const TRect& r, double regel, double* totEigen = nullptr,
+             const TKardonObject* bijKnoop = nullptr) const {
     double eigen, ander;
-    vormen_[soort].Gaten(r, van, eigen, ander);
+    if (bijKnoop == nullptr) {
+      vormen_[soort].Gaten(r, van, eigen, ander);
+    } else {
+      vormen_[soort].Gaten(r, van, eigen, ander, vormen_[sKnoop].TotVan(r, bijKnoop),
+                           [&](const TKardonObject* o) { return StaatBij(o, bijKnoop); });
+    }
     if (totEigen != nullptr) *totEigen = eigen;
-    return !(ander < eigen - regel);
+    return !(ander < eigen - regel || (ander <= 0 && eigen > 0));
+  }
+  // An element at the node, a branch ending there.
+  static bool StaatBij(const TKardonObject* o, const TKardonObject* knoop) {
+    if (o == nullptr) return false;
+    if (GetObjectKindCode(o) == okElement) return static_cast<const TElement*>(o)->Knooppunt == knoop;
+    if (GetObjectKindCode(o) == okTak)
+      return static_cast<const TTak*>(o)->FirstKnoop == knoop || static_cast<const TTak*>(o)->SecKnoop == knoop;
+    return false;
   }
 
  private:
-  TVormen vormen_[4];
+  TVormen vormen_[2];
   std::vector<TRect> bedekt_;  // the nodes' symbols as a text may lie on them
   std::vector<std::pair<const TKardonObjectPresentatie*, std::pair<const TKardonObject*, TSoort>>> presentaties_;
 };
+
+// Of an end block of a branch no longer than twice the block's extent, the node at its end.
+inline const TKardonObject* KortEind(const TKardonObjectPresentatie* q, const TKardonObject* van, int32_t blok,
+                                     const TRect& r) {
+  const auto* p = dynamic_cast<const TTakPresentatie*>(q);
+  if (blok > 1 || p == nullptr || GetObjectKindCode(van) != okTak) return nullptr;
+  const auto& t = static_cast<const TTak&>(*van);
+  TPoint a, z;
+  if (!GetBranchEndPoint(t, *p, 1, a) || !GetBranchEndPoint(t, *p, 2, z)) return nullptr;
+  const double maat = std::max(r.Right - r.Left, r.Bottom - r.Top);
+  if (!(std::hypot(double(a.X) - z.X, double(a.Y) - z.Y) < 2 * maat)) return nullptr;
+  return blok == 0 ? static_cast<const TKardonObject*>(t.FirstKnoop) : t.SecKnoop;
+}
 
 // Every laid out block of the layout with whose it reads as.
 inline std::vector<TBlok> Lees(const TNetwerk& n, const TSheet* blad, const TSheetTextLayout& layout) {
@@ -262,7 +298,8 @@ inline std::vector<TBlok> Lees(const TNetwerk& n, const TSheet* blad, const TShe
     for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) {
       if ((e->WithBox & e->Laid & (1u << b)) == 0) continue;
       TBlok blok{q, wat.first, b, e->Box[b]};
-      blok.Eigen = lezing.Eigen(wat.first, wat.second, blok.R, regel, &blok.TotEigen);
+      blok.BijKnoop = KortEind(q, wat.first, b, blok.R);
+      blok.Eigen = lezing.Eigen(wat.first, wat.second, blok.R, regel, &blok.TotEigen, blok.BijKnoop);
       blok.Vast = Vastgemaakt(*e, b);
       blok.Leider = LeiderVan(*e, b);
       blok.Soort = wat.second;

@@ -164,6 +164,8 @@ TEST_F(Leiders, NoBlockIsTiedOnARoomySheet) {
                    [&](int, const char* berekening) {
                      TNetwerkVenster& v = f.Venster();
                      const auto laag = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
+                     Plaatjes(f, fs::path(testpaths::BinaryDir()) / "screenshots",
+                              std::string("leiders_ruim_") + berekening, net.Midden());
                      for (const eigenblok::TBlok& b : eigenblok::Lees(v.Net(), v.ActiveSheet, *laag)) {
                        EXPECT_FALSE(b.Vast) << berekening << ": " << Wie(b) << " is tied";
                        EXPECT_TRUE(b.Eigen) << berekening << ": " << Wie(b) << " reads as another's";
