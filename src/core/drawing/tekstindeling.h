@@ -809,6 +809,9 @@ class TLayoutMaker {
   // it stood, which it is to leave for the nearest place that serves it; and that place.
   std::vector<uint8_t> pinned_;
   std::vector<TPlace> pins_;
+  // Of a tied block searched anew as its object moved, 1: where no place near its object serves
+  // it, it looks further out from where it stood (pins_), not from where it belongs.
+  std::vector<uint8_t> fromStood_;
   bool keeping_;  // what the places rest on is noted as the sheet is gathered
   const std::atomic<bool>* stop_ = nullptr;
   std::vector<std::pair<const void*, uint64_t>> fingerprints_;  // of each presentation, when places are kept

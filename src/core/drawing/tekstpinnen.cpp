@@ -8,7 +8,7 @@
 // wherever it stands: to the search each of them is a fixed text, a group of its own that no
 // search moves. A block the last layout did not have, one written larger or smaller now (its text
 // changed), and a tied block whose object moved are searched as in a layout made anew, from where
-// they belong.
+// they belong; the tied one, where it finds no place near its object, from where it stood.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -20,6 +20,7 @@ namespace wexa::tekstindeling {
 void TLayoutMaker::Pin() {
   const size_t n = movables_.size();
   pinned_.assign(n, 0);
+  fromStood_.assign(n, 0);
   if (before_ == nullptr) return;
   pins_.assign(n, {});
   std::vector<const TSheetTextLayout::TEntry*> was(n, nullptr);
@@ -38,8 +39,13 @@ void TLayoutMaker::Pin() {
         std::abs((r.Bottom - r.Top) - (box.Bottom - box.Top)) > 1)
       continue;
     // A block tied to an object that moved comes back as near its object as the sheet has room
-    // for it now, so that a block once sent far does not stay far.
-    if ((e->Tied & bit) != 0 && !(r == box)) continue;
+    // for it now, so that a block once sent far does not stay far; where there is none, it keeps
+    // as near where it stood as it can.
+    if ((e->Tied & bit) != 0 && !(r == box)) {
+      pins_[i] = {o, r, 0};
+      fromStood_[i] = 1;
+      continue;
+    }
     was[i] = e;
     pins_[i] = {o, r, 0};
     stood[i] = r == box;

@@ -232,6 +232,11 @@ class TClearing {
   // default place.
   TPoint Origin(int32_t i) { return Repaired(i) ? m_.pins_[size_t(i)].Offset : M(i).Default; }
   TRect Home(int32_t i) { return Repaired(i) ? m_.pins_[size_t(i)].Box : M(i).Places[0].Box; }
+  // Where the block looks from further out: where it stood too for a tied block whose object
+  // moved.
+  bool FromStood(int32_t i) const { return Repaired(i) || m_.fromStood_[size_t(i)] != 0; }
+  TPoint FarOrigin(int32_t i) { return FromStood(i) ? m_.pins_[size_t(i)].Offset : M(i).Default; }
+  TRect FarHome(int32_t i) { return FromStood(i) ? m_.pins_[size_t(i)].Box : M(i).Places[0].Box; }
 
   // The blocks where they lie, the texts that keep their places among them; what the blocks
   // hold, by a raster over the sheet and as far out as any block may look; what is drawn.
@@ -348,8 +353,9 @@ class TClearing {
 
   // The place at the offset, where it lies on no other block and serves better than the best;
   // with the cells it reaches, told first by the raster of what the blocks hold.
-  void Consider(int32_t i, const TPoint& o, const TRect& box, const TCellRect* cells, TFound& best) {
-    const int32_t d = Chebyshev(o, Origin(i));
+  void Consider(int32_t i, const TPoint& o, const TRect& box, const TCellRect* cells, TFound& best,
+                const TPoint& from) {
+    const int32_t d = Chebyshev(o, from);
     if (best.Final() && d >= best.Distance) return;
     if ((cells != nullptr && !CellsFree(i, *cells)) || OnAnother(i, box)) return;
     TFound f{o, box, d, ClassOf(i, box), 0};
@@ -395,7 +401,7 @@ class TClearing {
     const TPoint o = Origin(i);
     for (size_t k = 0; k < OwnTries && m_.PlaceOf(m, k) != nullptr; ++k) {
       const TPlace& p = m.Places[k];
-      Consider(i, p.Offset, p.Box, nullptr, best);
+      Consider(i, p.Offset, p.Box, nullptr, best, o);
     }
     TWays near{{}, FarStep, false};
     const auto ring = [&](int32_t r, int32_t stride, const auto& f) {
@@ -416,7 +422,7 @@ class TClearing {
         const TPoint q{o.X + FarStep * dx, o.Y + FarStep * dy};
         TRect box;
         TCellRect cells;
-        if (At(i, near, q, box, cells)) Consider(i, q, box, nullptr, best);
+        if (At(i, near, q, box, cells)) Consider(i, q, box, nullptr, best, o);
         return true;
       });
     }
@@ -430,37 +436,42 @@ class TClearing {
     // holds.
     const int32_t blocks = std::max(m.W, m.H) / cell_ + 2;
     const int32_t rings = (FarReachSizes * size + cell_ - 1) / cell_;
-    const TCellRect home = held_.Reaches(Home(i));
+    const TPoint fo = FarOrigin(i);
+    const TRect farHome = FarHome(i);
+    const TCellRect home = held_.Reaches(farHome);
     const auto around = [&](int32_t r) {
       return TCellRect{home.X1 - r - blocks, home.Y1 - r - blocks, home.X1 + r + blocks, home.Y1 + r + blocks};
     };
-    if (rings <= nearRings || !held_.MayStartIn(Home(i), around(rings))) return best;
-    int32_t lo = nearRings + 1, hi = rings;
+    if (rings <= nearRings || !held_.MayStartIn(farHome, around(rings))) return best;
+    // Beyond the near reach, which it has looked at; a tied block whose object moved from where
+    // it stood on.
+    const int32_t first = Repaired(i) || !FromStood(i) ? nearRings + 1 : 0;
+    int32_t lo = first, hi = rings;
     while (lo < hi) {
       const int32_t mid = (lo + hi) / 2;
-      if (held_.MayStartIn(Home(i), around(mid)))
+      if (held_.MayStartIn(farHome, around(mid)))
         hi = mid;
       else
         lo = mid + 1;
     }
     int32_t judged = 0;
-    for (int32_t r = std::max(nearRings + 1, lo - blocks); r <= rings && judged < FarJudged; ++r) {
+    for (int32_t r = std::max(first, lo - blocks); r <= rings && judged < FarJudged; ++r) {
       const int32_t stride = std::max(1, r / FarFine);
       const int32_t found = judged;
       ring(r, stride, [&](int32_t dx, int32_t dy) {
-        const TPoint q{o.X + cell_ * dx, o.Y + cell_ * dy};
+        const TPoint q{fo.X + cell_ * dx, fo.Y + cell_ * dy};
         TRect box;
         TCellRect cells;
         if (!At(i, ways, q, box, cells) || !CellsFree(i, cells) || OnAnother(i, box)) return true;
         // Clear of what is drawn at a glance, or else looked at closely.
         if (things_.Count(cells) != 0) {
           if (m_.OnSymbol(m, box)) {
-            if (best.Class == cOnBlock) Consider(i, q, box, &cells, best);
+            if (best.Class == cOnBlock) Consider(i, q, box, &cells, best, fo);
             return true;
           }
         }
         ++judged;
-        Consider(i, q, box, &cells, best);
+        Consider(i, q, box, &cells, best, fo);
         return judged < FarJudged;
       });
       if (judged > found) break;

@@ -1,7 +1,7 @@
 // Blocks that cannot stand where they read as their own: a node's block walled in by a text the
 // user put over it goes out to the nearest free place, however far, and is tied to its node by a
 // leader that the hit test finds as the block; once its node moves clear it comes back beside
-// it.
+// it, and while no place beside it serves, a move of its node keeps it near where it stood.
 #include "core/drawing/tekstleiders.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +120,42 @@ TEST_F(Ommuurd, ATiedBlockComesBackBesideItsNodeOnceTheNodeIsMovedClear) {
   const double dx = std::max({0, symbool.Left - e->Box[0].Right, e->Box[0].Left - symbool.Right});
   const double dy = std::max({0, symbool.Top - e->Box[0].Bottom, e->Box[0].Top - symbool.Bottom});
   EXPECT_LE(std::hypot(dx, dy), 100) << "K1's block " << Tekst(e->Box[0]) << " stays away from K1";
+}
+
+// A second text the user put over the sheet above the first sends K1's block out below, where K4
+// stands; that text moved away, and K1 a grid step, K1's block, tied still, keeps to the nearest
+// free place from where it stood, not to the one nearest K1 above, and every other block stays.
+TEST_F(Ommuurd, ATiedBlockWhoseNodeMovedStaysNearWhereItStoodWhereNoPlaceNearItsNodeServes) {
+  TTekst* boven = t.Text();
+  boven->Presentaties[0]->TekstGrootte = 2;
+  const std::string regel(1200, 'W');
+  for (int32_t i = 0; i < 250; ++i) {
+    boven->Tekst.Add(regel);
+    boven->Strings.Add(regel);
+  }
+  auto* bp = static_cast<TTekstPresentatie*>(boven->Presentaties[0]);
+  bp->X = -1560;
+  bp->Y = -1500;
+  t.NodeAt(0, 900)->Naam = "K4";
+  const auto voor = TSheetTextLayout::For(*t.net, t.sheet, false);
+  const TSheetTextLayout::TEntry* e = voor->Find(P1());
+  ASSERT_NE(e, nullptr);
+  ASSERT_NE(e->Tied & 1u, 0u);
+  const TRect was = e->Box[0];
+  bp->X = 20000;
+  P1()->X += DrawingGridStep;
+  const auto na = TSheetTextLayout::For(*t.net, t.sheet, false);
+  for (const auto& [q, f] : na->Entries) {
+    const TRect& r = f.Box[0];
+    if (q != P1()) {
+      if (const TSheetTextLayout::TEntry* v = voor->Find(q); v != nullptr && (v->WithBox & 1u) != 0)
+        EXPECT_TRUE(r == v->Box[0]) << Tekst(v->Box[0]) << " to " << Tekst(r);
+      continue;
+    }
+    EXPECT_NE(f.Tied & 1u, 0u) << "K1's block " << Tekst(r) << " is not tied";
+    const int32_t d = std::max(std::abs(r.Left - was.Left), std::abs(r.Top - was.Top));
+    EXPECT_LE(d, 2 * DrawingGridStep) << "K1's block " << Tekst(was) << " to " << Tekst(r);
+  }
 }
 
 // A text the user puts over K2's block, where it stood: the layout after the edit moves that
