@@ -189,7 +189,7 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
   const TSheet* sheet = FirstSheet(*example.Net);
   ASSERT_NE(sheet, nullptr);
   TRect extent;
-  ASSERT_TRUE(GetSheetDrawingExtent(*example.Net, *sheet, false, extent));
+  ASSERT_TRUE(GetSheetDrawingExtent(*example.Net, *sheet, false, extent, false, TTextsOf::Finished));
   const TSheetPictureGeometry g = SheetPictureGeometry(extent, 1000);
   QByteArray svg, png;
   ASSERT_TRUE(RenderSheetPicture(1000, *example.Net, *sheet, true, false, gvL, &svg, &png));

@@ -277,7 +277,7 @@ void TPlot::PlotNetwerk(TCanvas& canvas, int32_t pageWidth, int32_t pageHeight, 
   if (network_ == nullptr || sheet_ == nullptr || ProgramOptions == nullptr) return;
   const TOptions& o = *ProgramOptions;
   TRect extent{};
-  const bool found = GetSheetDrawingExtent(*network_, *sheet_, !heleBlad_, extent, resultMode_);
+  const bool found = GetSheetDrawingExtent(*network_, *sheet_, !heleBlad_, extent, resultMode_, TTextsOf::Finished);
   const uint8_t mode = PlotDrawingMode(o.Plot_KleurMode, colourPrinter_);
   TRect area = PlotMarginArea(o, pageWidth, pageHeight, dpi);
   const TRect margins = area;

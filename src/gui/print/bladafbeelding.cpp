@@ -80,7 +80,7 @@ bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& she
   if (svg != nullptr) svg->clear();
   if (png != nullptr) png->clear();
   TRect extent{};
-  if (!GetSheetDrawingExtent(network, sheet, !allObjects, extent, resultMode)) return false;
+  if (!GetSheetDrawingExtent(network, sheet, !allObjects, extent, resultMode, TTextsOf::Finished)) return false;
   const TSheetPictureGeometry g = SheetPictureGeometry(extent, size);
   if (g.Width < 1 || g.Height < 1) return false;
   SetPrintScaleFromDpi(95);
