@@ -3,12 +3,14 @@
 // While the search of the sheet as it is now is held back the window paints at once, the moved
 // node's texts beside it where the finished layout had them, and the finished layout the window
 // then shows and prints is the layout made anew from the one before it. Alles fits the sheet at
-// once and again when the finished layout is there; Representeren answers at once, with the
-// texts as the screen shows them; without a thread to search on, the texts stand at their stored
-// offsets.
+// once and again when the finished layout is there; Representeren and the copy answer at once,
+// with the texts as the screen shows them; without a thread to search on, the texts stand at
+// their stored offsets.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
 #include <cmath>
@@ -327,6 +329,21 @@ TEST_F(TekstenNaastHetVenster, RepresentingWhileTheSourcesTextsAreLaidOutAnswers
     EXPECT_EQ(b->Y - a->Y, dy) << k->Naam;
     EXPECT_TRUE(k->Selected) << k->Naam;
   }
+  w.Open();
+}
+
+// Copying the selection while the texts of the sheet are being laid out answers at once, the
+// picture on the clipboard drawn as the screen shows the sheet.
+TEST_F(TekstenNaastHetVenster, CopyingWhileTheTextsAreLaidOutAnswersAtOnce) {
+  ui.Strict = false;
+  TZoekendRaster w;
+  ASSERT_NO_FATAL_FAILURE(w.Bouw());
+  QClipboard* klembord = QGuiApplication::clipboard();
+  ASSERT_NE(klembord, nullptr);
+  klembord->clear();
+  w.v.MEditCopy();
+  EXPECT_FALSE(TTextLayoutsSeam::Ready(*w.teksten, w.bron, false)) << "the copy waited for the texts";
+  EXPECT_FALSE(klembord->image().isNull());
   w.Open();
 }
 
