@@ -467,7 +467,22 @@ const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path, const std:
 
 mode_t NewFileMode() { return 0666 & ~envfile_detail::CurrentUmask(); }
 
-mode_t ModeInPlaceOf(std::uint32_t owner, mode_t mode) { return owner == ::geteuid() ? (mode & 01777) : NewFileMode(); }
+int GiveAccessInPlaceOf(int fd, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return errno;
+  const uid_t me = ::geteuid();
+  mode_t mode = old.st_mode & 01777;
+  if (me != 0 && old.st_uid != me) mode &= NewFileMode();
+  // Only the administrator may give a file away; a user gives it a group of the user's own.
+  const uid_t owner = me == 0 ? old.st_uid : static_cast<uid_t>(-1);
+  bool group = made.st_gid == old.st_gid && (me != 0 || made.st_uid == old.st_uid);
+  if (!group) group = ::fchown(fd, owner, old.st_gid) == 0;
+  if (!group && me == 0) group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  // Another group than the file's: its members get no more than every user got, those of the
+  // file's group among them.
+  if (!group) mode = (mode & ~mode_t(070)) | ((mode & (mode >> 3) & 07) << 3);
+  return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
 
 std::string RenameFailureCause(const TWriteFolder& folder, const std::string& entry, int e) {
   const auto [fault, cause] = envfile_detail::KeptForItsOwner(folder, entry, e);
@@ -506,9 +521,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   if (f.fd < 0) FailWrite(name, errno);
   const auto removeTemp = [&] { ::unlinkat(folder.Fd(), entry.c_str(), 0); };
   struct stat old {};
-  const mode_t mode = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)
-                          ? ModeInPlaceOf(old.st_uid, old.st_mode)
-                          : NewFileMode();
+  const bool replaces = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
   try {
     write(TTemporaryFile{f.fd, DescriptorPath(f.fd), DescriptorPath(folder.Fd())});
     if (beforeReplace) beforeReplace(place);
@@ -516,21 +529,23 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
     removeTemp();
     throw;
   }
-  // fsync flushes the file whichever descriptor wrote it.
-  if (::fchmod(f.fd, mode) != 0 || ::fsync(f.fd) != 0) {
-    const int e = errno;
+  // Who may read it is settled on the descriptor before it takes the name: no one the old file
+  // kept out ever reads it. fsync flushes the file whichever descriptor wrote it.
+  int e = replaces ? GiveAccessInPlaceOf(f.fd, old) : (::fchmod(f.fd, NewFileMode()) == 0 ? 0 : errno);
+  if (e == 0 && ::fsync(f.fd) != 0) e = errno;
+  if (e != 0) {
     removeTemp();
     FailWrite(name, e);
   }
   const int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0) {
-    const int e = errno;
+    e = errno;
     removeTemp();
     FailWrite(name, e);
   }
   if (::renameat(folder.Fd(), entry.c_str(), folder.Fd(), place.Name.c_str()) != 0) {
-    const int e = errno;
+    e = errno;
     removeTemp();
     if (const auto [fault, cause] = KeptForItsOwner(folder, place.Name, e); fault) Fail(*fault, name, cause);
     FailWrite(name, e);
@@ -587,12 +602,25 @@ TFileInMaking::~TFileInMaking() {
   if (!entry_.empty()) ::unlinkat(folder_.Fd(), entry_.c_str(), 0);
 }
 
+namespace envfile_detail {
+
+// A file in the making on the disk: fsync flushes the file whichever descriptor wrote it.
+int Flush(int fd) { return fd >= 0 && ::fsync(fd) != 0 ? errno : 0; }
+
+}  // namespace envfile_detail
+
 int TFileInMaking::Finish(mode_t mode) {
   if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
   if (!secondName_ && ::fchmod(file_.fd, mode & 01777) != 0) return errno;
-  // fsync flushes the file whichever descriptor wrote it.
-  if (file_.fd >= 0 && ::fsync(file_.fd) != 0) return errno;
-  return 0;
+  return envfile_detail::Flush(file_.fd);
+}
+
+int TFileInMaking::Finish(const struct stat& original) {
+  if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
+  if (!secondName_) {
+    if (const int e = GiveAccessInPlaceOf(file_.fd, original); e != 0) return e;
+  }
+  return envfile_detail::Flush(file_.fd);
 }
 
 int TFileInMaking::TakeName(const std::string& name, bool replace) {

@@ -43,7 +43,8 @@ int MakePrevious(const TWritePlace& place, const TWriteFolder& map, const std::s
   } catch (const EWriteError& e) {
     return e.Errno() != 0 ? e.Errno() : EIO;
   }
-  return previous->Finish(ModeInPlaceOf(st.st_uid, st.st_mode));
+  // A copy of what stood there: read by no one the original kept out.
+  return previous->Finish(st);
 }
 
 }  // namespace vorigeversie_detail

@@ -40,7 +40,8 @@ using TMayReplace = std::function<std::string(const TWriteFolder& folder, const 
 // mayReplace, when given, judges every file that stands under a name the previous version would
 // replace, whichever name of the list it is: where it refuses one, nothing is kept (BewaardAls
 // stays empty), Melding holds its reason and Waarom why the backup name itself could not be
-// had, when the name refused is another.
+// had, when the name refused is another. A copy lets in no more readers than the file it copies
+// (GiveAccessInPlaceOf).
 TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup,
                                   const TMayReplace& mayReplace = {});
 // The same for the file at path, its place judged now.

@@ -804,27 +804,39 @@ TEST_F(BatchModeTest, ThePreviousResultIsNeverKeptOverAFileOfTheUsers) {
 // new file: it gets the permissions a new file of the user's gets, not that file's; over the
 // user's own result it keeps that one's.
 TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
-  fs::create_directories(Path("groep"));
-  ::chmod(Path("groep").c_str(), 02775);
+  const test::TWriterIds ids = test::TWriterIds::Here();
+  const fs::path groep = dir_ / "groep";
+  fs::create_directories(groep);
+  if (ids.Root) ASSERT_EQ(::chown(groep.c_str(), ids.Writer, ids.Folder), 0);
+  ::chmod(groep.c_str(), 02775);
   SaveNetwork(Path("groep/net.wnf"));
-  Write(Path("run.ctl"), "[FILES]\r\nnetwork=groep/net.wnf\r\nresult=groep/uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
-  for (const auto& [others, before, after] : {std::tuple{true, 0666u, 0644u}, std::tuple{false, 0600u, 0600u}}) {
+  Write(Path("groep/run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  for (const auto& [others, before, after] : {std::tuple{false, 0600u, 0600u}, std::tuple{true, 0666u, 0644u}}) {
     SCOPED_TRACE(others ? "another user's result" : "the user's own");
+    if (others && !ids.Root) GTEST_SKIP() << "another user's file needs a test run as root";
     fs::remove(Path("groep/uit.~txt"));
     Write(Path("groep/uit.txt"), EarlierResult());
     ::chmod(Path("groep/uit.txt").c_str(), before);
-    if (others && ::chown(Path("groep/uit.txt").c_str(), 4242, 4242) != 0)
-      GTEST_SKIP() << "another user's file needs a test run as root";
-    std::string err;
-    const mode_t mask = ::umask(022);
-    const int status = Run("run.ctl", err);
-    ::umask(mask);
-    ASSERT_EQ(status, BatchReportWritten) << err;
+    ASSERT_EQ(::chown(Path("groep/uit.txt").c_str(), others ? ids.Other : ids.Writer, ids.Folder == ids.None ? -1 : ids.Folder), 0);
+    const int r = ids.Run(false, [&] {
+      TStringList messages;
+      if (::chdir(groep.c_str()) != 0) return 9;
+      const int status = RunBatchWith("run.ctl", messages, &FailingLoadFlow);
+      if (status == BatchLoadFlowFailed) return 0;
+      std::cerr << "status " << status << ": " << messages.Text();
+      return 1;
+    });
+    ASSERT_EQ(r, 0);
     struct stat st {};
     ASSERT_EQ(::stat(Path("groep/uit.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, after);
-    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_uid, ids.Writer);
   }
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
 }
 
 // In a folder all may write whose sticky bit keeps each file its owner's, another user's file
