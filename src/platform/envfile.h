@@ -96,14 +96,18 @@ struct TFd {
   }
 };
 
-// Why a write was refused or failed, for the callers that tell the cases apart.
+// Why a write was refused or failed, for the callers that tell the cases apart (and word them
+// in their own language: Errno() tells the cases of a kind apart where it has more than one).
 enum class TWriteFault {
   System,           // the system refused; the error number is in Errno()
   OthersLink,       // a link of another user in a folder that others may write, on the way or under the name
   LinkNotFollowed,  // a link under the name that leads nowhere, round in a loop or through what is no folder
+                    // (why in Errno())
   NotRegular,       // the name stands for something that is no regular file, or for a folder
-  Protected,        // a file that is there and that the user may not write
-  Replaced,         // a held place that is no longer where it was judged to be
+  Protected,        // a file that is there and that the user may not write (EACCES), or another user's that
+                    // the folder's sticky bit keeps for its owner (EPERM)
+  Replaced,         // a held place that is no longer where it was judged to be, or a name found free that
+                    // something took before the file could take it (EEXIST)
 };
 
 // A refused or failed write. Its message names the file and the cause, as the user reads it;
@@ -307,11 +311,12 @@ mode_t NewFileMode();
 // leaves it that user's, of its group, with its permissions.
 int GiveAccessInPlaceOf(int fd, const struct stat& old);
 
-// Why a rename over entry in folder failed with e, for a message: another user's file or link
-// that the folder's sticky bit keeps for its owner, said as the writer's judgement says it (the
-// system says "Operation not permitted"; the name may have been taken after it was judged), else
-// the system's words.
-std::string RenameFailureCause(const TWriteFolder& folder, const std::string& entry, int e);
+// Why a rename or a second name onto entry in folder failed with e, as the writer's judgement
+// says it, for the file name in the message: another user's file or link that the folder's
+// sticky bit keeps for its owner (Protected or OthersLink; the system says "Operation not
+// permitted"), a name that was found free and taken before it could be had (Replaced, EEXIST;
+// the system says "File exists"), else the system's words (System).
+EWriteError NameFailure(const TWriteFolder& folder, const std::string& entry, int e, const std::string& name);
 
 // Writes a new file beside the file that path stands for (OpenWritePlace): write fills the
 // temporary file, through the descriptor or by its name; the file is then given the old

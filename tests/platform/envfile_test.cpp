@@ -704,6 +704,14 @@ TEST(EnvFile, ANewFileTakesItsNameOnlyWhenWholeAndNeverOneThatIsThere) {
   fs::create_symlink(dir / "nergens", dir / "b.txt");
   EXPECT_EQ(CreateNewFileIn(*folder, "b.txt", 0640, text("x")), EEXIST);
   EXPECT_FALSE(fs::exists(dir / "nergens"));
+  // A name found free and taken before the file could take it is told for what it is, not in
+  // the system's words ("File exists").
+  {
+    TFileInMaking late(*folder, "b.txt");
+    const EWriteError told = NameFailure(*folder, "b.txt", late.TakeName("b.txt", false), (dir / "b.txt").string());
+    EXPECT_EQ(told.Fault(), TWriteFault::Replaced);
+    EXPECT_EQ(told.Cause(), "de naam werd genomen nadat hij vrij werd bevonden");
+  }
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -156,7 +156,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
        "Network file not entered."},
       {"missing network", "[FILES]\r\nnetwork=weg.wnf\r\nresult=uit.txt\r\n", false, "Network file weg.wnf doesn't exist."},
       {"unwritable result", "[FILES]\r\nnetwork=net.wnf\r\nresult=geen/map/uit.txt\r\n", true,
-       "Result file geen/map/uit.txt not openable. Fout bij het schrijven van bestand: geen/map/uit.txt (No such file or directory)"},
+       "Result file geen/map/uit.txt not openable: No such file or directory."},
       {"result is the options file", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/Wexa.ini\r\n", true,
        "is the options file"},
       {"result is a definitions file", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/WexaReports.ini\r\n", true,
@@ -858,8 +858,7 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
   InitializeCalcRunSettings();
   CreateProgramOptions();
   const std::string otherUsersFile =
-      "uit.~txt could not be replaced: een bestand van een andere gebruiker in een map die alleen de eigenaar een "
-      "bestand laat vervangen";
+      "uit.~txt could not be replaced: another user's file in a folder whose sticky bit lets only its owner replace it";
   const struct {
     const char* What;
     std::string First;  // another user's, under uit.~txt
@@ -874,9 +873,7 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
        "Result file uit.txt could not be kept as the previous result (uit.~txt is another user's and is no result of "
        "this program); nothing written."},
       {"another user's result first, nothing second", EarlierResult(), false, BatchLoadFlowFailed,
-       "Previous result kept as " + eigen + ": De vorige versie is bewaard als " + eigen +
-           " (uit.~txt kon niet vervangen worden: een bestand van een andere gebruiker in een map die alleen de "
-           "eigenaar een bestand laat vervangen): " + eigen},
+       "Previous result kept as " + eigen + " (" + otherUsersFile + ")."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

@@ -214,6 +214,30 @@ std::string KeepsOtherThanAResult(const TWriteFolder& folder, const std::string&
   return named + (others ? " is another user's and is no result of this program" : " is there and is no result of this program");
 }
 
+// Why a write was refused or failed, in the batch's own words: the writer's causes are the
+// window's, in Dutch.
+std::string WriteCause(const std::exception& e) {
+  const auto* write = dynamic_cast<const EWriteError*>(&e);
+  if (write == nullptr) return e.what();
+  switch (write->Fault()) {
+    case TWriteFault::OthersLink:
+      return "a link of another user in a folder that others may write";
+    case TWriteFault::LinkNotFollowed:
+      return std::string("a link that cannot be followed (") + std::strerror(write->Errno()) + ")";
+    case TWriteFault::NotRegular:
+      return "not a regular file";
+    case TWriteFault::Protected:
+      return write->Errno() == EPERM ? "another user's file in a folder whose sticky bit lets only its owner replace it"
+                                     : "protected against overwriting";
+    case TWriteFault::Replaced:
+      return write->Errno() == EEXIST ? "the name was taken after it was found free"
+                                      : "replaced by another folder or by a link after it was judged";
+    case TWriteFault::System:
+      break;
+  }
+  return std::strerror(write->Errno());
+}
+
 // Keeps the result there (when there is one with anything in it) as the previous result; says
 // where on standard error. False, with the reason in messages, when it could not be kept. Every
 // name it may be kept under is held to the result's own rule: what stands there is replaced only
@@ -226,15 +250,20 @@ bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
   const TVorigeVersie kept = KeepPreviousVersion(place, previous, [&](const TWriteFolder& folder, const std::string& entry) {
     return KeepsOtherThanAResult(folder, entry, PathToUtf8(previous.parent_path() / PathFromUtf8(entry)));
   });
-  const std::string notHad =
-      kept.Waarom.empty() ? std::string() : "; " + PathToUtf8(previous.filename()) + " could not be replaced: " + kept.Waarom;
-  if (kept.BewaardAls.empty()) {
-    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + kept.Melding + notHad +
-                 "); nothing written.");
-    return false;
+  const std::string notHad = kept.NietVervangen ? PathToUtf8(previous.filename()) + " could not be replaced: " +
+                                                      WriteCause(*kept.NietVervangen)
+                                                : std::string();
+  if (!kept.BewaardAls.empty()) {
+    messages.Add("Previous result kept as " + kept.BewaardAls + (notHad.empty() ? "." : " (" + notHad + ")."));
+    return true;
   }
-  messages.Add("Previous result kept as " + kept.BewaardAls + (kept.Melding.empty() ? "." : ": " + kept.Melding));
-  return true;
+  std::string why = !kept.Weigering.empty() ? kept.Weigering
+                    : kept.NietGemaakt != 0 ? std::string(std::strerror(kept.NietGemaakt))
+                                            : std::string();
+  if (!notHad.empty()) why += (why.empty() ? "" : "; ") + notHad;
+  messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + why +
+               "); nothing written.");
+  return false;
 }
 
 // Writes the lines into the result file; when it cannot, the message (the program's text, then
@@ -354,7 +383,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   try {
     place = OpenWritePlace(PathFromUtf8(BatchResultFile));
   } catch (const std::exception& e) {
-    messages.Add("Result file " + BatchResultFile + " not openable. " + e.what());
+    messages.Add("Result file " + BatchResultFile + " not openable: " + WriteCause(e) + ".");
     return BatchStopped;
   }
   const std::string refusal =
