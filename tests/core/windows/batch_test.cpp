@@ -164,7 +164,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
       {"result is the password key", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/wexa-password.key\r\n", true,
        "is not a text result file"},
       {"result may not be written", "[FILES]\r\nnetwork=net.wnf\r\nresult=alleen-lezen.txt\r\n", true,
-       "Result file alleen-lezen.txt not openable. alleen-lezen.txt is beschermd tegen overschrijven."},
+       "Result file alleen-lezen.txt not openable: protected against overwriting."},
       {"result is the network", "[FILES]\r\nnetwork=net.wnf\r\nresult=./net.wnf\r\n", true, "is the network file"},
       {"result is a network file", "[FILES]\r\nnetwork=net.wnf\r\nresult=other.dat\r\n", true,
        "is not a text result file"},
@@ -836,6 +836,61 @@ TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
   }
   FreeProgramOptions();
   ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
+}
+
+// A run that may not write its result keeps no copy of what stands there: another user's result
+// that its group alone may read, named through a link beside the user's network, and another
+// user's result in a folder whose sticky bit keeps it its owner's. Each run stops with the
+// cause, and nothing is left beside the result.
+TEST_F(BatchModeTest, ARunRefusedItsResultKeepsNoCopyOfWhatStandsThere) {
+  const test::TWriterIds ids = test::TWriterIds::Here();
+  if (!ids.Root) GTEST_SKIP() << "another user's result needs a test run as root";
+  const fs::path mine = dir_ / "mijn", theirs = dir_ / "team";
+  const struct {
+    const char* What;
+    mode_t Folder;  // the other user's folder
+    mode_t Result;  // the other user's result there
+    bool Link;      // named through a link in the user's folder; else in the other user's folder
+    std::string Said;
+  } cases[] = {
+      {"a result for the group to read, through a link", 02775, 0640, true,
+       "Result file res.txt not openable: protected against overwriting."},
+      {"a result for all to change, in a folder with the sticky bit", 01777, 0666, false,
+       "Result file res.txt not openable: another user's file in a folder whose sticky bit lets only its owner "
+       "replace it."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(mine);
+    fs::remove_all(theirs);
+    fs::create_directories(mine);
+    fs::create_directories(theirs);
+    ASSERT_EQ(::chown(mine.c_str(), ids.Writer, ids.Own), 0);
+    ASSERT_EQ(::chown(theirs.c_str(), ids.Other, ids.Second), 0);
+    ::chmod(theirs.c_str(), c.Folder);
+    const fs::path result = theirs / "res.txt";
+    Write(result.string(), EarlierResult());
+    ASSERT_EQ(::chown(result.c_str(), ids.Other, ids.Second), 0);
+    ::chmod(result.c_str(), c.Result);
+    const fs::path where = c.Link ? mine : theirs;
+    if (c.Link) fs::create_symlink(result, mine / "res.txt");
+    SaveNetwork((where / "net.wnf").string());
+    Write((where / "run.ctl").string(), "[FILES]\r\nnetwork=net.wnf\r\nresult=res.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    const int r = ids.Run(false, [&] {
+      if (::chdir(where.c_str()) != 0) return 9;
+      TStringList messages;
+      const int status = RunBatchWith("run.ctl", messages, &FailingLoadFlow);
+      if (status == BatchStopped && messages.Count() == 1 && messages[0] == c.Said) return 0;
+      std::cerr << "status " << status << ": " << messages.Text();
+      return 1;
+    });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(Read(result.string()), EarlierResult());
+    for (const fs::path& folder : {mine, theirs})
+      for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find(".~txt"), std::string::npos) << e.path();
+  }
   ReleaseBatchTexts();
 }
 

@@ -266,13 +266,33 @@ bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
   return false;
 }
 
+// Begins the result: from here on the file is there, empty, so that a later failure never
+// leaves the outcome of an earlier run in it. The result it replaces is kept as the previous
+// result only once the write has been judged possible, just before the empty file takes its
+// name: a run refused its result keeps no copy of what stands there. False, with the reason in
+// messages, when the result cannot be begun or the previous one cannot be kept; nothing is
+// written then.
+bool BeginResult(TStringList& messages) {
+  struct TNotKept {};
+  try {
+    WriteFileAtomically(PathFromUtf8(BatchResultFile), std::string_view(), [&](const TWritePlace& place) {
+      if (!KeepPreviousResult(place, messages)) throw TNotKept{};
+    });
+  } catch (const TNotKept&) {
+    return false;
+  } catch (const std::exception& e) {
+    messages.Add("Result file " + BatchResultFile + " not openable: " + WriteCause(e) + ".");
+    return false;
+  }
+  return true;
+}
+
 // Writes the lines into the result file; when it cannot, the message (the program's text, then
 // the cause) goes to messages.
-bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages,
-                     const char* failure = "not writable.") {
+bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages) {
   const TCodePageWrite written = WriteResultLines(lines, fileName);
   if (!written.Written) {
-    messages.Add("Result file " + fileName + " " + failure + (written.Error.empty() ? std::string() : " " + written.Error));
+    messages.Add("Result file " + fileName + " not writable." + (written.Error.empty() ? std::string() : " " + written.Error));
     return false;
   }
   if (const std::string lacking = LackingCharactersText(fileName, written); !lacking.empty())
@@ -396,10 +416,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   // A result the check takes for the program's own may still be a copy of one with a number
   // changed by hand, which no form tells: the result it replaces is kept beside the new one,
   // as a network's previous version is, and a run that cannot keep it writes nothing.
-  if (!KeepPreviousResult(hold.Place(), messages)) return BatchStopped;
-  // The result file exists, empty, from here on, so that a later failure never leaves the
-  // outcome of an earlier run in it.
-  if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;
+  if (!BeginResult(messages)) return BatchStopped;
 
   if (BeforeNetwork != nullptr) BeforeNetwork();
   TNetworkOwner owner;
