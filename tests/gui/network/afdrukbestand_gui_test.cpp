@@ -115,8 +115,9 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
       afdrukregels::DrukAf(v, nieuw, scherm);
       EXPECT_TRUE(HeelPdf(nieuw));
       EXPECT_EQ(Gevraagd(ui), "");
-      // Over another user's file open to all in the group's folder: the new PDF is the user's,
-      // with the permissions a new file of the user's gets.
+      // Over another user's file open to all in the group's folder, printed by the administrator
+      // (the tests run as root): the new PDF stays that user's, as the file was. (What another
+      // user gets there, the writer's own tests hold.)
       const fs::path groep = dir / "groep";
       fs::create_directories(groep);
       ::chmod(groep.c_str(), 02775);
@@ -131,8 +132,8 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
       struct stat st {};
       ASSERT_EQ(::stat(zijne.c_str(), &st), 0);
       EXPECT_TRUE(HeelPdf(zijne));
-      EXPECT_EQ(st.st_mode & 07777, 0644u) << "the user's PDF is open to others";
-      EXPECT_EQ(st.st_uid, ::geteuid());
+      EXPECT_EQ(st.st_mode & 07777, 0666u);
+      EXPECT_EQ(st.st_uid, Ander);
       // Another user's link to the user's notes in a shared folder.
       for (const mode_t modus : {mode_t(01777), mode_t(02775)}) {
         SCOPED_TRACE(modus);

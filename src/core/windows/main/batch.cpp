@@ -214,6 +214,30 @@ std::string KeepsOtherThanAResult(const TWriteFolder& folder, const std::string&
   return named + (others ? " is another user's and is no result of this program" : " is there and is no result of this program");
 }
 
+// Why a write was refused or failed, in the batch's own words: the writer's causes are the
+// window's, in Dutch.
+std::string WriteCause(const std::exception& e) {
+  const auto* write = dynamic_cast<const EWriteError*>(&e);
+  if (write == nullptr) return e.what();
+  switch (write->Fault()) {
+    case TWriteFault::OthersLink:
+      return "a link of another user in a folder that others may write";
+    case TWriteFault::LinkNotFollowed:
+      return std::string("a link that cannot be followed (") + std::strerror(write->Errno()) + ")";
+    case TWriteFault::NotRegular:
+      return "not a regular file";
+    case TWriteFault::Protected:
+      return write->Errno() == EPERM ? "another user's file in a folder whose sticky bit lets only its owner replace it"
+                                     : "protected against overwriting";
+    case TWriteFault::Replaced:
+      return write->Errno() == EEXIST ? "the name was taken after it was found free"
+                                      : "replaced by another folder or by a link after it was judged";
+    case TWriteFault::System:
+      break;
+  }
+  return std::strerror(write->Errno());
+}
+
 // Keeps the result there (when there is one with anything in it) as the previous result; says
 // where on standard error. False, with the reason in messages, when it could not be kept. Every
 // name it may be kept under is held to the result's own rule: what stands there is replaced only
@@ -226,24 +250,49 @@ bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
   const TVorigeVersie kept = KeepPreviousVersion(place, previous, [&](const TWriteFolder& folder, const std::string& entry) {
     return KeepsOtherThanAResult(folder, entry, PathToUtf8(previous.parent_path() / PathFromUtf8(entry)));
   });
-  const std::string notHad =
-      kept.Waarom.empty() ? std::string() : "; " + PathToUtf8(previous.filename()) + " could not be replaced: " + kept.Waarom;
-  if (kept.BewaardAls.empty()) {
-    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + kept.Melding + notHad +
-                 "); nothing written.");
+  const std::string notHad = kept.NietVervangen ? PathToUtf8(previous.filename()) + " could not be replaced: " +
+                                                      WriteCause(*kept.NietVervangen)
+                                                : std::string();
+  if (!kept.BewaardAls.empty()) {
+    messages.Add("Previous result kept as " + kept.BewaardAls + (notHad.empty() ? "." : " (" + notHad + ")."));
+    return true;
+  }
+  std::string why = !kept.Weigering.empty() ? kept.Weigering
+                    : kept.NietGemaakt != 0 ? std::string(std::strerror(kept.NietGemaakt))
+                                            : std::string();
+  if (!notHad.empty()) why += (why.empty() ? "" : "; ") + notHad;
+  messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + why +
+               "); nothing written.");
+  return false;
+}
+
+// Begins the result: from here on the file is there, empty, so that a later failure never
+// leaves the outcome of an earlier run in it. The result it replaces is kept as the previous
+// result only once the write has been judged possible, just before the empty file takes its
+// name: a run refused its result keeps no copy of what stands there. False, with the reason in
+// messages, when the result cannot be begun or the previous one cannot be kept; nothing is
+// written then.
+bool BeginResult(TStringList& messages) {
+  struct TNotKept {};
+  try {
+    WriteFileAtomically(PathFromUtf8(BatchResultFile), std::string_view(), [&](const TWritePlace& place) {
+      if (!KeepPreviousResult(place, messages)) throw TNotKept{};
+    });
+  } catch (const TNotKept&) {
+    return false;
+  } catch (const std::exception& e) {
+    messages.Add("Result file " + BatchResultFile + " not openable: " + WriteCause(e) + ".");
     return false;
   }
-  messages.Add("Previous result kept as " + kept.BewaardAls + (kept.Melding.empty() ? "." : ": " + kept.Melding));
   return true;
 }
 
 // Writes the lines into the result file; when it cannot, the message (the program's text, then
 // the cause) goes to messages.
-bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages,
-                     const char* failure = "not writable.") {
+bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages) {
   const TCodePageWrite written = WriteResultLines(lines, fileName);
   if (!written.Written) {
-    messages.Add("Result file " + fileName + " " + failure + (written.Error.empty() ? std::string() : " " + written.Error));
+    messages.Add("Result file " + fileName + " not writable." + (written.Error.empty() ? std::string() : " " + written.Error));
     return false;
   }
   if (const std::string lacking = LackingCharactersText(fileName, written); !lacking.empty())
@@ -354,7 +403,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   try {
     place = OpenWritePlace(PathFromUtf8(BatchResultFile));
   } catch (const std::exception& e) {
-    messages.Add("Result file " + BatchResultFile + " not openable. " + e.what());
+    messages.Add("Result file " + BatchResultFile + " not openable: " + WriteCause(e) + ".");
     return BatchStopped;
   }
   const std::string refusal =
@@ -367,10 +416,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   // A result the check takes for the program's own may still be a copy of one with a number
   // changed by hand, which no form tells: the result it replaces is kept beside the new one,
   // as a network's previous version is, and a run that cannot keep it writes nothing.
-  if (!KeepPreviousResult(hold.Place(), messages)) return BatchStopped;
-  // The result file exists, empty, from here on, so that a later failure never leaves the
-  // outcome of an earlier run in it.
-  if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;
+  if (!BeginResult(messages)) return BatchStopped;
 
   if (BeforeNetwork != nullptr) BeforeNetwork();
   TNetworkOwner owner;
