@@ -168,6 +168,8 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
       {"result is the network", "[FILES]\r\nnetwork=net.wnf\r\nresult=./net.wnf\r\n", true, "is the network file"},
       {"result is a network file", "[FILES]\r\nnetwork=net.wnf\r\nresult=other.dat\r\n", true,
        "is not a text result file"},
+      {"result is a net-location file", "[FILES]\r\nnetwork=net.wnf\r\nresult=stations.nlf\r\n", true,
+       "is not a text result file"},
       {"result is the control file", "[FILES]\r\nnetwork=net.wnf\r\nresult=run.ctl\r\n", true, "is the control file"},
   };
   SaveNetwork(Path("net.wnf"));

@@ -17,6 +17,7 @@
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/leesmeldingen.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/programmabestanden.h"
 #include "core/fileformat/vorigeversie.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
@@ -45,29 +46,10 @@ namespace batch_detail {
 
 namespace fs = std::filesystem;
 
-// Files of the program's own kinds, which a result must never overwrite: the settings files
-// (options, views and reports) and the key of the stored passwords among them.
-bool HasProgramFileExtension(const fs::path& path) {
-  const std::string ext = AsciiUpperCase(PathToUtf8(path.extension()));
-  for (const char* own : {".WNF", ".~WNF", ".CTL", ".WRF", ".WMC", ".XLSX", ".XLS", ".XLSM", ".DSK", ".SET", ".CFG", ".INI", ".KEY"})
-    if (ext == own) return true;
-  return false;
-}
-
 bool SameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   if (fs::equivalent(a, b, ec) && !ec) return true;
   return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
-
-// A file there whose first line is a network file's version tag, whatever its size.
-bool LooksLikeNetworkFile(const TWritePlace& place) {
-  const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-  char bytes[64];
-  const ssize_t n = f.fd < 0 ? -1 : ::pread(f.fd, bytes, sizeof bytes, 0);
-  if (n <= 0) return false;
-  const std::string head(bytes, static_cast<std::size_t>(n));
-  return GetNetworkFileVersionCode(Trim(head.substr(0, head.find_first_of("\r\n")))) > 0;
 }
 
 // Why the result path cannot be resolved: a link that leads nowhere or round in a loop, or
@@ -158,7 +140,7 @@ std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, c
   const bool there = ::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (there && !S_ISREG(st.st_mode)) return "Result file " + name + " is not a regular file; nothing written.";
   // The kind is the file's that is written: the one a link leads to.
-  if (HasProgramFileExtension(result) || HasProgramFileExtension(resolved) || LooksLikeNetworkFile(place))
+  if (ProgramFileKindAt(result, place) != TProgramFileKind::None)
     return "Result file " + name + " is not a text result file; nothing written.";
   const std::vector<fs::path> programs = ProgramFolders();
   if (std::find(programs.begin(), programs.end(), resolved.parent_path()) != programs.end())
