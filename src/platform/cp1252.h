@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ struct [[nodiscard]] TCodePageWrite {
 
   bool Written = false;
   std::string Error;
+  // The failure itself where the writer caught one, for a caller that words the cause itself.
+  std::exception_ptr Failure;
   std::vector<TLackingText> Lacking;
   bool More = false;
 

@@ -239,7 +239,7 @@ TEST_F(BatchModeTest, AReportTheDiskCannotTakeNamesTheCause) {
   std::string err;
   // Files of at most 1 kB, and a write past that fails instead of ending the program.
   EXPECT_EQ(Run("run.ctl", err, "trap '' XFSZ && ulimit -f 2"), BatchReportNotWritten) << err;
-  EXPECT_NE(err.find("Result file uit.txt not writable. Fout bij het schrijven van bestand: uit.txt (File too large)"),
+  EXPECT_NE(err.find("Result file uit.txt not writable: File too large."),
             std::string::npos)
       << err;
   EXPECT_EQ(Read(Path("uit.txt")), "");
@@ -1231,7 +1231,9 @@ TEST_F(BatchModeTest, AResultFolderSwappedDuringTheRunIsNeverWritten) {
                                     Path("team/sub/authorized_keys") + "\r\n[OPTIONS]\r\ncalculation=LF\r\n");
     TStringList messages;
     EXPECT_EQ(RunBatchWith(Path("team/run.ctl"), messages, &SwapThenCalculate), BatchReportNotWritten);
-    EXPECT_NE(messages.Text().find("een koppeling van een andere gebruiker"), std::string::npos) << messages.Text();
+    EXPECT_NE(messages.Text().find("not writable: a link of another user in a folder that others may write."),
+              std::string::npos)
+        << messages.Text();
     EXPECT_EQ(Read(Path("prive/authorized_keys")), "ssh-ed25519 mijn sleutel\n");
     for (const auto& e : fs::directory_iterator(SwapPrivate)) EXPECT_EQ(e.path().filename(), "authorized_keys");
     EXPECT_EQ(Read(Path("team/sub.oud/authorized_keys")), "");

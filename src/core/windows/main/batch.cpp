@@ -220,6 +220,21 @@ std::string WriteCause(const std::exception& e) {
   return std::strerror(write->Errno());
 }
 
+// That the result could not be written, and why in the batch's own words where the writer
+// caught the failure.
+std::string NotWritable(const std::string& fileName, const TCodePageWrite& written) {
+  std::string cause = written.Error;
+  if (written.Failure) {
+    try {
+      std::rethrow_exception(written.Failure);
+    } catch (const std::exception& e) {
+      cause = WriteCause(e);
+    } catch (...) {
+    }
+  }
+  return "Result file " + fileName + " not writable" + (cause.empty() ? std::string(".") : ": " + cause + ".");
+}
+
 // Keeps the result there (when there is one with anything in it) as the previous result; says
 // where on standard error. False, with the reason in messages, when it could not be kept. Every
 // name it may be kept under is held to the result's own rule: what stands there is replaced only
@@ -274,7 +289,7 @@ bool BeginResult(TStringList& messages) {
 bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages) {
   const TCodePageWrite written = WriteResultLines(lines, fileName);
   if (!written.Written) {
-    messages.Add("Result file " + fileName + " not writable." + (written.Error.empty() ? std::string() : " " + written.Error));
+    messages.Add(NotWritable(fileName, written));
     return false;
   }
   if (const std::string lacking = LackingCharactersText(fileName, written); !lacking.empty())
@@ -451,8 +466,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   try {
     const TCodePageWrite written = WriteBatchReport(network, BatchReport, BatchResultFile, warnings);
     if (!written.Written) {
-      messages.Add("Result file " + BatchResultFile + " not writable." +
-                   (written.Error.empty() ? std::string() : " " + written.Error));
+      messages.Add(NotWritable(BatchResultFile, written));
       return BatchReportNotWritten;
     }
     if (const std::string lacking = LackingCharactersText(BatchResultFile, written); !lacking.empty())
