@@ -12,6 +12,7 @@
 
 #include "core/calc/loadflow.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/opennetwerkbestanden.h"
 #include "core/fileformat/programmabestanden.h"
 #include "core/fileformat/saveW715.h"
 #include "core/fileformat/vorigeversie.h"
@@ -37,7 +38,6 @@
 #include "core/model/vrijgeven.h"
 #include "core/typelib/meldingen.h"
 #include "core/typelib/typebestanden.h"
-#include "core/windows/network/opennetwerken.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "platform/errors.h"
