@@ -56,7 +56,7 @@ std::vector<TLijnNoteerder::TStuk> GetekendeStukken(TNetwerkVenster& v, bool afd
   const TRect alles{-100000, -100000, 100000, 100000};
   if (afdruk) {
     const TDrawContext dc{canvas, alles, 2, 1.0, 0, 0};
-    DrawSheetObjects(dc, v.Net(), *v.ActiveSheet, true, true, v.WexaView);
+    DrawSheetObjects(dc, v.Net(), *v.ActiveSheet, true, true, v.WexaView, TTextsOf::Finished);
   } else {
     TSheetDrawing d;
     d.Network = &v.Net();
