@@ -50,16 +50,7 @@ struct Ommuurd : ::testing::Test {
     k2->Naam = "K2";
     TKnooppunt* k3 = t.NodeAt(900, 0);
     k3->Naam = "K3";
-    TTekst* muur = t.Text();
-    muur->Presentaties[0]->TekstGrootte = 2;
-    const std::string regel(600, 'W');
-    for (int32_t i = 0; i < 500; ++i) {
-      muur->Tekst.Add(regel);
-      muur->Strings.Add(regel);
-    }
-    auto* p = static_cast<TTekstPresentatie*>(muur->Presentaties[0]);
-    p->X = -780;
-    p->Y = -750;
+    Muur(600, 500, -780, -750);
     drawing_testnet::PlaceUnplacedTexts(*t.net);
     drawing_testnet::FillDrawingAttributes(*t.net, false);
     const auto layout = TSheetTextLayout::Make(*t.net, t.sheet, false);
@@ -68,6 +59,21 @@ struct Ommuurd : ::testing::Test {
     ASSERT_GT(muurVak.Right - muurVak.Left, 1500);
   }
   void TearDown() override { FreeProgramOptions(); }
+  // A text the user put over the sheet in a small type, so many lines of so many characters,
+  // at the point.
+  TTekstPresentatie* Muur(size_t tekens, int32_t regels, int32_t x, int32_t y) {
+    TTekst* muur = t.Text();
+    muur->Presentaties[0]->TekstGrootte = 2;
+    const std::string regel(tekens, 'W');
+    for (int32_t i = 0; i < regels; ++i) {
+      muur->Tekst.Add(regel);
+      muur->Strings.Add(regel);
+    }
+    auto* p = static_cast<TTekstPresentatie*>(muur->Presentaties[0]);
+    p->X = x;
+    p->Y = y;
+    return p;
+  }
   TKnooppuntPresentatie* P1() const { return TekenNetwerk::NodePresentation(k1); }
 };
 
@@ -126,16 +132,7 @@ TEST_F(Ommuurd, ATiedBlockComesBackBesideItsNodeOnceTheNodeIsMovedClear) {
 // stands; that text moved away, and K1 a grid step, K1's block, tied still, keeps to the nearest
 // free place from where it stood, not to the one nearest K1 above, and every other block stays.
 TEST_F(Ommuurd, ATiedBlockWhoseNodeMovedStaysNearWhereItStoodWhereNoPlaceNearItsNodeServes) {
-  TTekst* boven = t.Text();
-  boven->Presentaties[0]->TekstGrootte = 2;
-  const std::string regel(1200, 'W');
-  for (int32_t i = 0; i < 250; ++i) {
-    boven->Tekst.Add(regel);
-    boven->Strings.Add(regel);
-  }
-  auto* bp = static_cast<TTekstPresentatie*>(boven->Presentaties[0]);
-  bp->X = -1560;
-  bp->Y = -1500;
+  TTekstPresentatie* bp = Muur(1200, 250, -1560, -1500);
   t.NodeAt(0, 900)->Naam = "K4";
   const auto voor = TSheetTextLayout::For(*t.net, t.sheet, false);
   const TSheetTextLayout::TEntry* e = voor->Find(P1());
