@@ -19,20 +19,23 @@
 // node), each in every mode: the paint of the window after its texts changed as a calculation
 // changes them, and until the window has painted their finished layout, with the pairs of
 // blocks on one another in it; the same after one node moved a grid step; and, while a search
-// runs, Beeld > Alles, a load placed from the ribbon and a node added beside a node. Each mode
-// is measured in a process of its own, so that no layout kept from another is taken.
+// runs, Beeld > Alles, a load placed from the ribbon and a node added beside a node; and of the
+// blocks after the calculation, those that read as another object's (the nearest symbol of their
+// kind is another's) without being tied to their own by a leader, those tied, those on a symbol,
+// and after the node was dragged a grid step in the window, the blocks that moved (its own left
+// out), the largest move and those that moved from more than 20 text sizes from the node. Each
+// mode is measured in a process of its own, so that no layout kept from another is taken.
 //   drawing_bench [benchmark options]      the benchmarks above
 //   drawing_bench --figures <sheet>        those figures of this build (sheets: streets,
 //                                          feeders, stations, grid7, grid12, grid22,
 //                                          grid10x60, grid45x150)
 //   drawing_bench --against <folder> ... [--turns n] [sheet ...]
 //                                          the same beside those of the builds of the
-//                                          benchmarks in those folders (7a1d2491's one-pass
-//                                          layout and bbaaeca3's, each built with this file),
-//                                          run in turns, the lowest of n turns (3) of each,
-//                                          with the load average
+//                                          benchmarks in those folders (earlier builds of the
+//                                          layout, each built with this file), run in turns,
+//                                          the lowest of n turns (3) of each, with the load
+//                                          average
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,30 +50,31 @@
 #include <string>
 
 #include "core/drawing/blokkenopblokken.h"
+#include "core/drawing/eigenblok.h"
 #include "core/drawing/goldenblad.h"
-#include "kindproces.h"
 #include "core/drawing/routering.h"
-#include "core/editing/standaarden.h"
-#include "core/model/aanmaken.h"
-#include "core/model/calccontrol.h"
-#include "core/model/typecopy.h"
-#include "core/typelib/typebestanden.h"
-#include "core/typelib/typezoeken.h"
-#include "core/model/typelists.h"
-#include "core/windows/network/bladdiensten.h"
-#include "core/windows/network/netwerkvenster.h"
-#include "platform/uifake.h"
-#include "platform/stringlist.h"
 #include "core/drawing/tekenblad.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/drawing/tekstposities.h"
+#include "core/editing/standaarden.h"
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/model/typecopy.h"
+#include "core/model/typelists.h"
+#include "core/typelib/typebestanden.h"
+#include "core/typelib/typezoeken.h"
+#include "core/windows/network/bladdiensten.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "kindproces.h"
 #include "platform/recordingcanvas.h"
+#include "platform/stringlist.h"
+#include "platform/uifake.h"
 
 #if __has_include("core/drawing/tekstwerker.h")
 // The window lays the texts out beside its own thread.
@@ -689,6 +693,11 @@ const char* const FigureSheets[] = {"streets", "feeders", "stations", "grid7", "
 struct TPaintFigures {
   double PaintCalc = 0, FinishedCalc = 0, PaintEdit = 0, FinishedEdit = 0;
   double Alles = 0, PlaceElement = 0, PlaceNode = 0, Blocks = 0;
+  // Of the result blocks after the calculation, those that read as another object's and are not
+  // tied to their own, and those tied; after the node moved a grid step, the blocks that moved
+  // (those of the node itself left out), the largest move, and of them those that stood more than
+  // 20 text sizes from the node.
+  double Another = 0, Tied = 0, Moved = 0, LargestMove = 0, MovedFar = 0, OnSymbol = 0;
   double peakMB = 0;
   bool ok = false;
 };
@@ -719,6 +728,38 @@ bool SelectNode(TNetwerkVenster& v, TKnooppuntPresentatie& p) {
     if (node != nullptr && node->Selected) return true;
   }
   return false;
+}
+
+// The node dragged by its symbol a grid step down, as its user drags it in the window (its
+// elements along, its texts put back at their default places where the options say so), the
+// view as it was afterwards; false where no hold of the node was had.
+bool DragNodeDown(TNetwerkVenster& v, TKnooppuntPresentatie& p) {
+  TNetwerkSheet& view = v.ActiveSheet->NetwerkSheet;
+  const TNetwerkSheet was = view;
+  view.M = {p.X, p.Y};
+  view.Z = 1;
+  TRect symbol;
+  GetNodeSymbolRect(p, symbol);
+  bool dragged = false;
+  std::vector<double> grips{0.5, 0.25, 0.75, 0.1, 0.9};
+  for (int32_t k = 1; k < 50; k += 2) grips.push_back(k / 50.0);
+  for (const double f : grips) {
+    const TPoint o = v.SheetOffset();
+    const int32_t x =
+        o.X + (p.Symbool == ksHorizontaal ? int32_t(std::lround(symbol.Left + f * (symbol.Right - symbol.Left))) : p.X);
+    const int32_t y =
+        o.Y + (p.Symbool == ksHorizontaal ? p.Y : int32_t(std::lround(symbol.Top + f * (symbol.Bottom - symbol.Top))));
+    v.FormMouseDown(TMuisKnop::Links, {}, x, y);
+    if (v.Paintmode == pmSleep && v.Active.Presentatie == &p && v.Active.Part == 0) {
+      v.FormMouseMove({}, x, y + DrawingGridStep);
+      v.FormMouseUp(TMuisKnop::Links, {}, x, y + DrawingGridStep);
+      dragged = true;
+      break;
+    }
+    v.FormMouseUp(TMuisKnop::Links, {}, x, y);
+  }
+  view = was;
+  return dragged;
 }
 
 TPaintFigures MeasurePaints(TWindowSheet& s, size_t mode) {
@@ -756,11 +797,29 @@ TPaintFigures MeasurePaints(TWindowSheet& s, size_t mode) {
   TPaintFigures f;
   f.PaintCalc = MillisecondsOf(paint);
   f.FinishedCalc = f.PaintCalc + MillisecondsOf(finish);
-  f.Blocks = double(blokken::BlokkenOpBlokken(*TSheetTextLayout::For(s.Net(), s.Sheet(), result)).size());
+  const auto before = TSheetTextLayout::For(s.Net(), s.Sheet(), result);
+  f.Blocks = double(blokken::BlokkenOpBlokken(*before).size());
+  for (const eigenblok::TBlok& b : eigenblok::Lees(s.Net(), s.Sheet(), *before)) {
+    f.Tied += b.Vast;
+    f.Another += !b.Eigen && !b.Vast;
+    f.OnSymbol += b.OpSymbool;
+  }
   TKnooppuntPresentatie& moved = *s.moved.front();
-  moved.Y += DrawingGridStep;
+  TRect node;
+  GetNodeSymbolRect(moved, node);
+  if (!DragNodeDown(v, moved)) return f;
   f.PaintEdit = MillisecondsOf(paint);
   f.FinishedEdit = f.PaintEdit + MillisecondsOf(finish);
+  const double far = 20.0 * std::abs(moved.TekstGrootte);
+  for (const eigenblok::TVerplaatst& w :
+       eigenblok::Verplaatst(*before, *TSheetTextLayout::For(s.Net(), s.Sheet(), result))) {
+    if (w.P == &moved) continue;
+    ++f.Moved;
+    f.LargestMove = std::max(f.LargestMove, w.Afstand);
+    const double dx = std::max({0, node.Left - w.Was.Right, w.Was.Left - node.Right});
+    const double dy = std::max({0, node.Top - w.Was.Bottom, w.Was.Top - node.Bottom});
+    f.MovedFar += std::hypot(dx, dy) > far;
+  }
   // The window's commands while the search of a move runs: the move painted, then the command;
   // the node right, then up twice, so that it stays near where it was and no layout comes back.
   int32_t moves = 0;
@@ -803,9 +862,10 @@ int PrintFigures(const std::string& name) {
       std::fprintf(stderr, "%s %s failed\n", name.c_str(), StationModeNames[mode]);
       continue;
     }
-    std::printf("figures %s %s %.1f %.1f %.1f %.1f %.1f %.1f %.1f %.0f %zu\n", name.c_str(), StationModeNames[mode],
-                f.PaintCalc, f.FinishedCalc, f.PaintEdit, f.FinishedEdit, f.Alles, f.PlaceElement, f.PlaceNode,
-                f.Blocks, s->objects);
+    std::printf("figures %s %s %.1f %.1f %.1f %.1f %.1f %.1f %.1f %.0f %zu %.0f %.0f %.0f %.0f %.0f %.0f\n",
+                name.c_str(), StationModeNames[mode], f.PaintCalc, f.FinishedCalc, f.PaintEdit, f.FinishedEdit, f.Alles,
+                f.PlaceElement, f.PlaceNode, f.Blocks, s->objects, f.Another, f.Tied, f.Moved, f.LargestMove,
+                f.MovedFar, f.OnSymbol);
   }
   return 0;
 }
@@ -818,10 +878,9 @@ void PrintLoadAverage(const char* when) {
 }
 
 // --against <build folder> ... [--turns n] [sheet ...]: the figures of this build beside those
-// of the builds of the benchmarks in the folders (7a1d2491's one-pass layout and bbaaeca3's
-// search inside the paint, each built with this file), all run in turns, the lowest of the
-// turns of each. A build that takes longer than a quarter of an hour over a sheet is left out
-// of that sheet's rows.
+// of the builds of the benchmarks in the folders (earlier builds of the layout, each built with
+// this file), all run in turns, the lowest of the turns of each. A build that takes longer than a quarter of an hour
+// over a sheet is left out of that sheet's rows.
 int CompareWithBaselines(const std::string& self, const std::vector<std::string>& folders, int32_t turns,
                          std::vector<std::string> sheets) {
   if (sheets.empty()) sheets.assign(std::begin(FigureSheets), std::end(FigureSheets));
@@ -829,7 +888,9 @@ int CompareWithBaselines(const std::string& self, const std::vector<std::string>
   for (const std::string& f : folders) programs.push_back(f + "/bench/drawing_bench");
   programs.push_back(self);
   const size_t builds = programs.size();
-  constexpr size_t Figures = 9;  // the eight of TPaintFigures and the objects
+  // The eight times and pairs of TPaintFigures, the objects, its five counts of whose the blocks
+  // read as and how they moved, and the blocks on a symbol.
+  constexpr size_t Figures = 15;
   // By build, sheet and mode: the lowest of each figure (the count of blocks as it is).
   std::vector<std::map<std::string, std::array<double, Figures>>> best(builds);
   PrintLoadAverage("at the start");
@@ -864,19 +925,32 @@ int CompareWithBaselines(const std::string& self, const std::vector<std::string>
   };
   const struct {
     const char* Title;
-    size_t Figure, Base;  // shown, and beside the one-pass layout's what (none: the figure itself)
+    size_t Figure, Base;  // shown, and beside it what (99: the figure alone)
+    bool Ratio;           // with this build's second figure over the first build's
   } tables[] = {
-      {"pairs of result blocks on one another in the finished layout after the calculation", 7, 99},
-      {"after a calculation: the paint returns | the finished layout is painted (x: this build over [0])", 0, 1},
-      {"after one node moved a grid step: the paint returns | the finished layout is painted (x: this build over [0])", 2, 3},
-      {"Beeld > Alles while the search of a move runs, on the window's thread", 4, 99},
-      {"a load placed from the ribbon at a node, while the search of a move runs, on the window's thread", 5, 99},
-      {"a node added beside a selected node, while the search of a move runs, on the window's thread", 6, 99},
+      {"pairs of result blocks on one another in the finished layout after the calculation | blocks on a symbol", 7, 14,
+       false},
+      {"blocks that read as another object's and are not tied to their own | blocks tied by a leader, after the "
+       "calculation",
+       9, 10, false},
+      {"after one node moved a grid step: blocks moved (the node's own left out) | the largest move, units", 11, 12,
+       false},
+      {"after one node moved a grid step: blocks moved that stood more than 20 text sizes from the node", 13, 99,
+       false},
+      {"after a calculation: the paint returns | the finished layout is painted (x: this build over [0])", 0, 1, true},
+      {"after one node moved a grid step: the paint returns | the finished layout is painted (x: this build over [0])",
+       2, 3, true},
+      {"Beeld > Alles while the search of a move runs, on the window's thread", 4, 99, false},
+      {"a load placed from the ribbon at a node, while the search of a move runs, on the window's thread", 5, 99,
+       false},
+      {"a node added beside a selected node, while the search of a move runs, on the window's thread", 6, 99, false},
   };
   for (const auto& t : tables) {
+    const bool times = t.Figure < 7;
     std::printf("\n%s\n%-10s %-15s %8s |", t.Title, "sheet", "mode", "objects");
-    for (size_t b = 0; b < builds; ++b) std::printf("  [%zu]%s", b, t.Base != 99 ? "  paint finished" : "");
-    std::printf("%s\n", t.Base != 99 ? "      x" : "");
+    for (size_t b = 0; b < builds; ++b)
+      std::printf("  [%zu]%s", b, t.Base == 99 ? "" : times ? "  paint finished" : "       ");
+    std::printf("%s\n", t.Ratio ? "      x" : "");
     for (const std::string& sheet : sheets)
       for (const char* mode : StationModeNames) {
         const std::string key = sheet + " " + mode;
@@ -884,14 +958,14 @@ int CompareWithBaselines(const std::string& self, const std::vector<std::string>
         std::printf("%-10s %-15s %8.0f |", sheet.c_str(), mode, best[builds - 1][key][8]);
         double first = 0, last = 0;
         for (size_t b = 0; b < builds; ++b) {
-          cell(b, key, t.Figure, t.Figure == 7 ? "%9.0f" : "%9.1f");
+          cell(b, key, t.Figure, times ? "%9.1f" : "%9.0f");
           if (t.Base != 99) {
-            const double finished = cell(b, key, t.Base, "%9.1f");
-            if (b == 0) first = finished;
-            last = finished;
+            const double second = cell(b, key, t.Base, times ? "%9.1f" : "%9.0f");
+            if (b == 0) first = second;
+            last = second;
           }
         }
-        if (t.Base != 99 && first > 0) std::printf(" %6.2f", last / first);
+        if (t.Ratio && first > 0) std::printf(" %6.2f", last / first);
         std::printf("\n");
       }
   }

@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,19 +50,62 @@ inline int WachtOpProces(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs work in a child process under the user "nobody" (uid and gid 65534); its result is the
-// child's exit code. Only a test that runs as root can do so: -1 otherwise, and the caller
-// skips the case.
-inline constexpr uid_t AndereGebruiker = 65534;
-inline int AlsAndereGebruiker(const std::function<int()>& work) {
+// Runs work in a child process as the user uid with the group gid and the further groups, by
+// number (no account need exist); its result is the child's exit code. Only a test that runs as
+// root can do so: -1 otherwise, and the caller skips the case.
+inline int AlsGebruiker(uid_t uid, gid_t gid, const std::vector<gid_t>& groepen, const std::function<int()>& work) {
   if (::geteuid() != 0) return -1;
   const pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(AndereGebruiker) != 0 || ::setuid(AndereGebruiker) != 0) ::_exit(99);
+    if (::setgroups(groepen.size(), groepen.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(99);
     ::_exit(work());
   }
   return WachtOpProces(pid);
 }
+
+// The same under the user "nobody" (uid and gid 65534), in no further group.
+inline constexpr uid_t AndereGebruiker = 65534;
+inline int AlsAndereGebruiker(const std::function<int()>& work) {
+  return AlsGebruiker(AndereGebruiker, AndereGebruiker, {}, work);
+}
+
+// The users and groups of the tests of who may read what a writer writes, by number (no account
+// need exist). In a test run as root: a writer of its own in a second group, another user, a
+// group the writer is not in and a team folder's group. Otherwise the test's own user with the
+// groups it has (Second one of them, where it has one); what needs another user or a group the
+// user is not in is None, and the cases that need it are not tried.
+struct TWriterIds {
+  static constexpr uid_t None = static_cast<uid_t>(-1);
+  bool Root = false;
+  uid_t Writer = None, Other = None;
+  gid_t Own = None, Second = None, Left = None, Folder = None;
+  std::vector<gid_t> Groups;  // the writer's further groups
+
+  static TWriterIds Here() {
+    if (::geteuid() == 0) return {true, 4301, 4242, 4301, 4302, 4303, 4309, {4302}};
+    TWriterIds ids;
+    ids.Writer = ::geteuid();
+    ids.Own = ::getegid();
+    ids.Groups.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    ids.Groups.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(ids.Groups.size()), ids.Groups.data()))));
+    for (const gid_t g : ids.Groups)
+      if (g != ids.Own) ids.Second = g;
+    return ids;
+  }
+  // Runs work as the writer, or as the administrator (in a test run as root), with umask 022;
+  // its result (in a child of its own for the writer of a test run as root).
+  int Run(bool administrator, const std::function<int()>& work) const {
+    if (Root && !administrator)
+      return AlsGebruiker(Writer, Own, Groups, [&] {
+        ::umask(022);
+        return work();
+      });
+    const mode_t mask = ::umask(022);
+    const int r = work();
+    ::umask(mask);
+    return r;
+  }
+};
 
 }  // namespace wexa::test

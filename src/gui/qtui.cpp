@@ -121,6 +121,11 @@ QWidget* TQtUserInterface::VensterVoor() const {
 
 TModalResult TQtUserInterface::MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                                           int32_t /*helpContext*/) {
+  return Vraag(text, type, buttons, EnterMessageAnswer(buttons));
+}
+
+TModalResult TQtUserInterface::Vraag(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                     TModalResult enter) {
   QMessageBox box(VensterVoor());
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setText(QS(text));
@@ -145,7 +150,6 @@ TModalResult TQtUserInterface::MessageDlg(const std::string& text, TMsgDlgType t
   // A person's keys: Escape cancels (or says No), Enter confirms. What nobody's answer would be
   // (batch mode) has no say here.
   const TModalResult escape = EscapeMessageAnswer(buttons);
-  const TModalResult enter = EnterMessageAnswer(buttons);
   for (auto& [b, r] : knoppen) {
     if (r == escape) box.setEscapeButton(b);
     if (r == enter) box.setDefaultButton(qobject_cast<QPushButton*>(b));
@@ -269,10 +273,11 @@ bool TQtUserInterface::ChooseSaveFileFilter(const TFileChoice& choice, std::stri
     if (const std::string weigering = keuze.Refuse(gekozen); !weigering.empty()) {
       MessageDlg(weigering, TMsgDlgType::mtError, mbOK);
     } else if (!keuze.ConfirmOverwrite || !std::filesystem::exists(gekozenPad, ec) ||
-               MessageDlg(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                              .arg(QS(PathToUtf8(gekozenPad.filename())))
-                              .toStdString(),
-                          TMsgDlgType::mtWarning, mbYes | mbNo) == mrYes) {
+               // As the toolkit's own question: Enter keeps what stands there.
+               Vraag(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                         .arg(QS(PathToUtf8(gekozenPad.filename())))
+                         .toStdString(),
+                     TMsgDlgType::mtWarning, mbYes | mbNo, mrNo) == mrYes) {
       path = gekozen;
       filterIndex = filter;
       return true;

@@ -72,6 +72,10 @@ class TQtUserInterface : public TUserInterface {
   static std::string QtFilter(const std::string& filter);
 
  private:
+  // A message whose Enter answers enter (a button the box offers), not what EnterMessageAnswer
+  // gives.
+  TModalResult Vraag(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, TModalResult enter);
+
   QWidget* parent_;
   TSelecteerForm* selecteer_;
   TProgressForm* voortgang_;

@@ -69,22 +69,33 @@ char QuoteMarkOf(TTextPlace place) {
 
 namespace cp1252_detail {
 
-// The next character from i on that the place does not keep, i moved past it; empty at the end.
-std::string NextCharacterNotKept(std::string_view text, std::size_t& i, TTextPlace place) {
+// What Trim takes off a text's ends (the settings reader trims every line and every key).
+bool IsTrimmedByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// The next character from i on that the place does not keep, i moved past it and start, when
+// given, set to where it begins; empty at the end.
+std::string NextCharacterNotKept(std::string_view text, std::size_t& i, TTextPlace place,
+                                 std::size_t* start = nullptr) {
   const bool oneLine = place != TTextPlace::Lines && place != TTextPlace::QuotedLines;
+  const bool key = place == TTextPlace::Key;
   const char quote = QuoteMarkOf(place);
   while (i < text.size()) {
+    const std::size_t from = i;
+    if (start) *start = from;
     const char c = text[i];
     if (static_cast<unsigned char>(c) < 0x80) {
       ++i;
       if ((oneLine && (c == '\r' || c == '\n')) || (quote != 0 && c == quote)) return std::string(1, c);
+      // What the settings reader takes from a line before its key, or trims off it.
+      const bool end = from == 0 || i == text.size();
+      if (key && (c == '=' || (from == 0 && (c == '[' || c == ';')) || (end && IsTrimmedByte(c))))
+        return std::string(1, c);
       continue;
     }
-    const std::size_t start = i;
     const char32_t u = Utf8DecodeAt(text, i);
-    const bool damaged = u == 0xFFFD && i - start == 1;
+    const bool damaged = u == 0xFFFD && i - from == 1;
     if (damaged) return Utf8FromCodePoint(0xFFFD);
-    if (Cp1252ByteOf(u) < 0) return std::string(text.substr(start, i - start));
+    if (Cp1252ByteOf(u) < 0) return std::string(text.substr(from, i - from));
   }
   return {};
 }
@@ -103,6 +114,29 @@ std::vector<std::string> CharactersNotKept(std::string_view text, TTextPlace pla
 std::string FirstCharacterNotKept(std::string_view text, TTextPlace place) {
   std::size_t i = 0;
   return cp1252_detail::NextCharacterNotKept(text, i, place);
+}
+
+TWhereNotKept WhereNotKept(std::string_view text, std::string_view character, TTextPlace place) {
+  if (place != TTextPlace::Key || character.size() != 1) return TWhereNotKept::Anywhere;
+  const char c = character[0];
+  if (c == '[' || c == ';') return TWhereNotKept::AtStart;
+  if (c == '\r' || c == '\n' || !cp1252_detail::IsTrimmedByte(c)) return TWhereNotKept::Anywhere;
+  return !text.empty() && text.front() == c ? TWhereNotKept::AtStart : TWhereNotKept::AtEnd;
+}
+
+std::string KeptAs(std::string_view text, TTextPlace place, std::vector<std::string>* found) {
+  std::string kept;
+  std::size_t from = 0;
+  for (std::size_t i = 0, start = 0;;) {
+    const std::string c = cp1252_detail::NextCharacterNotKept(text, i, place, &start);
+    if (c.empty()) break;
+    kept.append(text.substr(from, start - from));
+    kept += c.size() == 1 && c[0] == QuoteMarkOf(place) ? '_' : '?';
+    from = i;
+    if (found && std::find(found->begin(), found->end(), c) == found->end()) found->push_back(c);
+  }
+  kept.append(text.substr(from));
+  return kept;
 }
 
 std::string ShownCharacter(std::string_view character) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,15 +47,27 @@ enum class TTextPlace : std::uint8_t {
   DoubleQuotes,  // one line between double quotes, likewise: a double quote, written as "_"
   QuotedLines,   // lines the file keeps apart, each between apostrophes (the network file's
                  // names and lists): an apostrophe, written as "_"
+  Key,           // a name that keys a line of a settings file: a line break, an "=" (which ends
+                 // the name), a "[" or ";" at its start (the reader takes the line for a
+                 // section's head or a comment), a blank or control character at either end
+                 // (the reader trims it)
 };
 
 // The characters of the text that the place does not keep as given, each once in the order
-// met, as UTF-8 (a damaged byte as U+FFFD).
+// met, as UTF-8 (a damaged byte as U+FFFD). Every dialog that takes a text for a file, and
+// every writer that meets one there, judges it by this one rule.
 std::vector<std::string> CharactersNotKept(std::string_view text, TTextPlace place);
 // The first of them; empty when the place keeps the text as given.
 std::string FirstCharacterNotKept(std::string_view text, TTextPlace place);
 // The quote mark of a quoting place ("'" or "\""), which its writer writes as "_"; 0 for another.
 char QuoteMarkOf(TTextPlace place);
+// Where the place refuses the character that FirstCharacterNotKept found in the text: at the
+// text's start or end only (a key's "[", ";" and its blanks), or wherever it stands.
+enum class TWhereNotKept : std::uint8_t { Anywhere, AtStart, AtEnd };
+TWhereNotKept WhereNotKept(std::string_view text, std::string_view character, TTextPlace place);
+// The text as a place keeps it, each character it does not keep written as "?" (the writer's
+// way with a key that reached it unrefused), and those characters noted in found.
+std::string KeptAs(std::string_view text, TTextPlace place, std::vector<std::string>* found = nullptr);
 
 // A text that a file holds otherwise than it was given: where it stands (its line, from 1; in a
 // settings file also its section and key), the characters its writer could not keep there, each
@@ -79,6 +92,8 @@ struct [[nodiscard]] TCodePageWrite {
 
   bool Written = false;
   std::string Error;
+  // The failure itself where the writer caught one, for a caller that words the cause itself.
+  std::exception_ptr Failure;
   std::vector<TLackingText> Lacking;
   bool More = false;
 

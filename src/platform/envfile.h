@@ -3,6 +3,7 @@
 // is either complete or not there at all.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -95,14 +96,18 @@ struct TFd {
   }
 };
 
-// Why a write was refused or failed, for the callers that tell the cases apart.
+// Why a write was refused or failed, for the callers that tell the cases apart (and word them
+// in their own language: Errno() tells the cases of a kind apart where it has more than one).
 enum class TWriteFault {
   System,           // the system refused; the error number is in Errno()
   OthersLink,       // a link of another user in a folder that others may write, on the way or under the name
   LinkNotFollowed,  // a link under the name that leads nowhere, round in a loop or through what is no folder
+                    // (why in Errno())
   NotRegular,       // the name stands for something that is no regular file, or for a folder
-  Protected,        // a file that is there and that the user may not write
-  Replaced,         // a held place that is no longer where it was judged to be
+  Protected,        // a file that is there and that the user may not write (EACCES), or another user's that
+                    // the folder's sticky bit keeps for its owner (EPERM)
+  Replaced,         // a held place that is no longer where it was judged to be, or a name found free that
+                    // something took before the file could take it (EEXIST)
 };
 
 // A refused or failed write. Its message names the file and the cause, as the user reads it;
@@ -239,6 +244,9 @@ class TFileInMaking {
   // Gives a file it filled the mode (never a set-user-ID or set-group-ID bit) and makes it
   // durable; a second name keeps the file's own mode. 0, or the error.
   int Finish(mode_t mode);
+  // The same for a copy of the file whose status is original: it gets what GiveAccessInPlaceOf
+  // gives, never more readers than the original had.
+  int Finish(const struct stat& original);
   // Takes name in the folder, and makes the name durable with it. With replace, over what
   // stands there (a file or a link, which is replaced and never followed; never a folder), so
   // that the name holds the old file until the new one is there; without, only a name that is
@@ -292,24 +300,30 @@ struct TTemporaryFile {
 
 // The permissions of a new file of this user's: those the user's file creation mask gives.
 mode_t NewFileMode();
-// The permissions of a file this user writes in place of one of owner with mode: that file's
-// own when it is this user's (never its set-user-ID or set-group-ID bit: new content would run
-// with rights that were given to the old), else those of a new file. Another user's file says
-// nothing of what this user wants: open to every user, say, its permissions would hand the
-// user's new file to others.
-mode_t ModeInPlaceOf(std::uint32_t owner, mode_t mode);
+// Gives fd, a file this user made to stand in place of the regular file whose status is old, or
+// to keep a copy of it, the owner, group and permissions that let in no one old kept out, and 0
+// (else the error). Never a set-user-ID or set-group-ID bit: new content would run with rights
+// given to the old. The user's own file keeps its permissions and its group, where the user may
+// give the new file that group (a group the user is a member of); another user's says what it let
+// others do, not what this user wants, so the new file gets at most both the permissions of a new
+// file of the user's and that file's own. Where the group cannot be given, the new file's group
+// gets no more than every user got. The system's administrator writing or copying a user's file
+// leaves it that user's, of its group, with its permissions.
+int GiveAccessInPlaceOf(int fd, const struct stat& old);
 
-// Why a rename over entry in folder failed with e, for a message: another user's file or link
-// that the folder's sticky bit keeps for its owner, said as the writer's judgement says it (the
-// system says "Operation not permitted"; the name may have been taken after it was judged), else
-// the system's words.
-std::string RenameFailureCause(const TWriteFolder& folder, const std::string& entry, int e);
+// Why a rename or a second name onto entry in folder failed with e, as the writer's judgement
+// says it, for the file name in the message: another user's file or link that the folder's
+// sticky bit keeps for its owner (Protected or OthersLink; the system says "Operation not
+// permitted"), a name that was found free and taken before it could be had (Replaced, EEXIST;
+// the system says "File exists"), else the system's words (System).
+EWriteError NameFailure(const TWriteFolder& folder, const std::string& entry, int e, const std::string& name);
 
 // Writes a new file beside the file that path stands for (OpenWritePlace): write fills the
 // temporary file, through the descriptor or by its name; the file is then given the old
-// file's permissions by ModeInPlaceOf (or those of a new file), flushed to disk and renamed
-// over the old one, so that it holds either its old content or all of the new. beforeReplace, when
-// given, runs once the temporary file is filled, before it takes the name. When write or
+// file's owner, group and permissions by GiveAccessInPlaceOf (or those of a new file), flushed
+// to disk and renamed over the old one, so that it holds either its old content or all of the
+// new. beforeReplace, when given, runs once the temporary file is filled, before it takes the
+// name. When write or
 // beforeReplace throws, the temporary file is removed and the exception passes on; any other
 // failure throws EWriteError naming the file. The old file is untouched in every failure, and
 // a file that is there and that the user may not write is not replaced. The temporary files

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -54,8 +53,12 @@ std::string WriteError(const std::string& name, const std::string& cause) {
   return "Fout bij het schrijven van bestand: " + name + " (" + cause + ")";
 }
 
-[[noreturn]] void Fail(TWriteFault fault, const std::string& name, const std::string& cause) {
-  throw EWriteError(fault, WriteError(name, cause), cause);
+EWriteError WriteFault(TWriteFault fault, const std::string& name, const std::string& cause, int e = 0) {
+  return EWriteError(fault, WriteError(name, cause), cause, e);
+}
+
+[[noreturn]] void Fail(TWriteFault fault, const std::string& name, const std::string& cause, int e = 0) {
+  throw WriteFault(fault, name, cause, e);
 }
 
 [[noreturn]] void FailWrite(const std::string& name, int e) {
@@ -66,9 +69,9 @@ std::string WriteError(const std::string& name, const std::string& cause) {
   throw EWriteError(TWriteFault::NotRegular, "Geen gewoon bestand: " + name, "Geen gewoon bestand");
 }
 
-// A link that cannot be followed, and why.
-[[noreturn]] void FailLink(const std::string& name, const std::string& why) {
-  Fail(TWriteFault::LinkNotFollowed, name, "koppeling niet te volgen: " + why);
+// A link that cannot be followed, and why (the system's error, e).
+[[noreturn]] void FailLink(const std::string& name, int e) {
+  Fail(TWriteFault::LinkNotFollowed, name, "koppeling niet te volgen: " + ErrnoText(e), e);
 }
 
 constexpr const char* OthersLink = "een koppeling van een andere gebruiker in een map die anderen mogen schrijven";
@@ -203,7 +206,7 @@ TWritePlace Place(const std::filesystem::path& path) {
     if (at.fd < 0 || ::fstat(at.fd, &st) != 0) {
       const int e = errno;
       // A link that leads to nothing is never replaced by a file of our own.
-      if (throughLink) FailLink(name, ErrnoText(e));
+      if (throughLink) FailLink(name, e);
       if (e != ENOENT) FailWrite(name, e);
       break;  // a new file
     }
@@ -212,7 +215,7 @@ TWritePlace Place(const std::filesystem::path& path) {
       break;
     }
     JudgeLink(step.dir, st, name, {});
-    if (++links > MaxLinks) FailLink(name, ErrnoText(ELOOP));
+    if (++links > MaxLinks) FailLink(name, ELOOP);
     const std::filesystem::path target = PathFromUtf8(LinkText(at, name));
     if (!throughLink) {
       // The name as given keeps its folder: what belongs beside it goes there.
@@ -229,7 +232,7 @@ TWritePlace Place(const std::filesystem::path& path) {
       Walk(step, target.parent_path(), links, name);
     } catch (const EWriteError& e) {
       if (e.Fault() == TWriteFault::OthersLink) throw;
-      FailLink(name, e.Cause());
+      FailLink(name, e.Errno() != 0 ? e.Errno() : ENOENT);
     }
     file = FileNamePart(target, name);
   }
@@ -335,23 +338,10 @@ void RefuseProtectedFile(const TWritePlace& place, const std::string& name) {
   if (::fstatat(dir, place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (!S_ISREG(st.st_mode)) FailNotRegular(name);
   // The system would refuse the rename over it ("Operation not permitted"): said for what it is.
-  if (place.Folder->KeepsFileOf(st.st_uid)) Fail(TWriteFault::Protected, name, Vertaal(OthersFile));
+  if (place.Folder->KeepsFileOf(st.st_uid)) Fail(TWriteFault::Protected, name, Vertaal(OthersFile), EPERM);
   const bool noneMayWrite = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
   if (noneMayWrite || (::faccessat(dir, place.Name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
-    throw EWriteError(TWriteFault::Protected, name + " " + Vertaal("is beschermd tegen overschrijven."), {});
-}
-
-// What the folder's sticky bit keeps for another user under entry, where a rename over it failed
-// with e: the system says no more than "Operation not permitted", and the name may have been
-// taken after the place was judged. The fault and the cause as the judgement says them; no
-// fault where that is not why.
-std::pair<std::optional<TWriteFault>, std::string> KeptForItsOwner(const TWriteFolder& folder, const std::string& entry,
-                                                                   int e) {
-  struct stat st {};
-  if (e != EPERM || ::fstatat(folder.Fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !folder.KeepsFileOf(st.st_uid))
-    return {std::nullopt, {}};
-  if (S_ISLNK(st.st_mode)) return {TWriteFault::OthersLink, OthersLink};
-  return {TWriteFault::Protected, Vertaal(OthersFile)};
+    throw EWriteError(TWriteFault::Protected, name + " " + Vertaal("is beschermd tegen overschrijven."), {}, EACCES);
 }
 
 std::string RandomLetters(int count) {
@@ -467,11 +457,33 @@ const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path, const std:
 
 mode_t NewFileMode() { return 0666 & ~envfile_detail::CurrentUmask(); }
 
-mode_t ModeInPlaceOf(std::uint32_t owner, mode_t mode) { return owner == ::geteuid() ? (mode & 01777) : NewFileMode(); }
+int GiveAccessInPlaceOf(int fd, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return errno;
+  const uid_t me = ::geteuid();
+  mode_t mode = old.st_mode & 01777;
+  if (me != 0 && old.st_uid != me) mode &= NewFileMode();
+  // Only the administrator may give a file away; a user gives it a group of the user's own.
+  const uid_t owner = me == 0 ? old.st_uid : static_cast<uid_t>(-1);
+  bool group = made.st_gid == old.st_gid && (me != 0 || made.st_uid == old.st_uid);
+  if (!group) group = ::fchown(fd, owner, old.st_gid) == 0;
+  if (!group && me == 0) group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  // Another group than the file's: its members get no more than every user got, those of the
+  // file's group among them.
+  if (!group) mode = (mode & ~mode_t(070)) | ((mode & (mode >> 3) & 07) << 3);
+  return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
 
-std::string RenameFailureCause(const TWriteFolder& folder, const std::string& entry, int e) {
-  const auto [fault, cause] = envfile_detail::KeptForItsOwner(folder, entry, e);
-  return fault ? cause : envfile_detail::ErrnoText(e);
+EWriteError NameFailure(const TWriteFolder& folder, const std::string& entry, int e, const std::string& name) {
+  using namespace envfile_detail;
+  struct stat st {};
+  // Only a no-replacing take fails so: the name was free when it was looked at.
+  if (e == EEXIST)
+    return WriteFault(TWriteFault::Replaced, name, Vertaal("de naam werd genomen nadat hij vrij werd bevonden"), e);
+  if (e == EPERM && ::fstatat(folder.Fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && folder.KeepsFileOf(st.st_uid))
+    return S_ISLNK(st.st_mode) ? WriteFault(TWriteFault::OthersLink, name, OthersLink, e)
+                               : WriteFault(TWriteFault::Protected, name, Vertaal(OthersFile), e);
+  return WriteFault(TWriteFault::System, name, ErrnoText(e), e);
 }
 
 bool WriteInProgress(const std::filesystem::path& path) {
@@ -506,9 +518,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   if (f.fd < 0) FailWrite(name, errno);
   const auto removeTemp = [&] { ::unlinkat(folder.Fd(), entry.c_str(), 0); };
   struct stat old {};
-  const mode_t mode = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)
-                          ? ModeInPlaceOf(old.st_uid, old.st_mode)
-                          : NewFileMode();
+  const bool replaces = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
   try {
     write(TTemporaryFile{f.fd, DescriptorPath(f.fd), DescriptorPath(folder.Fd())});
     if (beforeReplace) beforeReplace(place);
@@ -516,24 +526,25 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
     removeTemp();
     throw;
   }
-  // fsync flushes the file whichever descriptor wrote it.
-  if (::fchmod(f.fd, mode) != 0 || ::fsync(f.fd) != 0) {
-    const int e = errno;
+  // Who may read it is settled on the descriptor before it takes the name: no one the old file
+  // kept out ever reads it. fsync flushes the file whichever descriptor wrote it.
+  int e = replaces ? GiveAccessInPlaceOf(f.fd, old) : (::fchmod(f.fd, NewFileMode()) == 0 ? 0 : errno);
+  if (e == 0 && ::fsync(f.fd) != 0) e = errno;
+  if (e != 0) {
     removeTemp();
     FailWrite(name, e);
   }
   const int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0) {
-    const int e = errno;
+    e = errno;
     removeTemp();
     FailWrite(name, e);
   }
   if (::renameat(folder.Fd(), entry.c_str(), folder.Fd(), place.Name.c_str()) != 0) {
-    const int e = errno;
+    e = errno;
     removeTemp();
-    if (const auto [fault, cause] = KeptForItsOwner(folder, place.Name, e); fault) Fail(*fault, name, cause);
-    FailWrite(name, e);
+    throw NameFailure(folder, place.Name, e, name);
   }
   // Make the rename itself durable.
   if (folder.Readable()) ::fsync(folder.Fd());
@@ -587,12 +598,25 @@ TFileInMaking::~TFileInMaking() {
   if (!entry_.empty()) ::unlinkat(folder_.Fd(), entry_.c_str(), 0);
 }
 
+namespace envfile_detail {
+
+// A file in the making on the disk: fsync flushes the file whichever descriptor wrote it.
+int Flush(int fd) { return fd >= 0 && ::fsync(fd) != 0 ? errno : 0; }
+
+}  // namespace envfile_detail
+
 int TFileInMaking::Finish(mode_t mode) {
   if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
   if (!secondName_ && ::fchmod(file_.fd, mode & 01777) != 0) return errno;
-  // fsync flushes the file whichever descriptor wrote it.
-  if (file_.fd >= 0 && ::fsync(file_.fd) != 0) return errno;
-  return 0;
+  return envfile_detail::Flush(file_.fd);
+}
+
+int TFileInMaking::Finish(const struct stat& original) {
+  if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
+  if (!secondName_) {
+    if (const int e = GiveAccessInPlaceOf(file_.fd, original); e != 0) return e;
+  }
+  return envfile_detail::Flush(file_.fd);
 }
 
 int TFileInMaking::TakeName(const std::string& name, bool replace) {

@@ -182,6 +182,8 @@ using inifile_detail::THashedStringList;
 struct TIniSections {
   THashedStringList names;
   std::vector<THashedStringList> bodies;
+  // The keys written with "?" where they held what a key cannot hold, until the file is written.
+  std::vector<TLackingText> keysNotKept;
 
   THashedStringList* Find(const std::string& section) {
     const int i = names.IndexOf(section);
@@ -340,6 +342,7 @@ void TMemIniFile::LoadValues() {
 void TMemIniFile::Clear() {
   FSections->names.Clear();
   FSections->bodies.clear();
+  FSections->keysNotKept.clear();
 }
 
 void TMemIniFile::SetStrings(const TStringList& list) {
@@ -393,11 +396,17 @@ std::string TMemIniFile::ReadString(const std::string& section, const std::strin
 void TMemIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
   THashedStringList* body = FSections->Find(section);
   if (!body) body = &FSections->Add(section);
-  const int i = body->IndexOfName(ident);
+  // A key the reading would not give back (an "=" in it, a "[" or ";" before it, a line
+  // break) would take its line, or the lines after it, with it: it is written with "?" in
+  // those places, and said. The blanks at its ends, which the reading trims, are left off.
+  std::vector<std::string> notKept;
+  const std::string key = KeptAs(Trim(ident), TTextPlace::Key, &notKept);
+  if (!notKept.empty()) FSections->keysNotKept.push_back({0, section, key, std::move(notKept)});
+  const int i = body->IndexOfName(key);
   if (i >= 0)
-    body->Set(i, ident + "=" + value);
+    body->Set(i, key + "=" + value);
   else
-    body->Add(ident + "=" + value);
+    body->Add(key + "=" + value);
   Modified = true;
 }
 
@@ -480,6 +489,13 @@ TCodePageWrite TMemIniFile::UpdateFile() {
     if (const std::size_t eq = line.find('='); !header && eq != std::string::npos) t.Key = line.substr(0, eq);
     ++next;
   }
+  // The keys that were written otherwise than given, where they are still in the file.
+  TCodePageWrite keys;
+  for (TLackingText& t : FSections->keysNotKept)
+    if (const THashedStringList* body = FSections->Find(t.Section); body && body->IndexOfName(t.Key) >= 0)
+      keys.Lacking.push_back(std::move(t));
+  FSections->keysNotKept.clear();
+  if (result.Written) result.Add(keys);
   return result;
 }
 

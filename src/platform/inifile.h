@@ -112,7 +112,10 @@ class TMemIniFile : public TCustomIniFile {
   std::string ReadString(const std::string& section, const std::string& ident,
                          const std::string& defaultValue) const override;
   // Appends the section when absent; replaces the key's line in place, or
-  // appends ident=value at the end of the section.
+  // appends ident=value at the end of the section. A key the reading would not give
+  // back as written (TTextPlace::Key) is written with "?" for each character it
+  // cannot hold there, and UpdateFile's result names it; blanks at its ends, which
+  // the reading trims, are left off.
   void WriteString(const std::string& section, const std::string& ident, const std::string& value) override;
   void ReadSection(const std::string& section, TStringList& strings) const override;
   void ReadSections(TStringList& strings) const override;
@@ -123,7 +126,7 @@ class TMemIniFile : public TCustomIniFile {
   // CR LF, in CP1252 without byte order mark. A character the code page lacks, and
   // a line break inside a value, become "?": the result names its section and key (the section empty for a
   // line before the first one, the key for a section's own name and a line
-  // without "="), for the file does not.
+  // without "="), for the file does not; and every key written with "?".
   // The file is replaced only once the new one is complete.
   TCodePageWrite UpdateFile() override;
 

@@ -170,7 +170,8 @@ TEST(PrintDevices, APdfIsNotWrittenThroughAnotherUsersLinkInASharedFolder) {
       EXPECT_FALSE(WritePdfPages(doel.string(), "titel", 1, paint, reason));
       EXPECT_EQ(reason.rfind("een koppeling van een andere gebruiker in een map die anderen mogen schrijven", 0), 0u)
           << reason;
-      if (map) EXPECT_TRUE(CopySheetAsMetafile(300, *example.Net, *sheet, true, false, gvL, (koppeling / "notities.emf").string()));
+      if (map) EXPECT_TRUE(CopySheetAsMetafile(300, *example.Net, *sheet, true, false, gvL, TTextsOf::Shown,
+                                               (koppeling / "notities.emf").string()));
       for (const auto& [file, text] : {std::pair{notities, "mijn notities"}, {prive / "notities.svg", "mijn tekening"}}) {
         std::ifstream in(file, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
@@ -189,10 +190,10 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
   const TSheet* sheet = FirstSheet(*example.Net);
   ASSERT_NE(sheet, nullptr);
   TRect extent;
-  ASSERT_TRUE(GetSheetDrawingExtent(*example.Net, *sheet, false, extent));
+  ASSERT_TRUE(GetSheetDrawingExtent(*example.Net, *sheet, false, extent, false, TTextsOf::Finished));
   const TSheetPictureGeometry g = SheetPictureGeometry(extent, 1000);
   QByteArray svg, png;
-  ASSERT_TRUE(RenderSheetPicture(1000, *example.Net, *sheet, true, false, gvL, &svg, &png));
+  ASSERT_TRUE(RenderSheetPicture(1000, *example.Net, *sheet, true, false, gvL, TTextsOf::Finished, &svg, &png));
   QSvgRenderer renderer(svg);
   ASSERT_TRUE(renderer.isValid());
   EXPECT_EQ(renderer.viewBox(), QRect(0, 0, g.Width, g.Height));
@@ -213,12 +214,12 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
 
   const fs::path dir = TestFolder();
   const std::string emf = (dir / "Wexa.emf").string();
-  ASSERT_TRUE(CopySheetAsMetafile(300, *example.Net, *sheet, true, false, gvL, emf));
+  ASSERT_TRUE(CopySheetAsMetafile(300, *example.Net, *sheet, true, false, gvL, TTextsOf::Shown, emf));
   EXPECT_TRUE(fs::exists(dir / "Wexa.svg"));
   EXPECT_FALSE(fs::exists(dir / "Wexa.svg.part"));
   // Nothing selected: no picture and no file.
   fs::remove(dir / "Wexa.svg");
-  EXPECT_FALSE(CopySheetAsMetafile(300, *example.Net, *sheet, false, false, gvL, emf));
+  EXPECT_FALSE(CopySheetAsMetafile(300, *example.Net, *sheet, false, false, gvL, TTextsOf::Shown, emf));
   EXPECT_FALSE(fs::exists(dir / "Wexa.svg"));
 }
 

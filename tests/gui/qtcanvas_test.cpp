@@ -198,7 +198,7 @@ struct TFittedSheet {
 
   bool Draw(const TNetwerk& net, const TSheet* sheet, bool resultMode) {
     TPoint centre;
-    if (!GetSheetDrawingExtent(net, sheet, resultMode, centre, extent, false, false)) return false;
+    if (!GetSheetDrawingExtent(net, sheet, resultMode, centre, extent, false, false, TTextsOf::Shown)) return false;
     zoom = std::min(double(W - 2 * Margin) / std::max(1, extent.Right - extent.Left),
                     double(H - 2 * Margin) / std::max(1, extent.Bottom - extent.Top));
     offX = Margin - int32_t(zoom * extent.Left);

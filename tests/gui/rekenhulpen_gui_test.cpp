@@ -253,7 +253,7 @@ TEST_F(Rekenhulpen, OverheadLinesAreEditedSavedAndReopened) {
       f.BewaarCircuit();
       EXPECT_EQ(f.Circuits[0].Naam, "Noord") << naam;
       EXPECT_EQ(f.CircuitNaam->text().toStdString(), "Noord") << naam;
-      EXPECT_EQ(ui.Asked.back().Text.rfind(std::string("\"") + naam + "\": ", 0), 0u) << ui.Asked.back().Text;
+      EXPECT_EQ(ui.Asked.back().Text.rfind(std::string("Naam \"") + naam + "\" ", 0), 0u) << ui.Asked.back().Text;
     }
     // After the refusals the window shows the circuit as it was, its name in the list and the field.
     EXPECT_EQ(f.CircuitLijst->topLevelItem(0)->text(0), "Noord");

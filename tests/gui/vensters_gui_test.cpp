@@ -85,6 +85,25 @@ void Typ(QWidget* w, const char* tekst) {
   e->setModified(true);
 }
 
+// The options' refusal as the user sees it: the box that comes when OK refuses, kept as a
+// picture over the dialog under naam, its text in gezien, and closed with Escape.
+void LeesWeigering(QWidget& f, QString& gezien, const std::string& naam) {
+  QTimer::singleShot(0, [&f, &gezien, naam] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    gezien = box->text();
+    QImage beeld = f.grab().toImage();
+    const QImage voorgrond = box->grab().toImage();
+    QPainter schilder(&beeld);
+    schilder.drawImage(QPoint((beeld.width() - voorgrond.width()) / 2, (beeld.height() - voorgrond.height()) / 2),
+                       voorgrond);
+    schilder.end();
+    EXPECT_TRUE(beeld.save(QString::fromStdString((Schermafdrukken() / (naam + ".png")).string())));
+    QKeyEvent druk(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &druk);
+  });
+}
+
 class VenstersTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,15 +138,38 @@ TEST_F(VenstersTest, OptionsOkWithTwoBadEditsReportsBothInReadingOrder) {
 }
 
 // A name the network file keeps between apostrophes (an earthing configuration's), typed with
-// one, and a text with a character the options file's code page lacks: each refused by OK in a
-// box on its page, the options as they were.
+// one, a text with a character the options file's code page lacks, and a variable named "[b"
+// with the value "]", which would come back at the next start as a section's head with every
+// variable after it gone: OK (as Enter presses it) refuses each in a box that names the field
+// and the character, the dialog stays open on its page with the cell current, and the options
+// stay as they were.
 TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
-  const std::pair<const char*, const char*> gevallen[] = {
-      {"Mof 't Hof", "Naam bevat quote(s)."},
-      {"Kast Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren."}};
-  int n = 0;
-  for (const auto& [tekst, melding] : gevallen) {
-    SCOPED_TRACE(tekst);
+  ProgramOptions->Variabelen.Add("x=1");
+  ProgramOptions->Variabelen.Add("c=3");
+  const auto variabele = [](TOptiesForm& f) {
+    auto* t = qobject_cast<QTableWidget*>(f.Controle("VariabelenStringGrid"));
+    ASSERT_GE(t->rowCount(), 2);
+    t->item(0, 0)->setText("[b");
+    t->item(0, 1)->setText("]");
+  };
+  struct TGeval {
+    std::string Beeld;
+    std::function<void(TOptiesForm&)> Typ;
+    std::string Melding, Pagina;
+    int Rij = -1;  // the grid's cell that is current
+  };
+  const TGeval gevallen[] = {
+      {"tekst_1", [](TOptiesForm& f) { Typ(f.Controle("KnooppuntSetNaam1Edit"), "Mof 't Hof"); }, "Naam bevat quote(s).",
+       "Netwerk/Objectconfiguraties/Knooppunt"},
+      {"tekst_2", [](TOptiesForm& f) { Typ(f.Controle("KnooppuntSetNaam1Edit"), "Kast Łódź"); },
+       "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Netwerk/Objectconfiguraties/Knooppunt"},
+      {"variabelenaam", variabele, "Naam begint met het teken \"[\" (U+005B), dat het bestand daar niet kan bewaren.",
+       "Editor/Variabelen", 0},
+  };
+  const std::string naamVoor = ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1];
+  const std::vector<std::string> variabelenVoor = ProgramOptions->Variabelen.Lines();
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.Beeld);
     TOptiesForm f;
     TQtUserInterface qt(&f, nullptr, nullptr);
     TUserInterfaceScope scope(qt);
@@ -135,30 +177,22 @@ TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
     f.FormShow();
     f.resize(900, 640);
     f.show();
-    const std::string voor = ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1];
-    Typ(f.Controle("KnooppuntSetNaam1Edit"), tekst);
-    f.ToonPagina("Editor/Algemeen");
+    g.Typ(f);
+    f.ToonPagina("Editor/Algemeen");  // another page in front
     QString gezien;
-    const std::string naam = "opties_weigert_tekst_" + std::to_string(++n);
-    QTimer::singleShot(0, [&f, &gezien, naam] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      gezien = box->text();
-      QImage beeld = f.grab().toImage();
-      const QImage voorgrond = box->grab().toImage();
-      QPainter schilder(&beeld);
-      schilder.drawImage(QPoint((beeld.width() - voorgrond.width()) / 2, (beeld.height() - voorgrond.height()) / 2),
-                         voorgrond);
-      schilder.end();
-      EXPECT_TRUE(beeld.save(QString::fromStdString((Schermafdrukken() / (naam + ".png")).string())));
-      QKeyEvent druk(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QCoreApplication::sendEvent(box, &druk);
-    });
-    EXPECT_FALSE(f.OkButtonClick());
-    EXPECT_EQ(gezien.toStdString(), melding);
-    EXPECT_EQ(f.HuidigePagina(), "Netwerk/Objectconfiguraties/Knooppunt");
-    EXPECT_EQ(ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1], voor);
-    f.hide();
+    LeesWeigering(f, gezien, "opties_weigert_" + g.Beeld);
+    static_cast<QDialog&>(f).accept();
+    EXPECT_EQ(gezien.toStdString(), g.Melding);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.HuidigePagina(), g.Pagina);
+    if (g.Rij >= 0) {
+      auto* t = qobject_cast<QTableWidget*>(f.Controle("VariabelenStringGrid"));
+      EXPECT_EQ(t->currentRow(), g.Rij);
+      EXPECT_EQ(t->currentColumn(), 0);
+    }
+    EXPECT_EQ(ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1], naamVoor);
+    EXPECT_EQ(ProgramOptions->Variabelen.Lines(), variabelenVoor);
+    f.reject();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "platform/utf8.h"
 #include "platform/workbookwriter.h"
 #include "proces.h"
+#include "toegang.h"
 
 namespace wexa {
 namespace {
@@ -292,40 +295,44 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
 }
 
-// A file written in place of another keeps that file's permissions only where it was the
-// user's own: another user's, open to all, would hand the user's new file to every user.
-TEST(EnvFile, AReplacedFileKeepsItsPermissionsOnlyWhereItWasTheUsersOwn) {
-  const fs::path group = Fresh("group_folder");
-  fs::create_directories(group);
-  ::chmod(group.c_str(), 02775);
-  const struct {
-    const char* What;
-    mode_t Mode;
-    bool Others;
-    mode_t After;
-  } cases[] = {
-      {"the user's own, private", 0600, false, 0600},
-      {"the user's own, for all to read", 0644, false, 0644},
-      {"the user's own, for all to write", 0666, false, 0666},
-      {"another user's, for all to write", 0666, true, 0644},
-      {"another user's, for the group to write", 0660, true, 0644},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.What);
-    const fs::path p = group / "file.txt";
-    fs::remove(p);
-    std::ofstream(p) << "old";
-    ::chmod(p.c_str(), c.Mode);
-    if (c.Others && ::chown(p.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user's file needs a test run as root";
-    const mode_t mask = ::umask(022);
-    WriteFileAtomically(p, "new");
-    ::umask(mask);
-    struct stat st {};
-    ASSERT_EQ(::stat(p.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, c.After);
-    EXPECT_EQ(st.st_uid, ::geteuid());
-    EXPECT_EQ(Content(p), "new");
-  }
+// A file written in place of another lets in no one that file kept out. The user's own keeps its
+// permissions and its group, where the user is in that group, and otherwise gives the group no
+// more than all users get; another user's gets no more than that file's permissions and those of
+// a new file of the user's; the administrator leaves a user's file that user's, as it was. Never
+// a set-user-ID bit: new content would run with rights given to the old.
+TEST(EnvFile, AReplacedFileLetsInNoOneTheFileItReplacesKeptOut) {
+  const test::TWriterIds ids = test::TWriterIds::Here();
+  const fs::path folder = Fresh("group_folder");
+  fs::create_directories(folder);
+  // A team folder whose group every new file in it gets.
+  if (ids.Root) ASSERT_EQ(::chown(folder.c_str(), ids.Writer, ids.Folder), 0);
+  ::chmod(folder.c_str(), ids.Root ? 02775 : 0755);
+  const fs::path p = folder / "file.txt";
+  test::ExpectAccess(
+      ids,
+      {
+          {"the user's own, private", false, false, ids.Own, 0600, false, ids.Own, 0600},
+          {"the user's own, for all to write", false, false, ids.Own, 0666, false, ids.Own, 0666},
+          {"the user's own, a program with the set-user-ID bit", false, false, ids.Own, 04750, false, ids.Own, 0750},
+          {"the user's own, for a second group of the user's to read", false, false, ids.Second, 0640, false, ids.Second,
+           0640},
+          {"the user's own, for a group the user left to read", false, false, ids.Left, 0640, false, ids.Folder, 0600},
+          {"the user's own, for a group the user left to change, for all to read", false, false, ids.Left, 0664, false,
+           ids.Folder, 0644},
+          {"another user's, for all to write", false, true, ids.Left, 0666, false, ids.Folder, 0644},
+          {"another user's, for a group of the user's to write", false, true, ids.Second, 0660, false, ids.Second, 0640},
+          {"a user's, private, by the administrator", true, true, ids.Left, 0600, true, ids.Left, 0600},
+          {"a user's, for all to write, by the administrator", true, true, ids.Second, 0666, true, ids.Second, 0666},
+      },
+      p, p, test::TSchrijft::Over, [&](const std::string& text) {
+        try {
+          WriteFileAtomically(p, text);
+          return true;
+        } catch (const std::exception& e) {
+          std::cerr << e.what() << "\n";
+          return false;
+        }
+      });
 }
 
 // A caller tells the writer's refusals apart by their kind, and takes the cause alone for a
@@ -697,6 +704,14 @@ TEST(EnvFile, ANewFileTakesItsNameOnlyWhenWholeAndNeverOneThatIsThere) {
   fs::create_symlink(dir / "nergens", dir / "b.txt");
   EXPECT_EQ(CreateNewFileIn(*folder, "b.txt", 0640, text("x")), EEXIST);
   EXPECT_FALSE(fs::exists(dir / "nergens"));
+  // A name found free and taken before the file could take it is told for what it is, not in
+  // the system's words ("File exists").
+  {
+    TFileInMaking late(*folder, "b.txt");
+    const EWriteError told = NameFailure(*folder, "b.txt", late.TakeName("b.txt", false), (dir / "b.txt").string());
+    EXPECT_EQ(told.Fault(), TWriteFault::Replaced);
+    EXPECT_EQ(told.Cause(), "de naam werd genomen nadat hij vrij werd bevonden");
+  }
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -487,14 +487,18 @@ TRect GetTextLineBox(const TTekst& text, const TTekstPresentatie& p, int32_t lin
           CheckedAdd(p.Y, R((line + 1) * LineHeightFactor * s))};
 }
 
+std::shared_ptr<const TSheetTextLayout> SheetTextsOf(const TNetwerk& network, const TSheet* sheet, bool resultMode,
+                                                     TTextsOf texts) {
+  return texts == TTextsOf::Shown ? TSheetTextLayout::Shown(network, sheet, resultMode)
+                                  : TSheetTextLayout::For(network, sheet, resultMode);
+}
+
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool resultMode, TPoint& centre,
                            TRect& extent, bool verticalElementTexts, bool onlySelected, TTextsOf textsOf) {
   TExtentWalk w;
   w.ResultMode = resultMode;
   w.VerticalElementTexts = verticalElementTexts;
-  const std::shared_ptr<const TSheetTextLayout> texts = textsOf == TTextsOf::Shown
-                                                            ? TSheetTextLayout::Shown(network, sheet, resultMode)
-                                                            : TSheetTextLayout::For(network, sheet, resultMode);
+  const std::shared_ptr<const TSheetTextLayout> texts = SheetTextsOf(network, sheet, resultMode, textsOf);
   w.Texts = texts.get();
   AddListExtent(w, network.TekstLijst, sheet, onlySelected);
   AddListExtent(w, network.KaderLijst, sheet, onlySelected);

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/model/kardonobject.h"
 
 namespace wexa {
 
+class TSheetTextLayout;
 class TStringList;
 
 // A rectangle under construction: the first point gives (x - 1, y - 1, x + 1, y + 1), later ones
@@ -42,11 +44,15 @@ bool IsSideTextVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 // as wide as the line's estimated width and one line high.
 TRect GetTextLineBox(const TTekst& text, const TTekstPresentatie& presentation, int32_t line);
 
-// Which layout of a sheet's texts its extent measures: the finished one, waited for where a
-// window lays the texts out beside its thread (printing and the exports, which show the finished
-// places), or the one the screen shows now, never waited for (the window's view commands and
-// arranging).
+// Which layout of a sheet's texts is meant: the finished one, waited for where a window lays the
+// texts out beside its thread (printing, the PDF, the exports and the report, which put the
+// finished places on paper or in a file), or the one the screen shows now, never waited for
+// (the window's other commands). No function takes either for granted: each caller says which.
 enum class TTextsOf : uint8_t { Finished, Shown };
+
+// The layout of the sheet's texts in the mode asked for.
+std::shared_ptr<const TSheetTextLayout> SheetTextsOf(const TNetwerk& network, const TSheet* sheet, bool resultMode,
+                                                     TTextsOf texts);
 
 // What the presentations visible on the sheet cover, of every object or of the selected ones
 // only, measuring the result texts in result mode and the edit texts otherwise, where the layout
@@ -56,8 +62,7 @@ enum class TTextsOf : uint8_t { Finished, Shown };
 // presentations that were added. False, with extent and centre untouched, when nothing was
 // added; the centre is written only when a node presentation was.
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool resultMode, TPoint& centre,
-                           TRect& extent, bool verticalElementTexts, bool onlySelected,
-                           TTextsOf texts = TTextsOf::Finished);
+                           TRect& extent, bool verticalElementTexts, bool onlySelected, TTextsOf texts);
 // The same for the presentations on the sheet of one object of any kind, selected or not.
 bool GetObjectExtentOnSheet(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
                             bool verticalElementTexts);

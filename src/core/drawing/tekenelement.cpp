@@ -14,6 +14,7 @@
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstleiders.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
@@ -207,6 +208,8 @@ void TekenElement(const TElement& element, const TSheet* sheet, bool vertical, c
       GetElementTextPlaces(element, *p, resultMode, vertical, places, dc.Texts);
       DrawElementFirstTexts(element, *p, places.First, dc, resultMode, vertical);
       DrawElementSymTexts(element, *p, places.Sym, dc, resultMode, vertical);
+      if (const auto* e = GetLaidOutEntry(dc.Texts, *p, resultMode, vertical))
+        DrawTextLeaders(dc, *e, TextColourOf(dc, element.Selected, p->TekenTekstKleur));
     }
     if (p->TekenNotitie && !element.Notitie.empty())
       DrawNote(dc, element.Notitie, element.Selected, p->Lettertype, p->X, p->Y, p->NotitieX, p->NotitieY);

@@ -9,6 +9,7 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstleiders.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/geometry.h"
@@ -176,6 +177,8 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
       GetNodeTextPlaces(node, *p, resultMode, false, places, dc.Texts);
       DrawNodeTexts(node, *p, places.Up, dc, resultMode);
       DrawNodeFaultTexts(node, *p, places.Fault, dc, resultMode);
+      if (const auto* e = p->SchuineTekst ? nullptr : GetLaidOutEntry(dc.Texts, *p, resultMode, false))
+        DrawTextLeaders(dc, *e, TextColourOf(dc, node.Selected, p->TekenTekstKleur));
     }
     if (p->TekenNotitie && !node.Notitie.empty()) {
       int32_t x, y;

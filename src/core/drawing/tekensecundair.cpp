@@ -6,6 +6,7 @@
 #include "core/drawing/symboolframe.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstleiders.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/model/geometry.h"
 #include "core/model/numhelpers.h"
@@ -157,6 +158,8 @@ void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
   DrawTextBlock(dc, resultMode ? secondary.ResultStrings : secondary.EditStrings, look, pos.X, pos.Y, place.X,
                 place.Y, verticalTexts);
+  if (const auto* e = GetLaidOutEntry(dc.Texts, presentation, resultMode, verticalTexts))
+    DrawTextLeaders(dc, *e, look.Colour);
 }
 
 void DrawSecondaryKindSymbol(const TDrawContext& dc, const TSecundair& secondary, int32_t afstand, int32_t side,

@@ -6,16 +6,17 @@
 
 #include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/markeringen.h"
+#include "core/drawing/presentatiekleuren.h"
 #include "core/drawing/rails.h"
 #include "core/drawing/symboolframe.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenannotaties.h"
-#include "core/drawing/presentatiekleuren.h"
 #include "core/drawing/tekenelement.h"
-#include "core/drawing/tekstplaatsen.h"
 #include "core/drawing/tekensecundair.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstleiders.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/drawing/trafosymbolen.h"
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
@@ -317,6 +318,8 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
       DrawBranchEndTexts(branch, *p, 2, places.Sec, dc, resultMode, verticalTexts);
       DrawBranchMiddleTexts(branch, *p, places.Mid, dc, resultMode, verticalTexts);
       DrawBranchFaultTexts(branch, *p, places.Fault, dc, resultMode);
+      if (const auto* e = GetLaidOutEntry(dc.Texts, *p, resultMode, verticalTexts))
+        DrawTextLeaders(dc, *e, TextColourOf(dc, branch.Selected, p->TekenTekstKleur));
     }
     if (p->TekenNotitie && !branch.Notitie.empty()) DrawBranchNotes(branch, *p, dc);
   }

@@ -1,8 +1,9 @@
 // The text layout of one sheet, inside: what the sheet shows that the text blocks keep clear of,
 // the blocks that may move with the places each may take, what a place costs, and the search
 // that gives every block its place. The candidates and the gathering of the sheet are in
-// tekstkandidaten.cpp, the costs in tekstkosten.cpp, the search in tekstzoeken.cpp, what is
-// kept from one layout for the next in tekstbewaren.cpp.
+// tekstkandidaten.cpp, the costs in tekstkosten.cpp, the search of the groups in tekstzoeken.cpp,
+// the keeping of places through an edit in tekstpinnen.cpp, the clearing of the whole sheet in
+// tekstvrijmaken.cpp, what is kept from one layout for the next in tekstbewaren.cpp.
 #pragma once
 
 #include <algorithm>
@@ -541,6 +542,9 @@ struct TMovable {
   // A node's or an element's block: its object's symbol, which it keeps near where another of
   // its kind is nearer.
   TRect Symbol{};
+  // What its leader leads to where it stands away from its object: a node's bar or symbol, an
+  // element's or a switch's symbol, a point of a cable near its end, its middle.
+  TRect Target{};
   bool OfNode = false, OfElement = false, OfSwitch = false;
   bool Named = false;  // it opens with its object's name, which tells its owner
   bool End = false;    // a branch's end block
@@ -601,6 +605,8 @@ struct TEffort {
   int32_t Lying;
 };
 
+class TClearing;
+
 class TLayoutMaker {
  public:
   // With kept, the places the last layout of the sheet kept there are taken where they still
@@ -643,6 +649,7 @@ class TLayoutMaker {
   int64_t Left() const { return left_; }
 
  private:
+  friend class TClearing;
   using TEntry = TSheetTextLayout::TEntry;
   TEntry& EntryOf(const TMovable& m) { return entries_[size_t(m.Entry)].second; }
 
@@ -715,8 +722,17 @@ class TLayoutMaker {
   // or further than two of its lines from its symbol.
   int32_t AwayFromItsSwitch(const TMovable& m, const TRect& r);
   bool Rivals(const TMovable& a, const TMovable& b) const;
+  // Whether the block at r reads as its own object's: of the symbols of its kind (the nodes' for
+  // a node's blocks; for the others the symbols and lines of branches, elements and switches, a
+  // switch with what it sits on), none lies nearer its box than its own by more than a line pitch,
+  // nor runs into the box where its own does not; an end block of a branch too short to carry it
+  // is read by the node it stands at too. Clearly, with no other's as near as its own.
+  bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly = false);
+  // Whether the block at r lies on a symbol, a mark or a node's bar (not on its own room).
+  bool OnSymbol(const TMovable& m, const TRect& r);
 
-  // ---- The search (tekstzoeken.cpp) ----
+  // ---- The search of the groups (tekstzoeken.cpp), the keeping of places through an edit
+  // (tekstpinnen.cpp) and the clearing of the sheet (tekstvrijmaken.cpp) ----
   struct TBest {
     int32_t Index = 0;
     int64_t Total = 0;
@@ -763,17 +779,23 @@ class TLayoutMaker {
   int64_t Excess(int32_t i);
   // Before the search, each block stays where the last finished layout had it, at the same
   // offset from its object and written as large, where it costs no more there than it did and
-  // lies on no other block that stays: an edit moves only the blocks it must. To the search
-  // such a block is a fixed text.
+  // lies on no other block that stays: an edit moves only the blocks it must. One that costs
+  // more there (something new lies where it stood, or its object moved where it reads worse)
+  // leaves it in the clearing for the nearest place that serves it, from where it stood. To the
+  // search each of these is a fixed text; only blocks the last layout did not have, now written
+  // larger or smaller, or tied to an object that moved, are searched.
   void Pin();
   // Places the blocks near where the block belongs anew together, by annealing over a few
   // places of each; true when that costs less than they do now.
   bool SolveWindow(int32_t self);
-  // Last, over the whole sheet: each block that still lies on another, in order, moves to
-  // the cheapest place it has on no other block, of its own places or further out from where
-  // it belongs, the nearest first; only a block with none such anywhere within reach of the
-  // widest search stays on another.
-  void Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes);
+  // Last, over the whole sheet: each block that lies on another, does not read as its own or
+  // lies on a symbol moves, in order, to the nearest place that serves it better: on no other
+  // block, reading as its own and clear of symbols where the sheet has such a place near its
+  // object, else the nearest place on no other block; only a block with none such anywhere
+  // within reach stays on another. Which blocks stand where they do not read as their own, and
+  // the leaders that tie them to their objects.
+  void Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes, std::vector<uint8_t>& tied,
+             std::vector<TSheetTextLayout::TEntry::TLeader>& leaders);
 
   const TNetwerk& n_;
   const TSheet* sheet_;
@@ -783,8 +805,13 @@ class TLayoutMaker {
   TSheetTextLayout& out_;
   TKeptPlaces* kept_;
   std::shared_ptr<const TSheetTextLayout> before_;
-  std::vector<uint8_t> pinned_;  // by block: it stays where the last layout had it
-  std::vector<TPlace> pins_;     // and there
+  // By block, what the last layout has it keep: 0 nothing (it is searched), 1 its place, 2 where
+  // it stood, which it is to leave for the nearest place that serves it; and that place.
+  std::vector<uint8_t> pinned_;
+  std::vector<TPlace> pins_;
+  // Of a tied block searched anew as its object moved, 1: where no place near its object serves
+  // it, it looks further out from where it stood (pins_), not from where it belongs.
+  std::vector<uint8_t> fromStood_;
   bool keeping_;  // what the places rest on is noted as the sheet is gathered
   const std::atomic<bool>* stop_ = nullptr;
   std::vector<std::pair<const void*, uint64_t>> fingerprints_;  // of each presentation, when places are kept

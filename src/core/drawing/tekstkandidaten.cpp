@@ -320,6 +320,29 @@ int32_t FaultTextCandidates(const TPoint& byDefault, TPoint (&candidates)[4]) {
   return 4;
 }
 
+// What the leader of a branch's block leads to: for an end block a point of its line a little
+// way from the node, past the rail or symbol it leaves; for the middle and fault blocks the
+// middle of the line, or the symbol standing there.
+TRect BranchBlockTarget(const TTak& b, const TTakPresentatie& p, int32_t block, int32_t pitch) {
+  TSegment s;
+  TPoint m;
+  TRect r;
+  if (block < 2) {
+    if (GetBranchConnectionSegment(b, p, block + 1, s)) {
+      const double len = std::hypot(double(s.X2) - s.X1, double(s.Y2) - s.Y1);
+      const double t = len > 0 ? std::min(0.5, 2.0 * pitch / len) : 0;
+      const TPoint q{RoundHalfEven<int32_t>(s.X1 + t * (double(s.X2) - s.X1)),
+                     RoundHalfEven<int32_t>(s.Y1 + t * (double(s.Y2) - s.Y1))};
+      return {q.X, q.Y, q.X, q.Y};
+    }
+    if (GetBranchEndPoint(b, p, block + 1, m)) return {m.X, m.Y, m.X, m.Y};
+    return {};
+  }
+  if (GetBranchMiddleBox(b, p, r)) return r;
+  if (GetBranchMiddlePoint(b, p, m)) return {m.X, m.Y, m.X, m.Y};
+  return {};
+}
+
 // ---- The sheet ----
 
 // The objects of a list grouped by kind, each kind in its order. A network file keeps the
@@ -685,6 +708,7 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
       if (block == 1 && firstEnd >= 0) partners_.push_back({firstEnd, index});
     }
     TSegment s;
+    m->Target = BranchBlockTarget(*b, *p, block, m->Pitch);
     if (block < 2 && GetBranchConnectionSegment(*b, *p, block + 1, s)) {
       AddLineEndFrames(*m, s, p->TekstGrootte);
       THoekPunt *p1, *p2, *p3;
@@ -725,13 +749,13 @@ void TLayoutMaker::AddElement(const TElement* el, const TElementPresentatie* p) 
   if (TMovable* m = AddBlock(entry, blocks, 0, {p->FirstStringsX, p->FirstStringsY}, haveDefault, first,
                              p->TekstGrootte)) {
     Own(m, field, p->TekstGrootte);
-    m->Symbol = symbol;
+    m->Symbol = m->Target = symbol;
     m->OfElement = true;
     AddLineEndFrames(*m, line, p->TekstGrootte);
   }
   if (TMovable* m = AddBlock(entry, blocks, 1, {p->SymStringsX, p->SymStringsY}, haveDefault, sym, p->TekstGrootte)) {
     Own(m, field, p->TekstGrootte, result_ ? &el->ResultSymStrings : &el->EditSymStrings, el->Naam);
-    m->Symbol = symbol;
+    m->Symbol = m->Target = symbol;
     m->OfElement = true;
     AddBeyondSymbolFrames(*m, line, p->TekstGrootte);
   }
@@ -758,7 +782,7 @@ void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) 
   bool haveDefault = GetDefaultNodeTextOffset(*p, 3, d);
   if (TMovable* m = AddBlock(entry, blocks, 0, {p->UpStringsX, p->UpStringsY}, haveDefault, d, p->TekstGrootte)) {
     Own(m, field, p->TekstGrootte, result_ ? &k->ResultUpStrings : &k->EditUpStrings, k->Naam);
-    m->Symbol = symbol;
+    m->Symbol = m->Target = symbol;
     m->OfNode = true;
     AddAroundFrames(*m, bases, NodeTextCandidates(*p, d, bases), p->TekstGrootte);
   }
@@ -767,7 +791,7 @@ void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) 
   if (TMovable* m = AddBlock(entry, blocks, 1, {p->StoringStringsX, p->StoringStringsY}, haveDefault, d,
                              p->TekstGrootte)) {
     Own(m, field, p->TekstGrootte);
-    m->Symbol = symbol;
+    m->Symbol = m->Target = symbol;
     m->OfNode = true;
     AddAroundFrames(*m, bases, FaultTextCandidates(d, bases), p->TekstGrootte);
   }
@@ -852,6 +876,7 @@ void TLayoutMaker::AddSecondary(const TSecundair* sec, const TSecundairPresentat
   if (m != nullptr) {
     Own(m, field, p->TekstGrootte, result_ ? &sec->ResultStrings : &sec->EditStrings, sec->Naam);
     m->Symbol = symbol;
+    m->Target = haveSymbol ? symbol : TRect{pos.X, pos.Y, pos.X, pos.Y};
     m->OfSwitch = haveSymbol;
     AddLineEndFrames(*m, s, p->TekstGrootte);
   }

@@ -468,6 +468,37 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
   });
 }
 
+bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly) {
+  if (m.Field < 0) return true;
+  const TField& own = fields_[size_t(m.Field)];
+  // An end block of a branch too short to carry it stands by its node, and what else stands at
+  // that node is no other owner it could be taken for.
+  const bool byNode = m.Short && m.EndNode >= 0;
+  double home = FieldDistance(own, r);
+  if (byNode) home = std::min(home, FieldDistance(fields_[size_t(m.EndNode)], r));
+  // Another's counts where it lies nearer by more than the tie, or runs into the block where its
+  // own does not.
+  if (home <= 0) return true;
+  const double limit = std::max(home - (clearly ? 0.0 : m.Pitch), 0.0);
+  const auto nearer = [&](double d) { return d < limit || d <= 0; };
+  const TRect around = Widened(r, int32_t(std::ceil(limit)));
+  if (own.Node)
+    return !nodeGrid_.Any(around,
+                          [&](const TItem& it) { return it.Field != m.Field && nearer(BoxDistance(r, it.Box)); });
+  return !grid_.Any(around, [&](const TItem& it) {
+    if (it.Field < 0 || it.Field == m.Field || it.Kind == ikShape) return false;
+    const TField& f = fields_[size_t(it.Field)];
+    if (f.Node || (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode))) return false;
+    return nearer(it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box));
+  });
+}
+
+bool TLayoutMaker::OnSymbol(const TMovable& m, const TRect& r) {
+  return grid_.Any(r, [&](const TItem& it) {
+    return it.Kind == ikBox && !it.Text && (it.Owner < 0 || it.Owner != m.Entry) && BoxesOverlap(r, it.Box);
+  });
+}
+
 // ---- The costs ----
 
 int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {

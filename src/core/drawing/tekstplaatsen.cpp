@@ -11,6 +11,7 @@
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstindeling.h"
+#include "core/drawing/tekstleiders.h"
 #include "core/drawing/tekstposities.h"
 #include "core/drawing/tekstwerker.h"
 #include "core/model/annotaties.h"
@@ -183,10 +184,13 @@ uint64_t FingerprintOf(const TNetwerk& n, const TSheet* sheet, bool result) {
 }
 
 bool BlocksMeet(const TSheetTextLayout::TEntry& e, const TRect& rect) {
-  for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
-    if ((e.WithBox & (1u << b)) != 0 && e.Box[b].Left <= rect.Right && rect.Left <= e.Box[b].Right &&
-        e.Box[b].Top <= rect.Bottom && rect.Top <= e.Box[b].Bottom)
-      return true;
+  const auto meets = [&](const TRect& r) {
+    return r.Left <= rect.Right && rect.Left <= r.Right && r.Top <= rect.Bottom && rect.Top <= r.Bottom;
+  };
+  for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) {
+    if ((e.WithBox & (1u << b)) != 0 && meets(e.Box[b])) return true;
+    if ((e.Tied & (1u << b)) != 0 && meets(GetTextLeaderBounds(e.Leader[b]))) return true;
+  }
   return false;
 }
 
@@ -325,16 +329,14 @@ bool IsTextBlockVertical(bool forced, bool verticalTexts, bool straightUpDown, i
          (middle || std::abs(dy) < 2 * DrawingGridStep);
 }
 
-namespace {
-const TSheetTextLayout::TEntry* LaidOut(const TSheetTextLayout* layout, const TKardonObjectPresentatie& p,
-                                        bool resultMode, bool vertical) {
+const TSheetTextLayout::TEntry* GetLaidOutEntry(const TSheetTextLayout* layout, const TKardonObjectPresentatie& p,
+                                                bool resultMode, bool vertical) {
   return layout != nullptr && layout->Serves(p, resultMode, vertical) ? layout->Find(&p) : nullptr;
 }
-}  // namespace
 
 void GetBranchTextPlaces(const TTak&, const TTakPresentatie& p, bool resultMode, bool verticalTexts,
                          TBranchTextPlaces& places, const TSheetTextLayout* layout) {
-  if (const auto* e = LaidOut(layout, p, resultMode, verticalTexts)) {
+  if (const auto* e = GetLaidOutEntry(layout, p, resultMode, verticalTexts)) {
     places = {e->Offset[0], e->Offset[1], e->Offset[2], e->Offset[3]};
     if (!resultMode) places.Fault = {p.StoringStringsX, p.StoringStringsY};
     return;
@@ -347,7 +349,7 @@ void GetBranchTextPlaces(const TTak&, const TTakPresentatie& p, bool resultMode,
 
 void GetElementTextPlaces(const TElement&, const TElementPresentatie& p, bool resultMode, bool verticalTexts,
                           TElementTextPlaces& places, const TSheetTextLayout* layout) {
-  if (const auto* e = LaidOut(layout, p, resultMode, verticalTexts)) {
+  if (const auto* e = GetLaidOutEntry(layout, p, resultMode, verticalTexts)) {
     places = {e->Offset[0], e->Offset[1]};
     return;
   }
@@ -356,7 +358,7 @@ void GetElementTextPlaces(const TElement&, const TElementPresentatie& p, bool re
 
 void GetNodeTextPlaces(const TKnooppunt&, const TKnooppuntPresentatie& p, bool resultMode, bool verticalTexts,
                        TNodeTextPlaces& places, const TSheetTextLayout* layout) {
-  if (const auto* e = LaidOut(layout, p, resultMode, verticalTexts)) {
+  if (const auto* e = GetLaidOutEntry(layout, p, resultMode, verticalTexts)) {
     places = {e->Offset[0], resultMode ? e->Offset[1] : TPoint{p.StoringStringsX, p.StoringStringsY}};
     return;
   }
@@ -368,7 +370,7 @@ bool GetSecondaryTextPlace(const TSecundair& secondary, const TSecundairPresenta
   place = {p.StringsX, p.StringsY};
   TPoint pos;
   if (p.GeenTekst || !GetSecondaryDrawPosition(secondary, p, pos)) return false;
-  if (const auto* e = LaidOut(layout, p, resultMode, verticalTexts)) place = e->Offset[0];
+  if (const auto* e = GetLaidOutEntry(layout, p, resultMode, verticalTexts)) place = e->Offset[0];
   return true;
 }
 
@@ -411,7 +413,7 @@ void GetNodeTextBoxes(const TKnooppunt& node, const TKnooppuntPresentatie& p, bo
 bool MayBranchTextsMeetRect(const TTak& branch, const TTakPresentatie& p, bool resultMode, const TRect& rect,
                             const TSheetTextLayout* layout) {
   if (p.GeenTekst) return false;
-  if (const auto* e = LaidOut(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
+  if (const auto* e = GetLaidOutEntry(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
     return BlocksMeet(*e, rect);
   const TBranchBlocks blocks{branch, p, resultMode, false};
   TPoint a;
@@ -432,7 +434,7 @@ bool MayBranchTextsMeetRect(const TTak& branch, const TTakPresentatie& p, bool r
 bool MayElementTextsMeetRect(const TElement& element, const TElementPresentatie& p, bool resultMode,
                              const TRect& rect, const TSheetTextLayout* layout) {
   if (p.GeenTekst) return false;
-  if (const auto* e = LaidOut(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
+  if (const auto* e = GetLaidOutEntry(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
     return BlocksMeet(*e, rect);
   TPoint c;
   GetElementConnectionPoint(element, p, c);
@@ -447,7 +449,7 @@ bool MayNodeTextsMeetRect(const TKnooppunt& node, const TKnooppuntPresentatie& p
   if (p.GeenTekst) return false;
   // A slanted block runs diagonally from its origin and is not laid out: twice its span holds it.
   if (!p.SchuineTekst)
-    if (const auto* e = LaidOut(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
+    if (const auto* e = GetLaidOutEntry(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
       return BlocksMeet(*e, rect);
   const TStringList& up = resultMode ? node.ResultUpStrings : node.EditUpStrings;
   const int32_t size = p.SchuineTekst ? 2 * p.TekstGrootte : p.TekstGrootte;
@@ -462,7 +464,7 @@ bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPres
                                const TRect& rect, const TSheetTextLayout* layout) {
   TPoint pos;
   if (p.GeenTekst || !GetSecondaryDrawPosition(secondary, p, pos)) return false;
-  if (const auto* e = LaidOut(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
+  if (const auto* e = GetLaidOutEntry(layout, p, resultMode, layout != nullptr && layout->ForcedVertical()))
     return BlocksMeet(*e, rect);
   return StoredMeets(resultMode ? secondary.ResultStrings : secondary.EditStrings, p.TekstGrootte, pos,
                      {p.StringsX, p.StringsY}, rect);

@@ -47,7 +47,17 @@ class TSheetTextLayout {
     TRect Box[MaxBlocks]{};
     uint8_t WithBox{};  // bit b: block b holds text and Box[b] is where it lies
     uint8_t Laid{};     // bit b: block b was at its default place, Default[b], which the layout may leave
+    // Bit b: block b stands where it does not read as its own object's (the nearest symbol of its
+    // kind to its box is another's), and its leader ties it to its object.
+    uint8_t Tied{};
     TPoint Default[MaxBlocks]{};
+    // The leader of a tied block, in sheet units: from the edge of its box nearest its object, by
+    // the bend where it has one (Bend == From where it runs straight), to its object's symbol (a
+    // node's bar, an element's symbol, a cable's end or middle).
+    struct TLeader {
+      TPoint From, Bend, To;
+    };
+    TLeader Leader[MaxBlocks]{};
     // What lying where it is costs a block the layout placed, its move aside: what the next
     // layout of the sheet weighs keeping it there against.
     int32_t Lying[MaxBlocks]{};
@@ -94,6 +104,12 @@ class TSheetTextLayout {
   bool resultMode_;
   bool forcedVertical_;
 };
+
+// The blocks of the presentation as the layout laid them out for the mode, when it serves it; else
+// nil (the drawing then takes the stored offsets).
+const TSheetTextLayout::TEntry* GetLaidOutEntry(const TSheetTextLayout* layout,
+                                                const TKardonObjectPresentatie& presentation, bool resultMode,
+                                                bool verticalTexts);
 
 // The places of one presentation's blocks: from the layout of its sheet when one is given for
 // the mode, else at the stored offsets (an object drawn on its own).

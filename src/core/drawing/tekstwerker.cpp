@@ -95,13 +95,16 @@ void TKeptLayouts::MoveTo(TKeptLayouts& other, const TNetwerk* network) {
 
 // ---- A window's layouts ----
 
-// A search asked for: what was gathered of the sheet, and the layout it writes.
+// A search asked for: what was gathered of the sheet, and the layout it writes; the search of the
+// same sheet and mode asked for before it, whose layout this one keeps the blocks of, where that
+// was not yet finished when this one was asked for.
 struct TTextLayouts::TJob {
   const TSheet* Sheet;
   bool Result;
   uint64_t Fingerprint;
   std::shared_ptr<TSheetTextLayout> Layout;
   std::unique_ptr<TLayoutMaker> Maker;
+  std::shared_ptr<TJob> Previous;  // the search's thread's once queued
   bool Done = false;  // under the lock
 };
 
@@ -116,6 +119,10 @@ struct TTextLayouts::TSheetState {
   std::shared_ptr<const TSheetTextLayout> ShownFrom;
   // While dragging, what each presentation's blocks were gathered from when the sheet was shown.
   tekstindeling::TEntryFingerprints Prints;
+  // The layout of the sheet as it was last asked for, from which the next search keeps the
+  // blocks that may stay: a finished one, or the search asked for last; nil for neither yet.
+  std::shared_ptr<const TSheetTextLayout> Last;
+  std::shared_ptr<TJob> LastJob;
 };
 
 namespace {
@@ -156,7 +163,10 @@ TTextLayouts* TTextLayouts::Of(const TNetwerk& network) {
 TTextLayouts::TSheetState& TTextLayouts::StateOf(const TSheet* sheet, bool resultMode) {
   for (const auto& s : sheets_)
     if (s->Sheet == sheet && s->Result == resultMode) return *s;
-  sheets_.push_back(std::make_unique<TSheetState>(TSheetState{sheet, resultMode, nullptr, nullptr, 0, nullptr, {}}));
+  sheets_.push_back(std::make_unique<TSheetState>());
+  sheets_.back()->Sheet = sheet;
+  sheets_.back()->Result = resultMode;
+  sheets_.back()->Last = store_.Newest(KeyOf(sheet, resultMode));
   return *sheets_.back();
 }
 
@@ -189,18 +199,20 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   }
   state.ShownFrom = store_.Newest(KeyOf(state.Sheet, state.Result));
   state.Shown = job->Maker->CarriedAlong(state.ShownFrom.get());
-  job->Maker->KeepFrom(state.ShownFrom);
+  // Each search keeps the blocks of the layout of the sheet as it was asked for before it, the
+  // one a search asked for before makes if it is not yet finished: no search is given up for a
+  // later one, so what the sheet comes to after the same edits does not hang on how far the
+  // search had got at each.
+  if (state.LastJob != nullptr)
+    job->Previous = state.LastJob;
+  else
+    job->Maker->KeepFrom(state.Last);
+  state.LastJob = job;
+  state.Last = nullptr;
   if (dragging_) tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, state.Prints);
   state.Job = job;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    // A search of the sheet not yet begun is no longer wanted, nor one under way.
-    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
-                                [&](const std::shared_ptr<TJob>& j) {
-                                  return j->Sheet == job->Sheet && j->Result == job->Result;
-                                }),
-                 queue_.end());
-    if (running_ != nullptr && running_->Sheet == job->Sheet && running_->Result == job->Result) stop_ = true;
     queue_.push_back(job);
     if (!thread_.joinable()) {
       try {
@@ -262,6 +274,8 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, c
   const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
   state = &StateOf(sheet, resultMode);
   if (auto finished = store_.Find(KeyOf(sheet, resultMode), fingerprint)) {
+    state->Last = finished;
+    state->LastJob = nullptr;
     // A drag that begins on a finished layout carries its blocks along from it.
     if (forScreen && dragging_ && !cannotSearch_ && (state->ShownOf != fingerprint || state->ShownFrom != finished)) {
       state->Shown = state->ShownFrom = finished;
@@ -319,9 +333,14 @@ void TTextLayouts::Work() {
       beforeSearch = beforeSearch_;
     }
     if (beforeSearch) beforeSearch();
-    // The places this search takes and keeps, of its sheet and mode.
+    // The places this search takes and keeps, of its sheet and mode; the layout it keeps the
+    // blocks of, which the search before it finished on this thread.
     TKeptPlaces& places = store_.PlacesOf(KeyOf(job->Sheet, job->Result));
     job->Maker->KeepIn(places);
+    if (job->Previous != nullptr) {
+      job->Maker->KeepFrom(job->Previous->Layout);
+      job->Previous = nullptr;
+    }
     job->Maker->StopWhen(&stop_);
     // A search that cannot finish (out of memory) leaves its layout without places, where the
     // drawing takes every block's stored offset; whoever waits for it is not kept waiting.

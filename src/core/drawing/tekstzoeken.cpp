@@ -16,18 +16,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <limits>
-#include <tuple>
 
 #include "core/drawing/tekstindeling.h"
+#include "core/drawing/tekstleiders.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
-#include "core/model/netwerk.h"
 
 namespace wexa::tekstindeling {
 
@@ -68,25 +67,6 @@ constexpr int64_t SmallGroup = 20;
 // And what moving a block off another may spend after that, in how many rounds at most.
 constexpr int64_t UntangleWorkPerBlock = 500;
 constexpr int32_t UntangleRounds = 6;
-// How far out from where it belongs a block on another looks for a place on no other block,
-// in text sizes, and in steps of how many units at least.
-constexpr int32_t FarReachSizes = 600;
-constexpr int32_t FarStep = 8;
-// What a unit further out costs there, against a unit of the move within its reach: a block
-// stands crossed by a line rather than a few grid steps away from its own.
-constexpr int32_t FarMoveWeight = 4;
-// Of the places on no other block further out, the nearest so many are priced; and the places
-// further out looked at over a sheet, at most so many times its blocks that lie clear and so many
-// times those on another.
-constexpr int32_t FarPriced = 16;
-constexpr int64_t FarWorkPerBlock = 2000, FarWorkPerBlockOn = 3000;
-// Beyond so many cells out, a ring is looked at only every so many cells, as many as it lies
-// that many times further out.
-constexpr int32_t FarFine = 16;
-// How many of its places a block that does not name its object tries to make room at, and how
-// many of its first a block with no place on no other block tries for the least covering.
-constexpr int32_t RoomTries = 8;
-constexpr size_t LeastTries = 64;
 
 // How far the temperature of a neighbourhood of n blocks has come down at each step, the same
 // for every neighbourhood of that size, so reckoned once.
@@ -178,6 +158,11 @@ std::shared_ptr<TSheetTextLayout> TLayoutMaker::CarriedAlong(const TSheetTextLay
           BoxAt(m, was->Offset[m.Block], r)) {
         e.Offset[m.Block] = was->Offset[m.Block];
         e.Box[m.Block] = r;
+        // A tied block keeps its leader, drawn to where its object stands now.
+        if ((was->Tied & bit) != 0) {
+          e.Tied |= bit;
+          e.Leader[m.Block] = r == was->Box[m.Block] ? was->Leader[m.Block] : GetStraightTextLeader(r, m.Target);
+        }
       }
     }
   SortEntries(layout->Entries);
@@ -645,328 +630,23 @@ bool TLayoutMaker::Arrange() {
       boxes[i] = at.Box;
     }
   }
-  Clear(offsets, boxes);
+  std::vector<uint8_t> tied;
+  std::vector<TSheetTextLayout::TEntry::TLeader> leaders;
+  Clear(offsets, boxes, tied, leaders);
   if (Stopped()) return false;
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
     TEntry& e = EntryOf(m);
     e.Offset[m.Block] = offsets[i];
     e.Box[m.Block] = boxes[i];
+    if (i < tied.size() && tied[i] != 0) {
+      e.Tied |= uint8_t(1u << m.Block);
+      e.Leader[m.Block] = leaders[i];
+    }
     TPlace there{offsets[i], boxes[i], 0};
     e.Lying[m.Block] = int32_t(std::min<int64_t>(UntangledCost(m, there), std::numeric_limits<int32_t>::max()));
   }
   return left_ == 0;
-}
-
-void TLayoutMaker::Pin() {
-  const size_t n = movables_.size();
-  pinned_.assign(n, 0);
-  if (before_ == nullptr) return;
-  // In the order of the blocks, so that one edit of one layout gives one layout; of two that
-  // would lie on each other, the first.
-  pins_.assign(n, {});
-  TBlockIndex back;
-  back.Start(Bounds(), n);
-  for (size_t i = 0; i < n; ++i) {
-    TMovable& m = movables_[i];
-    const TSheetTextLayout::TEntry* e = before_->Find(entries_[size_t(m.Entry)].first);
-    const uint32_t bit = 1u << m.Block;
-    if (e == nullptr || (e->Laid & bit) == 0 || (e->WithBox & bit) == 0) continue;
-    const TPoint& o = e->Offset[m.Block];
-    const TRect& was = e->Box[m.Block];
-    TRect r;
-    if (!BoxAt(m, o, r) || r.Right - r.Left != was.Right - was.Left || r.Bottom - r.Top != was.Bottom - was.Top)
-      continue;
-    // Where nothing came to lie that was not there, it reads there as it read and hides what
-    // it hid: nothing, where the last layout could help it.
-    TPlace there{o, r, 0};
-    if (UntangledCost(m, there) > e->Lying[m.Block]) continue;
-    bool free = true;
-    back.ForEach(r, [&](int32_t, const TRect& q) { free = free && !BoxesOverlap(r, q); });
-    if (!free) continue;
-    pinned_[i] = 1;
-    pins_[i] = {o, r, 0};
-    back.Put(int32_t(i), r);
-  }
-  // A block that must move may take the place of one that could stay close to where it
-  // belongs, within its own size of its default place: those are searched with it, and only
-  // the blocks further away stay.
-  std::vector<uint8_t> near(n, 0);
-  for (size_t i = 0; i < n; ++i) {
-    if (pinned_[i] != 0) continue;
-    const TMovable& m = movables_[i];
-    const TRect around = Widened(m.Places[0].Box, std::max(m.W, m.H));
-    back.ForEach(around, [&](int32_t other, const TRect& q) {
-      if (BoxesOverlap(around, q)) near[size_t(other)] = 1;
-    });
-  }
-  for (size_t i = 0; i < n; ++i)
-    if (near[i] != 0) pinned_[i] = 0;
-  // To the others a block that stays is as a fixed text; it is searched no further.
-  for (size_t i = 0; i < n; ++i) {
-    if (pinned_[i] == 0) continue;
-    TMovable& m = movables_[i];
-    grid_.AddBox(pins_[i].Box, ikBox, m.Entry, -1, true);
-    placed_.Take(int32_t(i), m.Places[size_t(m.At)].Box);
-    placed_.Put(int32_t(i), pins_[i].Box);
-  }
-}
-
-void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes) {
-  const size_t n = movables_.size();
-  untangling_ = true;
-  const TRect bounds = Bounds();
-  TBlockIndex all;
-  all.Start(bounds, n);
-  for (size_t i = 0; i < n; ++i) all.Put(int32_t(i), boxes[i]);
-  const auto onAnother = [&](int32_t self, const TRect& r) {
-    bool on = false;
-    all.ForEach(r, [&](int32_t other, const TRect& q) { on = on || (other != self && BoxesOverlap(r, q)); });
-    return on;
-  };
-  std::vector<int32_t> on;
-  for (size_t i = 0; i < n; ++i)
-    if (onAnother(int32_t(i), boxes[i])) on.push_back(int32_t(i));
-  if (on.empty()) return;
-  // Where the blocks stand, by a raster over what they and the places looked at further out
-  // cover: a place is looked at closer only where it reaches into no cell another block holds.
-  int32_t far = 0;
-  TRect covered = boxes.front();
-  for (const TRect& r : boxes)
-    covered = {std::min(covered.Left, r.Left), std::min(covered.Top, r.Top), std::max(covered.Right, r.Right),
-               std::max(covered.Bottom, r.Bottom)};
-  for (const int32_t i : on) {
-    const TMovable& m = movables_[size_t(i)];
-    far = std::max(far, FarReachSizes * std::abs(m.Size) + 2 * std::max(m.W, m.H));
-  }
-  const TRect looked = Widened(covered, far);
-  TCoverage blocks, things;
-  blocks.Start(looked, FarStep);
-  for (const TRect& r : boxes) blocks.Add(r);
-  blocks.Sum();
-  const int32_t cell = blocks.Cell();
-  // And the symbols, marks, fixed texts and lines, told as near as a cell: a place further out
-  // that reaches into none of their cells lies clear of all of them.
-  things.Start(looked, cell);
-  for (const TRect& r : boxes_) things.AddReaching(r);
-  for (const TSegment& l : lines_) things.AddLine(l);
-  things.Sum();
-  // Where a block of each size could start on no cell another holds, made as they are asked
-  // for: a block that could start nowhere within its reach, or further out, has no place there.
-  std::deque<std::pair<std::pair<int32_t, int32_t>, TCoverage>> starts;
-  // What looking further out may spend over the sheet, counted in places looked at: as much for
-  // each block that lies clear of the others, enough for those on another where the sheet has
-  // room for them, and a little for each on another, where it has hardly any.
-  int64_t budget = FarWorkPerBlock * int64_t(n - on.size()) + FarWorkPerBlockOn * int64_t(on.size());
-  const auto startsFor = [&](const TRect& box) -> const TCoverage& {
-    // Of a size no larger than the box's least reach into cells, in steps of two cells.
-    const auto down = [](int32_t v) { return v < 4 ? v : v / 2 * 2; };
-    const std::pair<int32_t, int32_t> size{down(std::max(1, (box.Right - box.Left) / cell)),
-                                           down(std::max(1, (box.Bottom - box.Top) / cell))};
-    for (const auto& [s, c] : starts)
-      if (s == size) return c;
-    starts.emplace_back(size, TCoverage{});
-    blocks.FreeStarts(size.first, size.second, starts.back().second);
-    return starts.back().second;
-  };
-  const std::vector<TRect> first = boxes;
-  const auto pairs = [&](int32_t self, const TRect& r) {
-    int64_t total = 0;
-    all.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
-      if (other != self) total += PairCost(self, r, other, q);
-    });
-    return total;
-  };
-  struct TFree {
-    int64_t Cost = std::numeric_limits<int64_t>::max();
-    TPoint Offset{};
-    TRect Box{};
-  };
-  // The cheapest place of the block on no other block, where it has one.
-  const auto freeOf = [&](int32_t i) {
-    TMovable& m = movables_[size_t(i)];
-    TFree best;
-    const TCellRect own = blocks.Holds(first[size_t(i)]);
-    const auto clear = [&](const TCellRect& c) {
-      int64_t count = blocks.Count(c);
-      const int32_t w = std::min(c.X2, own.X2) - std::max(c.X1, own.X1) + 1,
-                    h = std::min(c.Y2, own.Y2) - std::max(c.Y1, own.Y1) + 1;
-      if (w > 0 && h > 0) count -= int64_t(w) * h;
-      return count == 0;
-    };
-    const auto consider = [&](TPlace& p) {
-      if (onAnother(i, p.Box)) return;
-      const int64_t cost = UntangledCost(m, p) + pairs(i, p.Box);
-      if (cost < best.Cost) best = {cost, p.Offset, p.Box};
-    };
-    const TCoverage& free = startsFor(m.Places[0].Box);
-    const int32_t size = std::max(m.W, m.H) / cell + 2;
-    // Its own places, in order of their move, where one could start within its reach.
-    const TCellRect reach = blocks.Reaches(ReachOf(m));
-    if (free.Count(reach) > 0)
-      for (size_t k = 0; PlaceOf(m, k) != nullptr && m.Places[k].Move < best.Cost; ++k)
-        if (clear(blocks.Reaches(m.Places[k].Box))) consider(m.Places[k]);
-    // A block that names its object may stand further out: ring by ring from its default place,
-    // a cell at a time, from the first ring where one could start and while a place there could
-    // cost less; from the first ring that has a place on no other block, those within the
-    // block's own size further out are priced, and the cheapest taken.
-    if (!m.Named) return best;
-    const TCellRect home = blocks.Reaches(m.Places[0].Box);
-    const int32_t rings = (FarReachSizes * std::abs(m.Size) + cell - 1) / cell;
-    const auto around = [&](int32_t r) {
-      return TCellRect{home.X1 - r - size, home.Y1 - r - size, home.X1 + r + size, home.Y1 + r + size};
-    };
-    if (free.Count(around(rings)) == 0) return best;
-    int32_t lo = 0, hi = rings;  // the first ring around which one could start
-    while (lo < hi) {
-      const int32_t mid = (lo + hi) / 2;
-      if (free.Count(around(mid)) > 0)
-        hi = mid;
-      else
-        lo = mid + 1;
-    }
-    // Its box at every way the drawing writes it, found once each at an offset whole cells from
-    // its default: the box at any such offset is one of them moved by whole cells.
-    struct TWay {
-      TPoint Offset;
-      TRect Box;
-      TCellRect Cells;
-      bool Known = false;
-    };
-    TWay ways[27];
-    int32_t last = rings, priced = 0, dirty = 0;
-    bool cleanFound = false;
-    const auto at = [&](int32_t ring, int32_t dx, int32_t dy) {
-      const TPoint o{m.Default.X + cell * dx, m.Default.Y + cell * dy};
-      TWay& way = ways[LayoutOf(m, o)];
-      if (!way.Known) {
-        if (!BoxAt(m, o, way.Box)) return;
-        way = {o, way.Box, blocks.Reaches(way.Box), true};
-      }
-      const int32_t cx = (o.X - way.Offset.X) / cell, cy = (o.Y - way.Offset.Y) / cell;
-      const TCellRect cells = way.Cells.Moved(cx, cy);
-      if (!clear(cells)) return;
-      // Of places clear of what is drawn, the nearest few are priced; of the others as many,
-      // until one such is found.
-      const bool clean = things.Count(cells) == 0;
-      if (!clean && (cleanFound || dirty >= FarPriced)) return;
-      TPlace p{o, {way.Box.Left + cx * cell, way.Box.Top + cy * cell, way.Box.Right + cx * cell, way.Box.Bottom + cy * cell},
-               FarMoveWeight * ring * cell};
-      if (onAnother(i, p.Box)) return;
-      ++(clean ? priced : dirty);
-      if (clean && !cleanFound) {
-        cleanFound = true;
-        last = std::min(rings, ring + size);
-      }
-      consider(p);
-    };
-    for (int32_t ring = std::max(1, lo - size); ring <= last && priced < FarPriced && int64_t(FarMoveWeight) * ring * cell < best.Cost;
-         ++ring) {
-      const int32_t stride = std::max(1, ring / FarFine);
-      // The four sides of the ring, each from its corner on; a side where no block could start is
-      // passed over whole.
-      for (int32_t side = 0; side < 4 && priced < FarPriced; ++side) {
-        const bool across = side == 0 || side == 2;  // the top and the bottom
-        const int32_t at0 = side == 0 || side == 3 ? -ring : ring;
-        const TCellRect strip = across ? TCellRect{home.X1 - ring - size, home.Y1 + at0 - size, home.X1 + ring + size,
-                                                   home.Y1 + at0 + size}
-                                       : TCellRect{home.X1 + at0 - size, home.Y1 - ring - size, home.X1 + at0 + size,
-                                                   home.Y1 + ring + size};
-        if (free.Count(strip) == 0) continue;
-        for (int32_t t = -ring; t < ring && priced < FarPriced; t += stride) {
-          if (--budget < 0) return best;
-          const int32_t u = side < 2 ? t : -t;
-          at(ring, across ? u : at0, across ? at0 : u);
-        }
-      }
-    }
-    return best;
-  };
-  // Each block still on another to its place, those with the most room around them first, so
-  // that what looking further out may spend goes where it finds places; in order of the blocks
-  // where their room is alike.
-  std::vector<std::pair<int64_t, int32_t>> order;
-  for (const int32_t i : on) {
-    const TMovable& m = movables_[size_t(i)];
-    const TCellRect home = blocks.Reaches(m.Places[0].Box);
-    const int32_t r = (FarReachSizes * std::abs(m.Size) + std::max(m.W, m.H)) / cell + 2;
-    order.push_back({-startsFor(m.Places[0].Box).Count({home.X1 - r, home.Y1 - r, home.X1 + r, home.Y1 + r}), i});
-  }
-  // A block that went back to where the last layout had it moves only after those the search
-  // placed, so that one of those makes room for it rather than it for them.
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-    const bool backA = pinned_[size_t(a.second)] != 0, backB = pinned_[size_t(b.second)] != 0;
-    return backA != backB ? backB : a.first < b.first;
-  });
-  const auto moveTo = [&](int32_t i, const TPoint& o, const TRect& r) {
-    all.Take(i, boxes[size_t(i)]);
-    offsets[size_t(i)] = o;
-    boxes[size_t(i)] = r;
-    all.Put(i, r);
-  };
-  for (const auto& entry : order) {
-    const int32_t i = entry.second;
-    if (Stopped()) return;
-    if (!onAnother(i, boxes[size_t(i)])) continue;  // the block it lay on moved
-    const TFree f = freeOf(i);
-    if (f.Cost != std::numeric_limits<int64_t>::max()) moveTo(i, f.Offset, f.Box);
-  }
-  // A block that does not name its object and found none of its places on no other block: of
-  // its places where only a block or two that name theirs lie, the first where each of those
-  // finds a place on no other block with it there.
-  for (const auto& entry : order) {
-    const int32_t i = entry.second;
-    TMovable& m = movables_[size_t(i)];
-    if (Stopped()) return;
-    if (m.Named || !onAnother(i, boxes[size_t(i)])) continue;
-    int32_t tried = 0;
-    for (size_t k = 0; PlaceOf(m, k) != nullptr && tried < RoomTries; ++k) {
-      const TPlace p = m.Places[k];
-      std::vector<int32_t> in;
-      bool named = true;
-      all.ForEach(p.Box, [&](int32_t other, const TRect& q) {
-        if (other == i || !BoxesOverlap(p.Box, q)) return;
-        in.push_back(other);
-        named = named && movables_[size_t(other)].Named;
-      });
-      if (in.empty() || !named || in.size() > 2) continue;
-      ++tried;
-      std::vector<std::tuple<int32_t, TPoint, TRect>> was{{i, offsets[size_t(i)], boxes[size_t(i)]}};
-      moveTo(i, p.Offset, p.Box);
-      bool made = true;
-      for (const int32_t b : in) {
-        const TFree f = freeOf(b);
-        if (f.Cost == std::numeric_limits<int64_t>::max()) {
-          made = false;
-          break;
-        }
-        was.push_back({b, offsets[size_t(b)], boxes[size_t(b)]});
-        moveTo(b, f.Offset, f.Box);
-      }
-      if (made) break;
-      for (auto it = was.rbegin(); it != was.rend(); ++it) moveTo(std::get<0>(*it), std::get<1>(*it), std::get<2>(*it));
-    }
-  }
-  // Only a block with no such place anywhere stays on another: at the place of its first few,
-  // and where it is, that costs least, where it covers least of the others.
-  for (const auto& entry : order) {
-    const int32_t i = entry.second;
-    TMovable& m = movables_[size_t(i)];
-    if (Stopped()) return;
-    if (!onAnother(i, boxes[size_t(i)])) continue;
-    TPlace here{offsets[size_t(i)], boxes[size_t(i)], 0};
-    int64_t least = UntangledCost(m, here) - here.Move + pairs(i, here.Box);
-    const TPlace* to = nullptr;
-    for (size_t k = 0; k < LeastTries && PlaceOf(m, k) != nullptr; ++k) {
-      TPlace& p = m.Places[k];
-      const int64_t cost = UntangledCost(m, p) - p.Move + pairs(i, p.Box);
-      if (cost < least) {
-        least = cost;
-        to = &p;
-      }
-    }
-    if (to != nullptr) moveTo(i, to->Offset, to->Box);
-  }
 }
 
 void TLayoutMaker::FindGroups() {

@@ -92,7 +92,7 @@ void PasteObjects(TNetwerk& network, TSheet& sheet, const TPasteTarget& target, 
 // end copied) will lie on the sheet: the edit-mode extent of the selected clipboard objects,
 // their texts at their stored places included, moved as that paste moves them. False for the
 // other kinds and an empty clipboard.
-bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, const TTekenHaken& hooks, TRect& extent);
+bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, TRect& extent);
 
 // ---- Lighting items copied in the cable editor ----
 

@@ -419,15 +419,9 @@ void TPaste::PasteAnnotations() {
 
 // ---- Offset placement ----
 
-// The top-left of what the selection covers on the clipboard sheet: the drawing's extent
-// when the drawing offers it, else the symbol places and corner points.
-bool SelectionTopLeft(TNetwerk& clip, TSheet* sheet, const TTekenHaken& hooks, int32_t& left, int32_t& top) {
-  TRect r;
-  if (hooks.GetSelectionExtent && hooks.GetSelectionExtent(clip, sheet, r)) {
-    left = r.Left;
-    top = r.Top;
-    return true;
-  }
+// The top-left of what the selection covers on the clipboard sheet: its symbol places and
+// corner points.
+bool SelectionTopLeft(TNetwerk& clip, TSheet* sheet, int32_t& left, int32_t& top) {
   bool found = false;
   left = INT32_MAX;
   top = INT32_MAX;
@@ -484,7 +478,7 @@ bool SelectionTopLeft(TNetwerk& clip, TSheet* sheet, const TTekenHaken& hooks, i
 
 void TPaste::PasteOffset() {
   int32_t left = 0, top = 0;
-  if (SelectionTopLeft(clip_, clipSheet_, hooks_, left, top)) {
+  if (SelectionTopLeft(clip_, clipSheet_, left, top)) {
     dx_ = SnapToDrawingGrid(target_.X - left);
     dy_ = SnapToDrawingGrid(target_.Y - top);
   }
@@ -946,13 +940,13 @@ void PasteObjects(TNetwerk& network, TSheet& sheet, const TPasteTarget& target, 
   TPaste(network, sheet, target, clipboard, messages, undoList, hooks).Run();
 }
 
-bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, const TTekenHaken& hooks, TRect& extent) {
+bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, TRect& extent) {
   if (clipboard.Netwerk == nullptr || clipboard.Sheet == nullptr ||
       (clipboard.Inhoud != ciDivers && clipboard.Inhoud != ciEenOpenkantTak))
     return false;
   int32_t left = 0, top = 0;
   TRect r;
-  if (!SelectionTopLeft(*clipboard.Netwerk, clipboard.Sheet, hooks, left, top) ||
+  if (!SelectionTopLeft(*clipboard.Netwerk, clipboard.Sheet, left, top) ||
       !SelectedExtent(*clipboard.Netwerk, clipboard.Sheet, r))
     return false;
   const int64_t dx = SnapToDrawingGrid(target.X - left), dy = SnapToDrawingGrid(target.Y - top);

@@ -13,6 +13,7 @@
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstleiders.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/editing/raakvormen.h"
 #include "core/engineering/beveiligingtekst.h"
@@ -164,7 +165,7 @@ bool SecondaryTexts(THitSearch& s, TSecundair& secondary) {
   for (TKardonObjectPresentatie* pp : secondary.Presentaties) {
     auto* p = static_cast<TSecundairPresentatie*>(pp);
     if (p->GeenTekst || !IsSecondaryPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
-        !MaySecondaryTextsMeetRect(secondary, *p, s.ResultMode, s.Spot(), nullptr))
+        !MaySecondaryTextsMeetRect(secondary, *p, s.ResultMode, s.Spot(), s.Texts()))
       continue;
     TPoint pos, place;
     if (!GetSecondaryDrawPosition(secondary, *p, pos)) continue;
@@ -180,7 +181,7 @@ bool ElementTexts(THitSearch& s, TElement& element) {
   for (TKardonObjectPresentatie* pp : element.Presentaties) {
     auto* p = static_cast<TElementPresentatie*>(pp);
     if (p->GeenTekst || !IsElementPresentationVisibleOnSheet(p, s.Sheet) || (p->ZoomHide && s.Zoom <= 0.1) ||
-        !s.TextsShown(*p) || !MayElementTextsMeetRect(element, *p, s.ResultMode, s.Spot(), nullptr))
+        !s.TextsShown(*p) || !MayElementTextsMeetRect(element, *p, s.ResultMode, s.Spot(), s.Texts()))
       continue;
     TPoint c;
     GetElementConnectionPoint(element, *p, c);
@@ -201,7 +202,7 @@ bool NodeTexts(THitSearch& s, TKnooppunt& node) {
   for (TKardonObjectPresentatie* pp : node.Presentaties) {
     auto* p = static_cast<TKnooppuntPresentatie*>(pp);
     if (p->GeenTekst || !IsNodePresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
-        !MayNodeTextsMeetRect(node, *p, s.ResultMode, s.Spot(), nullptr))
+        !MayNodeTextsMeetRect(node, *p, s.ResultMode, s.Spot(), s.Texts()))
       continue;
     const TStringList& up = s.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
     TNodeTextPlaces places;
@@ -225,9 +226,12 @@ bool NodeTexts(THitSearch& s, TKnooppunt& node) {
 bool BranchTexts(THitSearch& s, TTak& branch, size_t index) {
   for (TKardonObjectPresentatie* pp : branch.Presentaties) {
     auto* p = static_cast<TTakPresentatie*>(pp);
+    // Where the layout has the branch's blocks, they lie where it says, however far from the
+    // branch; else they lie within reach of their stored offsets.
     if (p->GeenTekst || !IsBranchPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
-        BranchTextsFarFromPoint(s, branch, index, *p) ||
-        !MayBranchTextsMeetRect(branch, *p, s.ResultMode, s.Spot(), nullptr))
+        (GetLaidOutEntry(s.Texts(), *p, s.ResultMode, false) == nullptr &&
+         BranchTextsFarFromPoint(s, branch, index, *p)) ||
+        !MayBranchTextsMeetRect(branch, *p, s.ResultMode, s.Spot(), s.Texts()))
       continue;
     TBranchTextPlaces places;
     GetBranchTextPlaces(branch, *p, s.ResultMode, false, places, s.Texts());
@@ -589,6 +593,40 @@ bool LegendBody(THitSearch& s, TLegenda& legend) {
   return false;
 }
 
+// The leaders that tie blocks to their objects, after every text, symbol and line, which a thin
+// line over them does not hide, and before the frames and legends it is drawn over: a click
+// within half the tolerance of one finds its block.
+bool Leaders(THitSearch& s) {
+  const TSheetTextLayout* layout = s.Texts();
+  if (layout == nullptr) return false;
+  const auto on = [&](TKardonObject* object, TKardonObjectPresentatie* p, const int32_t(&parts)[4]) {
+    const TSheetTextLayout::TEntry* e = GetLaidOutEntry(layout, *p, s.ResultMode, false);
+    if (e == nullptr || e->Tied == 0 || !s.TextsShown(*p)) return false;
+    const int32_t b = FindTextLeaderAt(*e, s.X, s.Y, s.K / 2.0);
+    return b >= 0 && s.Found(object, p, parts[b]);
+  };
+  constexpr int32_t node[4] = {3, 4, 0, 0}, branch[4] = {1, 2, 3, 4}, element[4] = {1, 2, 0, 0},
+                    secondary[4] = {1, 0, 0, 0};
+  for (TSecundair* x : s.Network->SecundairLijst)
+    if (x != nullptr)
+      for (TKardonObjectPresentatie* p : x->Presentaties)
+        if (p->Sheet == s.Sheet && on(x, p, secondary)) return true;
+  for (TKnooppunt* k : s.Network->KnoopLijst) {
+    if (k == nullptr) continue;
+    for (TKardonObjectPresentatie* p : k->Presentaties)
+      if (p->Sheet == s.Sheet && !static_cast<TKnooppuntPresentatie*>(p)->SchuineTekst && on(k, p, node)) return true;
+    for (TElement* e : k->ElementLijst)
+      if (e != nullptr)
+        for (TKardonObjectPresentatie* p : e->Presentaties)
+          if (p->Sheet == s.Sheet && on(e, p, element)) return true;
+  }
+  for (TTak* t : s.Network->TakLijst)
+    if (t != nullptr)
+      for (TKardonObjectPresentatie* p : t->Presentaties)
+        if (p->Sheet == s.Sheet && on(t, p, branch)) return true;
+  return false;
+}
+
 // The branch passes, each branch with its place in the list.
 bool BranchTextsPass(THitSearch& s, const std::vector<TTak*>& list) {
   for (size_t i = 0; i < list.size(); ++i)
@@ -639,8 +677,9 @@ TSheetHit FindObjectAtPoint(const TNetwerk& network, const TSheet* sheet, int32_
   const bool found = Forward(network.SecundairLijst, s, SecondaryTexts) || Forward(network.KnoopLijst, s, NodeTexts) ||
                      BranchTextsPass(s, network.TakLijst) || Forward(network.DwTrafoLijst, s, ThreeWindingTexts) ||
                      Forward(network.TekstLijst, s, TextLines) || Forward(network.KaderLijst, s, FrameTexts) ||
-                     Forward(network.SecundairLijst, s, SecondarySymbol) || Backward(network.KnoopLijst, s, NodeSymbol) ||
-                     BranchLinesPass(s, network.TakLijst) || Backward(network.DwTrafoLijst, s, ThreeWindingLine) ||
+                     Forward(network.SecundairLijst, s, SecondarySymbol) ||
+                     Backward(network.KnoopLijst, s, NodeSymbol) || BranchLinesPass(s, network.TakLijst) ||
+                     Backward(network.DwTrafoLijst, s, ThreeWindingLine) || Leaders(s) ||
                      Backward(network.KaderLijst, s, FrameOutline) || Backward(network.LegendaLijst, s, LegendBody);
   return found ? s.Hit : TSheetHit{};
 }

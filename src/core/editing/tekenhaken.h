@@ -22,8 +22,6 @@ struct TKardonObject;
 struct TKardonObjectPresentatie;
 struct TDwTrafo;
 struct TDwTrafoPresentatie;
-struct TNetwerk;
-struct TRect;
 
 struct TTekenHaken {
   // Of the node's presentations on the sheet (visible first, then present, then any) the
@@ -53,10 +51,6 @@ struct TTekenHaken {
   std::function<void(TDwTrafo&, TDwTrafoPresentatie&, int32_t)> RouteThreeWindingPresentation;
   // Default offsets of every text block of a three-winding transformer, forced.
   std::function<void(TDwTrafo&, TDwTrafoPresentatie&)> SetDefaultThreeWindingTextOffsets;
-  // The rectangle the selected objects cover on the sheet in edit mode, texts included;
-  // false when nothing selected is drawn there. Unset: the editing code takes the extent
-  // of the symbol places and corner points instead.
-  std::function<bool(TNetwerk&, TSheet*, TRect&)> GetSelectionExtent;
 };
 
 // The hooks wired to the schematic drawing's geometry.

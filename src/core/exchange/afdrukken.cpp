@@ -42,9 +42,9 @@ namespace wexa {
 std::shared_ptr<const TPicture> TPlot::Logo;
 
 void DrawSheetObjects(const TDrawContext& context, const TNetwerk& net, const TSheet& sheet, bool all,
-                      bool resultMode, TWexaView view) {
-  // Texts on paper where the screen has them, also when only the selection is printed.
-  const std::shared_ptr<const TSheetTextLayout> texts = TSheetTextLayout::For(net, &sheet, resultMode);
+                      bool resultMode, TWexaView view, TTextsOf textsOf) {
+  // Texts where the sheet's layout puts them, also when only the selection is drawn.
+  const std::shared_ptr<const TSheetTextLayout> texts = SheetTextsOf(net, &sheet, resultMode, textsOf);
   TDrawContext dc = context;
   dc.Texts = texts.get();
   auto takes = [all](const TKardonObject* o) { return o != nullptr && (all || o->Selected); };
@@ -277,7 +277,7 @@ void TPlot::PlotNetwerk(TCanvas& canvas, int32_t pageWidth, int32_t pageHeight, 
   if (network_ == nullptr || sheet_ == nullptr || ProgramOptions == nullptr) return;
   const TOptions& o = *ProgramOptions;
   TRect extent{};
-  const bool found = GetSheetDrawingExtent(*network_, *sheet_, !heleBlad_, extent, resultMode_);
+  const bool found = GetSheetDrawingExtent(*network_, *sheet_, !heleBlad_, extent, resultMode_, TTextsOf::Finished);
   const uint8_t mode = PlotDrawingMode(o.Plot_KleurMode, colourPrinter_);
   TRect area = PlotMarginArea(o, pageWidth, pageHeight, dpi);
   const TRect margins = area;
@@ -314,7 +314,7 @@ void TPlot::PlotNetwerk(TCanvas& canvas, int32_t pageWidth, int32_t pageHeight, 
   const int32_t oy = GetIntMidpoint(area.Top, area.Bottom) -
                      RoundHalfEven<int32_t>(GetIntMidpoint(extent.Top, extent.Bottom) * scale);
   const TDrawContext dc{canvas, extent, mode, scale, ox, oy};
-  DrawSheetObjects(dc, *network_, *sheet_, heleBlad_, resultMode_, view_);
+  DrawSheetObjects(dc, *network_, *sheet_, heleBlad_, resultMode_, view_, TTextsOf::Finished);
 }
 
 std::vector<TPlotPage> PdfPages(const TNetwerk& network) {

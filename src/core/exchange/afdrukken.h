@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/drawing/tekenbereik.h"
 #include "core/model/berekening.h"
 #include "core/model/kardonobject.h"
 #include "platform/stringlist.h"
@@ -26,9 +27,9 @@ struct TSheet;
 
 // The objects of the sheet in print order (frames, legends, texts, branches, three-winding
 // transformers, per node its elements and then the node, secondary objects), each drawn
-// when all is set or it is selected.
+// when all is set or it is selected, with the texts where the layout asked for puts them.
 void DrawSheetObjects(const TDrawContext& dc, const TNetwerk& network, const TSheet& sheet, bool all, bool resultMode,
-                      TWexaView view);
+                      TWexaView view, TTextsOf texts);
 
 // The area within the page margins (centimetres in the options) at the resolution.
 TRect PlotMarginArea(const TOptions& options, int32_t pageWidth, int32_t pageHeight, int32_t dpi);

@@ -25,11 +25,10 @@ TSheetPictureGeometry SheetPictureGeometry(const TRect& extent, int32_t size) {
   return g;
 }
 
-
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool onlySelected, TRect& extent,
-                           bool resultMode) {
+                           bool resultMode, TTextsOf texts) {
   TPoint centre{};
-  return GetSheetDrawingExtent(network, &sheet, resultMode, centre, extent, false, onlySelected);
+  return GetSheetDrawingExtent(network, &sheet, resultMode, centre, extent, false, onlySelected, texts);
 }
 
 }  // namespace wexa

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/drawing/tekenbereik.h"
 #include "core/model/kardonobject.h"
 
 namespace wexa {
@@ -26,11 +27,11 @@ struct TSheetPictureGeometry {
 };
 TSheetPictureGeometry SheetPictureGeometry(const TRect& extent, int32_t size);
 
-// The rectangle of what is drawn of the sheet in the mode given, its label texts included,
-// of every object or only of the selected ones (the drawing's own extent). False when
-// nothing lies on the sheet.
+// The rectangle of what is drawn of the sheet in the mode given, its label texts included
+// where the layout asked for puts them, of every object or only of the selected ones (the
+// drawing's own extent). False when nothing lies on the sheet.
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool onlySelected, TRect& extent,
-                           bool resultMode = false);
+                           bool resultMode, TTextsOf texts);
 
 // The sheet's picture as a PNG file's bytes, empty when the sheet has nothing to draw; size
 // is the longer side in pixels. Set by the interactive program (the report's sheet pictures

@@ -142,7 +142,7 @@ TPrintedTarget PrintTarget(const TPrintPage& page, const TNetwerk& network, cons
   const uint8_t mode = PlotDrawingMode(o.Plot_KleurMode, page.Colours > 2);
   const TPrintFit fit = FitPrintTarget(PlotMarginArea(o, page.Width, page.Height, page.Dpi), target);
   const TDrawContext dc{c, target, mode, fit.Scale, fit.OffsetX, fit.OffsetY};
-  DrawSheetObjects(dc, network, sheet, all, resultMode, view);
+  DrawSheetObjects(dc, network, sheet, all, resultMode, view, TTextsOf::Finished);
   const TRect& a = fit.Area;
   SetCanvasBrushColor(c, clWhite);
   SetCanvasBrushStyle(c, bsSolid);

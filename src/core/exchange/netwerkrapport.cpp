@@ -421,6 +421,7 @@ TCodePageWrite WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet
     if (reportFailed) throw;
     TCodePageWrite failed;
     failed.Error = e.what();
+    failed.Failure = std::current_exception();
     return failed;
   } catch (...) {
     if (reportFailed) throw;
@@ -665,6 +666,7 @@ TCodePageWrite WriteLinesToTextFile(const TStringList& lines, const std::string&
   } catch (const std::exception& e) {
     TCodePageWrite niet;
     niet.Error = e.what();
+    niet.Failure = std::current_exception();
     return niet;
   }
 }

@@ -39,11 +39,10 @@ class TRepresent {
       : network_(network), source_(source), target_(target), messages_(messages), undo_(undo), hooks_(hooks) {}
 
   void Run(int32_t x, int32_t y, int32_t scope) {
+    // The selection's extent in edit mode with its texts where the window shows them: the
+    // window's thread never waits here for the search of the source sheet's texts.
     TRect extent;
-    const bool found = hooks_.GetSelectionExtent
-                           ? hooks_.GetSelectionExtent(network_, const_cast<TSheet*>(&source_), extent)
-                           : GetSheetDrawingExtent(network_, source_, true, extent);
-    if (found) {
+    if (GetSheetDrawingExtent(network_, source_, true, extent, false, TTextsOf::Shown)) {
       dx_ = SnapToDrawingGrid(x - extent.Left);
       dy_ = SnapToDrawingGrid(y - extent.Top);
     }

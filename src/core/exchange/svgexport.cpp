@@ -55,7 +55,7 @@ class TSvgWriter {
 
   void Write() {
     TRect e{};
-    if (!GetSheetDrawingExtent(net_, sheet_, false, e, result_)) e = {};
+    if (!GetSheetDrawingExtent(net_, sheet_, false, e, result_, TTextsOf::Finished)) e = {};
     left_ = e.Left;
     top_ = e.Top;
     lines_.Add("<!DOCTYPE html>");

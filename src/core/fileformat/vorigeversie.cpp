@@ -43,7 +43,8 @@ int MakePrevious(const TWritePlace& place, const TWriteFolder& map, const std::s
   } catch (const EWriteError& e) {
     return e.Errno() != 0 ? e.Errno() : EIO;
   }
-  return previous->Finish(ModeInPlaceOf(st.st_uid, st.st_mode));
+  // A copy of what stood there: read by no one the original kept out.
+  return previous->Finish(st);
 }
 
 }  // namespace vorigeversie_detail
@@ -66,7 +67,7 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
                                   const TMayReplace& mayReplace) {
   using namespace vorigeversie_detail;
   TVorigeVersie r;
-  std::string waarom;  // why the backup name itself could not be had
+  std::string waarom;  // why the backup name itself could not be had, for the message
   const TWriteFolder& map = *place.GivenFolder;
   // Nothing to keep of a file that is not there yet.
   struct stat bestand {};
@@ -79,8 +80,10 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
   // Whole before it takes a name: the older previous version stays under its name until then,
   // whatever stops the copy (a kill, a full disk).
   std::optional<TFileInMaking> vorige;
-  if (const int e = MakePrevious(place, map, PathToUtf8(backup.filename()), vorige); e != 0)
+  if (const int e = MakePrevious(place, map, PathToUtf8(backup.filename()), vorige); e != 0) {
+    r.NietGemaakt = e;
     return mislukt(std::strerror(e), backup);
+  }
   const std::vector<fs::path> namen = PreviousVersionNames(backup);
   for (std::size_t i = 0; i < namen.size(); ++i) {
     const fs::path& naam = namen[i];
@@ -95,8 +98,8 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
       // would only hide that it is there.
       if (mayReplace) {
         if (std::string weigering = mayReplace(map, entry); !weigering.empty()) {
-          r.Melding = std::move(weigering);
-          r.Waarom = waarom;
+          r.Melding = weigering;
+          r.Weigering = std::move(weigering);
           return r;
         }
       }
@@ -107,11 +110,13 @@ TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesyste
       e = errno;
     }
     if (e != 0) {
-      if (waarom.empty()) waarom = RenameFailureCause(map, entry, e);
+      if (!r.NietVervangen) {
+        r.NietVervangen = NameFailure(map, entry, e, PathToUtf8(naam));
+        waarom = r.NietVervangen->Cause();
+      }
       continue;
     }
     r.BewaardAls = PathToUtf8(naam);
-    r.Waarom = waarom;
     if (i > 0)
       r.Melding = Vertaal("De vorige versie is bewaard als") + " " + entry + " (" + PathToUtf8(backup.filename()) + " " +
                   Vertaal("kon niet vervangen worden") + ": " + waarom + "): " + r.BewaardAls;

@@ -5,19 +5,22 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace wexa {
+#include "platform/envfile.h"
 
-struct TWritePlace;
-class TWriteFolder;
+namespace wexa {
 
 // What became of the previous version.
 struct TVorigeVersie {
   std::string BewaardAls;  // where it was kept; empty when it could not be kept
   std::string Melding;     // for the user when it is not under the backup name; empty otherwise
-  std::string Waarom;      // why the backup name itself could not be had, when it could not
+  // The same as facts, for a caller that says them in words of its own:
+  std::string Weigering;                    // what the caller's judgement said of the name it refused
+  std::optional<EWriteError> NietVervangen;  // why the backup name itself could not be had, when it could not
+  int NietGemaakt = 0;                      // the error that kept the previous version from being made at all
 };
 
 // The names the previous version of a file may be kept under, the backup name first, then the
@@ -39,8 +42,9 @@ using TMayReplace = std::function<std::string(const TWriteFolder& folder, const 
 // step is taken in the folders the place holds open. Nothing, when the file is not there.
 // mayReplace, when given, judges every file that stands under a name the previous version would
 // replace, whichever name of the list it is: where it refuses one, nothing is kept (BewaardAls
-// stays empty), Melding holds its reason and Waarom why the backup name itself could not be
-// had, when the name refused is another.
+// stays empty), Melding and Weigering hold its reason and NietVervangen why the backup name
+// itself could not be had, when the name refused is another. A copy lets in no more readers
+// than the file it copies (GiveAccessInPlaceOf).
 TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup,
                                   const TMayReplace& mayReplace = {});
 // The same for the file at path, its place judged now.

@@ -1,6 +1,8 @@
 // The commands of the macro language that work on output, text files, tables, networks,
 // calculations, topology selections, macro results and user input.
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 
 #include "core/calc/loadflow.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/opennetwerkbestanden.h"
+#include "core/fileformat/programmabestanden.h"
 #include "core/fileformat/saveW715.h"
 #include "core/fileformat/vorigeversie.h"
 #include "core/fileformat/gegevensverlies.h"
@@ -36,6 +40,7 @@
 #include "core/typelib/typebestanden.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
+#include "platform/errors.h"
 #include "platform/locale.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -232,15 +237,57 @@ bool TMacroRun::RefusedWriteTarget(const fs::path& target) {
   return refused;
 }
 
-std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::string& name) {
+std::string MacroWriteRefusal(const TWritePlace& place, TMacroWrite what, bool chosen, bool* byChoice) {
+  if (byChoice) *byChoice = false;
+  // The window holds the only other copy of its network, which its next save writes anew.
+  if (IsOpenNetworkFile(place)) return Vertaal("Netwerkbestand van een geopend netwerk, niet geschreven");
+  switch (ProgramFileKindAt(place.Given, place)) {
+    case TProgramFileKind::None: return {};
+    case TProgramFileKind::Network: {
+      if (what != TMacroWrite::Network) return Vertaal("Netwerkbestand, niet geschreven");
+      // A network the macro makes; one that is there it replaces only where the user says so.
+      struct stat st {};
+      if (chosen || ::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+      if (byChoice) *byChoice = true;
+      return Vertaal("Bestaand netwerkbestand, niet geschreven");
+    }
+    case TProgramFileKind::PreviousNetwork: return Vertaal("Vorige versie van een netwerk, niet geschreven");
+    case TProgramFileKind::Lock: return Vertaal("Slot van een netwerk, niet geschreven");
+    case TProgramFileKind::NetLocations: return Vertaal("Netlocatiebestand, niet geschreven");
+    case TProgramFileKind::Workbook:
+      return what == TMacroWrite::Workbook ? std::string() : Vertaal("Werkmap, niet geschreven");
+    case TProgramFileKind::Other: return Vertaal("Bestand van het programma, niet geschreven");
+  }
+  return {};
+}
+
+std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::string& name, TMacroWrite what) {
   if (IsBlankText(name)) return {};
   const fs::path place = macrocommandosPlace(*this, name);
   fs::path target = place;
   const bool allowed = macrocommandosAllowed(*this, place);
   if (allowed && RefusedWriteTarget(place)) return {};
-  const std::string onlyByChoice = allowed ? macrocommandosOnlyByChoice(*this, place)
-                                           : Vertaal("Buiten de mappen van netwerk en macro, niet geschreven");
-  if (!onlyByChoice.empty()) {
+  std::string onlyByChoice = allowed ? macrocommandosOnlyByChoice(*this, place)
+                                     : Vertaal("Buiten de mappen van netwerk en macro, niet geschreven");
+  // What it may never write is refused before anything is asked; an existing network is
+  // saved over only where the user chooses it.
+  if (onlyByChoice.empty()) {
+    std::string refusal;
+    bool byChoice = false;
+    try {
+      refusal = MacroWriteRefusal(OpenWritePlace(place), what, false, &byChoice);
+    } catch (const std::exception&) {
+      // The judgement of the place itself, below, says why it cannot be written.
+    }
+    if (byChoice) {
+      onlyByChoice = refusal;
+    } else if (!refusal.empty()) {
+      LineNotes.push_back(refusal + ": " + place.string());
+      return {};
+    }
+  }
+  const bool chosen = !onlyByChoice.empty();
+  if (chosen) {
     // Elsewhere, and there, only where the user chooses.
     TFileChoice choice;
     choice.Title = Vertaal("Opslaan als");
@@ -260,7 +307,7 @@ std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::strin
     LineNotes.push_back(Vertaal("Geen gewoon bestand, niet geschreven") + ": " + target.string());
     return {};
   }
-  if (!onlyByChoice.empty() && RefusedWriteTarget(target)) return {};
+  if (chosen && RefusedWriteTarget(target)) return {};
   // Its folder is held from here to the write, which goes there only while the path still
   // leads to it: a folder on the way that someone swaps meanwhile is never followed.
   auto judged = std::make_shared<TWritePlace>();
@@ -272,6 +319,11 @@ std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::strin
   }
   if (judged->Path() != target) {
     LineNotes.push_back(Vertaal("Gewijzigd tijdens het beoordelen, niet geschreven") + ": " + target.string());
+    return {};
+  }
+  // The place held to the write, judged as it is: also what the user chose.
+  if (const std::string refusal = MacroWriteRefusal(*judged, what, chosen); !refusal.empty()) {
+    LineNotes.push_back(refusal + ": " + target.string());
     return {};
   }
   return judged;
@@ -345,7 +397,7 @@ void TMacroRun::TfOpen(const std::vector<std::string>& p, bool write, int32_t& e
   if (!EvaluateKind(p[1], vString, name, error) || !EvaluateKind(p[2], vString, sep, error)) return;
   TMacroTextFile fresh;
   if (write) {
-    fresh.Place = ResolveWritePlace(name.Txt);
+    fresh.Place = ResolveWritePlace(name.Txt, TMacroWrite::Text);
     if (!fresh.Place) {
       error = macroerr::OpenenBestand;
       return;
@@ -378,7 +430,11 @@ bool TMacroRun::CloseTextFile(int32_t slot) {
     try {
       // Into the folder judged at the opening, and only while its path still leads there.
       const TWritePlaceHold hold(*f.Place);
-      WriteFileAtomically(f.Place->Given, Utf8ToCp1252(f.Content));
+      // Judged again as it is written: a network put under the name since the opening stays.
+      WriteFileAtomically(f.Place->Given, Utf8ToCp1252(f.Content), [](const TWritePlace& place) {
+        if (const std::string refusal = MacroWriteRefusal(place, TMacroWrite::Text, false); !refusal.empty())
+          throw EWexaError(refusal + ": " + PathToUtf8(place.Given));
+      });
       // A text the macro made may hold what the code page lacks: said, line by line.
       TCodePageWrite geschreven;
       geschreven.Written = true;
@@ -907,7 +963,7 @@ void TMacroRun::OpenNetwork(const std::vector<std::string>& p, int32_t& error) {
 void TMacroRun::SaveNetwork(const std::vector<std::string>& p, int32_t& error) {
   TTypedValue name;
   if (!EvaluateKind(p[0], vString, name, error)) return;
-  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name.Txt);
+  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name.Txt, TMacroWrite::Network);
   bool ok = false;
   if (place) {
     TStringList why;
@@ -1063,7 +1119,7 @@ void MergeMacroHooks(TMacroHooks& into, const TMacroHooks& from) {
 void TMacroRun::ExportNetwork(const std::vector<std::string>& p, int32_t& error) {
   TTypedValue name;
   if (!EvaluateKind(p[0], vString, name, error)) return;
-  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name.Txt);
+  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name.Txt, TMacroWrite::Workbook);
   if (!place || !Hooks.ExportNetwork) {
     error = macroerr::OpslaanExcel;
     return;

@@ -100,6 +100,16 @@ inline constexpr int32_t MacroDefaultMaxMessages = 10000;
 // Seconds of the steady clock, which the run's time limits go by.
 double MacroSteadySeconds();
 
+// What a command writes: a text file (TFOPENFORWRITE), a workbook (the spreadsheet commands,
+// EXPORTNETWORK) or a network file (SAVENETWORK).
+enum class TMacroWrite : std::uint8_t { Text, Workbook, Network };
+
+// Why a macro's command that writes what may not write the file at place (judged through its
+// folder), for the run's messages; empty when it may. chosen: the user chose the file in the
+// dialog. *byChoice, when given, tells whether the refusal is the one that a choice lifts (an
+// existing network that SAVENETWORK would save over).
+std::string MacroWriteRefusal(const TWritePlace& place, TMacroWrite what, bool chosen, bool* byChoice = nullptr);
+
 class TMacroRun {
  public:
   TMacroRun(TNetwerk& source, const TSheet* sheet, const TCalculationOptions& options, bool textMacro,
@@ -138,13 +148,16 @@ class TMacroRun {
   // or directly in it, that lies in a folder the shell takes programs from, or that is there
   // with an execute bit is also written only where the user chooses. A file written is never
   // the network's own file, its backup and previous versions, its lock, the running macro, a
-  // type-library file or the options file (RefusedWriteTarget). The resolved path, or empty
-  // when refused or cancelled; a refusal puts a message naming the path into the line's
-  // messages.
+  // type-library file or the options file (RefusedWriteTarget), nor the file of any network
+  // open in a window, nor a file of the program's kinds (networks, their previous versions,
+  // locks, net locations, settings, macros) but the kind the command writes: a workbook of a
+  // spreadsheet command, a network of SAVENETWORK, which saves over one that is there only
+  // where the user chooses (WriteRefusal). The resolved path, or empty when refused or
+  // cancelled; a refusal puts a message naming the path into the line's messages.
   std::string ResolveReadPath(const std::string& name);
   // The same for writing, as the place judged: its folder is held until the write, which goes
   // there through TWritePlaceHold of the place; Given is the resolved path.
-  std::shared_ptr<const TWritePlace> ResolveWritePlace(const std::string& name);
+  std::shared_ptr<const TWritePlace> ResolveWritePlace(const std::string& name, TMacroWrite what);
   bool RefusedWriteTarget(const std::filesystem::path& target);
   bool FileExists(const std::string& name) const;
 

@@ -101,7 +101,7 @@ double CellNumber(void* context, int32_t col, int32_t row) {
 
 bool SaveBook(TMacroRun& run, TBook& book, const std::string& name) {
   if (AsciiLowerCase(fs::path(name).extension().string()) == ".xls") return false;
-  const std::shared_ptr<const TWritePlace> place = run.ResolveWritePlace(name);
+  const std::shared_ptr<const TWritePlace> place = run.ResolveWritePlace(name, TMacroWrite::Workbook);
   if (!place) return false;
   const std::string path = place->Given.string();
   std::error_code ec;

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "core/exchange/tabel.h"
-#include "core/model/invoergrenzen.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/tools/rekenhulpveld.h"
+#include "core/typelib/meldingen.h"
 #include "core/typelib/typezoeken.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
@@ -101,8 +101,9 @@ bool CheckLinesFileNames(const TLijnenBestand& b, std::string& melding) {
     std::set<std::string> gezien;
     for (size_t i = 0; i < lijst.size(); ++i) {
       const std::string sleutel = LijnenSleutel(lijst[i].Naam, woord, i + 1);
-      if (std::string fout = NaamSleutelFout(sleutel); !fout.empty()) {
-        melding = "\"" + sleutel + "\": " + fout;
+      if (std::string fout = UnkeptCharacterRefusal(Vertaal("Naam") + " \"" + sleutel + "\"", sleutel, TTextPlace::Key);
+          !fout.empty()) {
+        melding = std::move(fout);
         return false;
       }
       if (!gezien.insert(Utf8UpperCase(sleutel)).second) {

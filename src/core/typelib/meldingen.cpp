@@ -59,7 +59,15 @@ std::string UnkeptCharacterRefusal(std::string_view caption, std::string_view te
   }
   const std::string character = FirstCharacterNotKept(text, place);
   if (character.empty()) return {};
-  AppendCodePageText(refusal, caption, character);
+  switch (WhereNotKept(text, character, place)) {
+    case TWhereNotKept::AtStart:
+      refusal = SayForm(checkfaults::StartsWithCharacter, {caption, ShownCharacter(character)});
+      break;
+    case TWhereNotKept::AtEnd:
+      refusal = SayForm(checkfaults::EndsWithCharacter, {caption, ShownCharacter(character)});
+      break;
+    case TWhereNotKept::Anywhere: AppendCodePageText(refusal, caption, character); break;
+  }
   return AsSentence(refusal);
 }
 

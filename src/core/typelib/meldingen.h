@@ -110,6 +110,13 @@ inline constexpr TMessagePart TooLarge[] = {TextOrNone, " ", Words("te groot:"),
 inline constexpr TMessagePart HoldsQuote[] = {TextOrNone, " ", Words("bevat quote(s);"), " "};
 inline constexpr TMessagePart HoldsCharacter[] = {TextOrNone, " ", Words("bevat het teken"), " ", Text, ", ",
                                                   Words("dat het bestand niet kan bewaren;"), " "};
+// The same for a character its place refuses only at the text's start or end (a key's "[",
+// ";" and blanks): caption " begint met het teken "[" (U+005B), dat het bestand daar niet kan
+// bewaren; ", and "eindigt op" for the end. No data check says them.
+inline constexpr TMessagePart StartsWithCharacter[] = {TextOrNone, " ", Words("begint met het teken"), " ", Text, ", ",
+                                                       Words("dat het bestand daar niet kan bewaren;"), " "};
+inline constexpr TMessagePart EndsWithCharacter[] = {TextOrNone, " ", Words("eindigt op het teken"), " ", Text, ", ",
+                                                     Words("dat het bestand daar niet kan bewaren;"), " "};
 inline constexpr TMessagePart IsEmpty[] = {TextOrNone, " ", Words("is leeg;"), " "};
 // "kabeldeel 1: type niet toegekend"
 inline constexpr TMessagePart PartWithoutType[] = {Words("kabeldeel"), " ", Whole, ": ", Words("type niet toegekend")};
@@ -182,7 +189,9 @@ std::string AsSentence(std::string_view messages);
 // caption as given: "Naam bevat quote(s)." for an apostrophe between apostrophes, else "Naam
 // bevat het teken "Ł" (U+0141), dat het bestand niet kan bewaren." for the first such character
 // (a character the code page lacks, a line break in one line, a double quote between double
-// quotes); empty when the place keeps the text.
+// quotes, an "=" in a key), or "Naam begint met het teken "[" (U+005B), dat het bestand daar
+// niet kan bewaren." (or "eindigt op") for one a key cannot hold there; empty when the place
+// keeps the text.
 std::string UnkeptCharacterRefusal(std::string_view caption, std::string_view text, TTextPlace place);
 
 // The tolerances of the real range tests: a bound is missed only by more than 1e-8

@@ -215,7 +215,10 @@ TLayerEditForm::TLayerEditForm(TLayerEditDialoog& d, QWidget* parent) : QDialog(
     k.Filter = "Google Earth KML-bestanden (*.kml)|*.kml";
     k.FileName = KMLFileEdit->text().toStdString();
     std::vector<std::string> gekozen;
-    if (UI().ChooseOpenFile(k, gekozen) && !gekozen.empty() && GekozenPadBewaarbaar(gekozen.front(), "Bestand", TTextPlace::Apostrophes, KaartInstellingenWoorden))
+    // Refused here only where the settings file keeps the overlay; OK judges it again.
+    if (UI().ChooseOpenFile(k, gekozen) && !gekozen.empty() &&
+        (!KMLChbLoadOnOnit->isChecked() ||
+         GekozenPadBewaarbaar(gekozen.front(), "Bestand", TTextPlace::Apostrophes, KaartInstellingenWoorden)))
       KMLFileEdit->setText(QS(gekozen.front()));
   });
   connect(BtnGetLayers, &QPushButton::clicked, this, [this] {

@@ -390,10 +390,11 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   o.ZoomVensterWeg = [this, weg = venster_.get()] {
     if (TZoomViewForm* zoom = main_ ? main_->ZoomVenster() : nullptr) zoom->Vergeet(weg);
   };
-  // Only the clipboard gets the picture: no file is left behind in a shared folder.
+  // Only the clipboard gets the picture: no file is left behind in a shared folder. The copy is
+  // a command of the window's thread: its picture has the texts where the screen shows them.
   o.KopieerPlaatje = [](const TNetwerk& n, const TSheet& sheet, bool resultMode, TWexaView view) {
     const int32_t grootte = ProgramOptions && ProgramOptions->KopieGrootte > 0 ? ProgramOptions->KopieGrootte : 1000;
-    CopySheetAsMetafile(grootte, n, sheet, false, resultMode, view, std::string());
+    CopySheetAsMetafile(grootte, n, sheet, false, resultMode, view, TTextsOf::Shown, std::string());
   };
   o.OptiesToegepast = [this] { ZetBackupTimer(); };
   o.PatroonGrafiek = [this] {

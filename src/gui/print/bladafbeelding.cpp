@@ -29,11 +29,11 @@ namespace wexa {
 namespace {
 
 void DrawSheetPicture(QPainter& painter, const TSheetPictureGeometry& g, const TNetwerk& network, const TSheet& sheet,
-                      bool allObjects, bool resultMode, TWexaView view) {
+                      bool allObjects, bool resultMode, TWexaView view, TTextsOf texts) {
   TQtCanvas canvas(painter);
   SetCanvasBrushStyle(canvas, bsClear);
   const TDrawContext dc{canvas, g.Box, 2, g.Zoom, g.OffsetX, g.OffsetY};
-  DrawSheetObjects(dc, network, sheet, allObjects, resultMode, view);
+  DrawSheetObjects(dc, network, sheet, allObjects, resultMode, view, texts);
 }
 
 }  // namespace
@@ -76,26 +76,27 @@ void SetPictureOnClipboard(const QByteArray& svg, const QByteArray& png) {
 }
 
 bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
-                        TWexaView view, QByteArray* svg, QByteArray* png) {
+                        TWexaView view, TTextsOf texts, QByteArray* svg, QByteArray* png) {
   if (svg != nullptr) svg->clear();
   if (png != nullptr) png->clear();
   TRect extent{};
-  if (!GetSheetDrawingExtent(network, sheet, !allObjects, extent, resultMode)) return false;
+  if (!GetSheetDrawingExtent(network, sheet, !allObjects, extent, resultMode, texts)) return false;
   const TSheetPictureGeometry g = SheetPictureGeometry(extent, size);
   if (g.Width < 1 || g.Height < 1) return false;
   SetPrintScaleFromDpi(95);
-  RenderPicture(g.Width, g.Height, 95, QS(sheet.Naam),
-                [&](QPainter& painter) { DrawSheetPicture(painter, g, network, sheet, allObjects, resultMode, view); },
-                svg, png);
+  RenderPicture(
+      g.Width, g.Height, 95, QS(sheet.Naam),
+      [&](QPainter& painter) { DrawSheetPicture(painter, g, network, sheet, allObjects, resultMode, view, texts); },
+      svg, png);
   ResetPrintScale();
   return true;
 }
 
 bool CopySheetAsMetafile(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
-                         TWexaView view, const std::string& fileName) {
+                         TWexaView view, TTextsOf texts, const std::string& fileName) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   QByteArray svg, png;
-  if (!RenderSheetPicture(size, network, sheet, allObjects, resultMode, view, &svg, &png)) {
+  if (!RenderSheetPicture(size, network, sheet, allObjects, resultMode, view, texts, &svg, &png)) {
     if (clipboard != nullptr) clipboard->clear();
     return false;
   }
@@ -116,7 +117,8 @@ bool CopySheetAsMetafile(int32_t size, const TNetwerk& network, const TSheet& sh
 std::string SheetPicturePng(const TNetwerk& network, const TSheet& sheet, int32_t size, bool allObjects,
                             bool resultMode, TWexaView view) {
   QByteArray png;
-  if (!RenderSheetPicture(size, network, sheet, allObjects, resultMode, view, nullptr, &png)) return {};
+  if (!RenderSheetPicture(size, network, sheet, allObjects, resultMode, view, TTextsOf::Finished, nullptr, &png))
+    return {};
   return png.toStdString();
 }
 

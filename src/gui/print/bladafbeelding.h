@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/drawing/tekenbereik.h"
 #include "core/model/kardonobject.h"
 
 class QByteArray;
@@ -25,18 +26,20 @@ void RenderPicture(int32_t width, int32_t height, int32_t dpi, const QString& ti
 // Both forms of a picture on the clipboard.
 void SetPictureOnClipboard(const QByteArray& svg, const QByteArray& png);
 
-// The drawing as SVG and as PNG; false (both empty) when the sheet has nothing to draw.
+// The drawing as SVG and as PNG, its texts where the layout asked for puts them; false (both
+// empty) when the sheet has nothing to draw.
 bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
-                        TWexaView view, QByteArray* svg, QByteArray* png);
+                        TWexaView view, TTextsOf texts, QByteArray* svg, QByteArray* png);
 
 // Puts the picture on the clipboard (SVG and PNG) and, when fileName is not blank, writes
 // the SVG there (a ".emf" name becomes ".svg"); a failing file write is ignored, as the
 // clipboard still holds the picture. False, with the clipboard emptied, when there is
 // nothing to draw.
 bool CopySheetAsMetafile(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
-                         TWexaView view, const std::string& fileName);
+                         TWexaView view, TTextsOf texts, const std::string& fileName);
 
-// The report's sheet picture: the PNG's bytes, empty when nothing is drawn.
+// The report's sheet picture, its texts at their finished places: the PNG's bytes, empty when
+// nothing is drawn.
 std::string SheetPicturePng(const TNetwerk& network, const TSheet& sheet, int32_t size, bool allObjects,
                             bool resultMode, TWexaView view);
 

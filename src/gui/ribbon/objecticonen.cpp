@@ -129,11 +129,13 @@ class TIcoonNet {
     // An object without data (no type) is drawn dotted on the sheet; the icon shows it whole.
     VoorAllePresentaties([](TKardonObjectPresentatie& p) { p.TekenStijl = p.Stijl; });
     // The whole sheet, or the object that is placed when it hangs on others (an element on its
-    // node, a fuse on its cable): that object fills the icon.
+    // node, a fuse on its cable): that object fills the icon. Its texts are measured as the
+    // screen's drawing below puts them (no window shows this network: nothing is searched
+    // beside the thread).
     TPoint midden{};
     TRect e{};
     if (focus_ ? !GetObjectExtentOnSheet(focus_, sheet_, false, e, false)
-               : !GetSheetDrawingExtent(*net_, sheet_, false, midden, e, false, false))
+               : !GetSheetDrawingExtent(*net_, sheet_, false, midden, e, false, false, TTextsOf::Shown))
       return {};
     const double breed = std::max(1, e.Right - e.Left), hoog = std::max(1, e.Bottom - e.Top);
     const double rand = maat >= 32 ? 2 : 1;

@@ -22,7 +22,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/model/invoergrenzen.h"
+#include "core/typelib/meldingen.h"
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
@@ -108,10 +108,10 @@ QTreeWidget* Lijst(QWidget* ouder, const QStringList& koppen) {
 // as written; else the field goes back to the name it had and the user is told why.
 std::string AanvaardeNaam(QLineEdit& veld, const std::string& oud) {
   const std::string naam = veld.text().toStdString();
-  const std::string fout = NaamSleutelFout(naam);
+  const std::string fout = UnkeptCharacterRefusal(Vertaal("Naam") + " \"" + naam + "\"", naam, TTextPlace::Key);
   if (fout.empty()) return naam;
   veld.setText(QString::fromStdString(oud));  // before the message, so leaving the field sends nothing more
-  UI().MessageDlg("\"" + naam + "\": " + fout, TMsgDlgType::mtError, mbOK);
+  UI().MessageDlg(fout, TMsgDlgType::mtError, mbOK);
   return oud;
 }
 

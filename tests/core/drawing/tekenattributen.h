@@ -29,17 +29,18 @@ inline RDisplay EnteredColoursDisplay() {
   return display;
 }
 
-// Default offsets for the text blocks that were never placed (both offsets still 0).
-inline void PlaceUnplacedTexts(TNetwerk& net) {
+// Default offsets for the text blocks that were never placed (both offsets still 0), or with all
+// for every block, so that the layout places each.
+inline void PlaceUnplacedTexts(TNetwerk& net, bool all = false) {
   for (TKnooppunt* n : net.KnoopLijst) {
-    for (auto* p : n->Presentaties) SetDefaultNodeTextOffsets(*static_cast<TKnooppuntPresentatie*>(p), 0, false);
+    for (auto* p : n->Presentaties) SetDefaultNodeTextOffsets(*static_cast<TKnooppuntPresentatie*>(p), 0, all);
     for (TElement* e : n->ElementLijst)
-      for (auto* p : e->Presentaties) SetDefaultElementTextOffsets(*e, *static_cast<TElementPresentatie*>(p), false);
+      for (auto* p : e->Presentaties) SetDefaultElementTextOffsets(*e, *static_cast<TElementPresentatie*>(p), all);
   }
   for (TTak* b : net.TakLijst)
-    for (auto* p : b->Presentaties) SetDefaultBranchTextOffsets(*b, *static_cast<TTakPresentatie*>(p), 0, false);
+    for (auto* p : b->Presentaties) SetDefaultBranchTextOffsets(*b, *static_cast<TTakPresentatie*>(p), 0, all);
   for (TSecundair* s : net.SecundairLijst)
-    for (auto* p : s->Presentaties) SetDefaultSecondaryTextOffsets(*s, *static_cast<TSecundairPresentatie*>(p), false);
+    for (auto* p : s->Presentaties) SetDefaultSecondaryTextOffsets(*s, *static_cast<TSecundairPresentatie*>(p), all);
 }
 
 // Names of nodes, branches, three-winding transformers, elements and secondary objects in both

@@ -96,7 +96,7 @@ struct SheetExtentTest : ::testing::Test {
   }
   void TearDown() override { FreeProgramOptions(); }
   bool Extent(bool result, TRect& e, TPoint& centre, bool onlySelected = false) {
-    return GetSheetDrawingExtent(*t.net, t.sheet, result, centre, e, false, onlySelected);
+    return GetSheetDrawingExtent(*t.net, t.sheet, result, centre, e, false, onlySelected, TTextsOf::Finished);
   }
 };
 
@@ -139,7 +139,7 @@ TEST_F(SheetExtentTest, OnlySelectedEmptyAndCentre) {
   EXPECT_EQ(c, (TPoint{115, 205}));
   // An object without presentations on the sheet adds nothing.
   TSheet* second = t.AddSheet();
-  EXPECT_FALSE(GetSheetDrawingExtent(*t.net, second, false, c, e, false, false));
+  EXPECT_FALSE(GetSheetDrawingExtent(*t.net, second, false, c, e, false, false, TTextsOf::Finished));
   EXPECT_FALSE(GetObjectExtentOnSheet(node, second, false, e, false));
   EXPECT_FALSE(GetObjectExtentOnSheet(nullptr, t.sheet, false, e, false));
 }

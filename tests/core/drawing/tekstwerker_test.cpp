@@ -8,11 +8,19 @@
 
 #include <atomic>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/drawing/goldenblad.h"
 #include "core/drawing/tekennet.h"
 #include "core/drawing/tekstwerkhulp.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
 
 namespace wexa {
 namespace tekstwerker_test {
@@ -125,6 +133,59 @@ TEST_F(TekstenWerker, ADragStepCarriesTheMovedBlocksAlongAndSearchesOnlyWhereThe
     tekstwerk_test::ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, result, false, finished),
                                      "after the drag");
     p->Y -= 60;
+  }
+}
+
+// The same edits, each shown on the screen as the user makes it, end in the same finished layout
+// whether each search is done before the next edit or all are held back until the last: each
+// search keeps the blocks of the layout of the sheet as it was before it, however far the search
+// of that had got. On the sheet with every text at its default place, a node moved where its
+// symbol takes the places of its neighbours' texts, another node moved, then the first back.
+TEST_F(TekstenWerker, TheSameEditsGiveTheSameLayoutWhateverTheSpeedOfTheSearch) {
+  // Each block of the presentations of the network in their order, where the layout puts it.
+  const auto blokken = [](const TNetwerk& n, const TSheetTextLayout& l) {
+    std::vector<std::pair<TRect, uint8_t>> v;
+    const auto voeg = [&](const TKardonObject* o) {
+      for (const TKardonObjectPresentatie* q : o->Presentaties)
+        if (const TSheetTextLayout::TEntry* e = l.Find(q))
+          for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) v.push_back({e->Box[b], uint8_t(e->Tied >> b & 1)});
+    };
+    for (const TKnooppunt* k : n.KnoopLijst) {
+      voeg(k);
+      for (const TElement* e : k->ElementLijst) voeg(e);
+    }
+    for (const TTak* t : n.TakLijst) voeg(t);
+    for (const TSecundair* x : n.SecundairLijst) voeg(x);
+    return v;
+  };
+  std::vector<std::pair<TRect, uint8_t>> einde[2];
+  for (const bool vertraagd : {false, true}) {
+    SCOPED_TRACE(vertraagd ? "the search held back" : "each search done");
+    TekenNetwerk t;
+    drawing_testnet::AddGoldenBlock(t, 100, 300);
+    drawing_testnet::PlaceUnplacedTexts(*t.net, true);
+    drawing_testnet::FillDrawingAttributes(*t.net, true);
+    tekstwerk_test::TGate sluis;
+    TTextLayouts layouts(*t.net, [] {});
+    TTextLayoutsSeam::BeforeSearch(layouts, [&] { sluis.Pass(); });
+    (void)TSheetTextLayout::For(*t.net, t.sheet, true);
+    TKnooppuntPresentatie* p = TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(47));
+    TKnooppuntPresentatie* q = TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(10));
+    if (vertraagd) sluis.Hold();
+    for (const auto& [wie, dx, dy] : {std::tuple{p, 40, 0}, std::tuple{q, 0, 20}, std::tuple{p, -40, 0}}) {
+      wie->X += dx;
+      wie->Y += dy;
+      (void)layouts.Shown(t.sheet, true);
+      if (!vertraagd) (void)TSheetTextLayout::For(*t.net, t.sheet, true);
+    }
+    sluis.Open();
+    einde[vertraagd] = blokken(*t.net, *TSheetTextLayout::For(*t.net, t.sheet, true));
+    TTextLayoutsSeam::BeforeSearch(layouts, nullptr);
+  }
+  ASSERT_EQ(einde[0].size(), einde[1].size());
+  for (size_t i = 0; i < einde[0].size(); ++i) {
+    EXPECT_TRUE(einde[0][i].first == einde[1][i].first) << "block " << i;
+    EXPECT_EQ(einde[0][i].second, einde[1][i].second) << "block " << i;
   }
 }
 

@@ -224,10 +224,10 @@ TEST(SheetPicture, ExtentOfTheSelectionTakesASelectedElementWithoutItsNode) {
   TKnooppunt* b = net.Node(0.4);
   net.Cable(a, b, 10);
   TRect r;
-  ASSERT_TRUE(GetSheetDrawingExtent(*net.net, *net.sheet, false, r));
-  EXPECT_FALSE(GetSheetDrawingExtent(*net.net, *net.sheet, true, r));
+  ASSERT_TRUE(GetSheetDrawingExtent(*net.net, *net.sheet, false, r, false, TTextsOf::Finished));
+  EXPECT_FALSE(GetSheetDrawingExtent(*net.net, *net.sheet, true, r, false, TTextsOf::Finished));
   b->Selected = true;
-  ASSERT_TRUE(GetSheetDrawingExtent(*net.net, *net.sheet, true, r));
+  ASSERT_TRUE(GetSheetDrawingExtent(*net.net, *net.sheet, true, r, false, TTextsOf::Finished));
   TRect symbol;
   GetNodeSymbolRect(*lf_test::TLFNet::NodePresentation(b), symbol);
   // The node's symbol and no more (the extent may widen by one unit).

@@ -92,7 +92,7 @@ TEST(Represent, RoutesMoveWithTheirEndsAndALackingNodeIsNamed) {
 
   exchange_test::MarkShown(*net.net);
   TRect extent;
-  ASSERT_TRUE(GetSheetDrawingExtent(*net.net, *net.sheet, true, extent));
+  ASSERT_TRUE(GetSheetDrawingExtent(*net.net, *net.sheet, true, extent, false, TTextsOf::Shown));
   TStringList messages;
   TUndoList undo;
   BeginUndoSession(undo, uaNieuwPresentatie, "Representeren", *net.net, nullptr, nullptr);

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <stdexcept>
 
@@ -31,6 +32,7 @@
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "testnetwerk_takken.h"
+#include "toegang.h"
 #include "testnetwerkbouw.h"
 
 namespace wexa::fileformat_test {
@@ -99,19 +101,43 @@ TEST(Save, APreviousVersionCopiedIsNeverLeftCutUnderItsName) {
   EXPECT_EQ(KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf"))).Melding,
             "");
   EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), inhoud);
-  // The copy is the user's file: it has the permissions of a network of the user's own, never
-  // those of another user's, open to every user to change.
-  for (const bool others : {false, true}) {
-    SCOPED_TRACE(others ? "another user's network" : "the user's own network");
-    ::chmod(netwerk.c_str(), 0666);
-    if (others && ::chown(netwerk.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user's file needs a test run as root";
-    const mode_t mask = ::umask(022);
-    KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf")));
-    ::umask(mask);
-    struct stat st {};
-    ASSERT_EQ(::stat(dir.File("net.~wnf").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, others ? 0644u : 0666u);
+}
+
+// A previous version copied (the file was reached through a link) is a copy of what stood there:
+// no one the original kept out reads it. Another user's file that its group alone may read, in
+// that user's team folder, copied by a member of the group: the copy keeps the group and is no
+// wider than the original; open to every user to change, it is not open to change any more. The
+// user's own keeps its group and permissions; the administrator's copy of a user's file stays
+// that user's, as it was.
+TEST(Save, AKeptCopyLetsInNoOneTheOriginalKeptOut) {
+  namespace fs = std::filesystem;
+  const test::TWriterIds ids = test::TWriterIds::Here();
+  TScratchFolder dir("save_backup_readers");
+  const fs::path mine = dir.path / "mine", theirs = dir.path / "theirs";
+  fs::create_directories(mine);
+  fs::create_directories(theirs);
+  if (ids.Root) {
+    ASSERT_EQ(::chown(mine.c_str(), ids.Writer, ids.Own), 0);
+    ASSERT_EQ(::chown(theirs.c_str(), ids.Other, ids.Second), 0);
+    ::chmod(theirs.c_str(), 02775);
   }
+  const fs::path original = theirs / "uit.wnf", link = mine / "uit.wnf", kept = mine / "uit.~wnf";
+  fs::create_symlink(original, link);
+  test::ExpectAccess(
+      ids,
+      {
+          {"another user's, for a group of the user's to read", false, true, ids.Second, 0640, false, ids.Second, 0640},
+          {"another user's, for all to change", false, true, ids.Left, 0666, false, ids.Own, 0644},
+          {"the user's own, for all to change", false, false, ids.Own, 0666, false, ids.Own, 0666},
+          {"the user's own, for a second group of the user's to read", false, false, ids.Second, 0640, false, ids.Second,
+           0640},
+          {"a user's, for its group to read, by the administrator", true, true, ids.Left, 0640, true, ids.Left, 0640},
+      },
+      original, kept, test::TSchrijft::Kopie, [&](const std::string&) {
+        const TVorigeVersie v = KeepPreviousVersion(link, kept);
+        if (!v.Melding.empty()) std::cerr << v.Melding << "\n";
+        return v.BewaardAls == kept.string();
+      });
 }
 
 // Makes a folder unwritable for this process, also for the superuser where the file system

@@ -17,6 +17,7 @@
 #include "core/fileformat/vorigeversie.h"
 #include "core/macro/macrorun.h"
 #include "core/windows/main/instellingen.h"
+#include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
 #include "macrotestnet.h"
 #include "platform/envfile.h"
@@ -378,6 +379,106 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
     }
   }
   StartFolder = startFolder;
+}
+
+// A received macro empties no network: every command that writes refuses, beside its network,
+// another network (by its name or by its first line), the previous versions a save keeps, the
+// net locations and the file of a network open in a window, each named with why in the run's
+// messages, and the run goes on; SAVENETWORK saves over an existing network only where the user
+// chooses it. A plain text file is still written, and a network put under its name while the
+// macro wrote it is judged again at the writing and stays.
+TEST(MacroLimits, AReceivedMacroEmptiesNoNetwork) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  const std::string network = ReadFileBytes(f.Net.t.net->FileNaam);
+  for (const char* name : {"other.wnf", "netwerk.txt", "other.~wnf", "other (iemand).~wnf", "open.wnf"})
+    WriteFileAtomically(f.NetDir / name, network);
+  WriteFileAtomically(f.NetDir / "stations.nlf", "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n");
+  TNetwerkVenster window;  // open in a window of the program
+  window.Netwerk()->FileNaam = (f.NetDir / "open.wnf").string();
+  struct TTarget {
+    const char* Name;
+    std::string Refusal, SaveRefusal;  // of the commands that write texts and workbooks; of SAVENETWORK
+  };
+  const std::string existing = "Bestaand netwerkbestand, niet geschreven";
+  const TTarget targets[] = {
+      {"other.wnf", "Netwerkbestand, niet geschreven", existing},
+      {"netwerk.txt", "Netwerkbestand, niet geschreven", existing},
+      {"other.~wnf", "Vorige versie van een netwerk, niet geschreven", "Vorige versie van een netwerk, niet geschreven"},
+      {"other (iemand).~wnf", "Vorige versie van een netwerk, niet geschreven",
+       "Vorige versie van een netwerk, niet geschreven"},
+      {"stations.nlf", "Netlocatiebestand, niet geschreven", "Netlocatiebestand, niet geschreven"},
+      {"open.wnf", "Netwerkbestand van een geopend netwerk, niet geschreven",
+       "Netwerkbestand van een geopend netwerk, niet geschreven"},
+  };
+  const char* commands[] = {"TFOPENFORWRITE(1, '%', ';')\nTFWRITELN(1, 'x')\nTFCLOSE(1)",
+                            "OPEN(1, 'boek.xlsx')\nSAVEAS(1, '%')", "EXPORTNETWORK('%')", "SAVENETWORK('%')"};
+  TMacroHooks hooks;
+  hooks.ExportNetwork = [](TNetwerk&, const std::string& file) {
+    WriteFileAtomically(file, "export");
+    return true;
+  };
+  {
+    TWritableWorkbook book;
+    book.AddSheet("Blad").SetNumber(0, 0, 1);
+    book.Save(f.NetDir / "boek.xlsx");
+  }
+  for (const TTarget& t : targets) {
+    for (const char* command : commands) {
+      std::string text = command;
+      text.replace(text.find('%'), 1, t.Name);
+      SCOPED_TRACE(text);
+      const fs::path real = fs::weakly_canonical(f.NetDir / t.Name);
+      const std::string before = ReadFileBytes(real);
+      TScriptedUserInterface ui;
+      ui.Strict = false;  // the dialog that a choice asks is cancelled
+      const TUserInterfaceScope scope(ui);
+      const auto r = f.Run(text + "\nTEXT('verder')", {}, hooks);
+      EXPECT_EQ(ReadFileBytes(real), before);
+      const std::string& why = std::string(command).starts_with("SAVENETWORK") ? t.SaveRefusal : t.Refusal;
+      EXPECT_THAT(r.Messages, ::testing::Contains(why + ": " + real.string()));
+      EXPECT_EQ(r.Output, std::vector<std::string>{"verder"});
+    }
+  }
+  {
+    const auto r = f.Run("TFOPENFORWRITE(1, 'out.txt', ';')\nTFWRITELN(1, 'macro')\nTFCLOSE(1)");
+    EXPECT_TRUE(r.Messages.empty()) << ::testing::PrintToString(r.Messages);
+    EXPECT_EQ(ReadFileBytes(f.NetDir / "out.txt"), "macro\r\n");
+  }
+  {
+    // The network the user chooses to save over.
+    TScriptedUserInterface ui;
+    ui.AnswerSaveFile(true, (f.NetDir / "other.wnf").string());
+    const TUserInterfaceScope scope(ui);
+    struct stat before {};
+    ASSERT_EQ(::stat((f.NetDir / "other.wnf").c_str(), &before), 0);
+    const auto r = f.Run("SAVENETWORK('other.wnf')");
+    struct stat after {};
+    ASSERT_EQ(::stat((f.NetDir / "other.wnf").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);  // a new file under the name
+    EXPECT_EQ(ui.Asked.size(), 1u);
+  }
+  {
+    // A network elsewhere, chosen in the dialog: the choice lets a macro write there, never a
+    // workbook over a network.
+    WriteFileAtomically(f.Outside / "ver.wnf", network);
+    TScriptedUserInterface ui;
+    ui.AnswerSaveFile(true, (f.Outside / "ver.wnf").string());
+    const TUserInterfaceScope scope(ui);
+    const auto r = f.Run("EXPORTNETWORK('../outside/ver.wnf')", {}, hooks);
+    EXPECT_EQ(ReadFileBytes(f.Outside / "ver.wnf"), network);
+    EXPECT_THAT(r.Messages,
+                ::testing::Contains("Netwerkbestand, niet geschreven: " + fs::weakly_canonical(f.Outside / "ver.wnf").string()));
+  }
+  {
+    // A network put under the name between the opening and the writing.
+    TMacroHooks swap;
+    swap.DebugLine = [&](const std::string&) { WriteFileAtomically(f.NetDir / "later.txt", network); };
+    const auto r = f.Run("TFOPENFORWRITE(1, 'later.txt', ';')\nDEBUG('x')\nTFWRITELN(1, 'macro')\nTFCLOSE(1)", {}, swap);
+    EXPECT_EQ(ReadFileBytes(f.NetDir / "later.txt"), network);
+    EXPECT_THAT(r.Messages,
+                ::testing::Contains("Netwerkbestand, niet geschreven: " + fs::weakly_canonical(f.NetDir / "later.txt").string()));
+  }
 }
 
 // A received macro run on a network in the home folder, or itself saved there: the shell's

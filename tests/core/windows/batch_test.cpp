@@ -156,7 +156,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
        "Network file not entered."},
       {"missing network", "[FILES]\r\nnetwork=weg.wnf\r\nresult=uit.txt\r\n", false, "Network file weg.wnf doesn't exist."},
       {"unwritable result", "[FILES]\r\nnetwork=net.wnf\r\nresult=geen/map/uit.txt\r\n", true,
-       "Result file geen/map/uit.txt not openable. Fout bij het schrijven van bestand: geen/map/uit.txt (No such file or directory)"},
+       "Result file geen/map/uit.txt not openable: No such file or directory."},
       {"result is the options file", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/Wexa.ini\r\n", true,
        "is the options file"},
       {"result is a definitions file", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/WexaReports.ini\r\n", true,
@@ -164,9 +164,11 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
       {"result is the password key", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/wexa-password.key\r\n", true,
        "is not a text result file"},
       {"result may not be written", "[FILES]\r\nnetwork=net.wnf\r\nresult=alleen-lezen.txt\r\n", true,
-       "Result file alleen-lezen.txt not openable. alleen-lezen.txt is beschermd tegen overschrijven."},
+       "Result file alleen-lezen.txt not openable: protected against overwriting."},
       {"result is the network", "[FILES]\r\nnetwork=net.wnf\r\nresult=./net.wnf\r\n", true, "is the network file"},
       {"result is a network file", "[FILES]\r\nnetwork=net.wnf\r\nresult=other.dat\r\n", true,
+       "is not a text result file"},
+      {"result is a net-location file", "[FILES]\r\nnetwork=net.wnf\r\nresult=stations.nlf\r\n", true,
        "is not a text result file"},
       {"result is the control file", "[FILES]\r\nnetwork=net.wnf\r\nresult=run.ctl\r\n", true, "is the control file"},
   };
@@ -237,7 +239,7 @@ TEST_F(BatchModeTest, AReportTheDiskCannotTakeNamesTheCause) {
   std::string err;
   // Files of at most 1 kB, and a write past that fails instead of ending the program.
   EXPECT_EQ(Run("run.ctl", err, "trap '' XFSZ && ulimit -f 2"), BatchReportNotWritten) << err;
-  EXPECT_NE(err.find("Result file uit.txt not writable. Fout bij het schrijven van bestand: uit.txt (File too large)"),
+  EXPECT_NE(err.find("Result file uit.txt not writable: File too large."),
             std::string::npos)
       << err;
   EXPECT_EQ(Read(Path("uit.txt")), "");
@@ -804,27 +806,94 @@ TEST_F(BatchModeTest, ThePreviousResultIsNeverKeptOverAFileOfTheUsers) {
 // new file: it gets the permissions a new file of the user's gets, not that file's; over the
 // user's own result it keeps that one's.
 TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
-  fs::create_directories(Path("groep"));
-  ::chmod(Path("groep").c_str(), 02775);
+  const test::TWriterIds ids = test::TWriterIds::Here();
+  const fs::path groep = dir_ / "groep";
+  fs::create_directories(groep);
+  if (ids.Root) ASSERT_EQ(::chown(groep.c_str(), ids.Writer, ids.Folder), 0);
+  ::chmod(groep.c_str(), 02775);
   SaveNetwork(Path("groep/net.wnf"));
-  Write(Path("run.ctl"), "[FILES]\r\nnetwork=groep/net.wnf\r\nresult=groep/uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
-  for (const auto& [others, before, after] : {std::tuple{true, 0666u, 0644u}, std::tuple{false, 0600u, 0600u}}) {
+  Write(Path("groep/run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  for (const auto& [others, before, after] : {std::tuple{false, 0600u, 0600u}, std::tuple{true, 0666u, 0644u}}) {
     SCOPED_TRACE(others ? "another user's result" : "the user's own");
+    if (others && !ids.Root) GTEST_SKIP() << "another user's file needs a test run as root";
     fs::remove(Path("groep/uit.~txt"));
     Write(Path("groep/uit.txt"), EarlierResult());
     ::chmod(Path("groep/uit.txt").c_str(), before);
-    if (others && ::chown(Path("groep/uit.txt").c_str(), 4242, 4242) != 0)
-      GTEST_SKIP() << "another user's file needs a test run as root";
-    std::string err;
-    const mode_t mask = ::umask(022);
-    const int status = Run("run.ctl", err);
-    ::umask(mask);
-    ASSERT_EQ(status, BatchReportWritten) << err;
+    ASSERT_EQ(::chown(Path("groep/uit.txt").c_str(), others ? ids.Other : ids.Writer, ids.Folder == ids.None ? -1 : ids.Folder), 0);
+    const int r = ids.Run(false, [&] {
+      TStringList messages;
+      if (::chdir(groep.c_str()) != 0) return 9;
+      const int status = RunBatchWith("run.ctl", messages, &FailingLoadFlow);
+      if (status == BatchLoadFlowFailed) return 0;
+      std::cerr << "status " << status << ": " << messages.Text();
+      return 1;
+    });
+    ASSERT_EQ(r, 0);
     struct stat st {};
     ASSERT_EQ(::stat(Path("groep/uit.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, after);
-    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_uid, ids.Writer);
   }
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
+}
+
+// A run that may not write its result keeps no copy of what stands there: another user's result
+// that its group alone may read, named through a link beside the user's network, and another
+// user's result in a folder whose sticky bit keeps it its owner's. Each run stops with the
+// cause, and nothing is left beside the result.
+TEST_F(BatchModeTest, ARunRefusedItsResultKeepsNoCopyOfWhatStandsThere) {
+  const test::TWriterIds ids = test::TWriterIds::Here();
+  if (!ids.Root) GTEST_SKIP() << "another user's result needs a test run as root";
+  const fs::path mine = dir_ / "mijn", theirs = dir_ / "team";
+  const struct {
+    const char* What;
+    mode_t Folder;  // the other user's folder
+    mode_t Result;  // the other user's result there
+    bool Link;      // named through a link in the user's folder; else in the other user's folder
+    std::string Said;
+  } cases[] = {
+      {"a result for the group to read, through a link", 02775, 0640, true,
+       "Result file res.txt not openable: protected against overwriting."},
+      {"a result for all to change, in a folder with the sticky bit", 01777, 0666, false,
+       "Result file res.txt not openable: another user's file in a folder whose sticky bit lets only its owner "
+       "replace it."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(mine);
+    fs::remove_all(theirs);
+    fs::create_directories(mine);
+    fs::create_directories(theirs);
+    ASSERT_EQ(::chown(mine.c_str(), ids.Writer, ids.Own), 0);
+    ASSERT_EQ(::chown(theirs.c_str(), ids.Other, ids.Second), 0);
+    ::chmod(theirs.c_str(), c.Folder);
+    const fs::path result = theirs / "res.txt";
+    Write(result.string(), EarlierResult());
+    ASSERT_EQ(::chown(result.c_str(), ids.Other, ids.Second), 0);
+    ::chmod(result.c_str(), c.Result);
+    const fs::path where = c.Link ? mine : theirs;
+    if (c.Link) fs::create_symlink(result, mine / "res.txt");
+    SaveNetwork((where / "net.wnf").string());
+    Write((where / "run.ctl").string(), "[FILES]\r\nnetwork=net.wnf\r\nresult=res.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    const int r = ids.Run(false, [&] {
+      if (::chdir(where.c_str()) != 0) return 9;
+      TStringList messages;
+      const int status = RunBatchWith("run.ctl", messages, &FailingLoadFlow);
+      if (status == BatchStopped && messages.Count() == 1 && messages[0] == c.Said) return 0;
+      std::cerr << "status " << status << ": " << messages.Text();
+      return 1;
+    });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(Read(result.string()), EarlierResult());
+    for (const fs::path& folder : {mine, theirs})
+      for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find(".~txt"), std::string::npos) << e.path();
+  }
+  ReleaseBatchTexts();
 }
 
 // In a folder all may write whose sticky bit keeps each file its owner's, another user's file
@@ -846,8 +915,7 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
   InitializeCalcRunSettings();
   CreateProgramOptions();
   const std::string otherUsersFile =
-      "uit.~txt could not be replaced: een bestand van een andere gebruiker in een map die alleen de eigenaar een "
-      "bestand laat vervangen";
+      "uit.~txt could not be replaced: another user's file in a folder whose sticky bit lets only its owner replace it";
   const struct {
     const char* What;
     std::string First;  // another user's, under uit.~txt
@@ -862,9 +930,7 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
        "Result file uit.txt could not be kept as the previous result (uit.~txt is another user's and is no result of "
        "this program); nothing written."},
       {"another user's result first, nothing second", EarlierResult(), false, BatchLoadFlowFailed,
-       "Previous result kept as " + eigen + ": De vorige versie is bewaard als " + eigen +
-           " (uit.~txt kon niet vervangen worden: een bestand van een andere gebruiker in een map die alleen de "
-           "eigenaar een bestand laat vervangen): " + eigen},
+       "Previous result kept as " + eigen + " (" + otherUsersFile + ")."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -1165,7 +1231,9 @@ TEST_F(BatchModeTest, AResultFolderSwappedDuringTheRunIsNeverWritten) {
                                     Path("team/sub/authorized_keys") + "\r\n[OPTIONS]\r\ncalculation=LF\r\n");
     TStringList messages;
     EXPECT_EQ(RunBatchWith(Path("team/run.ctl"), messages, &SwapThenCalculate), BatchReportNotWritten);
-    EXPECT_NE(messages.Text().find("een koppeling van een andere gebruiker"), std::string::npos) << messages.Text();
+    EXPECT_NE(messages.Text().find("not writable: a link of another user in a folder that others may write."),
+              std::string::npos)
+        << messages.Text();
     EXPECT_EQ(Read(Path("prive/authorized_keys")), "ssh-ed25519 mijn sleutel\n");
     for (const auto& e : fs::directory_iterator(SwapPrivate)) EXPECT_EQ(e.path().filename(), "authorized_keys");
     EXPECT_EQ(Read(Path("team/sub.oud/authorized_keys")), "");

@@ -69,7 +69,7 @@ TEST_F(DefinitieEditors, ReportsAreEditedWrittenAndReadBack) {
   // Names that cannot key a definition are refused; a valid one is taken.
   std::string melding;
   const int32_t a = Index(e, "A");
-  for (const char* fout : {"", "  ", "x=y", "[x", "a;b", "regel\nbreuk", " B", "B ", "\tB", "\xce\xa9", "z", "R"})
+  for (const char* fout : {"", "  ", "x=y", "[x", ";b", "regel\nbreuk", " B", "B ", "\tB", "\xce\xa9", "z", "R"})
     EXPECT_FALSE(e.Hernoem(a, fout, melding)) << fout;
   EXPECT_FALSE(melding.empty());
   EXPECT_TRUE(e.Hernoem(a, "B", melding));

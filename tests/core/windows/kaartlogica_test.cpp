@@ -335,7 +335,8 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
   std::ofstream(map / "leeg.nlf") << "[Netlocaties]\r\n";
   ui.AnswerMessage(mrOk);
   EXPECT_FALSE(k.kaart.LoadNetlocatieFile((map / "leeg.nlf").string()));
-  EXPECT_EQ(ui.Asked.back().Text, "Geen netlocaties kunnen inlezen.");
+  EXPECT_EQ(ui.Asked.back().Text,
+            "Geen netlocaties kunnen inlezen uit " + (map / "leeg.nlf").string() + ": het bestand bevat geen netlocaties.");
   std::ofstream(map / "een.nlf") << "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n";
   ASSERT_TRUE(k.kaart.LoadNetlocatieFile((map / "een.nlf").string()));
   EXPECT_TRUE(k.kaart.Acties["CloseActn"].Enabled);
@@ -502,6 +503,54 @@ TEST_F(Netlocatiebestand, TheRecentFilesSurviveOpeningChoosingAndClosing) {
     EXPECT_EQ(ui.Asked.back().Text, "Bestand bestaat niet of is in gebruik.");
   }
   EXPECT_EQ(recent(), (std::vector<std::string>{"File1=" + b, "File2=" + a}));
+}
+
+// The net-location file the map window remembers gives it no stations at an opening: it says
+// which file and why, once; the next openings try it without a word, and take it once it gives
+// them (a share that was away).
+TEST_F(Netlocatiebestand, ARememberedFileThatGivesNoStationsIsSaidOnceWithWhy) {
+  const std::string werkmap = map.string() + "/";
+  const TWerkmap werk(werkmap);
+  fs::create_directories(map / "map.nlf");
+  std::ofstream(map / "leeg.nlf") << "[Netlocaties]\r\n";
+  const struct {
+    std::string Bestand, Waarom;
+  } gevallen[] = {
+      {(map / "weg" / "stations.nlf").string(), "het bestand bestaat niet"},
+      {(map / "leeg.nlf").string(), "het bestand bevat geen netlocaties"},
+      {(map / "map.nlf").string(), ""},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.Bestand);
+    std::ofstream(map / "Routara.ini") << "[Weergave]\r\nNoSet=1\r\n[Recent Files]\r\nFile1=" << g.Bestand << "\r\n";
+    ui.Asked.clear();
+    TRZOptions opties;
+    TKaartVenster kaart(opties);
+    ui.AnswerMessage(mrOk);  // a second box would find no answer
+    for (int opening = 0; opening < 3; ++opening) {
+      ASSERT_TRUE(kaart.SetUp(werkmap));
+      kaart.FormClose(werkmap);
+    }
+    ASSERT_EQ(ui.Asked.size(), 1u);
+    const std::string& tekst = ui.Asked[0].Text;
+    if (!g.Waarom.empty()) {
+      EXPECT_EQ(tekst, "Geen netlocaties kunnen inlezen uit " + g.Bestand + ": " + g.Waarom + ".");
+    } else {
+      EXPECT_TRUE(tekst.starts_with("Geen netlocaties kunnen inlezen")) << tekst;
+      EXPECT_NE(tekst.find(g.Bestand), std::string::npos) << tekst;
+    }
+  }
+  // The file there again: the next opening takes it.
+  std::ofstream(map / "leeg.nlf") << "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n";
+  std::ofstream(map / "Routara.ini") << "[Weergave]\r\nNoSet=1\r\n[Recent Files]\r\nFile1=" << (map / "leeg.nlf").string()
+                                     << "\r\n";
+  ui.Asked.clear();
+  TRZOptions opties;
+  TKaartVenster kaart(opties);
+  ASSERT_TRUE(kaart.SetUp(werkmap));
+  EXPECT_EQ(kaart.TheNetlocatieBestand, (map / "leeg.nlf").string());
+  EXPECT_TRUE(ui.Asked.empty());
+  kaart.FormClose(werkmap);
 }
 
 TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {

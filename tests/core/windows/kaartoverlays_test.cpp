@@ -258,10 +258,12 @@ TEST_F(LayerEditor, ChecksKeepsTheNameAndBuildsTheTestRequest) {
   d.SRS = 1;
   EXPECT_NE(d.TestUrl().find("SRS=EPSG:4326&BBOX=5.38"), std::string::npos) << d.TestUrl();
 
-  // A new overlay with its layer typed by hand is asked for by that name.
+  // A new overlay with its layer typed by hand is asked for by that name; loaded at the start,
+  // the settings file keeps it.
   TWMSOverlay nieuw;
   nieuw.LayerTitle.clear();
   d.SetUp(nullptr, &nieuw, 10, 500);
+  d.WMSLoadOnInit = true;
   const struct {
     std::string url, laag, veld, melding;
   } fouten[] = {{"", "x", "ServerUrl", "Geen server URL ingevuld"},
@@ -292,6 +294,53 @@ TEST_F(LayerEditor, ChecksKeepsTheNameAndBuildsTheTestRequest) {
   ui.AnswerMessage(mrOk);
   EXPECT_FALSE(d.OK());
   EXPECT_EQ(ui.Asked.back().Text, "Bestand bestaat niet");
+}
+
+// What the map's settings file cannot keep of an overlay (an apostrophe, which it writes as
+// "_", a character its code page lacks) is refused only where the file keeps the overlay, when
+// it is loaded at the start; an overlay of this session takes a layer title as the server gives
+// it, and a KML file by its name, as they are.
+TEST_F(LayerEditor, WhatTheSettingsCannotKeepIsRefusedOnlyWhereTheOverlayIsKept) {
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / "layereditor_bewaard";
+  fs::create_directories(dir);
+  const fs::path kml = dir / "Kabels 't Hof.kml";
+  std::ofstream(kml) << "<kml/>";
+  const struct {
+    bool Kml;
+    std::string Tekst, Melding;
+  } gevallen[] = {
+      {false, "Kaart 't Gooi", "Layer bevat quote(s)."},
+      {false, "Lufo \u03a9", "Layer bevat het teken \"\u03a9\" (U+03A9), dat het bestand niet kan bewaren."},
+      {true, kml.string(),
+       "Bestand bevat quote(s); het instellingenbestand van de kaart bewaart een apostrof in een bestandsnaam als "
+       "\"_\", zodat het bestand bij het volgende openen niet gevonden wordt. Kies een bestand waarvan de naam en de "
+       "map geen apostrof bevatten."},
+  };
+  for (const auto& g : gevallen) {
+    for (const bool bewaard : {false, true}) {
+      SCOPED_TRACE(g.Tekst + (bewaard ? " (loaded at the start)" : ""));
+      TKMLOverlay k;
+      TWMSOverlay w;
+      TLayerEditDialoog d;
+      if (g.Kml) {
+        d.SetUp(&k, nullptr, 10, 500);
+        d.KMLFile = g.Tekst;
+        d.KMLLoadOnInit = bewaard;
+      } else {
+        d.SetUp(nullptr, &w, 10, 500);
+        d.ServerUrl = "https://w.example";
+        d.LayerTekst = g.Tekst;  // as the server gave it
+        d.WMSLoadOnInit = bewaard;
+      }
+      if (bewaard) ui.AnswerMessage(mrOk);
+      const std::size_t gevraagd = ui.Asked.size();
+      EXPECT_EQ(d.OK(), !bewaard);
+      EXPECT_EQ(ui.Asked.size(), gevraagd + (bewaard ? 1 : 0));
+      if (bewaard) EXPECT_EQ(ui.Asked.back().Text, g.Melding);
+      EXPECT_EQ(g.Kml ? k.FileName : w.LayerTitle, bewaard ? std::string() : g.Tekst);
+    }
+  }
+  fs::remove_all(dir);
 }
 
 TEST(WMSOverlays, OverlayImagesFromAServerAreCheckedAndNeverCached) {

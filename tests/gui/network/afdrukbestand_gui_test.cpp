@@ -19,6 +19,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 
@@ -115,8 +116,9 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
       afdrukregels::DrukAf(v, nieuw, scherm);
       EXPECT_TRUE(HeelPdf(nieuw));
       EXPECT_EQ(Gevraagd(ui), "");
-      // Over another user's file open to all in the group's folder: the new PDF is the user's,
-      // with the permissions a new file of the user's gets.
+      // Over another user's file open to all in the group's folder, printed by the administrator
+      // (the tests run as root): the new PDF stays that user's, as the file was. (What another
+      // user gets there, the writer's own tests hold.)
       const fs::path groep = dir / "groep";
       fs::create_directories(groep);
       ::chmod(groep.c_str(), 02775);
@@ -131,8 +133,8 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
       struct stat st {};
       ASSERT_EQ(::stat(zijne.c_str(), &st), 0);
       EXPECT_TRUE(HeelPdf(zijne));
-      EXPECT_EQ(st.st_mode & 07777, 0644u) << "the user's PDF is open to others";
-      EXPECT_EQ(st.st_uid, ::geteuid());
+      EXPECT_EQ(st.st_mode & 07777, 0666u);
+      EXPECT_EQ(st.st_uid, Ander);
       // Another user's link to the user's notes in a shared folder.
       for (const mode_t modus : {mode_t(01777), mode_t(02775)}) {
         SCOPED_TRACE(modus);
@@ -160,7 +162,9 @@ TEST(PrintToFile, GoesThroughTheProgramsWriterFromEveryPrintCommand) {
 // The program's save dialog as a person meets it, for the network's PDF typed over the network's
 // own file: the refusal comes at once, before any question whether to replace what is there, and
 // the dialog comes back with the name; Enter there on another file that is there asks whether to
-// replace it, and Enter (Yes) writes it.
+// replace it, and Enter answers No, as the toolkit's own question does (a second program could
+// else print over the first one's network with one key): the dialog comes back and the file
+// stays; Enter on Yes writes it.
 TEST(PrintToFile, TheSaveDialogSaysTheNetworksFileBeforeItAsksToReplaceAnything) {
   schermafdruk::ZorgVoorApplicatie();
   voorbeeld_test::BeginVoorbeeldSuite();
@@ -180,6 +184,7 @@ TEST(PrintToFile, TheSaveDialogSaysTheNetworksFileBeforeItAsksToReplaceAnything)
         toetsenbord::Typ(edit, QString::fromStdString(naam.string()));
       };
     };
+    std::string naNee;
     toetsenbord::TPersoon persoon({
         {false, Qt::Key_Return, typ(netwerk)},
         {true, Qt::Key_Return, [](QWidget* w) { schermafdruk::Schermafdruk(*w, "pdf_over_open_netwerk"); }},
@@ -188,14 +193,31 @@ TEST(PrintToFile, TheSaveDialogSaysTheNetworksFileBeforeItAsksToReplaceAnything)
            if (auto* edit = w->findChild<QLineEdit*>("fileNameEdit")) tweedeNaam = edit->text().toStdString();
            typ(oud)(w);
          }},
-        {true, Qt::Key_Return},
+        {true, Qt::Key_Return,
+         [](QWidget* w) {  // as it stands, Nee the default (a picture that leaves the box open)
+           EXPECT_TRUE(w->grab().toImage().save(
+               QString::fromStdString((schermafdruk::Schermafdrukken() / "pdf_vervangen_vraag.png").string())));
+         }},
+        {false, Qt::Key_Return,
+         [&](QWidget* w) {
+           naNee = Inhoud(oud);
+           typ(oud)(w);
+         }},
+        {true, Qt::Key_Return,
+         [](QWidget* w) {
+           QAbstractButton* ja = static_cast<QMessageBox*>(w)->button(QMessageBox::Yes);
+           ASSERT_NE(ja, nullptr);
+           ja->setFocus(Qt::TabFocusReason);
+         }},
     });
     opzet.Venster().MPDFNetwerk();
     EXPECT_TRUE(persoon.Klaar());
-    ASSERT_EQ(persoon.Meldingen.size(), 2u) << (persoon.Meldingen.empty() ? "" : persoon.Meldingen.front());
+    ASSERT_EQ(persoon.Meldingen.size(), 3u) << (persoon.Meldingen.empty() ? "" : persoon.Meldingen.front());
     EXPECT_EQ(persoon.Meldingen[0], netwerk.string() + " is het netwerkbestand van een geopend netwerk.");
     EXPECT_NE(persoon.Meldingen[1].find("oud.pdf"), std::string::npos) << persoon.Meldingen[1];
+    EXPECT_EQ(persoon.Meldingen[2], persoon.Meldingen[1]);
     EXPECT_EQ(tweedeNaam, "lv-example.wnf") << "the dialog came back without the name";
+    EXPECT_EQ(naNee, "oud") << "Enter replaced the file";
     EXPECT_TRUE(Inhoud(netwerk) == was) << "the network was printed over";
     EXPECT_TRUE(HeelPdf(oud));
   }

@@ -8,9 +8,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
-
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,14 +20,14 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/options.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
-#include "core/model/options.h"
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
 #include "core/windows/network/netwerkvenster.h"
-#include "core/windows/network/wizard.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "core/windows/network/wizard.h"
 #include "gui/network/fnetwerk.h"
 #include "leesbaarheid.h"
 #include "platform/locale.h"
@@ -512,6 +512,89 @@ class TStraatRaster : public TVensterBouw {
  private:
   const TKabeltype* huis_ = nullptr;
 };
+
+// A mesh of n x n nodes s units apart drawn by a new user: a station's rail left of it feeding
+// the first node, cables of 4x150 Al between neighbours, and at every node as many house
+// connections of 15 m 4x10 Cu as asked, each added from the ribbon with the node selected.
+class TMaasHuizen : public TVensterBouw {
+ public:
+  static constexpr int32_t X0 = 10400, Y0 = 10000;
+  TMaasHuizen(TNetwerkVenster& v, int32_t n, int32_t s, int32_t huizen)
+      : TVensterBouw(v, {X0 + n * s / 2, Y0 + n * s / 2}), n_(n), s_(s), huizen_(huizen) {}
+  TPoint Midden() const { return {X0 + (n_ - 1) * s_ / 2, Y0 + (n_ - 1) * s_ / 2}; }
+  TKnooppunt* K(int32_t i, int32_t j) const { return Knoop(v_.Net(), Naam(i, j)); }
+  static std::string Naam(int32_t i, int32_t j) { return "K" + std::to_string(i + 1) + std::to_string(j + 1); }
+
+  void Bouw() {
+    const TKabeltype* kabel = FindCableTypeByName("4x150 Al XLPE");
+    const TKabeltype* huis = FindCableTypeByName("4x10 Cu XLPE");
+    ASSERT_TRUE(kabel && huis);
+    TKnooppunt* ls = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ls = Station(X0 - 400, Y0 - 300, {X0 - 300, Y0}, "630 kVA 10/0,4 kV Dyn5"));
+    ASSERT_NE(ls, nullptr);
+    for (int32_t j = 0; j < n_; ++j)
+      for (int32_t i = 0; i < n_; ++i) Knoop_(Naam(i, j), X0 + i * s_, Y0 + j * s_);
+    Kabel(ls, K(0, 0), "Kabel A", kabel, 200);
+    for (int32_t j = 0; j < n_; ++j)
+      for (int32_t i = 0; i < n_; ++i) {
+        if (i + 1 < n_) Kabel(K(i, j), K(i + 1, j), "K " + Naam(i, j) + "-" + Naam(i + 1, j), kabel, 80);
+        if (j + 1 < n_) Kabel(K(i, j), K(i, j + 1), "K " + Naam(i, j) + "-" + Naam(i, j + 1), kabel, 80);
+      }
+    for (int32_t j = 0; j < n_; ++j)
+      for (int32_t i = 0; i < n_; ++i)
+        for (int32_t h = 0; h < huizen_; ++h)
+          ASSERT_NE(HuisAansluiting(K(i, j), huis, std::string(1, char('a' + h))), nullptr) << Naam(i, j);
+    vul_ = nullptr;
+    KlikOpPunt(v_, X0 - 2000, Y0 - 2000);  // nothing selected, so that a calculation takes all
+  }
+
+ private:
+  int32_t n_, s_, huizen_;
+};
+
+// What builds a sheet of the kind Net through the window (with the arguments given after the
+// window) and says the middle of what it drew.
+template <class Net, class... A>
+std::function<TPoint(TNetwerkVenster&)> Bouwer(A... a) {
+  return [=](TNetwerkVenster& v) {
+    Net net(v, a...);
+    net.Bouw();
+    return net.Midden();
+  };
+}
+
+// A sheet by name, and what builds it.
+struct TBlad {
+  const char* Naam;
+  std::function<TPoint(TNetwerkVenster&)> Bouw;
+};
+
+// Each sheet built in a window of its own as large as a user's, then doe(window, name, middle).
+inline void OpElkBlad(std::initializer_list<TBlad> bladen,
+                      const std::function<void(TNetwerkForm&, const std::string&, const TPoint&)>& doe) {
+  for (const TBlad& blad : bladen) {
+    SCOPED_TRACE(blad.Naam);
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    TPoint midden;
+    ASSERT_NO_FATAL_FAILURE(midden = blad.Bouw(f.Venster()));
+    doe(f, blad.Naam, midden);
+  }
+}
+
+// The window's pictures of its sheet under the folder: the whole sheet fitted (stam.png), and
+// at 100 % around the point (stam_100.png).
+inline void Plaatjes(TNetwerkForm& f, const std::filesystem::path& map, const std::string& stam, const TPoint& midden) {
+  TNetwerkVenster& v = f.Venster();
+  v.MZoomFull();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((map / (stam + ".png")).string())));
+  v.ActiveSheet->NetwerkSheet.M = midden;
+  v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((map / (stam + "_100.png")).string())));
+}
 
 // A sheet the builder Net draws through the window's commands, in a window as large as a user's.
 template <class Net>

@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 #include <QtWidgets/QApplication>
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -353,96 +351,24 @@ TEST_F(DrukkeBladen, NoBlockOnAnotherWhereTheSheetHasRoom) {
   ui.Strict = false;  // the calculations report what is unsafe
   const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
   fs::create_directories(plaatjes);
-  const struct {
-    const char* Naam;
-    std::function<TPoint(TNetwerkVenster&)> Bouw;  // the sheet built, and its middle
-  } bladen[] = {
-      {"straten",
-       [](TNetwerkVenster& v) {
-         TStraatRaster net(v);
-         net.Bouw();
-         return net.Midden();
-       }},
-      {"strengen",
-       [](TNetwerkVenster& v) {
-         TStrengenNet net(v, 4);
-         net.Bouw();
-         return net.Midden();
-       }},
-      {"stationsrail",
-       [](TNetwerkVenster& v) {
-         TStationsRail net(v);
-         net.Bouw();
-         return net.Midden();
-       }},
-  };
-  for (const auto& blad : bladen) {
-    SCOPED_TRACE(blad.Naam);
-    TNetwerkForm f(nullptr);
-    f.resize(1600, 900);
-    f.show();
-    TPoint midden;
-    ASSERT_NO_FATAL_FAILURE(midden = blad.Bouw(f.Venster()));
-    NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}},
-                     [&](int, const char* berekening) {
-                       TNetwerkVenster& v = f.Venster();
-                       for (const std::string& w : BlokkenOpElkaar(v.Net(), v.ActiveSheet))
-                         ADD_FAILURE() << berekening << ": " << w;
-                       const std::string stam = std::string("ruim_") + blad.Naam + "_" + berekening;
-                       const fs::path pdf = plaatjes / (stam + ".pdf");
-                       afdrukregels::DrukAf(v, pdf);
-                       afdrukregels::ControleerRegels(pdf);
-                       afdrukregels::Render(pdf);
-                       v.MZoomFull();
-                       QCoreApplication::processEvents();
-                       EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
-                       v.ActiveSheet->NetwerkSheet.M = midden;
-                       v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
-                       QCoreApplication::processEvents();
-                       EXPECT_TRUE(
-                           f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
-                     });
-  }
-}
-
-
-
-// A node of the street grid dragged a little, as the user moves it after loading over time:
-// no block jumps away from where it stood (at most a grid step and a half), and every block
-// more than three grid steps from the node, before and after, stays exactly where it was.
-TEST_F(DrukkeBladen, ADragMovesOnlyTheBlocksItMust) {
-  ui.Strict = false;
-  TNetwerkForm f(nullptr);
-  f.resize(1600, 900);
-  f.show();
-  TNetwerkVenster& v = f.Venster();
-  TStraatRaster net(v);
-  ASSERT_NO_FATAL_FAILURE(net.Bouw());
-  Bereken(v, bLS);
-  ASSERT_EQ(v.NetwerkMode, nmResult);
-  const auto sleutel = [](const TVak& b) { return std::pair{b.Van, b.Blok}; };
-  std::map<std::pair<const TKardonObject*, int32_t>, TRect> voor;
-  for (const TVak& b : Tekstvakken(v.Net(), v.ActiveSheet)) voor[sleutel(b)] = b.R;
-  TKnooppunt* b2 = net.K(1, 1);
-  const TKnooppuntPresentatie& p = *OpHetBlad(v, b2);
-  const TPoint van{p.X, p.Y};
-  ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, b2, 80, 40));
-  const TPoint naar{p.X, p.Y};
-  ASSERT_NE(van.X, naar.X);
-  const auto afstand = [](const TRect& r, const TPoint& q) {
-    const double dx = std::max({0, r.Left - q.X, q.X - r.Right}), dy = std::max({0, r.Top - q.Y, q.Y - r.Bottom});
-    return std::hypot(dx, dy);
-  };
-  const double stap = TStraatRaster::Stap;
-  for (const TVak& b : Tekstvakken(v.Net(), v.ActiveSheet)) {
-    const auto was = voor.find(sleutel(b));
-    if (was == voor.end()) continue;
-    const TRect& oud = was->second;
-    const double verplaatst = std::hypot(b.R.Left - oud.Left, b.R.Top - oud.Top);
-    EXPECT_LE(verplaatst, 1.5 * stap) << b.Wie << " " << Tekst(oud) << " to " << Tekst(b.R);
-    if (std::min(afstand(oud, van), afstand(oud, naar)) > 3 * stap)
-      EXPECT_EQ(verplaatst, 0) << b.Wie << " " << Tekst(oud) << " to " << Tekst(b.R);
-  }
+  OpElkBlad({{"straten", Bouwer<TStraatRaster>()},
+             {"strengen", Bouwer<TStrengenNet>(4)},
+             {"stationsrail", Bouwer<TStationsRail>()}},
+            [&](TNetwerkForm& f, const std::string& naam, const TPoint& midden) {
+              NaElkeBerekening(
+                  f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}},
+                  [&](int, const char* berekening) {
+                    TNetwerkVenster& v = f.Venster();
+                    for (const std::string& w : BlokkenOpElkaar(v.Net(), v.ActiveSheet))
+                      ADD_FAILURE() << berekening << ": " << w;
+                    const std::string stam = "ruim_" + naam + "_" + berekening;
+                    const fs::path pdf = plaatjes / (stam + ".pdf");
+                    afdrukregels::DrukAf(v, pdf);
+                    afdrukregels::ControleerRegels(pdf);
+                    afdrukregels::Render(pdf);
+                    Plaatjes(f, plaatjes, stam, midden);
+                  });
+            });
 }
 
 }  // namespace

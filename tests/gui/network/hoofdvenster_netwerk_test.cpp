@@ -158,7 +158,7 @@ TEST(HoofdvensterNetwerk, NetworksOpenMaximisedAndReadable) {
         // Fitted: the drawing's extent fills the window across one of its two directions.
         TPoint c{};
         TRect e{};
-        ASSERT_TRUE(GetSheetDrawingExtent(v.Net(), v.ActiveSheet, resultaat, c, e, false, false));
+        ASSERT_TRUE(GetSheetDrawingExtent(v.Net(), v.ActiveSheet, resultaat, c, e, false, false, TTextsOf::Shown));
         const double z = v.ActiveSheet->NetwerkSheet.Z;
         EXPECT_GT(std::max((e.Right - e.Left) * z / v.DrawingWidth(), (e.Bottom - e.Top) * z / v.DrawingHeight()), 0.8);
         const openhulp::TLabelTelling t = openhulp::ControleerLabels(v.Net(), v.ActiveSheet);

@@ -48,6 +48,7 @@ struct TVak {
   const TKardonObject* Van = nullptr;
   int32_t Blok = -1;
   bool Genoemd = false;  // it opens with the name of its object
+  bool Vast = false;     // the layout ties it to its object by a leader, which tells whose it is
 };
 
 inline bool OpentMet(const TStringList& regels, const std::string& naam) {
@@ -88,7 +89,8 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
       if (const TSheetTextLayout::TEntry* e = l->Find(q)) {
         for (int32_t b = 0; b < 2; ++b)
           if ((e->WithBox & (1u << b)) != 0)
-            v.push_back({Naam(*k), e->Box[b], k, b, b == 0 && OpentMet(k->ResultUpStrings, k->Naam)});
+            v.push_back({Naam(*k), e->Box[b], k, b, b == 0 && OpentMet(k->ResultUpStrings, k->Naam),
+                         (e->Tied & (1u << b)) != 0});
         continue;
       }
       std::vector<TRect> rs;
@@ -101,7 +103,8 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
         if (const TSheetTextLayout::TEntry* x = l->Find(q)) {
           for (int32_t b = 0; b < 2; ++b)
             if ((x->WithBox & (1u << b)) != 0)
-              v.push_back({Naam(*e), x->Box[b], e, b, b == 1 && OpentMet(e->ResultSymStrings, e->Naam)});
+              v.push_back({Naam(*e), x->Box[b], e, b, b == 1 && OpentMet(e->ResultSymStrings, e->Naam),
+                           (x->Tied & (1u << b)) != 0});
           continue;
         }
         std::vector<TRect> rs;
@@ -119,7 +122,7 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
             const TStringList& regels =
                 b == 0 ? t->ResultFirstStrings : b == 1 ? t->ResultSecStrings : b == 2 ? t->ResultMidStrings
                                                                                          : t->StoringStrings;
-            v.push_back({Naam(*t), e->Box[b], t, b, OpentMet(regels, t->Naam)});
+            v.push_back({Naam(*t), e->Box[b], t, b, OpentMet(regels, t->Naam), (e->Tied & (1u << b)) != 0});
           }
         continue;
       }
@@ -134,7 +137,7 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
       TRect r;
       if (!OpBlad<TSecundairPresentatie>(q, blad)) continue;
       if (const TSheetTextLayout::TEntry* e = l->Find(q); e != nullptr && (e->WithBox & 1u) != 0) {
-        v.push_back({Naam(*s), e->Box[0], s});
+        v.push_back({Naam(*s), e->Box[0], s, -1, false, (e->Tied & 1u) != 0});
         continue;
       }
       if (GetSecondaryDrawPosition(*s, *p, pos) &&
@@ -468,7 +471,8 @@ inline void ControleerEigenaars(const TNetwerk&, const TSheet* blad, const std::
         Meld("end texts of " + a.Wie + " " + Tekst(a.R) + " and " + b.Wie + " " + Tekst(b.R) + " lie " +
              std::to_string(int(d)) + " apart");
     }
-    if (!vrij[i]) continue;
+    // Whose a tied block is its leader tells.
+    if (!vrij[i] || a.Vast) continue;
     // Its own object, and the nearest other of its sort. An end block of a branch no longer than
     // two of it is read by the node it stands at, and what else stands at that node is not
     // taken for its owner.
@@ -704,8 +708,8 @@ inline bool LopenInElkaar(const TRect& a, const TRect& b) {
 // What a reader meets on the sheet after a calculation, from the drawn blocks: blocks running
 // into each other (pairs), blocks covering a symbol, with a line across them or on a fault
 // mark; and node and element blocks standing further than 100 units from their own symbol
-// while another of their kind lies nearer, unless they open with their object's name, which
-// tells whose they are wherever they stand.
+// while another of their kind lies nearer, unless they open with their object's name or are tied
+// to their object, which tells whose they are wherever they stand.
 struct TTelling {
   int32_t TekstTekst = 0, TekstSymbool = 0, TekstLijn = 0, TekstMerk = 0, VerEnBijAnder = 0;
   std::vector<std::string> Wat;
@@ -749,7 +753,7 @@ inline TTelling Tel(const TNetwerk& n, const TSheet* blad) {
         wie = s.Wie;
       }
     }
-    if (!a.Genoemd && eigen > 100 && ander < eigen - 20) {
+    if (!a.Genoemd && !a.Vast && eigen > 100 && ander < eigen - 20) {
       ++t.VerEnBijAnder;
       t.Wat.push_back(a.Wie + " " + Tekst(a.R) + " " + std::to_string(int(eigen)) + " from its own, " +
                       std::to_string(int(ander)) + " from " + wie);

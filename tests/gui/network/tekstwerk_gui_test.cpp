@@ -3,11 +3,14 @@
 // While the search of the sheet as it is now is held back the window paints at once, the moved
 // node's texts beside it where the finished layout had them, and the finished layout the window
 // then shows and prints is the layout made anew from the one before it. Alles fits the sheet at
-// once and again when the finished layout is there; without a thread to search on, the texts
-// stand at their stored offsets.
+// once and again when the finished layout is there; Representeren and the copy answer at once,
+// with the texts as the screen shows them; without a thread to search on, the texts stand at
+// their stored offsets.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
 #include <cmath>
@@ -19,10 +22,12 @@
 #include "bladbouw.h"
 #include "core/drawing/tekstwerker.h"
 #include "core/drawing/tekstwerkhulp.h"
+#include "core/exchange/bladkopie.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/options.h"
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -234,6 +239,112 @@ TEST_F(TekstenNaastHetVenster, WithoutAThreadForItsTextsTheWindowDrawsTheStoredO
     for (const std::string& s : ui.Statuses) gezegd += s.find("niet worden geschikt") != std::string::npos;
     EXPECT_EQ(gezegd, 1);
   }
+}
+
+// The mesh in edit mode, its texts laid out, then a node dragged a grid step while the search of
+// the sheet as it is now is held back at the gate: the sheet's finished layout is not there, and
+// will not be until the test opens the gate. A command that waited for it would go on only at
+// the gate's time limit, and the search would have finished by then.
+struct TZoekendRaster {
+  tekstwerk_test::TGate sluis;  // outlives the window, whose search may wait at it
+  TRasterVenster w;
+  TNetwerkForm& f = w.f;
+  TNetwerkVenster& v = w.v;
+  TTextLayouts* teksten = nullptr;
+  TSheet* bron = nullptr;
+
+  void Bouw() {
+    ASSERT_NO_FATAL_FAILURE(w.raster.Bouw(3, 100));
+    ASSERT_EQ(v.NetwerkMode, nmEdit);
+    (void)f.Tekening()->grab();
+    bron = v.ActiveSheet;
+    (void)TSheetTextLayout::For(v.Net(), bron, false);
+    teksten = TTextLayouts::Of(v.Net());
+    ASSERT_NE(teksten, nullptr);
+    TTextLayoutsSeam::BeforeSearch(*teksten, [this] { sluis.Pass(); });  // no search runs now
+    sluis.Hold();
+    ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, w.raster.Midden(), 0, DrawingGridStep));
+    (void)f.Tekening()->grab();  // the search of the sheet as it is now starts, held at the gate
+    ASSERT_FALSE(TTextLayoutsSeam::Ready(*teksten, bron, false));
+    v.MSelecteerAlles();
+  }
+  // The gate opened: the search held back goes on, let go by the opening, not by the time limit.
+  void Open() {
+    sluis.Open();
+    (void)TSheetTextLayout::For(v.Net(), bron, false);
+    EXPECT_TRUE(sluis.Held()) << "the search was not held back, or went on only at the gate's time limit";
+  }
+  ~TZoekendRaster() {
+    sluis.Open();
+    if (teksten != nullptr) TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
+  }
+};
+
+// "Representeren" while the texts of the source sheet are being laid out answers at once: the
+// selection lands with the top left corner of its extent, its texts where the screen shows them,
+// at the point clicked on the new sheet, every node moved alike.
+TEST_F(TekstenNaastHetVenster, RepresentingWhileTheSourcesTextsAreLaidOutAnswersAtOnce) {
+  ui.Strict = false;
+  TZoekendRaster w;
+  ASSERT_NO_FATAL_FAILURE(w.Bouw());
+  TNetwerkVenster& v = w.v;
+  const TNetwerk& n = v.Net();
+  ASSERT_EQ(SelecteerScope(), 0);
+  // A new sheet through its command, the dialog confirmed as it stands.
+  KoppelGedeeldeItemDialogen(v.GedeeldeDialogen, &w.f);
+  TItemForm::Uitvoerder() = [](TItemForm& form) {
+    form.accept();
+    return form.result() == QDialog::Accepted;
+  };
+  v.MNieuwSheet();
+  TItemForm::Uitvoerder() = nullptr;
+  ASSERT_EQ(n.SheetLijst.size(), 2u);
+  TSheet* doel = v.ActiveSheet;
+  ASSERT_NE(doel, w.bron);
+  ASSERT_EQ(n.SheetLijst.front(), w.bron);
+  // The selection's extent as the screen shows the source sheet (its layout carried along).
+  TRect omvang{};
+  ASSERT_TRUE(GetSheetDrawingExtent(n, *w.bron, true, omvang, false, TTextsOf::Shown));
+  KlikOpPunt(v, 10233, 10147);  // on the empty new sheet: the source's selection stays
+  const TPoint punt = v.WorldMouseLeftDown;
+
+  v.MEditRepresenteren(true, 0);
+  EXPECT_FALSE(TTextLayoutsSeam::Ready(*w.teksten, w.bron, false)) << "Representeren waited for the texts";
+
+  std::vector<TKnooppunt*> knopen(n.KnoopLijst.begin(), n.KnoopLijst.end());
+  ASSERT_FALSE(knopen.empty());
+  const auto* van = static_cast<const TKnooppuntPresentatie*>(FindPresentationOnSheet(knopen.front(), w.bron));
+  const auto* naar = static_cast<const TKnooppuntPresentatie*>(FindPresentationOnSheet(knopen.front(), doel));
+  ASSERT_NE(van, nullptr);
+  ASSERT_NE(naar, nullptr);
+  const int32_t dx = naar->X - van->X, dy = naar->Y - van->Y;
+  EXPECT_LE(std::abs(omvang.Left + dx - punt.X), DrawingGridStep / 2);
+  EXPECT_LE(std::abs(omvang.Top + dy - punt.Y), DrawingGridStep / 2);
+  for (TKnooppunt* k : knopen) {
+    const auto* a = static_cast<const TKnooppuntPresentatie*>(FindPresentationOnSheet(k, w.bron));
+    const auto* b = static_cast<const TKnooppuntPresentatie*>(FindPresentationOnSheet(k, doel));
+    ASSERT_NE(a, nullptr) << k->Naam;
+    ASSERT_NE(b, nullptr) << k->Naam << " not represented";
+    EXPECT_EQ(b->X - a->X, dx) << k->Naam;
+    EXPECT_EQ(b->Y - a->Y, dy) << k->Naam;
+    EXPECT_TRUE(k->Selected) << k->Naam;
+  }
+  w.Open();
+}
+
+// Copying the selection while the texts of the sheet are being laid out answers at once, the
+// picture on the clipboard drawn as the screen shows the sheet.
+TEST_F(TekstenNaastHetVenster, CopyingWhileTheTextsAreLaidOutAnswersAtOnce) {
+  ui.Strict = false;
+  TZoekendRaster w;
+  ASSERT_NO_FATAL_FAILURE(w.Bouw());
+  QClipboard* klembord = QGuiApplication::clipboard();
+  ASSERT_NE(klembord, nullptr);
+  klembord->clear();
+  w.v.MEditCopy();
+  EXPECT_FALSE(TTextLayoutsSeam::Ready(*w.teksten, w.bron, false)) << "the copy waited for the texts";
+  EXPECT_FALSE(klembord->image().isNull());
+  w.Open();
 }
 
 }  // namespace

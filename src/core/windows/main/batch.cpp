@@ -17,6 +17,7 @@
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/leesmeldingen.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/programmabestanden.h"
 #include "core/fileformat/vorigeversie.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
@@ -45,29 +46,10 @@ namespace batch_detail {
 
 namespace fs = std::filesystem;
 
-// Files of the program's own kinds, which a result must never overwrite: the settings files
-// (options, views and reports) and the key of the stored passwords among them.
-bool HasProgramFileExtension(const fs::path& path) {
-  const std::string ext = AsciiUpperCase(PathToUtf8(path.extension()));
-  for (const char* own : {".WNF", ".~WNF", ".CTL", ".WRF", ".WMC", ".XLSX", ".XLS", ".XLSM", ".DSK", ".SET", ".CFG", ".INI", ".KEY"})
-    if (ext == own) return true;
-  return false;
-}
-
 bool SameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   if (fs::equivalent(a, b, ec) && !ec) return true;
   return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
-
-// A file there whose first line is a network file's version tag, whatever its size.
-bool LooksLikeNetworkFile(const TWritePlace& place) {
-  const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-  char bytes[64];
-  const ssize_t n = f.fd < 0 ? -1 : ::pread(f.fd, bytes, sizeof bytes, 0);
-  if (n <= 0) return false;
-  const std::string head(bytes, static_cast<std::size_t>(n));
-  return GetNetworkFileVersionCode(Trim(head.substr(0, head.find_first_of("\r\n")))) > 0;
 }
 
 // Why the result path cannot be resolved: a link that leads nowhere or round in a loop, or
@@ -158,7 +140,7 @@ std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, c
   const bool there = ::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (there && !S_ISREG(st.st_mode)) return "Result file " + name + " is not a regular file; nothing written.";
   // The kind is the file's that is written: the one a link leads to.
-  if (HasProgramFileExtension(result) || HasProgramFileExtension(resolved) || LooksLikeNetworkFile(place))
+  if (ProgramFileKindAt(result, place) != TProgramFileKind::None)
     return "Result file " + name + " is not a text result file; nothing written.";
   const std::vector<fs::path> programs = ProgramFolders();
   if (std::find(programs.begin(), programs.end(), resolved.parent_path()) != programs.end())
@@ -214,6 +196,45 @@ std::string KeepsOtherThanAResult(const TWriteFolder& folder, const std::string&
   return named + (others ? " is another user's and is no result of this program" : " is there and is no result of this program");
 }
 
+// Why a write was refused or failed, in the batch's own words: the writer's causes are the
+// window's, in Dutch.
+std::string WriteCause(const std::exception& e) {
+  const auto* write = dynamic_cast<const EWriteError*>(&e);
+  if (write == nullptr) return e.what();
+  switch (write->Fault()) {
+    case TWriteFault::OthersLink:
+      return "a link of another user in a folder that others may write";
+    case TWriteFault::LinkNotFollowed:
+      return std::string("a link that cannot be followed (") + std::strerror(write->Errno()) + ")";
+    case TWriteFault::NotRegular:
+      return "not a regular file";
+    case TWriteFault::Protected:
+      return write->Errno() == EPERM ? "another user's file in a folder whose sticky bit lets only its owner replace it"
+                                     : "protected against overwriting";
+    case TWriteFault::Replaced:
+      return write->Errno() == EEXIST ? "the name was taken after it was found free"
+                                      : "replaced by another folder or by a link after it was judged";
+    case TWriteFault::System:
+      break;
+  }
+  return std::strerror(write->Errno());
+}
+
+// That the result could not be written, and why in the batch's own words where the writer
+// caught the failure.
+std::string NotWritable(const std::string& fileName, const TCodePageWrite& written) {
+  std::string cause = written.Error;
+  if (written.Failure) {
+    try {
+      std::rethrow_exception(written.Failure);
+    } catch (const std::exception& e) {
+      cause = WriteCause(e);
+    } catch (...) {
+    }
+  }
+  return "Result file " + fileName + " not writable" + (cause.empty() ? std::string(".") : ": " + cause + ".");
+}
+
 // Keeps the result there (when there is one with anything in it) as the previous result; says
 // where on standard error. False, with the reason in messages, when it could not be kept. Every
 // name it may be kept under is held to the result's own rule: what stands there is replaced only
@@ -226,24 +247,49 @@ bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
   const TVorigeVersie kept = KeepPreviousVersion(place, previous, [&](const TWriteFolder& folder, const std::string& entry) {
     return KeepsOtherThanAResult(folder, entry, PathToUtf8(previous.parent_path() / PathFromUtf8(entry)));
   });
-  const std::string notHad =
-      kept.Waarom.empty() ? std::string() : "; " + PathToUtf8(previous.filename()) + " could not be replaced: " + kept.Waarom;
-  if (kept.BewaardAls.empty()) {
-    messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + kept.Melding + notHad +
-                 "); nothing written.");
+  const std::string notHad = kept.NietVervangen ? PathToUtf8(previous.filename()) + " could not be replaced: " +
+                                                      WriteCause(*kept.NietVervangen)
+                                                : std::string();
+  if (!kept.BewaardAls.empty()) {
+    messages.Add("Previous result kept as " + kept.BewaardAls + (notHad.empty() ? "." : " (" + notHad + ")."));
+    return true;
+  }
+  std::string why = !kept.Weigering.empty() ? kept.Weigering
+                    : kept.NietGemaakt != 0 ? std::string(std::strerror(kept.NietGemaakt))
+                                            : std::string();
+  if (!notHad.empty()) why += (why.empty() ? "" : "; ") + notHad;
+  messages.Add("Result file " + BatchResultFile + " could not be kept as the previous result (" + why +
+               "); nothing written.");
+  return false;
+}
+
+// Begins the result: from here on the file is there, empty, so that a later failure never
+// leaves the outcome of an earlier run in it. The result it replaces is kept as the previous
+// result only once the write has been judged possible, just before the empty file takes its
+// name: a run refused its result keeps no copy of what stands there. False, with the reason in
+// messages, when the result cannot be begun or the previous one cannot be kept; nothing is
+// written then.
+bool BeginResult(TStringList& messages) {
+  struct TNotKept {};
+  try {
+    WriteFileAtomically(PathFromUtf8(BatchResultFile), std::string_view(), [&](const TWritePlace& place) {
+      if (!KeepPreviousResult(place, messages)) throw TNotKept{};
+    });
+  } catch (const TNotKept&) {
+    return false;
+  } catch (const std::exception& e) {
+    messages.Add("Result file " + BatchResultFile + " not openable: " + WriteCause(e) + ".");
     return false;
   }
-  messages.Add("Previous result kept as " + kept.BewaardAls + (kept.Melding.empty() ? "." : ": " + kept.Melding));
   return true;
 }
 
 // Writes the lines into the result file; when it cannot, the message (the program's text, then
 // the cause) goes to messages.
-bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages,
-                     const char* failure = "not writable.") {
+bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages) {
   const TCodePageWrite written = WriteResultLines(lines, fileName);
   if (!written.Written) {
-    messages.Add("Result file " + fileName + " " + failure + (written.Error.empty() ? std::string() : " " + written.Error));
+    messages.Add(NotWritable(fileName, written));
     return false;
   }
   if (const std::string lacking = LackingCharactersText(fileName, written); !lacking.empty())
@@ -354,7 +400,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   try {
     place = OpenWritePlace(PathFromUtf8(BatchResultFile));
   } catch (const std::exception& e) {
-    messages.Add("Result file " + BatchResultFile + " not openable. " + e.what());
+    messages.Add("Result file " + BatchResultFile + " not openable: " + WriteCause(e) + ".");
     return BatchStopped;
   }
   const std::string refusal =
@@ -367,10 +413,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   // A result the check takes for the program's own may still be a copy of one with a number
   // changed by hand, which no form tells: the result it replaces is kept beside the new one,
   // as a network's previous version is, and a run that cannot keep it writes nothing.
-  if (!KeepPreviousResult(hold.Place(), messages)) return BatchStopped;
-  // The result file exists, empty, from here on, so that a later failure never leaves the
-  // outcome of an earlier run in it.
-  if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;
+  if (!BeginResult(messages)) return BatchStopped;
 
   if (BeforeNetwork != nullptr) BeforeNetwork();
   TNetworkOwner owner;
@@ -423,8 +466,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   try {
     const TCodePageWrite written = WriteBatchReport(network, BatchReport, BatchResultFile, warnings);
     if (!written.Written) {
-      messages.Add("Result file " + BatchResultFile + " not writable." +
-                   (written.Error.empty() ? std::string() : " " + written.Error));
+      messages.Add(NotWritable(BatchResultFile, written));
       return BatchReportNotWritten;
     }
     if (const std::string lacking = LackingCharactersText(BatchResultFile, written); !lacking.empty())

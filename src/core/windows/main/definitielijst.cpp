@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/model/invoergrenzen.h"
+#include "core/typelib/meldingen.h"
 #include "platform/utf8.h"
 
 namespace wexa {
@@ -12,11 +12,7 @@ bool IsGeldigeDefinitieNaam(const std::string& naam, const std::vector<std::stri
     melding = Vertaal("Geef een naam op.");
     return false;
   }
-  if (naam.find_first_of("=[;\r\n") != std::string::npos) {
-    melding = Vertaal("Een naam mag geen \"=\", \"[\", \";\" of regelovergang bevatten.");
-    return false;
-  }
-  if (std::string fout = NaamSleutelFout(naam); !fout.empty()) {
+  if (std::string fout = UnkeptCharacterRefusal(Vertaal("Naam"), naam, TTextPlace::Key); !fout.empty()) {
     melding = fout;
     return false;
   }

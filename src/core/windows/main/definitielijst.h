@@ -14,9 +14,9 @@
 
 namespace wexa {
 
-// Whether a name can key a definition in its file: not empty, without "=", "[", ";" or a line
-// break, one the file gives back as written (NaamSleutelFout), and not the name of another
-// (compared without regard to case, as file keys are).
+// Whether a name can key a definition in its file: not empty, one the file gives back as
+// written (the rule of a key, TTextPlace::Key), and not the name of another (compared without
+// regard to case, as file keys are).
 // False with the reason in melding.
 bool IsGeldigeDefinitieNaam(const std::string& naam, const std::vector<std::string>& andere, std::string& melding);
 // base, or base followed by " 2", " 3", ... when another already bears it (ignoring case).

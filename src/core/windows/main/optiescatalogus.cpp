@@ -232,7 +232,8 @@ std::vector<std::string> LsBeveiligingen() {
 }
 
 // A grid of parallel option lists, with one empty row at the end when shown; the first cell
-// has "=" replaced by a blank and is trimmed; a row with any cell is stored.
+// has "=" replaced by a blank and is trimmed (OK refuses an "=" there before); a row with any
+// cell is stored (OK refuses one without a name, which the file could not keep).
 TOptieControle LijstRaster(std::string n, std::string p, std::vector<std::string> kolommen,
                            std::vector<TStringList O::*> lijsten) {
   TOptieControle c = Basis(std::move(n), std::move(p), "", "", S::Raster);
@@ -259,6 +260,7 @@ TOptieControle LijstRaster(std::string n, std::string p, std::vector<std::string
     }
   };
   c.Velden = [](O&) { return std::vector<const void*>{}; };
+  c.NaamNodig = true;
   return c;
 }
 
@@ -1513,17 +1515,43 @@ std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w,
     case TOptieSoort::Map:
     case TOptieSoort::Bestand: return fout(w.S, naam, c.NetwerkNaam);
     case TOptieSoort::Lijst: return c.Bewerkbaar ? fout(w.S, naam, c.NetwerkNaam) : std::string();
-    case TOptieSoort::Raster:
-      for (size_t r = 0; r < w.Rijen.size(); ++r)
-        for (size_t k = 0; k < w.Rijen[r].size(); ++k) {
+    case TOptieSoort::Raster: {
+      const auto bij = [&](size_t r, size_t k, std::string melding) {
+        if (rij) *rij = static_cast<int32_t>(r);
+        if (kolom) *kolom = static_cast<int32_t>(k);
+        return melding;
+      };
+      // Every grid of the options keys its rows in the file by its first cell, as stored
+      // (trimmed): the name is held to the rule of a key, and one row per name, as the file
+      // compares keys (without regard to case); where the file keeps a row only under a name,
+      // a row with anything in it needs one.
+      std::vector<std::pair<std::string, size_t>> namen;
+      for (size_t r = 0; r < w.Rijen.size(); ++r) {
+        const std::vector<std::string>& cellen = w.Rijen[r];
+        for (size_t k = 0; k < cellen.size(); ++k) {
           const std::string kop = k < c.Items.size() ? Vertaal(c.Items[k]) : naam;
-          std::string melding = fout(w.Rijen[r][k], kop, c.NetwerkNaam && k == 0);
-          if (melding.empty()) continue;
-          if (rij) *rij = static_cast<int32_t>(r);
-          if (kolom) *kolom = static_cast<int32_t>(k);
-          return melding;
+          if (std::string melding = fout(cellen[k], kop, c.NetwerkNaam && k == 0); !melding.empty())
+            return bij(r, k, std::move(melding));
+          if (k > 0) continue;
+          const std::string sleutel = Trim(cellen[0]);
+          if (std::string melding = UnkeptCharacterRefusal(kop, sleutel, TTextPlace::Key); !melding.empty())
+            return bij(r, k, std::move(melding));
+          if (sleutel.empty()) {
+            // As the row is stored: its name trimmed, its other cells as they are.
+            if (c.NaamNodig && std::any_of(cellen.begin() + 1, cellen.end(), [](const std::string& t) { return !t.empty(); }))
+              return bij(r, k, AsSentence(SayForm(checkfaults::IsEmpty, {kop})));
+            continue;
+          }
+          for (const auto& [eerder, waar] : namen)
+            if (SameTextIgnoringCase(eerder, sleutel))
+              return bij(r, k,
+                         kop + " \"" + sleutel + "\" " + Vertaal("staat al in rij") + " " + std::to_string(waar + 1) +
+                             "; " + Vertaal("het bestand bewaart elke naam maar één keer."));
+          namen.emplace_back(sleutel, r);
         }
+      }
       return {};
+    }
     default: return {};
   }
 }

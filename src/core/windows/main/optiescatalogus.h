@@ -70,6 +70,8 @@ struct TOptieControle {
   // node, the name of a growth or profile a new network is made with); of a grid its first
   // column. It cannot hold an apostrophe, which a save would give back as "_".
   bool NetwerkNaam = false;
+  // A grid whose rows the options file keeps only under their name (its first cell).
+  bool NaamNodig = false;
   std::function<void(const TOptions&, TOptieWaarde&)> Toon;
   std::function<void(const TOptieWaarde&, TOptions&)> Bewaar;
   // The fields whose keys mark the caption (any present marks it).
@@ -104,7 +106,10 @@ std::string ControleerOptieWaarde(const TOptieControle& c, const TOptieWaarde& w
 // The check of a text the user types (a text, folder or file edit, an editable list, a grid's
 // cells): empty when the options file can keep it, else the refusal ("<caption> bevat het teken
 // "Ł" (U+0141), dat het bestand niet kan bewaren.", or "<caption> bevat quote(s)." for a name
-// the network file keeps between apostrophes). In kolom the grid's column of the refused cell.
+// the network file keeps between apostrophes). A grid's first cell keys its row in the file: a
+// name a key cannot hold ("Naam begint met het teken "[" (U+005B), dat het bestand daar niet
+// kan bewaren."), a name a row before it has, and a row without a name the file would lose are
+// refused too. In rij and kolom the grid's row and column of the refused cell.
 std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w, int32_t* rij = nullptr,
                                  int32_t* kolom = nullptr);
 

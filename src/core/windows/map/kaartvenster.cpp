@@ -167,7 +167,11 @@ bool TKaartVenster::SetUp(const std::string& tempMap) {
            "De ingestelde directory naar de lokale cache t.b.v. de fototegels is niet (meer) toegankelijk");
   SetMapBounds(Beeld, Opties.MinLat, Opties.MaxLat, Opties.MinLon, Opties.MaxLon);
   TheNetlocatieBestand.clear();
-  if (!Opties.LastBestanden.Empty()) LoadNetlocatieFile(Opties.LastBestanden[Opties.LastBestanden.Count() - 1]);
+  if (!Opties.LastBestanden.Empty()) {
+    const std::string laatste = Opties.LastBestanden[Opties.LastBestanden.Count() - 1];
+    const bool zeg = laatste != NetlocatiesNietGelezen;
+    NetlocatiesNietGelezen = LoadNetlocatieFile(laatste, zeg) ? std::string() : laatste;
+  }
   for (std::string_view n : {"OntladingsViewActn", "PatroonViewActn", "KnptRouteActn"}) Acties[n].Checked = false;
   StopFilms(Film);
   if (Opties.FilmTimer > 0) Film.TimerPatroonMs = Opties.FilmTimer;
@@ -812,16 +816,25 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
 
 // ---- Commands ----
 
-bool TKaartVenster::LoadNetlocatieFile(std::string bestand) {
+bool TKaartVenster::LoadNetlocatieFile(std::string bestand, bool zeg) {
   if (AsciiUpperCase(std::filesystem::path(bestand).extension().string()) != ".NLF") {
-    UI().MessageDlg(Vertaal("Alleen netwerklocatie bestanden (*.nlf) kunnen worden geopend."), TMsgDlgType::mtError,
-                    mbCancel);
+    if (zeg)
+      UI().MessageDlg(Vertaal("Alleen netwerklocatie bestanden (*.nlf) kunnen worden geopend."), TMsgDlgType::mtError,
+                      mbCancel);
     return false;
   }
   TNetlocaties nieuw;
-  const int32_t n = ReadNetlocaties(nieuw, bestand, &Beeld);
+  std::string waarom;
+  const int32_t n = ReadNetlocaties(nieuw, bestand, &Beeld, &waarom);
   if (n < 1) {
-    UI().MessageDlg(Vertaal("Geen netlocaties kunnen inlezen."), TMsgDlgType::mtError, mbOK);
+    // Which file, and why: the remembered one may be gone, or named in characters the map's
+    // settings could not keep.
+    const std::string lead = Vertaal("Geen netlocaties kunnen inlezen");
+    if (zeg)
+      UI().MessageDlg((waarom.find(bestand) != std::string::npos ? lead + ": " + waarom
+                                                                  : lead + " " + Vertaal("uit") + " " + bestand + ": " + waarom) +
+                          ".",
+                      TMsgDlgType::mtError, mbOK);
     TheNetlocatieBestand.clear();
     UpdateActions();
     if (StationBoomBijwerken) StationBoomBijwerken();

@@ -216,6 +216,9 @@ class TKaartVenster {
   TNetlocaties Netlocaties;
   std::string TheNetlocatieBestand;
   bool bNetlocatieConfigChanged = false;
+  // The remembered file that gave no stations at an opening of the window, said then: the next
+  // openings try it without a word, until it gives them.
+  std::string NetlocatiesNietGelezen;
 
   // ---- The view ----
   void UpdateActions();
@@ -278,8 +281,9 @@ class TKaartVenster {
   // The object dialog of a right click: the details window first in result mode (without Ctrl).
   void OpenObjectDialoog(TKardonObject* object, bool ctrl);
   // The path is taken by value: callers pass an entry of the recent list, which the load
-  // reorders.
-  bool LoadNetlocatieFile(std::string bestand);
+  // reorders. When the file gives no stations, the user is told which and why, unless zeg is
+  // false.
+  bool LoadNetlocatieFile(std::string bestand, bool zeg = true);
   // A file of the recent list chosen (0 = the oldest): loaded when it exists, else said.
   bool RecentFileSelected(int32_t index);
   // Writes the stations into the file, says what it holds otherwise than given, and makes it

@@ -101,7 +101,8 @@ bool TLayerEditDialoog::Controleer() {
   };
   // An overlay loaded at the start is kept in the map's settings file, in its code page and
   // between apostrophes: a character it lacks would come back as "?", an apostrophe as "_",
-  // another file, server or layer.
+  // another file, server or layer. Another is kept nowhere, and takes what it is given (a
+  // server's layer title as the server gives it).
   auto bewaarbaar = [&](const std::string& melding, const char* veld) {
     if (melding.empty()) return true;
     UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);
@@ -112,12 +113,13 @@ bool TLayerEditDialoog::Controleer() {
     if (Trim(KMLFile).empty()) return fout("Geen bestand ingevuld", "KMLFile");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(PathFromUtf8(KMLFile), ec)) return fout("Bestand bestaat niet", "KMLFile");
-    return !KMLFileEnabled || bewaarbaar(OnbewaarbareKMLBestandsnaamMelding(KMLFile), "KMLFile");
+    return !KMLFileEnabled || !KMLLoadOnInit || bewaarbaar(OnbewaarbareKMLBestandsnaamMelding(KMLFile), "KMLFile");
   }
   if (Trim(ServerUrl).empty()) return fout("Geen server URL ingevuld", "ServerUrl");
   if (Trim(LayerTekst).empty()) return fout("Geen layer ingevuld of gekozen", "Layer");
-  return bewaarbaar(OnbewaarbaarMelding(ServerUrl, "Server URL", TTextPlace::Apostrophes), "ServerUrl") &&
-         bewaarbaar(OnbewaarbaarMelding(LayerTekst, "Layer", TTextPlace::Apostrophes), "Layer");
+  return !WMSLoadOnInit ||
+         (bewaarbaar(OnbewaarbaarMelding(ServerUrl, "Server URL", TTextPlace::Apostrophes), "ServerUrl") &&
+          bewaarbaar(OnbewaarbaarMelding(LayerTekst, "Layer", TTextPlace::Apostrophes), "Layer"));
 }
 
 std::string OnbewaarbareKMLBestandsnaamMelding(std::string_view pad) {

@@ -16,6 +16,7 @@
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -81,11 +82,22 @@ std::string FormatStationLine(const TStation* s) {
          " " + std::to_string(static_cast<int32_t>(s->Kleur));
 }
 
-int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld) {
+int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld,
+                        std::string* waarom) {
+  const auto reden = [waarom](std::string tekst) {
+    if (waarom) *waarom = std::move(tekst);
+  };
+  std::error_code ec;
+  if (!std::filesystem::exists(PathFromUtf8(bestand), ec)) {
+    lijst.Stations.clear();
+    reden(Vertaal("het bestand bestaat niet"));
+    return 0;
+  }
   std::unique_ptr<TMemIniFile> ini;
   try {
     ini = std::make_unique<TMemIniFile>(bestand);
-  } catch (const EWexaError&) {
+  } catch (const EWexaError& e) {
+    reden(e.what());
     return -1;
   }
   lijst.Stations.clear();
@@ -99,6 +111,7 @@ int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const T
     if (!s->Verborgen) ++getoond;
     lijst.Stations.push_back(std::move(s));
   }
+  if (n == 1) reden(Vertaal("het bestand bevat geen netlocaties"));
   return std::min(n - 1, MaxNetlocaties);
 }
 

@@ -47,8 +47,10 @@ std::string FormatStationLine(const TStation* station);
 
 // Replaces the list by the file's section "Netlocaties"; the stations outside the map's
 // bounds (beeld, when given) or past the 200th shown are kept hidden. Returns the number of
-// keys read; -1 when the file could not be read.
-int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld);
+// keys read; -1 when the file could not be read. Where it read none, why in waarom (when
+// given): the file is not there, the cause of the failed reading, or the file holds none.
+int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld,
+                        std::string* waarom = nullptr);
 // Writes every station (the hidden ones too) into the section, keeping the file's other
 // sections; not Written when the file could not be written (it is then unchanged). The
 // station of a text the file holds otherwise than given ("?" for what the code page lacks, "_"

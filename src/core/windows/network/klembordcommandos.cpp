@@ -49,7 +49,7 @@ void TNetwerkVenster::MEditPaste(int32_t knop) {
   if (klembord.Netwerk != nullptr && View != nullptr)
     BuildDisplayTexts(*klembord.Netwerk, *View, ActiveResultaat, true, false, Display);
   TRect omvang;
-  if (GetPastedExtent(klembord, doel, haken, omvang)) {
+  if (GetPastedExtent(klembord, doel, omvang)) {
     const TPoint vrij =
         FindFreeRectPlace(n, *TSheetTextLayout::Shown(n, ActiveSheet, NetwerkMode == nmResult), omvang, doel.X, doel.Y);
     doel.X = vrij.X;

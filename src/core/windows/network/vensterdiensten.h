@@ -75,7 +75,8 @@ struct TVensterOmgeving {
   std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
   std::function<void(bool aan)> MonitorTimer;             // the monitoring demo's timer on or off
   std::function<void()> PatroonGrafiek;                   // the chart of the network loading, modal
-  // The selection of the sheet as a picture on the system clipboard (result colours in result mode).
+  // The selection of the sheet as a picture on the system clipboard (result colours in result
+  // mode), its texts where the screen shows them, never waited for.
   std::function<void(const TNetwerk&, const TSheet&, bool resultMode, TWexaView)> KopieerPlaatje;
   // Opens a new mail with the attachment for the user to address and send; false when no
   // mail program could be started.
