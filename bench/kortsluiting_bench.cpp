@@ -8,8 +8,11 @@
 // motors on the feeders, also the states in which their share of the current dies down.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "core/calc/kortsluitfout.h"
 #include "core/calc/kortsluitfouten.h"
@@ -22,6 +25,7 @@
 #include "core/model/typelists.h"
 #include "core/typelib/typebestanden.h"
 #include "core/typelib/typezoeken.h"
+#include "kindproces.h"
 #include "lfbenchnet.h"
 #include "platform/stringlist.h"
 
@@ -87,34 +91,60 @@ void FuseTheFeeders(TGeneratedNet& g) {
   }
 }
 
-// The bundled 55 kW three-phase induction motor at 80 % of its power at every 200th
-// low-voltage node.
-void MotorsOnTheFeeders(TGeneratedNet& g) {
-  const TASynMotType* type = FindAsynchronousMotorTypeByName("ASM 0,4 kV 55 kW 4p IE3");
-  if (type == nullptr) return;
+// Bundled three-phase induction motors at 80 % of their power at every 200th low-voltage node:
+// the 55 kW motor, or the 55, 11 and 200 kW motors in turn (three types, whose shares of a
+// fault current die down at as many paces).
+void MotorsOnTheFeeders(TGeneratedNet& g, bool threeTypes) {
+  std::vector<const TASynMotType*> types;
+  for (const char* name : {"ASM 0,4 kV 55 kW 4p IE3", "ASM 0,4 kV 11 kW 4p IE3", "ASM 0,4 kV 200 kW 4p IE3"}) {
+    if (const TASynMotType* type = FindAsynchronousMotorTypeByName(name)) types.push_back(type);
+    if (!threeTypes) break;
+  }
+  if (types.empty()) return;
   int32_t lv = 0;
+  std::size_t next = 0;
   for (TKnooppunt* node : g.t.net->KnoopLijst) {
     if (node->Unom > 1.0 || lv++ % 200 != 199) continue;
+    const TASynMotType& type = *types[next++ % types.size()];
     TASynMot* m = g.t.Add(CreateAsynchronousMotor(node), node);
-    CopyAsynchronousMotorType(*type, *m->AsynMotType);
+    CopyAsynchronousMotorType(type, *m->AsynMotType);
     m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
     m->IaInom = m->AsynMotType->IaInom;
   }
 }
 
+double UserSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec) / 1e6;
+}
+
+// What one run gives, from the process it ran in.
+struct TRunFigures {
+  bool ok = false;
+  double peakMB = 0;
+  double seconds = 0, userSeconds = 0;
+  int64_t nodes = 0, places = 0, states = 0;
+  int64_t compensatedStates = 0, fullStates = 0, laterStates = 0;
+  double ratio = 0, ratioWarm = 0;
+};
+
 // Range 0: substations (8 about 1,000 nodes, 80 about 10,000); range 1: every how many nodes
 // a place is faulted (1 all of them; more, the nodes picked and their house connections, where
 // the whole network would take too long: the time per place still shows how it grows); range
-// 2: 1 with the feeders fused, 2 with induction motors on them, 3 both.
-void ShortCircuitOverEveryPlace(benchmark::State& state) {
-  const auto substations = static_cast<int32_t>(state.range(0));
-  const auto stride = static_cast<std::size_t>(state.range(1));
+// 2: 1 with the feeders fused, 2 with induction motors of one type on them, 4 of three types;
+// 3 and 5 both. Each run is made in a process of its own, so that the peak of its memory
+// (peak_MB, the whole process: the network, its model and the results) is its own; user_s is the
+// processor time of the run, which a busy machine stretches less than its wall time (s).
+// states counts the network states of the faults whose details the run keeps.
+TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant) {
+  TRunFigures f;
   TGeneratedNet g(substations, false);
-  if (state.range(2) != 0) {
+  if (variant != 0) {
     TStringList messages;
     LeesTypeBestanden(std::string(WEXA_SOURCE_DIR) + "/examples/Types.xlsx", "", messages);
-    if ((state.range(2) & 1) != 0) FuseTheFeeders(g);
-    if ((state.range(2) & 2) != 0) MotorsOnTheFeeders(g);
+    if ((variant & 1) != 0) FuseTheFeeders(g);
+    if ((variant & 6) != 0) MotorsOnTheFeeders(g, (variant & 4) != 0);
     ClearTypeLibrary();
   }
   TKRTControl control;
@@ -133,50 +163,73 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   TCalculationOptions options = lf_test::TestOptions();
   options.Kortsluiting_MaxFoutTijd = 5;
   options.Kortsluiting_GeleiderTemperatuurDikkekabel = options.Kortsluiting_GeleiderTemperatuurDunnekabel = 20;
-  int64_t places = 0, compensatedStates = 0, fullStates = 0, laterStates = 0;
-  double ratio = 0, ratioWarm = 0;
   TShortCircuitTuning tuning;
-  double inspecting = 0;  // the timing of first states below is not part of the run
+  double inspecting = 0, inspectingUser = 0;  // the timing of first states below is not part of the run
   tuning.Inspect = [&](TShortCircuitState& S) {
     const auto since = std::chrono::steady_clock::now();
-    compensatedStates = S.CompensatedFirstStates;
-    fullStates = S.FullFirstStates;
-    laterStates = S.FullSolves - S.FullFirstStates;
-    double c = 0, w = 0, f = 0;
-    TimeFirstStates(S, c, w, f);
-    ratio = f > 0 ? c / f : 0;
-    ratioWarm = f > 0 ? w / f : 0;
+    const double user = UserSeconds();
+    f.compensatedStates = S.CompensatedFirstStates;
+    f.fullStates = S.FullFirstStates;
+    f.laterStates = S.FullSolves - S.FullFirstStates;
+    double c = 0, w = 0, full = 0;
+    TimeFirstStates(S, c, w, full);
+    f.ratio = full > 0 ? c / full : 0;
+    f.ratioWarm = full > 0 ? w / full : 0;
     inspecting += Seconds(since);
+    inspectingUser += UserSeconds() - user;
   };
-  double seconds = 0;
+  const auto t = std::chrono::steady_clock::now();
+  const double user = UserSeconds();
+  TStringList errors;
+  f.ok = KortsluitingKern(*g.t.net, nullptr, &errors, nullptr, options, control, &tuning);
+  if (!f.ok) std::fprintf(stderr, "%s\n", errors.Text().c_str());
+  f.seconds = Seconds(t) - inspecting;
+  f.userSeconds = UserSeconds() - user - inspectingUser;
+  f.nodes = static_cast<int64_t>(g.t.net->KnoopLijst.size());
+  for (const TKnooppunt* node : g.t.net->KnoopLijst) {
+    f.places += node->KortsluitResult != nullptr;
+    if (node->KortsluitResult != nullptr)
+      for (const TKortsluitFaultResult* r : node->KortsluitResult->Results)
+        f.states += static_cast<int64_t>(r->Sequenties.size());
+    for (const TElement* e : node->ElementLijst) {
+      if (e->Storingen[bKRT] == 0) continue;
+      ++f.places;
+      if (GetElementKindCode(e) == ekAansluiting)
+        if (const TKortsluitFaultsResult* r = static_cast<const TAansluiting*>(e)->KortsluitFaultsResult)
+          for (const TKortsluitFaultResult* fault : r->Results) f.states += static_cast<int64_t>(fault->Sequenties.size());
+    }
+  }
+  return f;
+}
+
+void ShortCircuitOverEveryPlace(benchmark::State& state) {
+  const auto substations = static_cast<int32_t>(state.range(0));
+  const auto stride = static_cast<std::size_t>(state.range(1));
+  TRunFigures f;
   for (auto _ : state) {
-    FreeAllResults(*g.t.net, {bKRT});
-    inspecting = 0;
-    const auto t = std::chrono::steady_clock::now();
-    TStringList errors, warnings;
-    if (!KortsluitingKern(*g.t.net, nullptr, &errors, nullptr, options, control, &tuning)) {
-      state.SkipWithError(errors.Text().c_str());
+    f = bench::InChild<TRunFigures>([&] { return RunOnce(substations, stride, state.range(2)); });
+    if (!f.ok) {
+      state.SkipWithError("the short circuit failed");
       break;
     }
-    seconds = Seconds(t) - inspecting;
+    state.SetIterationTime(f.seconds);
   }
-  for (const TKnooppunt* node : g.t.net->KnoopLijst) {
-    places += node->KortsluitResult != nullptr;
-    for (const TElement* e : node->ElementLijst) places += e->Storingen[bKRT] != 0;
-  }
-  state.counters["nodes"] = static_cast<double>(g.t.net->KnoopLijst.size());
-  state.counters["places"] = static_cast<double>(places);
-  state.counters["ms_per_place"] = places > 0 ? seconds * 1000.0 / static_cast<double>(places) : 0;
-  state.counters["compensated_first_states"] = static_cast<double>(compensatedStates);
-  state.counters["full_first_states"] = static_cast<double>(fullStates);
-  state.counters["later_states"] = static_cast<double>(laterStates);
-  state.counters["compensated_over_full"] = ratio;
-  state.counters["known_columns_over_full"] = ratioWarm;
+  state.counters["nodes"] = static_cast<double>(f.nodes);
+  state.counters["places"] = static_cast<double>(f.places);
+  state.counters["ms_per_place"] = f.places > 0 ? f.seconds * 1000.0 / static_cast<double>(f.places) : 0;
+  state.counters["user_s"] = f.userSeconds;
+  state.counters["peak_MB"] = f.peakMB;
+  state.counters["states"] = static_cast<double>(f.states);
+  state.counters["compensated_first_states"] = static_cast<double>(f.compensatedStates);
+  state.counters["full_first_states"] = static_cast<double>(f.fullStates);
+  state.counters["later_states"] = static_cast<double>(f.laterStates);
+  state.counters["compensated_over_full"] = f.ratio;
+  state.counters["known_columns_over_full"] = f.ratioWarm;
 }
 // 8/1: every place of 1,000 nodes (the first hundred kept in detail, the others as maxima);
 // 8/20 and 80/200: about a hundred places, all in detail, of 1,000 and 10,000 nodes; 80/20:
 // about a thousand places of 10,000 nodes, most of them as maxima; the same fused, with
-// motors, and both.
+// motors of one type and of three, and both.
 BENCHMARK(ShortCircuitOverEveryPlace)
     ->Args({8, 1, 0})
     ->Args({8, 20, 0})
@@ -189,7 +242,13 @@ BENCHMARK(ShortCircuitOverEveryPlace)
     ->Args({8, 1, 3})
     ->Args({80, 200, 3})
     ->Args({80, 20, 3})
+    ->Args({8, 20, 3})
+    ->Args({8, 20, 4})
+    ->Args({8, 20, 5})
+    ->Args({80, 200, 4})
+    ->Args({80, 200, 5})
     ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/calc/kortsluitbeveiliging.h"
 #include "core/calc/kortsluitfouten.h"
 #include "core/calc/kortsluitgroepen.h"
+#include "core/calc/kortsluitresultaten.h"
 #include "core/calc/lfassemblage.h"
 #include "core/calc/lichaamsstroom.h"
 #include "core/calc/model9.h"
@@ -111,6 +112,10 @@ struct TEngine {
   TConductorGroups Groups;
   std::unique_ptr<TSwitchedGroups> Switched;  // of Groups, once trips have opened switches
   std::unique_ptr<TFeedingMachines> Feeding;  // the injections of a fault's states
+  // The steps in which the induction machines' shares die down in a state, and room to solve
+  // in (a step's voltages too).
+  std::vector<TDecayStep> Steps, Ran;
+  TSolverRoom Room;
   TKardonObject* FirstWithoutPath = nullptr;
   const TKardonObject* LastWithoutPath = nullptr;
   int32_t WithoutPath = 0;
@@ -199,7 +204,28 @@ struct TEngine {
     }
   }
 
-  void AddOtherSituations(TKardonObject* fault, const TWexaSituatie& S, const TNodeComplexArray& V) {
+  // What a state that starts at the voltages V exposes the PE at the equation pe to for dt s (the
+  // last state: for the exposure of a fault no protection clears): its fault voltage held, or
+  // where induction machines' shares die down in it (Decay), that of each of its steps, and of
+  // the state once they have gone for the rest of a last state.
+  double Exposure(int32_t pe, bool risk, const TNodeComplexArray& V, double dt, bool last,
+                  const TStateDecay* Decay) const {
+    const auto at = [&](TComplex u, double exposure) {
+      TWexaSituatie s;
+      s.Ufout = GetComplexModulus(u);
+      Lookup(s, risk);
+      return Contribution(exposure, s.PureTmax);
+    };
+    if (Decay == nullptr) return at(At(V, pe), last ? UnclearedExposure : dt);
+    const TComplex start = At(V, pe), without = At(*Decay->Without, pe);
+    double sum = 0.0;
+    for (const TDecayStep& step : *Decay->Steps) sum += at(without + (start - without) * step.Part, step.Length);
+    if (last) sum += at(without, UnclearedExposure);
+    return sum;
+  }
+
+  void AddOtherSituations(TKardonObject* fault, const TWexaSituatie& S, const TNodeComplexArray& V,
+                          const TStateDecay* Decay) {
     const auto add = [&](TWexaKnoopResult* r, int32_t pe, bool risk) {
       auto* s = new TWexaSituatie();
       s->AbsT = S.AbsT;
@@ -207,8 +233,7 @@ struct TEngine {
       Lookup(*s, risk);
       CopyTripFields(*s, S);
       s->BevTuit = S.BevTuit;
-      s->Voelgraadbijdrage =
-          static_cast<float>(Contribution(S.BevTuit > 0 ? S.BevdTuit : UnclearedExposure, s->PureTmax));
+      s->Voelgraadbijdrage = static_cast<float>(Exposure(pe, risk, V, S.BevdTuit, !(S.BevTuit > 0), Decay));
       r->Situaties.push_back(s);
     };
     for (TKnooppunt* node : Netwerk.KnoopLijst) {
@@ -268,43 +293,58 @@ struct TEngine {
     if (a >= 1 && b >= 1 && a != b) AddComplexToVectors(a, b, TComplex{1.0 / Rf, 0.0}, values, rows, cols, nnz);
     if (kept && a >= 1 && b >= 1 && a != b) NoteWithoutPath(place, K, a, b);
     TSparseMatrix factors;
-    TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
+    const auto size = static_cast<size_t>(N) + 1;
+    TNodeComplexArray V(size, ComplexZero);
     double elapsed = 0.0;
     Feeding->Start(I);
-    std::vector<uint8_t> taken;
-    for (;;) {
-      Feeding->TakeOutStopped(values, taken);
-      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, Feeding->Injections(), V);
-      if (status != SolverOk && ErrorCode == 0) {
-        ErrorCode = status;
-        FailedPlace = &place;
-        FailedPhase = a;
-        FailedPE = b;
-      }
+    const auto failed = [&](int32_t status) {
+      if (status == SolverOk || ErrorCode != 0) return;
+      ErrorCode = status;
+      FailedPlace = &place;
+      FailedPhase = a;
+      FailedPE = b;
+    };
+    // One situation from elapsed at the voltages U for dt (never: the last), ended by the trip
+    // (nil: none).
+    const auto situation = [&](const TNodeComplexArray& U, double dt, const TProtectionTrip* trip,
+                               const TStateDecay* decay) {
       auto* s = new TWexaSituatie();
       s->AbsT = static_cast<float>(elapsed);
-      s->Ifout = static_cast<float>(GetComplexModulus(At(V, a) - At(V, b)) / Rf);
-      s->Ufout = GetComplexModulus(At(V, b));
+      s->Ifout = static_cast<float>(GetComplexModulus(At(U, a) - At(U, b)) / Rf);
+      s->Ufout = GetComplexModulus(At(U, b));
       s->Zfout = s->Ifout >= 0.5f ? static_cast<float>(s->Ufout / s->Ifout) : 0.0f;
       Lookup(*s, risk);
-      TProtectionTrip trip;
-      const TStateEnd end =
-          NextStateEnd(Protections, V, Feeding->NextEnd() - elapsed, std::numeric_limits<double>::infinity(), trip);
-      const bool switched = end == TStateEnd::Trip;
-      if (end != TStateEnd::Last) {
-        if (switched) CopyTripFields(*s, trip);
-        s->BevdTuit = trip.BevdTuit;
-        s->Voelgraadbijdrage = static_cast<float>(Contribution(trip.BevdTuit, s->PureTmax));
-        elapsed += trip.BevdTuit;
-        s->BevTuit = static_cast<float>(elapsed);
-        Feeding->After(elapsed, switched, *Switched);
-        if (switched) UpdateAllModelProtections(Netwerk, values);
-      } else {
-        s->Voelgraadbijdrage = static_cast<float>(Contribution(UnclearedExposure, s->PureTmax));
+      if (trip != nullptr) CopyTripFields(*s, *trip);
+      const bool last = dt == NeverTime;
+      if (!last) {
+        s->BevdTuit = static_cast<float>(dt);
+        s->BevTuit = static_cast<float>(elapsed + dt);
       }
+      s->Voelgraadbijdrage = static_cast<float>(Exposure(b, risk, U, dt, last, decay));
       result->Situaties.push_back(s);
-      if (others) AddOtherSituations(&place, *s, V);
-      if (end == TStateEnd::Last || ErrorCode != 0) break;
+      if (others) AddOtherSituations(&place, *s, U, decay);
+    };
+    constexpr double Unbounded = std::numeric_limits<double>::infinity();
+    for (;;) {
+      failed(FactoriseerEnLos(factors, N, nnz, values, rows, cols, Feeding->Injections(elapsed), V));
+      TFactorsSolver solver(factors, Room);
+      const bool decays = Feeding->Any() && Feeding->Settle(elapsed, solver, V, Steps);
+      const TNodeComplexArray& Without = Feeding->Settled();
+      TProtectionTrip trip;
+      const TStateEnd end = decays ? NextDecayingStateEnd(Protections, V, Without, Steps, Unbounded, trip, Ran, Room.W)
+                                   : NextStateEnd(Protections, V, Unbounded, trip);
+      const TStateDecay decay{&Without, &Ran};
+      if (end == TStateEnd::Last) {
+        // The last state is recorded as it begins; what stands once the shares have gone counts
+        // for the exposure of a fault nothing clears.
+        situation(V, NeverTime, nullptr, decays ? &decay : nullptr);
+        break;
+      }
+      situation(V, trip.BevdTuit, &trip, decays ? &decay : nullptr);
+      elapsed += trip.BevdTuit;
+      Feeding->AfterTrip(*Switched);
+      UpdateAllModelProtections(Netwerk, values);
+      if (ErrorCode != 0) break;
     }
     SumFeelDegree(*result);
     if (others) DecideOthers(&place);

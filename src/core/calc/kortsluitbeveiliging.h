@@ -75,19 +75,39 @@ void ResetModelProtections(const TModelProtections& Protections);
 bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
                               TProtectionTrip& Trip);
 
-// How a network state of a fault ends: a protection trips; a share of the current ends before
-// any protection acts (a boundary, after which the state goes on with the current that
-// remains); or nothing ends it, and it is the fault's last.
-enum class TStateEnd : uint8_t { Trip, Boundary, Last };
+// How a network state of a fault ends: a protection trips, or nothing ends it, and it is the
+// fault's last.
+enum class TStateEnd : uint8_t { Trip, Last };
 
-// FindNextProtectionTripIn for a state that lasts at most Within s, where a share of its
-// current ends: a trip that would come later is none in this state; every protection is
-// advanced by Within instead (what each has run or heated carries over into the next state as
-// at a trip), and Trip is cleared but for its BevdTuit, Within. A state in which no protection
-// picks up, or the first only after Latest s, is the fault's last (Trip cleared, nothing
-// advanced): a current that picks nothing up while the share flows picks nothing up once it
-// has gone.
-TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Within,
-                       double Latest, TProtectionTrip& Trip);
+// FindNextProtectionTripIn for a state whose first trip counts only within Latest s: one that
+// would come later is none, and the state is the fault's last (Trip cleared, nothing advanced).
+TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Latest,
+                       TProtectionTrip& Trip);
+
+// A step of a network state in which induction machines' shares of its current die down: for
+// Length s their part of the voltages stands at Part times what it is at the state's start.
+struct TDecayStep {
+  double Length = 0.0;
+  double Part = 0.0;
+};
+
+// NextStateEnd for a state in which induction machines' shares of the current die down: U are
+// its voltages at its start, Without those once the shares have gone, and Steps how the shares'
+// part goes on from there (their part of U - Without, in turn); after the last step the state goes
+// on at Without. A protection whose currents the shares move is judged step by step at each
+// step's voltages and once more at Without, what it has run or heated going on into the next
+// step as it stood (a fuse's time left is not raised to the shortest pick-up time a trip's new
+// state starts from), so that its progress follows the current as it dies down and one that
+// picks up only once the shares have gone still trips; every other one is judged once, at
+// Without, for the whole state. The idle poles that go along with a trip are told by the
+// state's start, not the step's. The state ends at the first trip, in a step or after them, within Latest s of
+// its start: TStateEnd::Trip with Trip.BevdTuit from the state's start. Where nothing trips after
+// the steps either, TStateEnd::Last with Trip.BevdTuit the time of the steps: what flows after
+// them, at Without, is the fault's last state. Ran receives the steps as they ran, the last cut at
+// the trip, and after them one of Part 0 for the time run at Without before a trip. Scratch is
+// room for a step's voltages, by equation, zero on entry and left so.
+TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U,
+                               const TNodeComplexArray& Without, const std::vector<TDecayStep>& Steps, double Latest,
+                               TProtectionTrip& Trip, std::vector<TDecayStep>& Ran, TNodeComplexArray& Scratch);
 
 }  // namespace wexa

@@ -73,71 +73,190 @@ void OpenTrippedSwitches(TShortCircuitState& S) {
 }
 
 // The states of one fault, the first solved into U already from the injections S.Feeding was
-// started with; Solve(I, switched) solves the next state into U, driven by the injections I,
-// after a trip (switched) or where an induction machine's share of the current ended. At are
-// the place's equations among those of the fault-free matrix, which tell whether the fault
-// still flows. A protection that would act only after the time that stands for never clears
-// nothing: the state is the fault's last, as one that nothing clears.
-template <class Solve>
+// started with; Solve(I) solves the state after a trip into U, driven by the injections I, and
+// Solver() gives the state's voltages for other right-hand sides. A state ends at a trip or
+// never: the induction machines' shares die down within it, the protections' progress and the
+// I²t following them step by step; where nothing clears the fault once they have gone, what
+// flows from then on is its last state. At are the place's equations among those of the
+// fault-free matrix, which tell whether the fault still flows. A protection that would act only
+// after the time that stands for never clears nothing: the state is the fault's last, as one
+// that nothing clears.
+template <class Solve, class Solver>
 void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
-               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve) {
+               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve,
+               Solver solver) {
   double T = 0.0;
   // Opening a switch closes no loop, so once the loop is open it stays open.
   bool closed = S.Groups.FaultFlows(At, Kind);
   TFeedingMachines& feeding = *S.Feeding;
-  for (;;) {
+  // One state from T at the voltages V for dt, ended by the trip (nil: the last).
+  const auto record = [&](const TNodeComplexArray& V, float dt, const TProtectionTrip* trip, const TStateDecay* decay) {
     auto* state = new TKortsluitFaultSequentie();
     state->AbsT = static_cast<float>(T);
-    state->Ifout = static_cast<float>(FaultCurrent(K, Kind, ResistanceIndex, U));
+    state->Ifout = static_cast<float>(FaultCurrent(K, Kind, ResistanceIndex, V));
     state->Gesloten = closed;
-    TProtectionTrip trip;
-    const TStateEnd end = NextStateEnd(S.Protections, U, feeding.NextEnd() - T, NeverTime - T, trip);
-    const float dt = end == TStateEnd::Last ? NeverTime : trip.BevdTuit;
-    if (end == TStateEnd::Trip) CopyTripFields(*state, trip);
-    if (end != TStateEnd::Last) {
-      T += trip.BevdTuit;
-      state->BevdTuit = trip.BevdTuit;
-      state->BevTuit = static_cast<float>(T);
+    if (trip != nullptr) CopyTripFields(*state, *trip);
+    if (dt != NeverTime) {
+      state->BevdTuit = dt;
+      state->BevTuit = static_cast<float>(T + dt);
     }
-    RecordStepCurrents(S.Recording, trip.BevObject, U, dt);
-    if (house != nullptr) RecordHouseConnectionStep(*house, trip.BevObject, U, dt);
+    TKardonObject* device = trip != nullptr ? trip->BevObject : nullptr;
+    RecordStepCurrents(S.Recording, device, V, dt, decay);
+    if (house != nullptr) RecordHouseConnectionStep(*house, device, V, dt, decay);
     if (fault != nullptr)
       fault->Sequenties.push_back(state);
     else
       delete state;
-    if (end == TStateEnd::Last) return;
-    const bool tripped = end == TStateEnd::Trip;
-    feeding.After(T, tripped, *S.Switched);
-    if (tripped && closed) closed = S.Switched->FaultFlows(At, Kind);
-    solve(feeding.Injections(), tripped);
+  };
+  for (;;) {
+    const bool decays = feeding.Any() && feeding.Settle(T, solver(), U, S.Steps);
+    TProtectionTrip trip;
+    const TStateEnd end =
+        decays ? NextDecayingStateEnd(S.Protections, U, feeding.Settled(), S.Steps, NeverTime - T, trip, S.Ran, S.Room.W)
+               : NextStateEnd(S.Protections, U, NeverTime - T, trip);
+    const TStateDecay decay{&feeding.Settled(), &S.Ran};
+    if (end == TStateEnd::Last) {
+      // The last state is recorded as it begins; what it carries once the shares have gone
+      // counts for the rest of its time.
+      if (decays) S.Ran.push_back({NeverTime - trip.BevdTuit, 0.0});
+      record(U, NeverTime, nullptr, decays ? &decay : nullptr);
+      return;
+    }
+    record(U, trip.BevdTuit, &trip, decays ? &decay : nullptr);
+    T += trip.BevdTuit;
+    feeding.AfterTrip(*S.Switched);
+    if (closed) closed = S.Switched->FaultFlows(At, Kind);
+    solve(feeding.Injections(T));
   }
 }
 
-// The fault-free factors and voltages without the induction machines whose shares have ended by
-// time, as a fault's states have them until a trip cuts one off; nil where they cannot be
-// solved. Made when a fault first needs them, from the fault-free matrix less those machines.
-// Each holds factors of the size of the fault-free ones: beyond the first few (machines whose
-// shares end at as many times) a state is solved in full, as after a trip.
-TShortCircuitState::TEndedBasis* EndedBasis(TShortCircuitState& S) {
-  constexpr std::size_t Kept = 4;
-  const std::size_t ended = S.Feeding->EndedByTime();
-  if (ended == 0 || !S.Factors0.Factorised) return nullptr;
-  if (S.Ended.size() < ended) S.Ended.resize(ended);
-  std::unique_ptr<TShortCircuitState::TEndedBasis>& basis = S.Ended[ended - 1];
-  if (basis == nullptr) {
-    const auto made = std::count_if(S.Ended.begin(), S.Ended.end(), [](const auto& b) { return b != nullptr; });
-    if (static_cast<std::size_t>(made) >= Kept) return nullptr;
-    basis = std::make_unique<TShortCircuitState::TEndedBasis>();
-    const auto n = static_cast<std::ptrdiff_t>(S.FaultFreeNNZ) + 1;
-    TSparseComplexArray values(S.Values.begin(), S.Values.begin() + n);
-    std::vector<uint8_t> taken;
-    S.Feeding->TakeOutStopped(values, taken);
-    basis->Factors = S.Factors0;  // the same pattern, refilled
-    basis->U0.assign(S.U0.size(), ComplexZero);
-    basis->Usable = FactoriseerEnLos(basis->Factors, S.N, S.FaultFreeNNZ, values, S.Rows, S.Cols,
-                                     S.Feeding->Injections(), basis->U0) == SolverOk;
+// The voltages of a fault's first state for right-hand sides that are zero but at a few
+// equations, by compensation on the fault-free factors as the first state itself: the solution
+// on the fault-free network less what the fault's links, carrying the currents that make their
+// voltages what their resistance gives, take of it.
+class TCompensatedSolver : public TStateSolver {
+ public:
+  TCompensatedSolver(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex)
+      : s_(S), k_(K), kind_(Kind), resistance_(ResistanceIndex) {}
+  bool Prepare(const std::vector<int32_t>& Equations) override;
+  bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
+  bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) override;
+
+ private:
+  std::size_t Index(int32_t e) const {
+    return static_cast<std::size_t>(std::lower_bound(all_.begin(), all_.end(), e) - all_.begin());
   }
-  return basis->Usable ? basis.get() : nullptr;
+  std::size_t Position(int32_t e) const { return static_cast<std::size_t>(s_.Factors0.SparsePosition[e]); }
+  // The fault-free solution for Rhs at the given equations, at all_ (into z), and the links'
+  // currents for it.
+  bool Solve(const std::vector<TComplex>& Rhs, std::vector<TComplex>& z, TComplexVector& J);
+  TShortCircuitState& s_;
+  const T9Integer& k_;
+  int32_t kind_, resistance_;
+  std::vector<TFaultLink> links_;
+  std::vector<int32_t> equations_, all_;  // the equations asked for; with the links' conductors
+  std::vector<std::vector<TComplex>> columns_;  // per conductor 1..9 of the place, at all_ (empty: unused)
+  TComplexMatrix inverse_;                      // of the links' system
+  std::vector<TComplex> z_;
+  TComplexVector J_;
+};
+
+bool TCompensatedSolver::Prepare(const std::vector<int32_t>& Equations) {
+  const TSparseMatrix& F = s_.Factors0;
+  if (!F.Factorised || F.N != s_.N) return false;
+  links_.clear();
+  const TFaultLinks all = FaultKindLinks(kind_);
+  for (int32_t i = 0; i < all.Count; ++i) {
+    const TFaultLink& l = all.Links[i];
+    if (k_[l.A] >= 1 && k_[l.B] >= 1 && k_[l.A] != k_[l.B]) links_.push_back(l);
+  }
+  equations_ = Equations;
+  all_ = Equations;
+  for (const TFaultLink& l : links_) all_.insert(all_.end(), {k_[l.A], k_[l.B]});
+  std::sort(all_.begin(), all_.end());
+  all_.erase(std::unique(all_.begin(), all_.end()), all_.end());
+  TSolverRoom& room = s_.Room;
+  SparseReachedPositions(F, all_.data(), static_cast<int32_t>(all_.size()), room.Mark, room.Path);
+  room.Fit(F.N);
+  TNodeComplexArray& W = room.W;
+  const std::vector<int32_t>& path = room.Path;
+  // The impedance columns of the links' conductors at every equation asked for.
+  columns_.assign(10, {});
+  for (const TFaultLink& l : links_)
+    for (const int8_t c : {l.A, l.B}) {
+      if (!columns_[static_cast<std::size_t>(c)].empty()) continue;
+      W[Position(k_[c])] = ComplexOne;
+      const bool finite = SubstituteOnPath(F, path, W.data());
+      std::vector<TComplex>& column = columns_[static_cast<std::size_t>(c)];
+      column.resize(all_.size());
+      for (std::size_t i = 0; i < all_.size(); ++i) column[i] = W[Position(all_[i])];
+      for (const int32_t p : path) W[static_cast<std::size_t>(p)] = ComplexZero;
+      if (!finite) return false;
+    }
+  const auto L = static_cast<int32_t>(links_.size());
+  if (L == 0) return true;
+  const auto Z = [&](int32_t d, int32_t c) { return columns_[static_cast<std::size_t>(c)][Index(k_[d])]; };
+  TComplexMatrix A(links_.size() + 1, std::vector<TComplex>(links_.size() + 1, ComplexZero));
+  for (int32_t l = 1; l <= L; ++l) {
+    const TFaultLink& p = links_[static_cast<std::size_t>(l - 1)];
+    for (int32_t m = 1; m <= L; ++m) {
+      const TFaultLink& q = links_[static_cast<std::size_t>(m - 1)];
+      A[l][m] = Z(p.A, q.A) - Z(p.A, q.B) - Z(p.B, q.A) + Z(p.B, q.B);
+      if (l == m) A[l][m] += TComplex{FaultLinkImpedance(resistance_), 0.0};
+    }
+  }
+  int32_t status = 0;
+  inverse_.assign(links_.size() + 1, std::vector<TComplex>(links_.size() + 1, ComplexZero));
+  InvertComplexMatrix(L, A, inverse_, status);
+  return status == 0;
+}
+
+bool TCompensatedSolver::Solve(const std::vector<TComplex>& Rhs, std::vector<TComplex>& z, TComplexVector& J) {
+  TNodeComplexArray& W = s_.Room.W;
+  const std::vector<int32_t>& path = s_.Room.Path;
+  for (std::size_t i = 0; i < equations_.size(); ++i) W[Position(equations_[i])] += Rhs[i];
+  const bool finite = SubstituteOnPath(s_.Factors0, path, W.data());
+  z.resize(all_.size());
+  for (std::size_t i = 0; i < all_.size(); ++i) z[i] = W[Position(all_[i])];
+  for (const int32_t p : path) W[static_cast<std::size_t>(p)] = ComplexZero;
+  const std::size_t L = links_.size();
+  J.assign(L + 1, ComplexZero);
+  for (std::size_t l = 1; l <= L; ++l)
+    for (std::size_t m = 1; m <= L; ++m) {
+      const TFaultLink& q = links_[m - 1];
+      J[l] += inverse_[l][m] * (z[Index(k_[q.A])] - z[Index(k_[q.B])]);
+    }
+  return finite;
+}
+
+bool TCompensatedSolver::AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) {
+  if (!Solve(Rhs, z_, J_)) return false;
+  Out.resize(equations_.size());
+  for (std::size_t i = 0; i < equations_.size(); ++i) {
+    const std::size_t at = Index(equations_[i]);
+    TComplex v = z_[at];
+    for (std::size_t l = 1; l <= links_.size(); ++l) {
+      const TFaultLink& p = links_[l - 1];
+      v -= J_[l] * (columns_[static_cast<std::size_t>(p.A)][at] - columns_[static_cast<std::size_t>(p.B)][at]);
+    }
+    Out[i] = v;
+  }
+  return true;
+}
+
+bool TCompensatedSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
+  if (!Solve(Rhs, z_, J_)) return false;
+  TNodeComplexArray& W = s_.Room.W;
+  for (std::size_t i = 0; i < equations_.size(); ++i) W[Position(equations_[i])] += Rhs[i];
+  for (std::size_t l = 1; l <= links_.size(); ++l) {
+    W[Position(k_[links_[l - 1].A])] -= J_[l];
+    W[Position(k_[links_[l - 1].B])] += J_[l];
+  }
+  const bool finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
+  const auto size = std::min(V.size(), static_cast<std::size_t>(s_.N) + 1);
+  for (std::size_t e = 1; e < size; ++e) V[e] += W[Position(static_cast<int32_t>(e))];
+  std::fill(W.begin(), W.begin() + s_.N + 1, ComplexZero);
+  return finite;
 }
 
 // Whether a source drives the place: one of its phases is live.
@@ -160,37 +279,33 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
   const auto full = [&](const TNodeComplexArray& I) {
     if (!built) {
       BuildWorkingMatrix(S, K, Kind, ResistanceIndex, WNNZ);
-      S.Taken.clear();
       built = true;
     }
-    S.Feeding->TakeOutStopped(S.WValues, S.Taken, &S.WChanged);
     OpenTrippedSwitches(S);
     KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, I, S.U));
   };
   S.Feeding->Start(S.I);
-  // Until a trip the states differ only by the machines that have stopped feeding: where the
-  // first was compensated, so are they, on the fault-free matrix without those machines.
+  // The first state by compensation on the fault-free factors where it is accepted, and so too
+  // its voltages for the induction machines' shares.
   bool compensated =
       S.AllowCompensation && Unom < 1.0 && CompensatedFirstState(S, K, Kind, ResistanceIndex, S.U);
-  const auto solve = [&](const TNodeComplexArray& I, bool switched) {
-    compensated = compensated && !switched;
-    if (compensated) {
-      TShortCircuitState::TEndedBasis* basis = EndedBasis(S);
-      if (basis != nullptr &&
-          kortsluitfout_detail::Compensate(S, basis->Factors, basis->U0, basis->CacheSet, basis->Cache, K, Kind,
-                                           ResistanceIndex, S.U))
-        return;
-      compensated = false;
-    }
+  const auto solve = [&](const TNodeComplexArray& I) {
+    compensated = false;
     full(I);
   };
-  if (compensated)
+  kortsluitfout_detail::TCompensatedSolver onFaultFree(S, K, Kind, ResistanceIndex);
+  TFactorsSolver onWork(S.Work, S.Room);
+  const auto solver = [&]() -> TStateSolver& {
+    if (compensated) return onFaultFree;
+    return onWork;
+  };
+  if (compensated) {
     ++S.CompensatedFirstStates;
-  else {
+  } else {
     ++S.FullFirstStates;
     full(S.I);
   }
-  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve);
+  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve, solver);
   FinishFaultRecording(S.Recording);
 }
 
@@ -233,8 +348,8 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
     return true;
   }
   if (!F.Factorised || F.N != S.N) return false;
-  if (S.W.size() != size) S.W.assign(size, ComplexZero);
-  TComplex* W = S.W.data();
+  S.Room.Fit(S.N);
+  TComplex* W = S.Room.W.data();
   const auto at = [&F](int32_t e) { return static_cast<size_t>(F.SparsePosition[e]); };
   // The location's paths of the elimination tree, once per location: a unit current into one
   // of its conductors gives there the voltages a full solve gives.
@@ -243,7 +358,7 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
     int32_t n = 0;
     for (int32_t c = 1; c <= 9; ++c)
       if (K[c] >= 1) equations[n++] = K[c];
-    SparseReachedPositions(F, equations, n, S.Mark, S.Path);
+    SparseReachedPositions(F, equations, n, S.Room.Mark, S.Path);
     S.PathSet = true;
   }
   const auto clearPath = [&S, W] {
@@ -304,7 +419,7 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
     const size_t p = at(static_cast<int32_t>(e));
     U[e] = U0[e] + W[p];
   }
-  std::fill(S.W.begin(), S.W.end(), ComplexZero);
+  std::fill(S.Room.W.begin(), S.Room.W.begin() + static_cast<std::ptrdiff_t>(size), ComplexZero);
   if (!finite) return false;
   double predicted = 0.0;
   if (Kind == 19) {
@@ -368,15 +483,15 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   I.resize(static_cast<size_t>(N) + 1, ComplexZero);
   TNodeComplexArray U(static_cast<size_t>(N) + 1, ComplexZero);
   TSparseMatrix factors;
-  S.Taken.clear();
-  const auto solve = [&](const TNodeComplexArray& rhs, bool) {
-    S.Feeding->TakeOutStopped(S.CValues, S.Taken);
+  const auto solve = [&](const TNodeComplexArray& rhs) {
     UpdateAllModelProtections(S.Netwerk, S.CValues);
     KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, rhs, U));
   };
+  TFactorsSolver onFactors(factors, S.Room);
+  const auto solver = [&]() -> TStateSolver& { return onFactors; };
   S.Feeding->Start(I);
-  solve(I, true);
-  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve);
+  solve(I);
+  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve, solver);
   FinishFaultRecording(S.Recording);
 }
 

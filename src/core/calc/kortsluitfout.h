@@ -45,10 +45,8 @@ struct TShortCircuitState {
   std::vector<int32_t> Driving;  // DrivingEquations
   TConductorGroups Groups;       // of its conductors
   std::unique_ptr<TSwitchedGroups> Switched;  // of Groups, once trips have opened switches
-  // The injections of a fault's states as its induction machines stop feeding it, and which of
-  // them the working matrix of the fault no longer holds.
+  // The injections of a fault's states as its induction machines' shares die down.
   std::unique_ptr<TFeedingMachines> Feeding;
-  std::vector<uint8_t> Taken;
   double Eps = 0.0;           // machine epsilon
   TSparseMatrix Work;         // full solves of node and house-connection faults
   int32_t ErrorCode = 0;      // the first solver failure of the run
@@ -68,24 +66,9 @@ struct TShortCircuitState {
   Array<T9Complex, 1, 9> Cache{};
   bool PathSet = false;
   std::vector<int32_t> Path;
-  // The same for the states of a fault before any trip once induction machines have stopped
-  // feeding it: the fault-free matrix without those whose shares have ended by time (the first
-  // k as TFeedingMachines orders them, in Ended[k - 1]), its factors (of the same pattern),
-  // voltages and the location's impedance columns on them, made when a fault first needs them.
-  struct TEndedBasis {
-    TSparseMatrix Factors;
-    TNodeComplexArray U0;
-    bool Usable = false;
-    Array<bool, 1, 9> CacheSet{};
-    Array<T9Complex, 1, 9> Cache{};
-  };
-  std::vector<std::unique_ptr<TEndedBasis>> Ended;
-  int32_t FaultFreeNNZ = 0;  // the entries of the fault-free matrix, before any fault's are reserved
   void ClearCache() {
     CacheSet.Fill(false);
     PathSet = false;
-    for (const std::unique_ptr<TEndedBasis>& basis : Ended)
-      if (basis != nullptr) basis->CacheSet.Fill(false);
   }
 
   // How the first states were solved, and how many impedance columns were computed.
@@ -102,10 +85,11 @@ struct TShortCircuitState {
   int32_t WPatternNNZ = -1;
   std::vector<int32_t> WChanged;  // the entries (up to NNZ) whose working values differ from Values
   TNodeComplexArray U;
+  // The steps in which the induction machines' shares die down in a state, as they ran.
+  std::vector<TDecayStep> Steps, Ran;
+  TSolverRoom Room;  // also of the compensation, and a step's voltages as the shares die down
   TComplexMatrix LinkSystem;   // the compensation's system of the fault's links
   TComplexVector LinkCurrents;
-  TNodeComplexArray W;        // by position, zero between uses
-  std::vector<uint8_t> Mark;  // zero between uses
   TSparseComplexArray CValues;
   TSparseIntegerArray CRows, CCols;
 };

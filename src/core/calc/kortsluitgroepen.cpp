@@ -1,12 +1,15 @@
 #include "core/calc/kortsluitgroepen.h"
 
 #include <algorithm>
+#include <numbers>
 #include <numeric>
 #include <tuple>
 
+#include "core/calc/denselu.h"
 #include "core/calc/kortsluitfouten.h"
 #include "core/calc/lfassemblage.h"
 #include "core/calc/machinemodel.h"
+#include "core/calc/sparselu.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -78,10 +81,17 @@ void AddMachine(const TElement& e, TWexa9Element& model, double frequency, TMode
   TModelConductors::TMachine m;
   m.Model = &model;
   m.Sustains = kind == ekNetvoeding || kind == ekSyngen;
-  if (kind == ekASynMot) m.ShareEnds = InductionMachineShareDuration(static_cast<const TASynMot&>(e), frequency);
-  if (kind == ekASynGen) m.ShareEnds = InductionMachineShareDuration(static_cast<const TASynGen&>(e), frequency);
+  if (kind == ekASynMot) m.Share = InductionMachineShare(static_cast<const TASynMot&>(e), frequency);
+  if (kind == ekASynGen) m.Share = InductionMachineShare(static_cast<const TASynGen&>(e), frequency);
   const TWexa9Element& read = model;
   const TCY44& Y = read.Machine().CY44;
+  int32_t phases = 0;
+  for (int32_t p = 1; p <= 3; ++p)
+    if (NonZero(Y[p][p])) {
+      ++phases;
+      m.Phase = p;
+    }
+  if (phases != 1) m.Phase = 0;
   for (int32_t i = 1; i <= 4; ++i)
     for (int32_t j = i + 1; j <= 4; ++j)
       if (model.K[i] >= 1 && model.K[j] >= 1 && model.K[i] != model.K[j] && NonZero(Y[i][j]))
@@ -686,71 +696,262 @@ const TConductorState& TSwitchedGroups::Now() {
   return slot->State;
 }
 
+bool TFactorsSolver::Prepare(const std::vector<int32_t>& Equations) {
+  if (!f_.Factorised) return false;
+  equations_ = Equations;
+  SparseReachedPositions(f_, equations_.data(), static_cast<int32_t>(equations_.size()), room_.Mark, room_.Path);
+  room_.Fit(f_.N);
+  return true;
+}
+
+bool TFactorsSolver::AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) {
+  TComplex* W = room_.W.data();
+  const auto at = [&](std::size_t i) { return static_cast<std::size_t>(f_.SparsePosition[equations_[i]]); };
+  for (std::size_t i = 0; i < equations_.size(); ++i) W[at(i)] = Rhs[i];
+  const bool finite = SubstituteOnPath(f_, room_.Path, W);
+  Out.resize(equations_.size());
+  for (std::size_t i = 0; i < equations_.size(); ++i) Out[i] = W[at(i)];
+  for (const int32_t p : room_.Path) W[p] = ComplexZero;
+  return finite;
+}
+
+bool TFactorsSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
+  TComplex* W = room_.W.data();
+  for (std::size_t i = 0; i < equations_.size(); ++i) W[f_.SparsePosition[equations_[i]]] = Rhs[i];
+  const bool finite = SubstituteFromPath(f_, room_.Path, W);
+  const auto size = std::min(V.size(), static_cast<std::size_t>(f_.N) + 1);
+  for (std::size_t e = 1; e < size; ++e) V[e] += W[f_.SparsePosition[static_cast<int32_t>(e)]];
+  std::fill(room_.W.begin(), room_.W.begin() + f_.N + 1, ComplexZero);
+  return finite;
+}
+
+namespace kortsluitgroepen_detail {
+
+// A state that starts where a share steps down starts on the new step, to the rounding of the
+// time kept in the records.
+constexpr double StepMargin = 1e-9;
+// A machine's current is told from another by more than this (A), the precision a first state's
+// fault current is taken to: a part of a state that the shares make below it is none.
+constexpr double CurrentTolerance = 0.1;
+
+// Adds Part times the machine's injection to I.
+void AddInjection(const TWexa9Element& model, TComplex part, TNodeComplexArray& I) {
+  for (int32_t c = 1; c <= 9; ++c)
+    if (model.K[c] >= 1 && static_cast<std::size_t>(model.K[c]) < I.size())
+      I[static_cast<std::size_t>(model.K[c])] += model.Iinj[c] * part;
+}
+
+// The current of the sequence a machine runs on, from its phase currents: a three-phase machine's
+// positive-sequence current, a single-phase machine's current.
+TComplex Running(const TModelConductors::TMachine& m, const TComplex (&c)[4]) {
+  if (m.Phase >= 1 && m.Phase <= 3) return c[m.Phase];
+  const TComplex a = ComputeComplexExp({0.0, 2.0 * std::numbers::pi / 3.0});
+  return (c[1] + a * c[2] + a * a * c[3]) / 3.0;
+}
+
+// That current for the voltages V of the machine's conductors (1..4), drawn through its block.
+TComplex RunningDrawn(const TModelConductors::TMachine& m, const TComplex (&V)[5]) {
+  const TCY44& Y = m.Model->Machine().CY44;
+  TComplex c[4] = {};
+  for (int32_t i = 1; i <= 3; ++i)
+    for (int32_t j = 1; j <= 4; ++j) c[i] += Y[i][j] * V[j];
+  return Running(m, c);
+}
+
+}  // namespace kortsluitgroepen_detail
+
 TFeedingMachines::TFeedingMachines(const TConductorGroups& Groups) : g_(Groups) {
   const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
   for (std::size_t m = 0; m < machines.size(); ++m)
     if (!machines[m].Sustains) order_.push_back(m);
-  std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-    return machines[a].ShareEnds < machines[b].ShareEnds;
-  });
-  gone_.assign(machines.size(), 0);
+  gone_.assign(order_.size(), 0);
+  held_.assign(order_.size(), ComplexOne);
 }
 
 void TFeedingMachines::Start(const TNodeComplexArray& Injections) {
-  first_ = now_ = &Injections;
-  for (const std::size_t m : order_) gone_[m] = 0;
-  next_ = 0;
+  first_ = &Injections;
+  std::fill(gone_.begin(), gone_.end(), 0);
+  std::fill(held_.begin(), held_.end(), ComplexOne);
   feeding_ = order_.size();
 }
 
-double TFeedingMachines::NextEnd() const {
-  for (std::size_t k = next_; k < order_.size(); ++k)
-    if (gone_[order_[k]] == 0) return g_.Machines()[order_[k]].ShareEnds;
-  return std::numeric_limits<double>::infinity();
+double TFeedingMachines::Level(std::size_t k, double T) const {
+  return g_.Machines()[order_[k]].Share.At(T + kortsluitgroepen_detail::StepMargin);
 }
 
-void TFeedingMachines::Drop(std::size_t m) {
-  gone_[m] = 1;
-  --feeding_;
-  if (now_ != &own_) {
-    own_ = *first_;
-    now_ = &own_;
-  }
-  const TWexa9Element& model = *g_.Machines()[m].Model;
-  for (int32_t c = 1; c <= 9; ++c)
-    if (model.K[c] >= 1 && static_cast<std::size_t>(model.K[c]) < own_.size())
-      own_[static_cast<std::size_t>(model.K[c])] -= model.Iinj[c];
-}
-
-void TFeedingMachines::TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken,
-                                      std::vector<int32_t>* Changed) const {
-  Taken.resize(gone_.size(), 0);
-  if (!AnyStopped()) return;
-  for (std::size_t m = 0; m < gone_.size(); ++m) {
-    if (gone_[m] == 0 || Taken[m] != 0) continue;
-    Taken[m] = 1;
-    const RMachine& block = g_.Machines()[m].Model->Machine();
-    for (int32_t i = 1; i <= 4; ++i)
-      for (int32_t j = 1; j <= 4; ++j) {
-        const int32_t entry = block.M[i][j];
-        if (entry < 1 || static_cast<std::size_t>(entry) >= Values.size()) continue;
-        Values[static_cast<std::size_t>(entry)] -= block.CY44[i][j];
-        if (Changed != nullptr) Changed->push_back(entry);
-      }
-  }
-}
-
-void TFeedingMachines::After(double T, bool Tripped, TSwitchedGroups& Switched) {
-  // A state that ends where a share ends ends there to the rounding of the time kept in the
-  // records.
-  constexpr double Margin = 1e-6;
+const TNodeComplexArray& TFeedingMachines::Injections(double T) {
+  using namespace kortsluitgroepen_detail;
   const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
-  for (; next_ < order_.size() && machines[order_[next_]].ShareEnds <= T + Margin; ++next_)
-    if (gone_[order_[next_]] == 0) Drop(order_[next_]);
-  if (!Tripped || feeding_ == 0) return;
+  bool initial = true;
+  for (std::size_t k = 0; k < order_.size() && initial; ++k) initial = gone_[k] == 0 && Level(k, T) == 1.0;
+  if (initial) return *first_;
+  // Each machine's driving current from its initial one to its level now, none once cut off.
+  room_ = *first_;
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    const double s = gone_[k] != 0 ? 0.0 : Level(k, T);
+    const TComplex level = gone_[k] != 0 ? ComplexZero : TComplex{s, 0.0} + held_[k] * (1.0 - s);
+    AddInjection(*machines[order_[k]].Model, level - ComplexOne, room_);
+  }
+  return room_;
+}
+
+bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps) {
+  using namespace kortsluitgroepen_detail;
+  Steps.clear();
+  const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
+  const auto machine = [&](std::size_t k) -> const TModelConductors::TMachine& { return machines[order_[k]]; };
+  const auto voltages = [&](std::size_t k, const auto& valueAt, TComplex (&V)[5]) {
+    const TWexa9Element& model = *machine(k).Model;
+    for (int32_t c = 1; c <= 4; ++c) V[c] = model.K[c] >= 1 ? valueAt(model.K[c]) : ComplexZero;
+  };
+  // The machines still fed: what drives them (their level, of their driving current g) and what
+  // they draw of their running sequence beyond it.
+  fed_.clear();
+  level_.clear();
+  driving_.clear();
+  x_.assign(1, ComplexZero);
+  equations_.clear();
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    if (gone_[k] != 0) continue;
+    const T9Complex& Iinj = machine(k).Model->Iinj;
+    const TComplex own[4] = {ComplexZero, Iinj[1], Iinj[2], Iinj[3]};
+    const TComplex g = Running(machine(k), own);
+    const double s = Level(k, T);
+    const TComplex level = TComplex{s, 0.0} + held_[k] * (1.0 - s);
+    TComplex V[5];
+    voltages(k, [&](int32_t e) { return U[static_cast<std::size_t>(e)]; }, V);
+    fed_.push_back(k);
+    level_.push_back(level);
+    driving_.push_back(g);
+    x_.push_back(RunningDrawn(machine(k), V) - level * g);
+    for (int32_t c = 1; c <= 4; ++c)
+      if (machine(k).Model->K[c] >= 1) equations_.push_back(machine(k).Model->K[c]);
+  }
+  if (fed_.empty()) return false;
+  std::sort(equations_.begin(), equations_.end());
+  equations_.erase(std::unique(equations_.begin(), equations_.end()), equations_.end());
+  if (!Solver.Prepare(equations_)) return false;
+  const auto index = [&](int32_t e) {
+    return static_cast<std::size_t>(std::lower_bound(equations_.begin(), equations_.end(), e) - equations_.begin());
+  };
+  // The right-hand side of the machines' driving currents, each times by[n].
+  const auto injections = [&](const std::vector<TComplex>& by) {
+    rhs_.assign(equations_.size(), ComplexZero);
+    for (std::size_t n = 0; n < fed_.size(); ++n) {
+      const TWexa9Element& model = *machine(fed_[n]).Model;
+      for (int32_t c = 1; c <= 4; ++c)
+        if (model.K[c] >= 1) rhs_[index(model.K[c])] += model.Iinj[c] * by[n];
+    }
+  };
+  // What drives each of them once the shares have gone: the level at which it draws nothing of
+  // its running sequence, every other at its own. A change c_n of machine n's level moves the
+  // voltages by c_n times its response to its driving current, R_n: machine m then draws
+  // g_m c_m less and its block R_n's running current more.
+  const std::size_t M = fed_.size();
+  responses_.resize(M);
+  std::vector<TComplex> one(M, ComplexZero);
+  for (std::size_t n = 0; n < M; ++n) {
+    one.assign(M, ComplexZero);
+    one[n] = ComplexOne;
+    injections(one);
+    if (!Solver.AtEquations(rhs_, responses_[n])) return false;
+  }
+  system_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
+  for (std::size_t m = 0; m < M; ++m)
+    for (std::size_t n = 0; n < M; ++n) {
+      TComplex V[5];
+      voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
+      system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
+    }
+  int32_t status = 0;
+  inverse_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
+  InvertComplexMatrix(static_cast<int32_t>(M), system_, inverse_, status);
+  if (status != 0) return false;
+  std::vector<TComplex> change(M, ComplexZero);
+  for (std::size_t m = 0; m < M; ++m)
+    for (std::size_t n = 0; n < M; ++n) change[m] += inverse_[m + 1][n + 1] * x_[n + 1];
+  // A change that moves no machine's driving current by more than the tolerance moves nothing.
+  const auto moves = [&](const std::vector<TComplex>& by) {
+    double moved = 0.0;
+    for (std::size_t n = 0; n < M; ++n) moved += GetComplexModulus(driving_[n] * by[n]);
+    return moved > CurrentTolerance;
+  };
+  // The settled state; and the state at its start, with what the machines hold by then.
+  std::vector<TComplex> start(M, ComplexZero);
+  bool shares = false;
+  for (std::size_t n = 0; n < M; ++n) {
+    const std::size_t k = fed_[n];
+    const double s = Level(k, T);
+    shares = shares || s > 0.0;
+    const TComplex held = level_[n] + change[n];
+    start[n] = (held - held_[k]) * (1.0 - s);
+    held_[k] = held;
+  }
+  room_ = U;
+  const bool settles = moves(change), starts = shares && moves(start);
+  if (settles && starts && M == 1) {
+    // Both are one machine's response to its driving current, each times its own change: that
+    // response solved once, into room_ on top of U.
+    one.assign(1, ComplexOne);
+    injections(one);
+    if (!Solver.AddWhole(rhs_, room_)) return false;
+    for (std::size_t e = 1; e < U.size(); ++e) {
+      const TComplex response = room_[e] - U[e];
+      room_[e] = U[e] + change[0] * response;
+      U[e] += start[0] * response;
+    }
+  } else {
+    if (settles) {
+      injections(change);
+      if (!Solver.AddWhole(rhs_, room_)) return false;
+    }
+    if (starts) {
+      injections(start);
+      if (!Solver.AddWhole(rhs_, U)) return false;
+    }
+  }
+  if (!shares) {
+    U = room_;  // the state throughout
+    return false;
+  }
+  // The shares' part of U - Settled(): per machine its share times what of its driving current
+  // it no longer holds once settled, which the steps weigh it by.
+  std::vector<double> weight(M, 0.0);
+  double decaying = 0.0;
+  for (std::size_t n = 0; n < M; ++n) {
+    weight[n] = GetComplexModulus((ComplexOne - held_[fed_[n]]) * driving_[n]);
+    decaying += weight[n] * Level(fed_[n], T);
+  }
+  if (!(decaying > CurrentTolerance)) return false;
+  const auto share = [&](double t) {
+    double sum = 0.0;
+    for (std::size_t n = 0; n < M; ++n) sum += weight[n] * Level(fed_[n], t);
+    return sum;
+  };
+  std::vector<double> ends;
+  for (const std::size_t k : fed_) {
+    const TInductionShare& staircase = machine(k).Share;
+    for (int32_t i = 0; i < staircase.Count; ++i)
+      if (staircase.Steps[i].Until > T + StepMargin) ends.push_back(staircase.Steps[i].Until);
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  double from = T;
+  for (const double until : ends) {
+    Steps.push_back({until - from, share(from) / decaying});
+    from = until;
+  }
+  return !Steps.empty();
+}
+
+void TFeedingMachines::AfterTrip(TSwitchedGroups& Switched) {
+  if (feeding_ == 0) return;
   const TConductorState& now = Switched.Now();
-  for (std::size_t k = next_; k < order_.size(); ++k)
-    if (gone_[order_[k]] == 0 && now.Fed[order_[k]] == 0) Drop(order_[k]);
+  for (std::size_t k = 0; k < order_.size(); ++k)
+    if (gone_[k] == 0 && now.Fed[order_[k]] == 0) {
+      gone_[k] = 1;
+      --feeding_;
+    }
 }
 
 }  // namespace wexa

@@ -13,11 +13,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <utility>
 #include <vector>
 
+#include "core/calc/kortsluitbeveiliging.h"
+#include "core/calc/machinemodel.h"
 #include "core/calc/model9.h"
+#include "core/calc/sparsematrix.h"
 #include "core/engineering/solverarrays.h"
 
 namespace wexa {
@@ -40,7 +42,7 @@ struct TWexaProtection;
 // - the machines that drive the network (their injection is not zero): the branches of each
 //   one's admittance block, and whether it keeps its voltage (a network source, a synchronous
 //   generator) or only while one of those feeds it (an induction motor or generator), and then
-//   only until its share of a fault current has died down.
+//   only as its share of a fault current dies down.
 struct TModelConductors {
   struct TBlock {
     int32_t First = 0, End = 0;  // the entries [First, End)
@@ -55,9 +57,10 @@ struct TModelConductors {
   struct TMachine {
     TWexa9Element* Model = nullptr;
     bool Sustains = false;
-    // Until when its share of a fault current counts, from the fault's start (s): for ever for
-    // one that keeps its voltage (InductionMachineShareDuration for the others).
-    double ShareEnds = std::numeric_limits<double>::infinity();
+    // How its share of a fault current dies down from the fault's start (none for one that
+    // keeps its voltage, whose share lasts).
+    TInductionShare Share;
+    int32_t Phase = 0;  // a single-phase machine's phase (1..3); 0 for one on all three
     std::vector<std::pair<int32_t, int32_t>> Branches;  // equations its admittance block joins
     std::vector<int32_t> Driving;                        // its phases' equations it injects into
   };
@@ -216,50 +219,98 @@ class TSwitchedGroups {
   uint64_t clock_ = 0;
 };
 
-// The injections that drive a fault's states as its induction machines stop feeding it. Each
-// feeds until its share of the fault current has died down (TMachine::ShareEnds), or until a
-// trip cuts it off from every source that keeps its voltage, whichever comes first: without
-// such a source its flux, and with it what it feeds into a fault, dies within a few cycles.
-// One that has stopped then leaves the fault's circuit, its locked-rotor admittance too (a
-// fault study takes no load), so that the states go on with the sources that keep their
-// voltage alone, for as long as the fault lasts. The short-circuit and the touch-voltage
-// sequences both take their injections and matrices from here.
+// A state's voltages for right-hand sides that are zero but at a few equations: its factors,
+// or the fault-free ones with the fault's links, as the state at hand has them.
+class TStateSolver {
+ public:
+  virtual ~TStateSolver() = default;
+  // Ready for right-hand sides that are zero but at Equations (model equations, each once).
+  virtual bool Prepare(const std::vector<int32_t>& Equations) = 0;
+  // The solution at those equations for the right-hand side Rhs there (by their index).
+  virtual bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) = 0;
+  // The whole solution for such a right-hand side, added to V (by equation).
+  virtual bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) = 0;
+};
+
+// Room the solvers work in, kept from state to state: by position, zero between uses.
+struct TSolverRoom {
+  TNodeComplexArray W;
+  std::vector<uint8_t> Mark;
+  std::vector<int32_t> Path;
+  // W of at least N + 1 entries.
+  void Fit(int32_t N) {
+    if (W.size() < static_cast<std::size_t>(N) + 1) W.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
+  }
+};
+
+// The solver of a factorised state matrix.
+class TFactorsSolver : public TStateSolver {
+ public:
+  TFactorsSolver(const TSparseMatrix& Factors, TSolverRoom& Room) : f_(Factors), room_(Room) {}
+  bool Prepare(const std::vector<int32_t>& Equations) override;
+  bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
+  bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) override;
+
+ private:
+  const TSparseMatrix& f_;
+  TSolverRoom& room_;
+  std::vector<int32_t> equations_;
+};
+
+// The injections that drive a fault's states as its induction machines' shares of the current
+// die down. A machine feeds by its share (TMachine::Share) of its initial current, which it drives
+// through its locked-rotor admittance as a voltage behind it; until a trip cuts it off from every
+// source that keeps its voltage: without such a source its flux, and with it what it feeds into a
+// fault, dies within a few cycles. As its share dies down, what drives it falls to what its own
+// terminals hold, so that at last it draws nothing of the sequence it runs on (a fault study
+// takes no load) and stays in the circuit with its locked-rotor admittance to what unbalances its
+// terminals: a three-phase motor fed on two phases carries the sources' voltage to the third
+// through its windings, while one whose terminals a three-phase fault has brought down feeds it
+// nothing more. The matrices of the states hold it throughout. The short-circuit and the
+// touch-voltage sequences both take their injections from here.
 class TFeedingMachines {
  public:
   explicit TFeedingMachines(const TConductorGroups& Groups);
-  // A fault's first state, driven by Injections, which stay as they are (and must outlive the
-  // fault).
+  // Whether any induction machine feeds the network's faults.
+  bool Any() const { return !order_.empty(); }
+  // A fault's first state, driven by Injections (every machine at its initial share), which
+  // stay as they are and must outlive the fault.
   void Start(const TNodeComplexArray& Injections);
-  // The injections of the state now.
-  const TNodeComplexArray& Injections() const { return *now_; }
-  // When the next share still fed ends (s from the fault's start); infinity when none is.
-  double NextEnd() const;
-  // How many shares have ended by time, in the order they end: while no trip has cut a
-  // machine off, the injections are the first state's less those.
-  std::size_t EndedByTime() const { return next_; }
-  // A state ended at T (s from the fault's start), by a trip or where a share ends. After a trip
-  // Switched tells which machines a source that keeps its voltage still feeds (it is asked only
-  // while one still feeds).
-  void After(double T, bool Tripped, TSwitchedGroups& Switched);
-  // Takes the admittance of every machine that has stopped feeding out of Values (the entries
-  // of the assembly its block was last stamped in), once: Taken (per machine of the groups,
-  // grown as needed) says which Values no longer hold. Clear Taken when Values are copied anew.
-  // Changed, where given, receives the entries changed.
-  void TakeOutStopped(TSparseComplexArray& Values, std::vector<uint8_t>& Taken,
-                      std::vector<int32_t>* Changed = nullptr) const;
-  // Whether a machine has stopped since the fault began.
-  bool AnyStopped() const { return feeding_ < order_.size(); }
+  // The injections of a state that starts T s after the fault's start: each induction machine
+  // still fed by its share then, and beyond it by what it came to hold in the state before.
+  // They stand until the state is settled.
+  const TNodeComplexArray& Injections(double T);
+  // A state that starts T s after the fault's start, solved into U from Injections(T), its
+  // voltages for other right-hand sides from Solver: Settled() the state once the shares have
+  // gone, every machine still fed, however little the state moves it, driven by what its own
+  // terminals hold then; U the state at its start, with what the machines hold so far. True
+  // where the shares still die down in the state, with their part of U - Settled() in Steps (by
+  // the shares of the machines, weighed by what each gives of that part, until the last is
+  // gone); false where U is the state throughout.
+  bool Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
+  const TNodeComplexArray& Settled() const { return room_; }
+  // A trip has opened switches: Switched tells which machines a source that keeps its voltage
+  // still feeds (it is asked only while one still feeds).
+  void AfterTrip(TSwitchedGroups& Switched);
 
  private:
-  void Drop(std::size_t m);
+  double Level(std::size_t k, double T) const;  // the share of order_[k] at T
   const TConductorGroups& g_;
-  std::vector<std::size_t> order_;  // the machines that do not keep their voltage, as their shares end
-  std::vector<uint8_t> gone_;       // per machine of the groups
-  std::size_t next_ = 0;            // order_[next_..] have not ended by time
+  std::vector<std::size_t> order_;  // the machines that do not keep their voltage
+  std::vector<uint8_t> gone_;       // per machine of order_: cut off by a trip
   std::size_t feeding_ = 0;         // how many of order_ still feed
+  // Per machine of order_: what drives it once its share has gone, in units of its initial
+  // driving voltage (1 until a state has settled it).
+  std::vector<TComplex> held_;
   const TNodeComplexArray* first_ = nullptr;
-  const TNodeComplexArray* now_ = nullptr;
-  TNodeComplexArray own_;
+  TNodeComplexArray room_;  // the injections of a state, then the state settled
+  // Scratch of Settle: the machines it settles, their levels, driving currents and what they
+  // draw beyond them (from 1).
+  std::vector<int32_t> equations_;
+  std::vector<std::size_t> fed_;
+  std::vector<TComplex> level_, driving_, x_, rhs_;
+  std::vector<std::vector<TComplex>> responses_;
+  TComplexMatrix system_, inverse_;
 };
 
 }  // namespace wexa

@@ -286,7 +286,6 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   }
   S.Eps = MachineEpsilon();
   S.U0.assign(size, ComplexZero);
-  S.FaultFreeNNZ = S.NNZ;
   const int32_t status = FactoriseerEnLos(S.Factors0, S.N, S.NNZ, S.Values, S.Rows, S.Cols, S.I, S.U0);
   S.ClearCache();
   InitShortCircuitResults(net);

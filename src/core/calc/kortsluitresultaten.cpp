@@ -95,13 +95,25 @@ TEndCurrents Reduce(const T9Complex& c) {
   return e;
 }
 
-// The currents of a modelled branch in one state, reduced at both ends.
-void BranchEndCurrents(const TWexa9Branch& B, const TNodeComplexArray& U, TEndCurrents& e1, TEndCurrents& e2) {
-  T9Complex I1{}, I2{};
+// The currents of a modelled branch in one state at both ends.
+void BranchCurrents(const TWexa9Branch& B, const TNodeComplexArray& U, T9Complex& I1, T9Complex& I2) {
   double loss = 0.0;
   ComputeBranchCurrents(B, U, I1, I2, loss);
+}
+
+// The same reduced at both ends.
+void BranchEndCurrents(const TWexa9Branch& B, const TNodeComplexArray& U, TEndCurrents& e1, TEndCurrents& e2) {
+  T9Complex I1{}, I2{};
+  BranchCurrents(B, U, I1, I2);
   e1 = Reduce(I1);
   e2 = Reduce(I2);
+}
+
+// Currents Part of the way from Without (those without the induction machines' shares) to At.
+T9Complex Between(const T9Complex& Without, const T9Complex& At, double Part) {
+  T9Complex c{};
+  for (std::size_t k = 0; k < c.v.size(); ++k) c.v[k] = Without.v[k] + (At.v[k] - Without.v[k]) * Part;
+  return c;
 }
 
 // The I²t of one state above the branch's nominal currents, added to its fault.
@@ -115,12 +127,41 @@ void AddBranchI2t(const TWexa9Branch& B, const TEndCurrents& e1, const TEndCurre
   if (Ih > B.Inom_h) fault.IhIhT += I2t(dt, Ih);
 }
 
+// A current below this part of a nominal current stays below it too taken part of the way to
+// another such, rounding and all.
+constexpr double NominalMargin = 1.0 - 1e-9;
+
+// Whether currents at both ends stay below the branch's nominal currents by that margin.
+bool BelowNominal(const TWexa9Branch& B, const TEndCurrents& e1, const TEndCurrents& e2) {
+  return std::max(e1.I, e2.I) <= B.Inom * NominalMargin && std::max(e1.Inul, e2.Inul) <= B.Inom_n * NominalMargin &&
+         std::max(e1.Ia, e2.Ia) <= B.Inom_a * NominalMargin && std::max(e1.Ih, e2.Ih) <= B.Inom_h * NominalMargin;
+}
+
+// The same for a state that starts with the currents I1 and I2 (e1 and e2 reduced): held for dt,
+// or where they die down in it, step by step. A conductor's current part of the way between two
+// is no larger than the larger of them, so a branch below its nominal currents at the state's
+// start and once the shares have gone adds nothing on the way.
+void AddStateI2t(const TWexa9Branch& B, const T9Complex& I1, const T9Complex& I2, const TEndCurrents& e1,
+                 const TEndCurrents& e2, float dt, const TStateDecay* decay, TKortsluit1TakResult& fault) {
+  if (decay == nullptr) {
+    AddBranchI2t(B, e1, e2, dt, fault);
+    return;
+  }
+  T9Complex W1{}, W2{};
+  BranchCurrents(B, *decay->Without, W1, W2);
+  if (BelowNominal(B, e1, e2) && BelowNominal(B, Reduce(W1), Reduce(W2))) return;
+  for (const TDecayStep& step : *decay->Steps)
+    AddBranchI2t(B, Reduce(Between(W1, I1, step.Part)), Reduce(Between(W2, I2, step.Part)),
+                 static_cast<float>(step.Length), fault);
+}
+
 // Appends the state of a modelled branch to its newest per-fault result and adds its I²t.
 void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
-                  const TNodeComplexArray& U, float dt) {
+                  const TNodeComplexArray& U, float dt, const TStateDecay* decay) {
   if (result.Results.empty()) return;
-  TEndCurrents e1, e2;
-  BranchEndCurrents(B, U, e1, e2);
+  T9Complex I1{}, I2{};
+  BranchCurrents(B, U, I1, I2);
+  const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
   auto* step = new TKortsluitTakSequentie();
   step->I[1] = static_cast<float>(e1.I);
   step->I[2] = static_cast<float>(e2.I);
@@ -134,25 +175,34 @@ void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObj
   step->BevObject = device;
   TKortsluit1TakResult& fault = *result.Results.back();
   fault.Sequenties.push_back(step);
-  AddBranchI2t(B, e1, e2, dt, fault);
+  AddStateI2t(B, I1, I2, e1, e2, dt, decay, fault);
 }
 
-// The largest conductor current of a modelled element in one state (a house connection that
-// of its connection cable at its node); false when it has none.
-bool ElementLargestCurrent(const TWexa9Element& model, bool house, const TNodeComplexArray& U,
-                           float& largestCurrent) {
-  T9Complex I{};
+// The conductor currents of a modelled element in one state (a house connection those of its
+// connection cable at its node); false when it has none.
+bool ElementCurrents(const TWexa9Element& model, bool house, const TNodeComplexArray& U, T9Complex& I) {
   if (house) {
     if (model.Branch == nullptr) return false;
     T9Complex I2{};
-    double loss = 0.0;
-    ComputeBranchCurrents(*model.Branch, U, I, I2, loss);
+    BranchCurrents(*model.Branch, U, I, I2);
   } else {
     ComputeElementVector(model, U, I);
   }
+  return true;
+}
+
+double Largest(const T9Complex& I, std::size_t conductors) {
   double largest = 0.0;
-  for (const TComplex& c : I.v) largest = std::max(largest, GetComplexModulus(c));
-  largestCurrent = static_cast<float>(largest);
+  for (std::size_t k = 0; k < conductors; ++k) largest = std::max(largest, GetComplexModulus(I.v[k]));
+  return largest;
+}
+
+// The largest conductor current of a modelled element in one state; false when it has none.
+bool ElementLargestCurrent(const TWexa9Element& model, bool house, const TNodeComplexArray& U,
+                           float& largestCurrent) {
+  T9Complex I{};
+  if (!ElementCurrents(model, house, U, I)) return false;
+  largestCurrent = static_cast<float>(Largest(I, 9));
   return true;
 }
 
@@ -198,6 +248,43 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
   return SwitchCurrentFromCarrier(s, current);
 }
 
+// The I²t a switch takes over a state whose currents die down in it, step by step from its
+// carrier's currents (the phases at its end of a branch, every conductor of an element), none
+// where they stay below its nominal current from the state's start to where the shares have
+// gone; false where the run does not record its carrier.
+bool SwitchStateI2t(const TShortCircuitRecording& r, const TShortCircuitRecording::TSwitchEntry& w,
+                    const TNodeComplexArray& U, const TStateDecay& decay, float& I2tSum) {
+  const TSecundair& s = *w.Switch;
+  T9Complex at{}, without{};
+  std::size_t conductors = 9;
+  if (w.Branch >= 0) {
+    if (s.Zijde != 1 && s.Zijde != 2) return false;
+    const TWexa9Branch& B = *r.Branches[static_cast<size_t>(w.Branch)].Model;
+    T9Complex other{};
+    if (s.Zijde == 1) {
+      BranchCurrents(B, U, at, other);
+      BranchCurrents(B, *decay.Without, without, other);
+    } else {
+      BranchCurrents(B, U, other, at);
+      BranchCurrents(B, *decay.Without, other, without);
+    }
+    conductors = 3;
+  } else if (w.Element >= 0) {
+    const auto& e = r.Elements[static_cast<size_t>(w.Element)];
+    if (!ElementCurrents(*e.Model, e.House, U, at) || !ElementCurrents(*e.Model, e.House, *decay.Without, without))
+      return false;
+  } else {
+    return false;
+  }
+  const double Inom = GetSecondaryInom(&s);
+  if (std::max(Largest(at, conductors), Largest(without, conductors)) <= Inom * NominalMargin) return true;
+  for (const TDecayStep& step : *decay.Steps) {
+    const double current = Largest(Between(without, at, step.Part), conductors);
+    if (current > Inom) I2tSum += I2t(static_cast<float>(step.Length), current);
+  }
+  return true;
+}
+
 // Tk of every fault at the location and the location's Tk; whether no source drives the
 // location. A state counts while the fault flows in it: its loop closes through a source that
 // keeps its voltage, whatever current it carries, or it carries more than 5 A. A fault that
@@ -206,8 +293,8 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
 // the charging current of an unearthed network); a fault whose loop does not close (L-N at a
 // 10 kV node without a neutral, the dead phases behind an open pole, a loop through no source)
 // keeps Tk 0 and plays no part; and one that only an induction machine feeds once the trips
-// have cut off every such source ends with that trip. A state ends at a trip or where an
-// induction machine's share of the current ends; the last one never ends. A place that no
+// have cut off every such source ends with that trip. A state ends at a trip (the induction
+// machines' shares die down within it); the last one never ends. A place that no
 // source feeds has nothing to clear: its faults keep Tk 0, and it is unsafe as an island.
 bool SummariseFaults(TKortsluitFaultsResult& r) {
   r.Tk = 0.0;
@@ -472,7 +559,7 @@ void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Loc
 }
 
 void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
-                        float dt) {
+                        float dt, const TStateDecay* Decay) {
   using namespace kortsluitresultaten_detail;
   TShortCircuitRecording& r = Recording;
   const bool summary = r.Summary;
@@ -494,23 +581,29 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
   for (size_t i = 0; i < r.Branches.size(); ++i) {
     const auto& b = r.Branches[i];
     if (!summary) {
-      RecordBranch(*b.Model, *b.Result, Device, U, dt);
+      RecordBranch(*b.Model, *b.Result, Device, U, dt, Decay);
       continue;
     }
-    TEndCurrents e1, e2;
-    BranchEndCurrents(*b.Model, U, e1, e2);
+    T9Complex I1{}, I2{};
+    BranchCurrents(*b.Model, U, I1, I2);
+    const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
     r.BranchEndCurrents[i][1] = static_cast<float>(e1.I);
     r.BranchEndCurrents[i][2] = static_cast<float>(e2.I);
-    AddBranchI2t(*b.Model, e1, e2, dt, r.BranchFaults[i]);
+    AddStateI2t(*b.Model, I1, I2, e1, e2, dt, Decay, r.BranchFaults[i]);
   }
   for (size_t i = 0; i < r.Switches.size(); ++i) {
     const auto& w = r.Switches[i];
     TSecundair* s = w.Switch;
     if (s->KardonObject == nullptr) continue;
     double current = 0.0;
+    // Its I²t held at the current it starts with for dt, or step by step where that dies down.
+    const auto addI2t = [&](float& sum) {
+      if (Decay != nullptr && SwitchStateI2t(r, w, U, *Decay, sum)) return;
+      if (current > GetSecondaryInom(s)) sum += I2t(dt, current);
+    };
     if (summary) {
       if (!SwitchCurrentInSummary(r, w, current)) continue;
-      if (current > GetSecondaryInom(s)) r.SwitchFaults[i].IkIkT += I2t(dt, current);
+      addI2t(r.SwitchFaults[i].IkIkT);
       continue;
     }
     if (w.Result->Results.empty() || !SwitchCurrentFromCarrier(*s, current)) continue;
@@ -519,7 +612,7 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     step->dt = dt;
     TKortsluit1SecundairResult& fault = *w.Result->Results.back();
     fault.Sequenties.push_back(step);
-    if (current > GetSecondaryInom(s)) fault.IkIkT += I2t(dt, current);
+    addI2t(fault.IkIkT);
   }
 }
 
@@ -533,10 +626,10 @@ void FinishFaultRecording(TShortCircuitRecording& Recording) {
 }
 
 void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
-                               float dt) {
+                               float dt, const TStateDecay* Decay) {
   const TWexa9Element* model = ElementModel(&Connection);
   if (model == nullptr || model->Branch == nullptr || Connection.KortsluitTakResult == nullptr) return;
-  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, dt);
+  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, dt, Decay);
 }
 
 bool SummariseNodeFaults(TKnooppunt& Node, bool OnlyLV, double MaxFoutTijd) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/calc/kortsluitbeveiliging.h"
 #include "core/engineering/solverarrays.h"
 #include "core/model/resultaten_overig.h"
 
@@ -91,17 +92,27 @@ void ListShortCircuitRecording(TNetwerk& Netwerk, TShortCircuitRecording& Record
 void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Location, uint8_t Kind,
                            int32_t Distance, uint8_t ResistanceIndex);
 
+// How the currents of a state die down in it as induction machines' shares of them do: the
+// voltages without the shares, and the steps of the state as they ran (NextDecayingStateEnd).
+struct TStateDecay {
+  const TNodeComplexArray* Without = nullptr;
+  const std::vector<TDecayStep>* Steps = nullptr;
+};
+
 // One network state of duration dt on every listed object's newest fault (with the device that
-// tripped at its end, nil for the last state), with the I²t above the nominal currents.
+// tripped at its end, nil for the last state), with the I²t above the nominal currents. A state
+// is recorded with the currents it starts with, U's; where they die down in it (Decay), its I²t
+// is that of each of its steps.
 void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
-                        float dt);
+                        float dt, const TStateDecay* Decay = nullptr);
 
 // After the last state of a fault: in summary its sums are folded into the maxima of every
 // branch and switch, as AggregateShortCircuitResults folds a per-fault result; in detail
 // nothing.
 void FinishFaultRecording(TShortCircuitRecording& Recording);
 // The same for the connection cable of the house connection that is the fault location.
-void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U, float dt);
+void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U, float dt,
+                               const TStateDecay* Decay = nullptr);
 
 // Tk of every fault and of the location, and Netveilig (returned): Tk within MaxFoutTijd, or
 // with OnlyLV a location whose node is not low-voltage.

@@ -81,59 +81,124 @@ void NominalVoltages(double U, TComplex& Va, TComplex& Vb, TComplex& Vc) {
   Vc = ComputeComplexExp({0.0, -4.1887902}) * v;
 }
 
-// The duration of an induction machine's share of a fault current (see the header), from the
-// data of its type: its equivalent circuit, its rated power (MW), poles, rated speed and the
-// ratio of its locked-rotor to its rated current.
+// The share of an induction machine at IEC 60909-0's minimum time delays, and the heat
+// (integral of its square over time) between them and after the last.
+constexpr double Delays[4] = {0.02, 0.05, 0.10, 0.25};
+struct TShareCurve {
+  double At[5] = {1.0, 0.0, 0.0, 0.0, 0.0};  // at the start and at the delays
+  double Heat[4] = {};                       // from the delay before (the start) to each delay
+  double Tail = 0.0;                         // after the last delay
+};
+
+// From the data of the machine's type: its equivalent circuit, its rated power (MW), poles,
+// rated speed and the ratio of its locked-rotor to its rated current.
 template <class Type>
-double ShareDuration(const Type& t, double ratedMW, double startingRatio, double frequency) {
+TShareCurve ShareCurve(const Type& t, double ratedMW, double startingRatio, double frequency) {
+  TShareCurve c;
   // A single cage: the share dies down with the short-circuit time constant of the rotor, its
-  // leakage with the magnetising and stator leakage reactances in parallel over its resistance;
-  // the square of an exponential integrates to half its time constant.
+  // leakage with the magnetising and stator leakage reactances in parallel over its resistance.
   if (t.EigenParam && !t.DubbeleKooi && t.Rr > 0.0 && t.Xm > 0.0 && t.Xsl >= 0.0 && t.Xrl >= 0.0 &&
       frequency > 0.0) {
     const double shortCircuited = t.Xrl + t.Xm * t.Xsl / (t.Xm + t.Xsl);
     const double T = shortCircuited / (2.0 * std::numbers::pi * frequency * t.Rr);
-    if (std::isfinite(T) && T > 0.0) return T / 2.0;
+    if (std::isfinite(T) && T > 0.0) {
+      // The square of an exponential integrates to half its time constant times its square.
+      for (int k = 0; k < 4; ++k) {
+        c.At[k + 1] = std::exp(-Delays[k] / T);
+        c.Heat[k] = (c.At[k] * c.At[k] - c.At[k + 1] * c.At[k + 1]) * T / 2.0;
+      }
+      c.Tail = c.At[4] * c.At[4] * T / 2.0;
+      return c;
+    }
   }
   // IEC 60909-0: the breaking current of an asynchronous machine is mu q times its initial
   // current, mu by the ratio of its initial to its rated current, q by its rated power per pair
-  // of poles m (MW), at the minimum time delays below; its steady-state current is none.
+  // of poles m (MW), at the minimum time delays; its steady-state current is none.
   double pairs = t.Polen >= 2 ? t.Polen / 2.0 : 0.0;
   if (!(pairs >= 1.0) && t.Toerental > 0.0 && frequency > 0.0)
     pairs = std::max(1.0, std::round(60.0 * frequency / t.Toerental));
   if (!(pairs >= 1.0)) pairs = 1.0;
   const double lnm = std::log(ratedMW / pairs);
   const double x = startingRatio;
-  constexpr double At[4] = {0.02, 0.05, 0.10, 0.25};
   const double q[4] = {1.03 + 0.12 * lnm, 0.79 + 0.12 * lnm, 0.57 + 0.12 * lnm, 0.26 + 0.10 * lnm};
   const double mu[4] = {0.84 + 0.26 * std::exp(-0.26 * x), 0.71 + 0.51 * std::exp(-0.30 * x),
                         0.62 + 0.72 * std::exp(-0.32 * x), 0.56 + 0.94 * std::exp(-0.38 * x)};
   const auto unit = [](double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; };
-  double share[4];
-  for (int k = 0; k < 4; ++k) share[k] = (x <= 2.0 ? 1.0 : unit(mu[k])) * unit(q[k]);
-  // The square of the share over time, by trapezoids from the fault's start, where it is 1;
-  // beyond the last delay it goes on dying down as it did between the last two.
-  double integral = 0.0, before = 1.0, from = 0.0;
+  for (int k = 0; k < 4; ++k) c.At[k + 1] = (x <= 2.0 ? 1.0 : unit(mu[k])) * unit(q[k]);
+  // The square of the share by trapezoids between the delays; beyond the last it goes on dying
+  // down as it did between the last two.
+  double from = 0.0;
   for (int k = 0; k < 4; ++k) {
-    integral += (At[k] - from) * (before * before + share[k] * share[k]) / 2.0;
-    before = share[k];
-    from = At[k];
+    c.Heat[k] = (Delays[k] - from) * (c.At[k] * c.At[k] + c.At[k + 1] * c.At[k + 1]) / 2.0;
+    from = Delays[k];
   }
-  if (share[2] > share[3] && share[3] > 0.0)
-    integral += share[3] * share[3] * (At[3] - At[2]) / std::log(share[2] / share[3]) / 2.0;
-  return integral;
+  if (c.At[3] > c.At[4] && c.At[4] > 0.0)
+    c.Tail = c.At[4] * c.At[4] * (Delays[3] - Delays[2]) / std::log(c.At[3] / c.At[4]) / 2.0;
+  return c;
+}
+
+// The staircase of a share curve: between two delays the value of the first holds until the
+// moment from which the second's, held to its delay, gives the rest of the heat between them
+// (halfway, where the square goes linearly between them); the last value as long as it gives
+// the tail's heat.
+TInductionShare Staircase(const TShareCurve& c) {
+  TInductionShare s;
+  const auto add = [&s](double until, double level) {
+    if (s.Count > 0 && s.Steps[s.Count - 1].Level == level) {
+      s.Steps[s.Count - 1].Until = std::max(s.Steps[s.Count - 1].Until, until);
+      return;
+    }
+    if (s.Count > 0 && !(until > s.Steps[s.Count - 1].Until)) return;
+    s.Steps[s.Count++] = {until, level};
+  };
+  double from = 0.0;
+  for (int k = 0; k < 4; ++k) {
+    const double a = c.At[k] * c.At[k], b = c.At[k + 1] * c.At[k + 1], span = Delays[k] - from;
+    const double split = a != b ? std::clamp((c.Heat[k] - b * span) / (a - b), 0.0, span) : span;
+    add(from + split, c.At[k]);
+    add(Delays[k], c.At[k + 1]);
+    from = Delays[k];
+  }
+  if (c.Tail > 0.0 && c.At[4] > 0.0) add(Delays[3] + c.Tail / (c.At[4] * c.At[4]), c.At[4]);
+  // No share after its last value above 0.
+  while (s.Count > 0 && s.Steps[s.Count - 1].Level == 0.0) --s.Count;
+  return s;
+}
+
+double Heat(const TInductionShare& s) {
+  double heat = 0.0, from = 0.0;
+  for (int32_t k = 0; k < s.Count; ++k) {
+    heat += s.Steps[k].Level * s.Steps[k].Level * (s.Steps[k].Until - from);
+    from = s.Steps[k].Until;
+  }
+  return heat;
 }
 
 }  // namespace machinemodel
 
-double InductionMachineShareDuration(const TASynMot& Motor, double Frequency) {
+double TInductionShare::At(double t) const {
+  for (int32_t k = 0; k < Count; ++k)
+    if (t < Steps[k].Until) return Steps[k].Level;
+  return 0.0;
+}
+
+TInductionShare InductionMachineShare(const TASynMot& Motor, double Frequency) {
   const TASynMotType& t = machinemodel::TypeOf(Motor, Motor.AsynMotType);
-  return machinemodel::ShareDuration(t, t.Pmnom, Motor.Aansluitwijze == 2 ? Motor.IaInom : t.IaInom, Frequency);
+  return machinemodel::Staircase(
+      machinemodel::ShareCurve(t, t.Pmnom, Motor.Aansluitwijze == 2 ? Motor.IaInom : t.IaInom, Frequency));
+}
+
+TInductionShare InductionMachineShare(const TASynGen& Generator, double Frequency) {
+  const TASyngenType& t = machinemodel::TypeOf(Generator, Generator.AsynGenType);
+  return machinemodel::Staircase(machinemodel::ShareCurve(t, t.Pnom, t.IaInom, Frequency));
+}
+
+double InductionMachineShareDuration(const TASynMot& Motor, double Frequency) {
+  return machinemodel::Heat(InductionMachineShare(Motor, Frequency));
 }
 
 double InductionMachineShareDuration(const TASynGen& Generator, double Frequency) {
-  const TASyngenType& t = machinemodel::TypeOf(Generator, Generator.AsynGenType);
-  return machinemodel::ShareDuration(t, t.Pnom, t.IaInom, Frequency);
+  return machinemodel::Heat(InductionMachineShare(Generator, Frequency));
 }
 
 void MachineImpedanceOnSystemBase(double& R, double& X, double Un, double Ur, double Snom, double r, double x) {

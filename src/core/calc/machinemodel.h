@@ -56,13 +56,34 @@ void AsyncMotorOperatingBlock(const TASynMot& Motor, TComplex Va, TComplex Vb, d
 void BuildCapacitorModel(const TCondensator& Capacitor, int32_t h, RMachine& Machine, double Frequency);
 void BuildEarthingTransformerModel(const TNultrafo& Transformer, int32_t h, RMachine& Machine);
 
-// How long an induction motor's or generator's share of a fault current counts (s) from the
-// moment the fault arises. The share dies down within some tens of milliseconds and carries
-// none of the steady-state current; held at its initial value for this time, it heats a
-// conductor or melts a fuse as the dying share does on its own (the time integral of the
-// square of the share, in units of the initial share). From the type's equivalent circuit
-// where it gives one of a single cage, else from IEC 60909-0's factors of the breaking current
-// at the minimum time delays of 0.02, 0.05, 0.10 and 0.25 s.
+// An induction motor's or generator's share of a fault current as it dies down from the moment
+// the fault arises, in units of its initial share, as a staircase: from the end of the step
+// before (0 for the first), Steps[k].Level until Steps[k].Until (s); nothing after the last. The
+// share carries none of the steady-state current and dies down within some tens of
+// milliseconds. Its values are those at IEC 60909-0's minimum time delays of 0.02, 0.05, 0.10
+// and 0.25 s (the initial share, 1, at the start), each held from where it gives the heat of the
+// share since the delay before to where it gives that up to the next, and the value at 0.25 s for
+// as long as the share's tail after it gives; so the staircase heats a conductor or melts a fuse
+// as the dying share does, delay by delay. The share itself from the type's equivalent circuit
+// where it gives one of a single cage (it dies down with the short-circuit time constant of the
+// rotor), else from the standard's factors of the breaking current at those delays.
+struct TInductionShare {
+  struct TStep {
+    double Until = 0.0, Level = 0.0;
+  };
+  TStep Steps[6]{};
+  int32_t Count = 0;
+  // The share at t s from the fault's start: the level of the step that holds t (the later
+  // one where t is a step's end), 0 after the last.
+  double At(double t) const;
+  // When the share is gone (s from the fault's start); 0 for none.
+  double Ends() const { return Count > 0 ? Steps[Count - 1].Until : 0.0; }
+};
+TInductionShare InductionMachineShare(const TASynMot& Motor, double Frequency);
+TInductionShare InductionMachineShare(const TASynGen& Generator, double Frequency);
+
+// How long the initial share, held, gives the heat of the dying one (s): the time integral of
+// the square of the share, the staircase's as the share's.
 double InductionMachineShareDuration(const TASynMot& Motor, double Frequency);
 double InductionMachineShareDuration(const TASynGen& Generator, double Frequency);
 

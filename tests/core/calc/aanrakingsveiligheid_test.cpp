@@ -396,21 +396,22 @@ TEST(TouchVoltage, TheBundledExampleIsUnsafeOnlyWhereItsDataSay) {
   EXPECT_GT(safe, 40);
 }
 
-// An induction motor feeds a fault only while a source that keeps its voltage feeds it, and no
-// longer than its share lasts. A fault to PE at the end of a TN feeder with a single-phase 200 kW
-// motor on L1 there: the motor's share ends after 32 ms (IEC 60909-0's factors for 200 kW on two
-// pairs of poles), before the feeder's gG 160 A fuse clears the fault, as it does without the
-// motor; after the trip no current flows into the fault (the motor's locked-rotor current, some
-// 2.7 kA, would otherwise be shown flowing there for ever) and nothing stands on PE. So too with
-// a second such motor beyond it on an earthed node and a motor on a feeder the fuse leaves fed:
-// the island's neutral stays joined to the transformer's, but a loop through the neutral and the
-// earth alone carries no voltage to the motors.
+// An induction motor feeds a fault only while a source that keeps its voltage feeds it, and only
+// as its share dies down. A fault to PE at the end of a TN feeder with a single-phase 200 kW motor
+// on L1 there: the motor's share adds to the fault current while the feeder's gG 160 A fuse heats,
+// so that the fuse clears it sooner than without the motor; after the trip no current flows into
+// the fault (the motor's locked-rotor current, some 2.7 kA, would otherwise be shown flowing there
+// for ever) and nothing stands on PE. So too with a second such motor beyond it on an earthed node
+// and a motor on a feeder the fuse leaves fed: the island's neutral stays joined to the
+// transformer's, but a loop through the neutral and the earth alone carries no voltage to the
+// motors.
 TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
   const auto earthed = [](TKnooppunt* k) {
     k->s_N_PE = true;
     k->s_PE_a = true;
     k->Ra = 10;
   };
+  float alone = 0.0f, aloneCurrent = 0.0f;
   for (const int motors : {0, 1, 3}) {
     SCOPED_TRACE(std::to_string(motors) + " motors");
     TFeeder f(300.0);
@@ -432,20 +433,65 @@ TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
         << errors.Text();
     ASSERT_NE(f.end->WexaResult, nullptr);
     const std::vector<TWexaSituatie*>& states = f.end->WexaResult->Situaties;
-    ASSERT_EQ(states.size(), motors > 0 ? 3u : 2u);
-    if (motors > 0) {
-      EXPECT_EQ(states.front()->BevObject, nullptr);
-      EXPECT_NEAR(states.front()->BevTuit, 0.032, 0.001);
-      EXPECT_GT(states.front()->Ifout, states[1]->Ifout);
-    }
-    const TWexaSituatie& cleared = *states[states.size() - 2];
+    ASSERT_EQ(states.size(), 2u);
+    const TWexaSituatie& cleared = *states.front();
     EXPECT_EQ(cleared.BevObject, f.fuse);
     EXPECT_GT(cleared.Ufout, 20.0);
+    if (motors == 0) {
+      alone = cleared.BevTuit;
+      aloneCurrent = cleared.Ifout;
+    } else {
+      EXPECT_GT(cleared.Ifout, aloneCurrent);
+      EXPECT_LT(cleared.BevTuit, alone);
+    }
     EXPECT_LT(states.back()->Ifout, 1.0);
     EXPECT_LT(states.back()->Ufout, 1.0);
     EXPECT_EQ(states.back()->Voelgraadbijdrage, 0.0f);
     EXPECT_TRUE(f.end->WexaResult->Veilig);
   }
+}
+
+// The bundled low-voltage example with a 200 kW motor at Lindelaan mof 5, the end of its
+// feeder: a fault to PE at the house connection Lindelaan 9 there starts at 1,653 A and 121 V on
+// PE. The motor's share dies down, and after it the motor, fed on by L2 and L3, takes part of
+// the fault's current through its windings (its locked-rotor impedance to the negative
+// sequence), so that Zekering Veld 5's L1 pole carries less and melts only after 0.99 s (0.65 s
+// were the motor dropped from the circuit after its share): near a second at some 120 V make a
+// feel degree of 150 %, unsafe. After that pole the fault goes on through the motor, 521 A at
+// first at 40 V on PE, until the fuse's other poles melt after 88 and 93 s.
+TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk& net = *example.net;
+  TKnooppunt* mof5 = nullptr;
+  for (TKnooppunt* n : net.KnoopLijst)
+    if (n->Naam == "Lindelaan mof 5") mof5 = n;
+  ASSERT_NE(mof5, nullptr);
+  TASynMot* m = CreateAsynchronousMotor(mof5);
+  mof5->ElementLijst.push_back(m);
+  AddElementPresentation(m, net.SheetLijst.at(0))->KnooppuntPresentatie =
+      static_cast<TKnooppuntPresentatie*>(mof5->Presentaties.at(0));
+  CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
+  m->Pmech = m->_Pmech = 0.8 * Bundled().Motor200kW.Pmnom;
+  m->IaInom = Bundled().Motor200kW.IaInom;
+  TAansluiting* house = nullptr;
+  for (TElement* e : mof5->ElementLijst)
+    if (GetElementKindCode(e) == ekAansluiting && e->Naam == "Lindelaan 9") house = static_cast<TAansluiting*>(e);
+  ASSERT_NE(house, nullptr);
+  TWexaControl control;
+  control.SingleNodeKardonObject = house;
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunTouchVoltageSafety(net, nullptr, control, Options(), &errors, &warnings, nullptr)) << errors.Text();
+  ASSERT_NE(house->WexaVoorResult, nullptr);
+  const std::vector<TWexaSituatie*>& states = house->WexaVoorResult->Situaties;
+  ASSERT_GE(states.size(), 3u);
+  // The first state's exposure follows its fault voltage as the share dies down: less than the
+  // voltage at its start held until its trip.
+  const TWexaSituatie& first = *states[0];
+  ASSERT_LE(first.PureTmax, 10.1f);
+  EXPECT_LT(first.Voelgraadbijdrage, 0.99f * first.BevdTuit / first.PureTmax * 100.0f);
+  EXPECT_GT(states[1]->Ifout, 400.0f);
+  EXPECT_GT(states[1]->BevTuit, 60.0f);
+  EXPECT_FALSE(house->WexaVoorResult->Veilig);
 }
 
 // The program options and type library the walking connection takes its standard from, for

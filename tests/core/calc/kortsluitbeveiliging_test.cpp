@@ -3,6 +3,8 @@
 // the link conductance between its two equations), so every state of a sequence is chosen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -207,42 +209,106 @@ TEST(ProtectionTrip, RunTimesCarryOverTheStatesOfAFault) {
   }
 }
 
-// A state that ends where a share of the current ends, before any protection acts: the fuse's
-// heating and the breaker's run time carry over as at a trip, nothing opens. 400 A melts the
-// fuse in 0.625 s, so that 0.25 s of it use 40 %; then the breaker, 0.25 s of its 0.75 s run,
-// trips 0.5 s into the next state, and the fuse at 200 A (2.5 s) has 40 % left, 1 s. A state
-// whose first trip would come after the latest time, or where nothing picks up, is the
-// fault's last: nothing is advanced.
-TEST(ProtectionTrip, AStateThatEndsBeforeAnyTripCarriesOverWhatRan) {
+// A state whose current changes within it before any protection acts: the fuse's heating and
+// the breaker's run time go on through the change. 400 A melts the fuse in 0.625 s, so that the
+// first 0.25 s use 40 %; the breaker, at 500 A throughout, trips after its 0.75 s, and the fuse
+// at 200 A (2.5 s) from 0.25 s has 20 % more used by then: in the next state its 40 % left take
+// 1 s. A trip that would come only after the latest time is none, and nothing is advanced.
+TEST(ProtectionTrip, WhatRanThroughAChangeOfCurrentCarriesOver) {
   TBench b;
   TWexaProtection& fuse = b.Fuse();
   TWexaProtection& breaker = b.Breaker(400, 0.75);
-  b.Current(fuse, 1, 400);
-  b.Current(breaker, 1, 500);
-  TProtectionTrip trip;
-  EXPECT_EQ(NextStateEnd(b.list, b.U, 0.25, 10.0, trip), TStateEnd::Boundary);
-  EXPECT_EQ(trip.BevObject, nullptr);
-  EXPECT_TRUE(trip.BevUit.Empty());
-  EXPECT_NEAR(trip.BevdTuit, 0.25, 1e-7);
-  EXPECT_FALSE(fuse.Uit[1]);
   b.Current(fuse, 1, 200);
-  ASSERT_EQ(NextStateEnd(b.list, b.U, 10.0, 10.0, trip), TStateEnd::Trip);
+  b.Current(breaker, 1, 500);
+  const TNodeComplexArray settled = b.U;
+  b.Current(fuse, 1, 400);
+  TProtectionTrip trip;
+  std::vector<TDecayStep> ran;
+  TNodeComplexArray scratch(b.U.size(), ComplexZero);
+  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.25, 1.0}}, 10.0, trip, ran, scratch), TStateEnd::Trip);
   EXPECT_EQ(trip.BevObject, breaker.WexaObject);
-  EXPECT_NEAR(trip.BevdTuit, 0.5, 1e-6);
+  EXPECT_NEAR(trip.BevdTuit, 0.75, 1e-6);
+  EXPECT_FALSE(fuse.Uit[1]);
+  b.U = settled;
   b.Current(breaker, 1, 0);
-  ASSERT_EQ(NextStateEnd(b.list, b.U, 10.0, 10.0, trip), TStateEnd::Trip);
+  ASSERT_EQ(NextStateEnd(b.list, b.U, 10.0, trip), TStateEnd::Trip);
   EXPECT_EQ(trip.BevObject, fuse.WexaObject);
   EXPECT_NEAR(trip.BevdTuit, 1.0, 1e-6);
 
   TBench later;
   TWexaProtection& slow = later.Fuse();
   later.Current(slow, 1, 100);  // melts in 10 s
-  EXPECT_EQ(NextStateEnd(later.list, later.U, 0.25, 5.0, trip), TStateEnd::Last);
+  EXPECT_EQ(NextStateEnd(later.list, later.U, 5.0, trip), TStateEnd::Last);
   EXPECT_EQ(trip.BevdTuit, 0.0f);
   ASSERT_EQ(slow.Situations.size(), 1u);
   EXPECT_EQ(slow.Situations.back()->Everwarming_eind[1], 0.0);
-  later.Current(slow, 1, 50);  // below its curve
-  EXPECT_EQ(NextStateEnd(later.list, later.U, 0.25, 20.0, trip), TStateEnd::Last);
+}
+
+// States in which induction machines' shares die down, judged by hand on the curve of constant
+// I²t (t = 1e5 / I²): the current at the state's start (Part 1) and once the shares have gone
+// (Part 0), and steps between.
+TEST(ProtectionTrip, ProgressFollowsAShareAsItDiesDown) {
+  struct {
+    const char* name;
+    bool relay;        // a definite-time breaker (400 A, 0.2 s) instead of a fuse
+    double start, settled;
+    std::vector<TDecayStep> steps;
+    TStateEnd end;
+    double at;         // the trip from the state's start, or the steps' time
+    std::vector<TDecayStep> ran;
+  } cases[] = {
+      // Held, 400 A would melt it in 0.625 s. 0.1 s of 400 A use 16 %, 0.2 s of 250 A (1.6 s)
+      // 12.5 %: at 100 A (10 s) 71.5 % are left, 7.15 s.
+      {"a fuse that the share held would melt", false, 400, 100, {{0.1, 1.0}, {0.2, 0.5}}, TStateEnd::Trip, 7.45,
+       {{0.1, 1.0}, {0.2, 0.5}, {7.15, 0.0}}},
+      // 0.6245 s of 400 A leave 0.5 ms of it: at 395 A (0.641 s) the rest takes 0.51 ms, not the
+      // 1 ms a new state's fuse takes at least.
+      {"what a step leaves runs on as it is", false, 400, 390, {{0.6245, 1.0}, {0.1, 0.5}}, TStateEnd::Trip,
+       0.6245 + 0.0005 * 400.0 * 400.0 / (395.0 * 395.0),
+       {{0.6245, 1.0}, {0.0005 * 400.0 * 400.0 / (395.0 * 395.0), 0.5}}},
+      // 300 A does not pick the breaker up; 500 A once the share has gone does, 0.2 s on.
+      {"a relay that picks up once the share has gone", true, 300, 500, {{0.1, 1.0}}, TStateEnd::Trip, 0.3,
+       {{0.1, 1.0}, {0.2, 0.0}}},
+      // 50 A is below the fuse's curve, before and after: the share's time and then never.
+      {"a current below the curve throughout", false, 80, 50, {{0.1, 1.0}}, TStateEnd::Last, 0.1, {{0.1, 1.0}}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TBench b;
+    TWexaProtection& device = k.relay ? b.Breaker(400, 0.2) : b.Fuse();
+    b.Current(device, 1, k.settled);
+    const TNodeComplexArray settled = b.U;
+    b.Current(device, 1, k.start);
+    TProtectionTrip trip;
+    std::vector<TDecayStep> ran;
+    TNodeComplexArray scratch(b.U.size(), ComplexZero);
+    ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, k.steps, 1000.0, trip, ran, scratch), k.end);
+    EXPECT_NEAR(trip.BevdTuit, k.at, 1e-5);
+    EXPECT_EQ(trip.BevObject, k.end == TStateEnd::Trip ? device.WexaObject : nullptr);
+    ASSERT_EQ(ran.size(), k.ran.size());
+    for (std::size_t i = 0; i < ran.size(); ++i) {
+      EXPECT_NEAR(ran[i].Length, k.ran[i].Length, 1e-5) << i;
+      EXPECT_EQ(ran[i].Part, k.ran[i].Part) << i;
+    }
+    for (const TComplex& v : scratch) EXPECT_TRUE(v.re == 0.0 && v.im == 0.0);
+  }
+  // A single-pole fuse that melts 5 ms into the second step, 15 ms into its state, opens its
+  // own phase: the idle ones of its set go along only with a trip within 10 ms of the state's
+  // start, not of a step's.
+  TBench b;
+  TWexaProtection& fuse = b.Fuse();
+  const double I = std::sqrt(1e5 / 0.015);  // melts in 15 ms
+  b.Current(fuse, 1, I / 2);
+  const TNodeComplexArray settled = b.U;
+  b.Current(fuse, 1, I);
+  TProtectionTrip trip;
+  std::vector<TDecayStep> ran;
+  TNodeComplexArray scratch(b.U.size(), ComplexZero);
+  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.01, 1.0}, {0.1, 1.0}}, 1000.0, trip, ran, scratch),
+            TStateEnd::Trip);
+  EXPECT_NEAR(trip.BevdTuit, 0.015, 1e-6);
+  EXPECT_EQ(trip.BevSign, TWexaGeleiderSet{gL1});
+  EXPECT_EQ(trip.BevUit, TWexaGeleiderSet{gL1});
 }
 
 TEST(ProtectionTrip, DefiniteTimeVoltageStageTripsAfterItsRemainingTime) {

@@ -117,6 +117,40 @@ TEST(ShortCircuitFuse, FaultBehindAFuseIsClearedAtItsMeltingTime) {
   EXPECT_TRUE(end->KortsluitResult->Netveilig);
 }
 
+// The same fault 150 m from the busbar of a 2 MVA supply, with the 200 kW motor on the busbar:
+// its share, 2,120 A at first against 1,847 A without it, dies down while the fuse melts (in
+// 53 ms against 79 ms): the cable's I²t lies between what the current at the start and what the
+// current without the motor give over that time.
+TEST(ShortCircuitFuse, AMotorsShareHeatsAsItDiesDown) {
+  struct TRun {
+    double Tk = 0, first = 0, I2t = 0;
+  };
+  const auto run = [](bool motor) {
+    TScNet n(c * 10.0, 2.0);
+    TKnooppunt* end = n.t.Node(0.4);
+    TKabel* cable = n.Cable(n.lv, end, 150.0, Bundled().Cable95);
+    n.Fuse(cable, 1, Bundled().Fuse160);
+    if (motor) n.Motor(n.lv);
+    TStringList errors, warnings;
+    EXPECT_TRUE(RunShortCircuit(*n.t.net, nullptr, kortsluit_test::SingleFault(end, 1), kortsluit_test::Options(),
+                                &errors, &warnings, nullptr))
+        << errors.Text();
+    TRun r;
+    r.Tk = end->KortsluitResult->Tk;
+    r.first = end->KortsluitResult->Results.at(0)->Sequenties.at(0)->Ifout;
+    r.I2t = cable->KortsluitResult->IkIkT;
+    return r;
+  };
+  const TRun with = run(true), without = run(false);
+  ASSERT_GT(with.Tk, 0.015);  // beyond the share's first step, its initial value
+  ASSERT_LT(with.Tk, 0.25);
+  EXPECT_GT(with.first, without.first);
+  EXPECT_LT(with.Tk, without.Tk);
+  const auto held = [&](double I) { return with.Tk * std::pow(I / 1000.0, 2); };
+  EXPECT_LT(with.I2t, 0.995 * held(with.first));
+  EXPECT_GT(with.I2t, held(without.first));
+}
+
 }  // namespace
 }  // namespace kortsluiting_test
 }  // namespace wexa

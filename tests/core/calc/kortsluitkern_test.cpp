@@ -618,18 +618,38 @@ TJudged DefaultRun(const std::string& place, bool generator) {
   return Judge(*x.net, Many({0, 1}, {0}), Named(x.net->KnoopLijst, place)->KortsluitResult);
 }
 
+// A bundled induction machine at a node of the low-voltage example: a motor (at 80 % of its
+// power) or an induction generator; none without a node.
+struct TMachineAt {
+  std::string node;
+  const TASynMotType* motor = nullptr;
+  const TASyngenType* generator = nullptr;
+};
+TMachineAt OnTheRail(const TASynMotType& motor) { return {"LS-rek Akkerweg", &motor}; }
+
+void PlaceMachine(TNetwerk& net, const TMachineAt& machine) {
+  if (machine.node.empty()) return;
+  TKnooppunt* at = Named(net.KnoopLijst, machine.node);
+  if (machine.motor != nullptr) PlaceMotor(net, at, *machine.motor);
+  if (machine.generator != nullptr) {
+    TASynGen* g = Place(net, at, CreateAsynchronousGenerator(at));
+    CopyAsynchronousGeneratorType(*machine.generator, *g->AsynGenType);
+  }
+}
+
 // The bundled low-voltage example, its source of Sk MVA (0: as bundled), with a bundled
-// induction motor on the station's low-voltage rail where one is given: both kinds of the
-// default run at one place.
-TJudged LowVoltageExample(const std::string& place, double Sk, const TASynMotType* motor) {
+// induction machine where one is given: the kinds of the control (both of the default run
+// unless given) at one place.
+TJudged LowVoltageExample(const std::string& place, double Sk, const TMachineAt& machine = {},
+                          TKRTControl control = Many({0, 1}, {0}, 1)) {
   kortsluit_test::TBundledExample x;
   for (TKnooppunt* node : x.net->KnoopLijst)
     for (TElement* e : node->ElementLijst)
       if (GetElementKindCode(e) == ekNetvoeding && Sk > 0) static_cast<TNetvoeding*>(e)->Sk2nom = Sk;
-  if (motor != nullptr) PlaceMotor(*x.net, Named(x.net->KnoopLijst, "LS-rek Akkerweg"), *motor);
+  PlaceMachine(*x.net, machine);
   TKnooppunt* at = Named(x.net->KnoopLijst, place);
   at->Selected = true;
-  return Judge(*x.net, Many({0, 1}, {0}, 1), at->KortsluitResult);
+  return Judge(*x.net, control, at->KortsluitResult);
 }
 
 // The same example with the cable from Lindelaan mof 3 to mof 4 open on its three phases at
@@ -795,6 +815,7 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     bool netveilig;
     double tkFrom, tkTo;
     bool weak = false;  // every fault below 5 A: the verdict is not the 5 A line's
+    double slack = 1e-3;  // on Tk (s)
   } rows[] = {
       // L1-PE through the place's electrode and the transformer's 1 ohm: 231 V / 21 ohm = 11 A.
       {"TT node, electrode 20 ohm", [&] { return ttNode(20); }, false, Never, Never},
@@ -867,29 +888,79 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // The low-voltage example on a weak rural supply of 1 MVA: at Dorpsstraat mof 5 L1-N of
       // 1,142 A melts the station's gG 250 A ("Zekering Veld 3") in 6.92 s by its curve, the
       // three-phase fault's last pole goes at 7.50 s.
-      {"Dorpsstraat mof 5 on 1 MVA", [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0, nullptr); }, false, 7.49,
+      {"Dorpsstraat mof 5 on 1 MVA", [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0); }, false, 7.49,
        7.50},
-      // A 55 kW motor on the rail adds its share, L1-N 1,304 A, for its first 21 ms (IEC
-      // 60909-0's breaking-current factors for 55 kW on two pairs of poles, starting at 7 times
-      // its rated current): that heats the fuse as some 40 ms of the source's current would,
-      // and the fuse melts as much sooner. (Held for the whole melting time the share melted it
-      // in 4.2 s: netveilig.)
+      // A 55 kW motor on the rail adds its share, dying down as IEC 60909-0's breaking-current
+      // factors have it (55 kW on two pairs of poles, 7 times its rated current at the start:
+      // 0.53, 0.28 and 0.10 of it at 0.02, 0.05 and 0.10 s, none from 0.25 s). Once it has gone
+      // the motor stays in the circuit with its locked-rotor impedance to what unbalances the rail
+      // (400 V / (sqrt3 7 x 100 A) = 0.33 ohm beside the supply's 0.18 ohm of negative sequence):
+      // L1-N carries 1,221 A then instead of 1,142 A, which the gG 250 A melts at after 5.44 s
+      // instead of 6.91 s; the three-phase fault's poles go at 6.29 s (its share and 1,169 A, as
+      // against 1,164 A), then at 1,392 and 1,172 A against 1,352 and 1,096 A: the last at 7.10 s.
       {"the same with a 55 kW motor on the rail",
-       [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0, &Bundled().Motor55kW); }, false, 7.40, 7.49},
-      // On 0.001 MVA the source gives Beukenlaan mof 1 0.5 A (three-phase) and 0.8 A (L1-N),
-      // which nothing clears; a 200 kW motor on the rail adds 794 and 938 A for its first 32 ms,
-      // far short of the 1.7 and 3.9 s the gG 160 A needs at those currents: then the source's
-      // current flows on, uncleared.
+       [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0, OnTheRail(Bundled().Motor55kW)); }, false, 7.09, 7.11},
+      // On 0.001 MVA the source gives Beukenlaan mof 1 0.5 A (three-phase) and 1.5 A (L1-N),
+      // which nothing clears; a 200 kW motor on the rail adds 794 and 938 A at first, dying down
+      // to nothing by 0.28 s (0.67, 0.40, 0.21 and 0.02 of it at 0.02, 0.05, 0.10 and 0.25 s), far
+      // short of the 1.7 and 3.9 s the gG 160 A needs at those currents: then the source's
+      // current flows on, uncleared, in the one state each fault has.
       {"Beukenlaan mof 1 on 0.001 MVA with a 200 kW motor on the rail",
-       [] { return LowVoltageExample("Beukenlaan mof 1", 0.001, &Bundled().Motor200kW); }, false, Never + 0.03,
-       Never + 0.035},
+       [] { return LowVoltageExample("Beukenlaan mof 1", 0.001, OnTheRail(Bundled().Motor200kW)); }, false, Never,
+       Never},
       // As bundled the source is stiff against a motor: Dorpsstraat mof 6's L1-N of 1,470 A
-      // melts the fuse in 2.56 s, and with a 200 kW motor on the rail it melts sooner by what
-      // the share of a few per cent adds in its 32 ms, a ms or so.
-      {"Dorpsstraat mof 6 as bundled", [] { return LowVoltageExample("Dorpsstraat mof 6", 0, nullptr); }, true, 2.55,
+      // melts the fuse in 2.56 s. With a 200 kW motor on the rail it melts sooner: by what the
+      // share of a few per cent adds while it lasts, and by what the motor's locked-rotor
+      // impedance to the negative sequence adds after, 1,473 A (2.536 s at that current).
+      {"Dorpsstraat mof 6 as bundled", [] { return LowVoltageExample("Dorpsstraat mof 6", 0); }, true, 2.55,
        2.56},
       {"the same with a 200 kW motor on the rail",
-       [] { return LowVoltageExample("Dorpsstraat mof 6", 0, &Bundled().Motor200kW); }, true, 2.55, 2.56},
+       [] { return LowVoltageExample("Dorpsstraat mof 6", 0, OnTheRail(Bundled().Motor200kW)); }, true, 2.53, 2.54},
+      // Stiff too on 100 MVA: Lindelaan mof 1's L1-N of 5.9 kA with a 200 kW motor on the rail
+      // melts Zekering Veld 5 in 6.3 ms (6.7 ms without the motor), while the share still stands
+      // whole, and takes the idle poles of its set along.
+      {"Lindelaan mof 1 on 100 MVA with a 200 kW motor on the rail",
+       [] { return LowVoltageExample("Lindelaan mof 1", 100, OnTheRail(Bundled().Motor200kW)); }, true, 0.0062,
+       0.0064, false, 1e-5},
+      // An 11 kW motor on the rail (on 100 MVA) adds 2 A to Eikenhof mof 4's L1-N of 3,231 A:
+      // Zekering Veld 4 melts 14.29 ms on, as without it (14.31 ms), though its share steps down
+      // at 10 ms: the heating runs on from there as it stood.
+      {"Eikenhof mof 4 on 100 MVA with an 11 kW motor on the rail, L1-N",
+       [] { return LowVoltageExample("Eikenhof mof 4", 100, OnTheRail(Bundled().Motor11kW), Many({1}, {0}, 1)); },
+       true, 0.01428, 0.01430, false, 1e-5},
+      {"Eikenhof mof 4 on 100 MVA, L1-N", [] { return LowVoltageExample("Eikenhof mof 4", 100, {}, Many({1}, {0}, 1)); },
+       true, 0.01431, 0.01432, false, 1e-5},
+      // The 250 kW induction generator on the rail of the weak supply of 0.1 MVA gives Eikenhof
+      // mof 2's three-phase fault 2,383 A at first, which held would melt the gG 160 A in its
+      // 34 ms: its share dies down (0.70, 0.43, 0.23 and 0.03 of it at 0.02, 0.05, 0.10 and
+      // 0.25 s, gone at 0.29 s), and what it gives the fuse by the curve, 10 ms of 34 ms at 2.4 kA,
+      // 25 ms of 0.11 s at 1.7 kA, 40 ms of 0.76 s at 1.1 kA, 0.1 s of 6.9 s at 0.7 kA, is some
+      // 0.6 of a melting. Then the source's 148 A flow on, below the fuse's curve: never cleared.
+      {"Eikenhof mof 2 on 0.1 MVA with a 250 kW induction generator on the rail",
+       [] { return LowVoltageExample("Eikenhof mof 2", 0.1, {"LS-rek Akkerweg", nullptr, &Bundled().Generator250kW}); },
+       false, Never, Never},
+      // A 200 kW motor at Lindelaan mof 3, mid-feeder: L1-N at mof 5 (2.5 kA) melts Zekering Veld
+      // 5's L1 pole in 0.13 s. Fed on by L2 and L3, the motor carries their voltage to L1 through
+      // its windings; once its share has gone it draws nothing of the positive sequence and puts
+      // its locked-rotor impedance, 400 V / (sqrt3 7 x 346 A) = 0.095 ohm, in the way of the
+      // negative one, some 77 V of which stand at its terminals with L1 held at the fault: some
+      // 600 A into the fault through L1 and out through L2 and L3, 589 A by the calculation, at
+      // which the gG 200 A's other two poles melt after 47 s. (The motor dropped from the circuit
+      // after its share, the fault would end with the first pole.)
+      // The same fault nearer the station, at Lindelaan mof 1, 6,442 A: Zekering Veld 5's L1
+      // pole carries 5,568 A of it (the motor's share brings the rest from beyond) and melts at
+      // 7.2 ms; then the source drives the fault through the motor's windings from L2 and L3,
+      // 632 A through the fuse's other poles, which its curve melts at after 33.0 s.
+      {"before a 200 kW motor at a mid-feeder joint, L1-N",
+       [] {
+         return LowVoltageExample("Lindelaan mof 1", 0, {"Lindelaan mof 3", &Bundled().Motor200kW}, Many({1}, {0}, 1));
+       },
+       false, 32.9, 33.1},
+      {"beyond a 200 kW motor at a mid-feeder joint, L1-N",
+       [] {
+         return LowVoltageExample("Lindelaan mof 5", 0, {"Lindelaan mof 3", &Bundled().Motor200kW}, Many({1}, {0}, 1));
+       },
+       false, 46.9, 47.1},
       // Lindelaan mof 4 and 5 are an island before the fault, which the generator at mof 5
       // drives: its xd'' of 0.14 and rg of 0.021 of (0.4 kV)^2 / 1 MVA are 0.0226 ohm, and a
       // fault at its node carries 231 V / 0.0226 ohm, 10.2 kA; nothing on the island clears it.
@@ -908,8 +979,8 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     SCOPED_TRACE(row.place);
     const TJudged j = row.run();
     EXPECT_EQ(j.Netveilig, row.netveilig);
-    EXPECT_GE(j.Tk, row.tkFrom - 1e-3);
-    EXPECT_LE(j.Tk, row.tkTo + 1e-3);
+    EXPECT_GE(j.Tk, row.tkFrom - row.slack);
+    EXPECT_LE(j.Tk, row.tkTo + row.slack);
     if (row.weak) {
       EXPECT_GT(j.Largest, 0.1f);
       EXPECT_LT(j.Largest, 5.0f);
@@ -918,13 +989,43 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
   }
   // A source of 0 MVA gives the currents of one of 0.001 MVA.
   EXPECT_EQ(judged["feeder behind 0 MVA"].Largest, judged["feeder behind 0.001 MVA"].Largest);
-  // The motors' shares are in the first states, and end before the fuse melts: sooner, but by
-  // no more than the share's heating.
+  // The motors' shares are in the first states.
   EXPECT_GT(judged["the same with a 55 kW motor on the rail"].Largest, judged["Dorpsstraat mof 5 on 1 MVA"].Largest);
   EXPECT_GT(judged["the same with a 200 kW motor on the rail"].Largest, judged["Dorpsstraat mof 6 as bundled"].Largest);
-  EXPECT_LT(judged["the same with a 200 kW motor on the rail"].Tk, judged["Dorpsstraat mof 6 as bundled"].Tk);
-  EXPECT_GT(judged["the same with a 200 kW motor on the rail"].Tk, judged["Dorpsstraat mof 6 as bundled"].Tk - 0.005);
+  EXPECT_GT(judged["Eikenhof mof 4 on 100 MVA with an 11 kW motor on the rail, L1-N"].Largest,
+            judged["Eikenhof mof 4 on 100 MVA, L1-N"].Largest);
   EXPECT_NEAR(judged["a place on an island with a generator"].Largest, 10.2e3, 0.3e3);
+}
+
+// Every machine still fed settles anew in every state, however little the state moves it. The
+// low-voltage example on a weak supply of 0.1 MVA with one machine at mof 3 of each feeder (11,
+// 55 and 200 kW motors, the 250 kW induction generator on Eikenhof, a 200 kW motor on
+// Lindelaan): L1-N at the house connection Eikenhof 5 melts Zekering Veld 4's L1 pole after 171 s,
+// long after every share has gone; then the fault goes on through the generator's windings,
+// driven by L2 and L3. The 11 kW motor on Akkerweg, whose current that state moves by less than
+// 5 A, draws nothing of the positive sequence in it either: settled at its own voltages with the
+// others, 249 A flow into the fault. (Left as the first state, with L1 down at the rail, had
+// settled it, it would go on driving the rail through its locked-rotor impedance, 231 V / (7 x
+// 20 A) = 1.65 ohm, as stiff as the supply's 1.76 ohm, and the state would carry 195 A.)
+TEST(ShortCircuitEntry, EveryMachineSettlesAnewInEveryState) {
+  kortsluit_test::TBundledExample x;
+  for (TKnooppunt* node : x.net->KnoopLijst)
+    for (TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekNetvoeding) static_cast<TNetvoeding*>(e)->Sk2nom = 0.1;
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Akkerweg mof 3"), Bundled().Motor11kW);
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Beukenlaan mof 3"), Bundled().Motor55kW);
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Dorpsstraat mof 3"), Bundled().Motor200kW);
+  PlaceMachine(*x.net, {"Eikenhof mof 3", nullptr, &Bundled().Generator250kW});
+  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Lindelaan mof 3"), Bundled().Motor200kW);
+  TAansluiting* house = HouseConnectionNamed(*x.net, "Eikenhof 5");
+  house->Selected = true;
+  Judge(*x.net, Many({1}, {0}, 1), house->KortsluitFaultsResult);
+  ASSERT_NE(house->KortsluitFaultsResult, nullptr);
+  ASSERT_EQ(house->KortsluitFaultsResult->Results.size(), 1u);
+  const std::vector<TKortsluitFaultSequentie*>& states = house->KortsluitFaultsResult->Results[0]->Sequenties;
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_NEAR(states[0]->BevTuit, 171.0, 0.5);
+  EXPECT_NEAR(states[1]->Ifout, 249.0, 2.0);
 }
 
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {

@@ -50,6 +50,8 @@ struct TBundledTypes {
   TSyngenType Generator1MVA;  // 0.4 kV, xd''sat 0.14
   TASynMotType Motor200kW;    // 0.4 kV, starting current 7 times the rated
   TASynMotType Motor55kW;     // the same
+  TASynMotType Motor11kW;     // the same
+  TASyngenType Generator250kW;  // an induction generator, 0.4 kV, starting current 6 times the rated
 };
 
 inline const TBundledTypes& Bundled() {
@@ -75,6 +77,10 @@ inline const TBundledTypes& Bundled() {
                               t.Motor200kW);
     CopyAsynchronousMotorType(*need(FindAsynchronousMotorTypeByName("ASM 0,4 kV 55 kW 4p IE3"), "ASM 55 kW"),
                               t.Motor55kW);
+    CopyAsynchronousMotorType(*need(FindAsynchronousMotorTypeByName("ASM 0,4 kV 11 kW 4p IE3"), "ASM 11 kW"),
+                              t.Motor11kW);
+    CopyAsynchronousGeneratorType(*need(FindAsynchronousGeneratorTypeByName("ASG 0,4 kV 250 kW 4p"), "ASG 250 kW"),
+                                  t.Generator250kW);
     ClearTypeLibrary();
     return t;
   }();
@@ -121,14 +127,19 @@ struct TScNet {
     return a;
   }
 
-  // The bundled 200 kW induction motor, single-phase on L1, at 80 % of its power.
-  TASynMot* SinglePhaseMotor(TKnooppunt* node) {
+  // The bundled 200 kW induction motor at 80 % of its power.
+  TASynMot* Motor(TKnooppunt* node) {
     TASynMot* m = t.Add(CreateAsynchronousMotor(node), node);
     CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
-    m->AsynMotType->Eenfasig = true;
-    m->Fase = 1;
     m->Pmech = m->_Pmech = 0.8 * m->AsynMotType->Pmnom;
     m->IaInom = m->AsynMotType->IaInom;
+    return m;
+  }
+  // The same single-phase on L1.
+  TASynMot* SinglePhaseMotor(TKnooppunt* node) {
+    TASynMot* m = Motor(node);
+    m->AsynMotType->Eenfasig = true;
+    m->Fase = 1;
     return m;
   }
 };

@@ -307,6 +307,23 @@ TEST_F(Elements, AnInductionMachinesShareCountsAsItsCircuitOrTheStandardSays) {
     c.set(*mot, type);
     EXPECT_NEAR(InductionMachineShareDuration(*mot, c.frequency), c.seconds, 1e-6) << c.what;
   }
+  // As a staircase, delay by delay: each value from halfway since the delay before to halfway to
+  // the next (the square taken linearly between them), the last for as long as its tail gives,
+  // half its time constant of 0.15 s / ln(0.205 / 0.019) = 63 ms: 1 to 10 ms, 0.665 to 35 ms,
+  // 0.397 to 75 ms, 0.205 to 175 ms, 0.019 to 281 ms, nothing after. A single cage's steps give
+  // the heat of its exponential between the delays.
+  standard(type);
+  mot->Aansluitwijze = 0;
+  const TInductionShare staircase = InductionMachineShare(*mot, 50.0);
+  const double until[] = {0.010, 0.035, 0.075, 0.175, 0.28129}, level[] = {1.0, 0.66485, 0.39680, 0.20460, 0.01861};
+  ASSERT_EQ(staircase.Count, 5);
+  for (int32_t k = 0; k < staircase.Count; ++k) {
+    EXPECT_NEAR(staircase.Steps[k].Until, until[k], 1e-5) << k;
+    EXPECT_NEAR(staircase.Steps[k].Level, level[k], 1e-5) << k;
+  }
+  EXPECT_EQ(staircase.At(0.0), 1.0);
+  EXPECT_EQ(staircase.At(0.035), staircase.Steps[2].Level);
+  EXPECT_EQ(staircase.At(0.29), 0.0);
   // An induction generator as a motor: 250 kW on two pairs of poles starting at 6 times.
   auto* g = static_cast<TASynGen*>(t.Element(ekASynGen, node));
   g->AsynGenType->Pnom = 0.25;
