@@ -293,7 +293,7 @@ std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::For(const TNetwerk& ne
   if (!forcedVertical)
     if (TTextLayouts* layouts = TTextLayouts::Of(network)) return layouts->Finished(sheet, resultMode);
   TKeptLayouts& store = TKeptLayouts::OfThisThread();
-  const TKeptLayouts::TKey key{&network, sheet, resultMode, forcedVertical};
+  const TKeptLayouts::TKey key = TKeptLayouts::TKey::Of(network, sheet, resultMode, forcedVertical);
   const uint64_t fingerprint = FingerprintOf(network, sheet, resultMode);
   if (auto kept = store.Find(key, fingerprint)) return kept;
   auto layout = std::make_shared<TSheetTextLayout>(sheet, resultMode, forcedVertical);

@@ -80,16 +80,24 @@ TKeptPlaces& TKeptLayouts::PlacesOf(const TKey& key) {
   return *places_.front().Places;
 }
 
-void TKeptLayouts::Forget(const TNetwerk* network) {
-  std::erase_if(layouts_, [&](const TLayout& l) { return l.Key.Network == network; });
-  std::erase_if(places_, [&](const TPlaces& p) { return p.Key.Network == network; });
+TKeptLayouts::TKey TKeptLayouts::TKey::Of(const TNetwerk& network, const TSheet* sheet, bool result, bool forced) {
+  return {&network, network.Serial.Value(), sheet, sheet != nullptr ? sheet->Serial.Value() : 0, result, forced};
 }
 
-void TKeptLayouts::MoveTo(TKeptLayouts& other, const TNetwerk* network) {
+bool TKeptLayouts::TKey::Of(const TNetwerk& network) const {
+  return Network == &network && NetworkSerial == network.Serial.Value();
+}
+
+void TKeptLayouts::Forget(const TNetwerk& network) {
+  std::erase_if(layouts_, [&](const TLayout& l) { return l.Key.Of(network); });
+  std::erase_if(places_, [&](const TPlaces& p) { return p.Key.Of(network); });
+}
+
+void TKeptLayouts::MoveTo(TKeptLayouts& other, const TNetwerk& network) {
   for (TLayout& l : layouts_)
-    if (l.Key.Network == network) other.layouts_.push_back(std::move(l));
+    if (l.Key.Of(network)) other.layouts_.push_back(std::move(l));
   for (TPlaces& p : places_)
-    if (p.Key.Network == network) other.places_.push_back(std::move(p));
+    if (p.Key.Of(network)) other.places_.push_back(std::move(p));
   Forget(network);
 }
 
@@ -100,6 +108,7 @@ void TKeptLayouts::MoveTo(TKeptLayouts& other, const TNetwerk* network) {
 // was not yet finished when this one was asked for.
 struct TTextLayouts::TJob {
   const TSheet* Sheet;
+  uint64_t SheetSerial;
   bool Result;
   uint64_t Fingerprint;
   std::shared_ptr<TSheetTextLayout> Layout;
@@ -110,6 +119,7 @@ struct TTextLayouts::TJob {
 
 struct TTextLayouts::TSheetState {
   const TSheet* Sheet;
+  uint64_t SheetSerial;
   bool Result;
   // The search last started, and what the screen shows meanwhile, with what the sheet was when
   // that was gathered and the finished layout it was carried from.
@@ -139,7 +149,7 @@ TTextLayouts::TTextLayouts(const TNetwerk& network, std::function<void()> ready)
     : network_(network), ready_(std::move(ready)), makeThread_(ThreadMakerOfThisThread()) {
   // What was laid out on this thread before the window took the network's layouts over is
   // theirs now: the same sheet is not searched again.
-  TKeptLayouts::OfThisThread().MoveTo(store_, &network_);
+  TKeptLayouts::OfThisThread().MoveTo(store_, network_);
   Registered.push_back(this);
 }
 
@@ -160,13 +170,18 @@ TTextLayouts* TTextLayouts::Of(const TNetwerk& network) {
   return nullptr;
 }
 
-TTextLayouts::TSheetState& TTextLayouts::StateOf(const TSheet* sheet, bool resultMode) {
+TKeptLayouts::TKey TTextLayouts::KeyOf(const TSheet* sheet, uint64_t serial, bool resultMode) const {
+  return {&network_, network_.Serial.Value(), sheet, serial, resultMode, false};
+}
+
+TTextLayouts::TSheetState& TTextLayouts::StateOf(const TSheet* sheet, uint64_t serial, bool resultMode) {
   for (const auto& s : sheets_)
-    if (s->Sheet == sheet && s->Result == resultMode) return *s;
+    if (s->Sheet == sheet && s->SheetSerial == serial && s->Result == resultMode) return *s;
   sheets_.push_back(std::make_unique<TSheetState>());
   sheets_.back()->Sheet = sheet;
+  sheets_.back()->SheetSerial = serial;
   sheets_.back()->Result = resultMode;
-  sheets_.back()->Last = store_.Newest(KeyOf(sheet, resultMode));
+  sheets_.back()->Last = store_.Newest(KeyOf(sheet, serial, resultMode));
   return *sheets_.back();
 }
 
@@ -177,8 +192,8 @@ void TTextLayouts::Deliver() {
     done.swap(done_);
   }
   for (const std::shared_ptr<TJob>& job : done) {
-    store_.Add(KeyOf(job->Sheet, job->Result), job->Fingerprint, job->Layout);
-    TSheetState& s = StateOf(job->Sheet, job->Result);
+    store_.Add(KeyOf(job->Sheet, job->SheetSerial, job->Result), job->Fingerprint, job->Layout);
+    TSheetState& s = StateOf(job->Sheet, job->SheetSerial, job->Result);
     if (s.Job == job) s.Job = nullptr;
   }
 }
@@ -186,6 +201,7 @@ void TTextLayouts::Deliver() {
 void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   auto job = std::make_shared<TJob>();
   job->Sheet = state.Sheet;
+  job->SheetSerial = state.SheetSerial;
   job->Result = state.Result;
   job->Fingerprint = fingerprint;
   job->Layout = std::make_shared<TSheetTextLayout>(state.Sheet, state.Result, false);
@@ -197,7 +213,7 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
     state.Shown = job->Maker->CarriedAlong(nullptr);
     return;
   }
-  state.ShownFrom = store_.Newest(KeyOf(state.Sheet, state.Result));
+  state.ShownFrom = store_.Newest(KeyOf(state.Sheet, state.SheetSerial, state.Result));
   state.Shown = job->Maker->CarriedAlong(state.ShownFrom.get());
   // Each search keeps the blocks of the layout of the sheet as it was asked for before it, the
   // one a search asked for before makes if it is not yet finished: no search is given up for a
@@ -234,7 +250,7 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
 }
 
 bool TTextLayouts::CarryMoved(TSheetState& state, uint64_t fingerprint) {
-  const std::shared_ptr<const TSheetTextLayout> from = store_.Newest(KeyOf(state.Sheet, state.Result));
+  const std::shared_ptr<const TSheetTextLayout> from = store_.Newest(KeyOf(state.Sheet, state.SheetSerial, state.Result));
   if (state.Shown == nullptr || state.Prints.empty() || from != state.ShownFrom) return false;
   tekstindeling::TEntryFingerprints prints;
   tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, prints);
@@ -272,8 +288,11 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, c
                                                           bool forScreen) {
   Deliver();
   const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
-  state = &StateOf(sheet, resultMode);
-  if (auto finished = store_.Find(KeyOf(sheet, resultMode), fingerprint)) {
+  const uint64_t serial = sheet != nullptr ? sheet->Serial.Value() : 0;
+  // What is kept of a sheet freed where this one stands goes once no search of it is left.
+  std::erase_if(sheets_, [&](const auto& s) { return s->Sheet == sheet && s->SheetSerial != serial && s->Job == nullptr; });
+  state = &StateOf(sheet, serial, resultMode);
+  if (auto finished = store_.Find(KeyOf(sheet, serial, resultMode), fingerprint)) {
     state->Last = finished;
     state->LastJob = nullptr;
     // A drag that begins on a finished layout carries its blocks along from it.
@@ -335,7 +354,7 @@ void TTextLayouts::Work() {
     if (beforeSearch) beforeSearch();
     // The places this search takes and keeps, of its sheet and mode; the layout it keeps the
     // blocks of, which the search before it finished on this thread.
-    TKeptPlaces& places = store_.PlacesOf(KeyOf(job->Sheet, job->Result));
+    TKeptPlaces& places = store_.PlacesOf(KeyOf(job->Sheet, job->SheetSerial, job->Result));
     job->Maker->KeepIn(places);
     if (job->Previous != nullptr) {
       job->Maker->KeepFrom(job->Previous->Layout);

@@ -33,11 +33,17 @@ class TLayoutMaker;
 // last few sheets and modes asked for.
 class TKeptLayouts {
  public:
+  // A sheet and mode of a network, by address and by who they are, so that nothing kept of a
+  // network or sheet freed is taken for one made later where it stood.
   struct TKey {
     const TNetwerk* Network;
+    uint64_t NetworkSerial;
     const TSheet* Sheet;
+    uint64_t SheetSerial;
     bool Result, Forced;
     bool operator==(const TKey&) const = default;
+    static TKey Of(const TNetwerk& network, const TSheet* sheet, bool result, bool forced);
+    bool Of(const TNetwerk& network) const;
   };
   TKeptLayouts();
   ~TKeptLayouts();
@@ -52,8 +58,8 @@ class TKeptLayouts {
   // Where the places of the key's searches are kept; made empty when there are none.
   tekstindeling::TKeptPlaces& PlacesOf(const TKey& key);
   // Everything of the network given up, or moved into another store.
-  void Forget(const TNetwerk* network);
-  void MoveTo(TKeptLayouts& other, const TNetwerk* network);
+  void Forget(const TNetwerk& network);
+  void MoveTo(TKeptLayouts& other, const TNetwerk& network);
 
   // The store of this thread, for the layouts asked where no window lays them out.
   static TKeptLayouts& OfThisThread();
@@ -109,8 +115,10 @@ class TTextLayouts {
 
   struct TJob;
   struct TSheetState;
-  TKeptLayouts::TKey KeyOf(const TSheet* sheet, bool resultMode) const { return {&network_, sheet, resultMode, false}; }
-  TSheetState& StateOf(const TSheet* sheet, bool resultMode);
+  // Of a sheet by its address and who it was when asked for, which a search that outlives the
+  // sheet still tells without reading it.
+  TKeptLayouts::TKey KeyOf(const TSheet* sheet, uint64_t serial, bool resultMode) const;
+  TSheetState& StateOf(const TSheet* sheet, uint64_t serial, bool resultMode);
   // The finished layout of the sheet as it is, the layouts finished since taken in; else nil,
   // the search of the sheet as it is under way, or, for the screen while dragging, what it shows
   // carried along.

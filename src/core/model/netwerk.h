@@ -2,6 +2,7 @@
 // properties, study setting and the lists that own every object of the network.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,25 @@ struct TNetwerkSheet {
   TRect ShownViewPort{};
 };
 
+// Who an object is, told apart from any object made later at the same address: what remembers
+// an object by its address (the layouts of its texts, kept for its next search) compares this
+// too, so that nothing remembered of an object freed is taken for a new one's. A copy is another
+// object and is numbered anew; an assignment leaves an object who it is.
+class TObjectSerial {
+ public:
+  TObjectSerial() : value_(Next()) {}
+  TObjectSerial(const TObjectSerial&) : value_(Next()) {}
+  TObjectSerial& operator=(const TObjectSerial&) { return *this; }
+  uint64_t Value() const { return value_; }
+
+ private:
+  static uint64_t Next() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  uint64_t value_;
+};
+
 // One drawing sheet.
 struct TSheet {
   bool Deleted{};
@@ -50,6 +70,7 @@ struct TSheet {
   int32_t KaartBladNummerOffset{};
   TStringList Commentaar;  // owned
   TNetwerkSheet NetwerkSheet{};
+  TObjectSerial Serial;
 };
 
 // Descriptive properties of a network.
@@ -106,6 +127,7 @@ class TNummeringCache {
 // each node's ElementLijst); freeing the objects is ClearNetwork's work, freeing the
 // container FreeNetwork's.
 struct TNetwerk {
+  TObjectSerial Serial;
   std::vector<TSheet*> SheetLijst;                  // owned
   std::vector<TKnooppunt*> KnoopLijst;              // owned
   std::vector<TTak*> TakLijst;                      // owned, all six branch kinds

@@ -29,7 +29,7 @@ struct TTextLayoutsSeam {
   // Whether the finished layout of the sheet as it is now is there.
   static bool Ready(TTextLayouts& t, const TSheet* sheet, bool resultMode) {
     t.Deliver();
-    return t.store_.Find(t.KeyOf(sheet, resultMode), tekstindeling::SheetFingerprint(t.network_, sheet, resultMode)) !=
+    return t.store_.Find(t.KeyOf(sheet, sheet->Serial.Value(), resultMode), tekstindeling::SheetFingerprint(t.network_, sheet, resultMode)) !=
            nullptr;
   }
   // While it lives, the search's thread of the layouts made on this thread cannot be made, as
