@@ -390,6 +390,8 @@ class TCoverage {
   // Over the bounds, cells at least as large as given, no more than 1024 a side.
   void Start(const TRect& bounds, int32_t cell);
   int32_t Cell() const { return cell_; }
+  int32_t Columns() const { return nx_; }
+  int32_t Rows() const { return ny_; }
   // The cells a box reaches into, and those it holds wholly (none: X1 > X2 or Y1 > Y2).
   TCellRect Reaches(const TRect& r) const;
   TCellRect Holds(const TRect& r) const;

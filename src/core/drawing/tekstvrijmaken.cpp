@@ -79,7 +79,7 @@ int64_t Overlap(const TCellRect& a, const TCellRect& b) {
 }
 
 // What the blocks hold, by the cells of a raster, following every move: the raster as it was
-// last made, and the boxes taken off and put on since, by the tiles of the raster they touch.
+// last made, and the boxes taken off and put on since, summed along the rows they touch.
 class THeldCells {
  public:
   void Start(const TRect& bounds, int32_t cell) {
@@ -93,27 +93,25 @@ class THeldCells {
     base_.Sum();
     starts_.clear();
     changes_.clear();
-    const int32_t c = base_.Cell();
-    tilesX_ = int32_t((int64_t(bounds_.Right) - bounds_.Left) / c / Tile + 2);
-    tilesY_ = int32_t((int64_t(bounds_.Bottom) - bounds_.Top) / c / Tile + 2);
-    tiles_.assign(size_t(tilesX_) * size_t(tilesY_), {});
+    beyond_.clear();
+    rows_.assign(size_t(base_.Rows()) * RowWidth(), 0);
   }
   int32_t Cell() const { return base_.Cell(); }
   TCellRect Reaches(const TRect& r) const { return base_.Reaches(r); }
   TCellRect Holds(const TRect& r) const { return base_.Holds(r); }
   // How many of the boxes where they lie now hold cells of the block, a box counted once for
   // every such cell.
-  int64_t Count(const TCellRect& c) {
+  int64_t Count(const TCellRect& c) const {
     int64_t n = base_.Count(c);
     if (changes_.empty()) return n;
-    ++stamp_;
-    ForTiles(c, [&](std::vector<int32_t>& in) {
-      for (const int32_t k : in) {
-        if (stamps_[size_t(k)] == stamp_) continue;
-        stamps_[size_t(k)] = stamp_;
-        n += changes_[size_t(k)].Sign * Overlap(changes_[size_t(k)].Cells, c);
+    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0);
+    const int32_t x2 = std::min(c.X2, base_.Columns() - 1), y2 = std::min(c.Y2, base_.Rows() - 1);
+    if (x1 <= x2)
+      for (int32_t y = y1; y <= y2; ++y) {
+        const int32_t* row = rows_.data() + size_t(y) * RowWidth();
+        n += row[x2 + 1] - row[x1];
       }
-    });
+    for (const TChange& k : beyond_) n += k.Sign * Overlap(k.Cells, c);
     return n;
   }
   // A box taken off at from and put on at to, noted; false, with nothing noted, once so many
@@ -148,35 +146,38 @@ class THeldCells {
   }
 
  private:
-  static constexpr int32_t Tile = 32;
   struct TChange {
     TCellRect Cells;
     int32_t Sign;
   };
-  template <class F>
-  void ForTiles(const TCellRect& c, F f) {
-    const auto tx = [&](int32_t x) { return std::clamp(x / Tile, 0, tilesX_ - 1); };
-    const auto ty = [&](int32_t y) { return std::clamp(y / Tile, 0, tilesY_ - 1); };
-    for (int32_t y = ty(std::max(c.Y1, 0)); y <= ty(std::max(c.Y2, 0)); ++y)
-      for (int32_t x = tx(std::max(c.X1, 0)); x <= tx(std::max(c.X2, 0)); ++x)
-        f(tiles_[size_t(y) * size_t(tilesX_) + size_t(x)]);
-  }
+  size_t RowWidth() const { return size_t(base_.Columns()) + 1; }
+  // A change within the raster is added to the running sums of its rows; one reaching beyond
+  // it is counted by itself.
   void Note(const TCellRect& c, int32_t sign) {
     if (c.X1 > c.X2 || c.Y1 > c.Y2) return;
-    const int32_t k = int32_t(changes_.size());
     changes_.push_back({c, sign});
-    stamps_.resize(changes_.size(), 0);
-    ForTiles(c, [&](std::vector<int32_t>& in) { in.push_back(k); });
+    const int32_t nx = base_.Columns();
+    if (c.X1 < 0 || c.Y1 < 0 || c.X2 >= nx || c.Y2 >= base_.Rows()) {
+      beyond_.push_back({c, sign});
+      return;
+    }
+    for (int32_t y = c.Y1; y <= c.Y2; ++y) {
+      int32_t* row = rows_.data() + size_t(y) * RowWidth();
+      int32_t add = 0;
+      for (int32_t x = c.X1; x < nx; ++x) {
+        if (x <= c.X2) add += sign;
+        row[x + 1] += add;
+      }
+    }
   }
 
   TRect bounds_{};
   int32_t cell_ = FarStep;
   TCoverage base_;
-  std::vector<TChange> changes_;
-  std::vector<std::vector<int32_t>> tiles_;
-  int32_t tilesX_ = 1, tilesY_ = 1;
-  std::vector<uint32_t> stamps_;
-  uint32_t stamp_ = 0;
+  std::vector<TChange> changes_, beyond_;
+  // By row of the raster, the changes noted since it was made, summed from its left edge: at x + 1
+  // those of the cells up to x.
+  std::vector<int32_t> rows_;
   std::deque<std::pair<std::pair<int32_t, int32_t>, TCoverage>> starts_;
 };
 
