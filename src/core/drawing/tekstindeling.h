@@ -211,6 +211,18 @@ struct TItem {
   bool Text;      // an ikBox that is a block keeping its place
 };
 
+// The cells of a uniform grid from (x0, y0) of cells of the size, nx by ny, that the box touches,
+// its corners included; those beyond the grid taken as its outer cells.
+inline void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1,
+                    int32_t& cy1, int32_t& cx2, int32_t& cy2) {
+  const auto col = [&](int64_t x) { return int32_t(std::clamp<int64_t>((x - x0) / cell, 0, nx - 1)); };
+  const auto row = [&](int64_t y) { return int32_t(std::clamp<int64_t>((y - y0) / cell, 0, ny - 1)); };
+  cx1 = col(std::min(r.Left, r.Right));
+  cx2 = col(std::max(r.Left, r.Right));
+  cy1 = row(std::min(r.Top, r.Bottom));
+  cy2 = row(std::max(r.Top, r.Bottom));
+}
+
 // What lies where, found by the cells of a uniform grid over the sheet; items are only added.
 class TCellIndex {
  public:
@@ -253,7 +265,9 @@ class TCellIndex {
   };
   void NextStamp();
   int32_t Push(const TItem& item);
-  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+    CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+  }
   void Cover(const TRect& r, int32_t item);
 
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
@@ -288,13 +302,26 @@ class TBlockIndex {
           f(p.Block, p.Box);
         }
   }
+  // Whether f(block, box) says true of some block put in a cell the box touches; it stops there.
+  template <class F>
+  bool Any(const TRect& r, F f) const {
+    int32_t cx1, cy1, cx2, cy2;
+    Cells(r, cx1, cy1, cx2, cy2);
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx)
+        for (const TPlaced& p : cells_[size_t(cy) * nx_ + cx])
+          if (f(p.Block, p.Box)) return true;
+    return false;
+  }
 
  private:
   struct TPlaced {
     int32_t Block;
     TRect Box;
   };
-  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+    CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+  }
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<std::vector<TPlaced>> cells_;
   std::vector<uint32_t> stamps_;
@@ -324,7 +351,9 @@ class TReachIndex {
   }
 
  private:
-  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+    CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+  }
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<uint32_t> first_;  // by cell, where its blocks start
   std::vector<int32_t> blocks_;

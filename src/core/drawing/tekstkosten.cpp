@@ -70,16 +70,6 @@ int32_t CellFor(const TRect& bounds, int32_t& nx, int32_t& ny) {
   return cell;
 }
 
-void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1, int32_t& cy1,
-             int32_t& cx2, int32_t& cy2) {
-  const auto col = [&](int64_t x) { return int32_t(std::clamp<int64_t>((x - x0) / cell, 0, nx - 1)); };
-  const auto row = [&](int64_t y) { return int32_t(std::clamp<int64_t>((y - y0) / cell, 0, ny - 1)); };
-  cx1 = col(std::min(r.Left, r.Right));
-  cx2 = col(std::max(r.Left, r.Right));
-  cy1 = row(std::min(r.Top, r.Bottom));
-  cy2 = row(std::max(r.Top, r.Bottom));
-}
-
 }  // namespace
 
 void TCellIndex::Start(const TRect& bounds, int32_t itemsHint) {
@@ -128,10 +118,6 @@ int32_t TCellIndex::Push(const TItem& item) {
   return int32_t(items_.size() - 1);
 }
 
-void TCellIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
-  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
-}
-
 void TCellIndex::Cover(const TRect& r, int32_t item) {
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
@@ -153,10 +139,6 @@ void TBlockIndex::Start(const TRect& bounds, size_t blocks) {
   stamp_ = 0;
 }
 
-void TBlockIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
-  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
-}
-
 void TBlockIndex::Put(int32_t block, const TRect& r) {
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
@@ -173,10 +155,6 @@ void TBlockIndex::Take(int32_t block, const TRect& r) {
       const auto it = std::find_if(c.begin(), c.end(), [&](const TPlaced& p) { return p.Block == block; });
       if (it != c.end()) c.erase(it);
     }
-}
-
-void TReachIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
-  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
 }
 
 void TReachIndex::Start(const TRect& bounds, const std::vector<TRect>& reaches) {

@@ -293,9 +293,7 @@ class TClearing {
   }
 
   bool OnAnother(int32_t self, const TRect& r) {
-    bool on = false;
-    all_.ForEach(r, [&](int32_t other, const TRect& q) { on = on || (other != self && BoxesOverlap(r, q)); });
-    return on;
+    return all_.Any(r, [&](int32_t other, const TRect& q) { return other != self && BoxesOverlap(r, q); });
   }
 
   // What the block at r costs with the others where they are.
@@ -486,10 +484,7 @@ class TClearing {
     TMovable& m = M(i);
     const int32_t reach = std::max(Chebyshev(offsets_[size_t(i)], Origin(i)), NearReachSizes * std::abs(m.Size)) +
                           std::max(m.W, m.H) + cell_;
-    bool near = false;
-    vacated_.ForEach(Widened(Home(i), reach),
-                     [&](int32_t k, const TRect&) { near = near || k > lastLook_[size_t(i)]; });
-    return near;
+    return vacated_.Any(Widened(Home(i), reach), [&](int32_t k, const TRect&) { return k > lastLook_[size_t(i)]; });
   }
 
   // Each block that stands badly looks for a better place, in order; then again those near
