@@ -313,6 +313,19 @@ class TBlockIndex {
           if (f(p.Block, p.Box)) return true;
     return false;
   }
+  // Of an index whose blocks are put in rising order and never taken, the last put in a cell the
+  // box touches; -1 where none is.
+  int32_t LastIn(const TRect& r) const {
+    int32_t cx1, cy1, cx2, cy2;
+    Cells(r, cx1, cy1, cx2, cy2);
+    int32_t last = -1;
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx) {
+        const std::vector<TPlaced>& c = cells_[size_t(cy) * nx_ + cx];
+        if (!c.empty()) last = std::max(last, c.back().Block);
+      }
+    return last;
+  }
 
  private:
   struct TPlaced {

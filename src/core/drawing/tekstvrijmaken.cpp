@@ -315,21 +315,22 @@ class TClearing {
     Vacate(was);
   }
 
-  // Whether the block could stand on the cells with no other block holding any of them.
-  bool CellsFree(int32_t i, const TCellRect& c) {
-    return held_.Count(c) - Overlap(held_.Holds(boxes_[size_t(i)]), c) == 0;
-  }
+  // Whether the block, holding the cells own where it lies, could stand on the cells with no other
+  // block holding any of them.
+  bool CellsFree(const TCellRect& own, const TCellRect& c) const { return held_.Count(c) - Overlap(own, c) == 0; }
 
-  // How well the place at r serves the block, lying on no other block.
-  int8_t ClassOf(int32_t i, const TRect& r) {
+  // How well the place at r serves the block, lying on no other block; -1, before whose it reads
+  // as is told, where it would rank worse than worst even reading as its own.
+  int8_t ClassOf(int32_t i, const TRect& r, int32_t worst = std::numeric_limits<int32_t>::max()) {
     TMovable& m = M(i);
     const bool symbol = m_.OnSymbol(m, r);
     // A line of its own through it is told by how awkward the place is.
     const bool lines = !symbol && m_.grid_.Any(r, [&](const TItem& it) {
       return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
     });
-    const bool own = m_.ReadsAsOwn(m, r);
-    if (own) return symbol ? cOwnOnSymbol : lines ? cOwnCrossed : cOwn;
+    const int8_t own = symbol ? cOwnOnSymbol : lines ? cOwnCrossed : cOwn;
+    if (Rank(own, Repaired(i)) > worst) return -1;
+    if (m_.ReadsAsOwn(m, r)) return own;
     return symbol ? cAwayOnSymbol : lines ? cAwayCrossed : cAway;
   }
 
@@ -350,14 +351,15 @@ class TClearing {
     return f;
   }
 
-  // The place at the offset, where it lies on no other block and serves better than the best;
-  // with the cells it reaches, told first by the raster of what the blocks hold.
-  void Consider(int32_t i, const TPoint& o, const TRect& box, const TCellRect* cells, TFound& best,
-                const TPoint& from) {
+  // The place at the offset, where it lies on no other block (known already where free says so)
+  // and serves better than the best.
+  void Consider(int32_t i, const TPoint& o, const TRect& box, TFound& best, const TPoint& from, bool free = false) {
     const int32_t d = Chebyshev(o, from);
     if (best.Final() && d >= best.Distance) return;
-    if ((cells != nullptr && !CellsFree(i, *cells)) || OnAnother(i, box)) return;
-    TFound f{o, box, d, ClassOf(i, box), 0};
+    if (!free && OnAnother(i, box)) return;
+    const int8_t c = ClassOf(i, box, best.Rank);
+    if (c < 0) return;
+    TFound f{o, box, d, c, 0};
     f.Rank = Rank(f.Class, Repaired(i));
     if (f.Rank > best.Rank) return;
     f.Awkward = AwkwardAt(i, box, f.Class);
@@ -400,7 +402,7 @@ class TClearing {
     const TPoint o = Origin(i);
     for (size_t k = 0; k < OwnTries && m_.PlaceOf(m, k) != nullptr; ++k) {
       const TPlace& p = m.Places[k];
-      Consider(i, p.Offset, p.Box, nullptr, best, o);
+      Consider(i, p.Offset, p.Box, best, o);
     }
     TWays near{{}, FarStep, false};
     const auto ring = [&](int32_t r, int32_t stride, const auto& f) {
@@ -421,7 +423,7 @@ class TClearing {
         const TPoint q{o.X + FarStep * dx, o.Y + FarStep * dy};
         TRect box;
         TCellRect cells;
-        if (At(i, near, q, box, cells)) Consider(i, q, box, nullptr, best, o);
+        if (At(i, near, q, box, cells)) Consider(i, q, box, best, o);
         return true;
       });
     }
@@ -437,7 +439,7 @@ class TClearing {
     const int32_t rings = (FarReachSizes * size + cell_ - 1) / cell_;
     const TPoint fo = FarOrigin(i);
     const TRect farHome = FarHome(i);
-    const TCellRect home = held_.Reaches(farHome);
+    const TCellRect home = held_.Reaches(farHome), own = held_.Holds(boxes_[size_t(i)]);
     const auto around = [&](int32_t r) {
       return TCellRect{home.X1 - r - blocks, home.Y1 - r - blocks, home.X1 + r + blocks, home.Y1 + r + blocks};
     };
@@ -461,16 +463,16 @@ class TClearing {
         const TPoint q{fo.X + cell_ * dx, fo.Y + cell_ * dy};
         TRect box;
         TCellRect cells;
-        if (!At(i, ways, q, box, cells) || !CellsFree(i, cells) || OnAnother(i, box)) return true;
+        if (!At(i, ways, q, box, cells) || !CellsFree(own, cells) || OnAnother(i, box)) return true;
         // Clear of what is drawn at a glance, or else looked at closely.
         if (things_.Count(cells) != 0) {
           if (m_.OnSymbol(m, box)) {
-            if (best.Class == cOnBlock) Consider(i, q, box, &cells, best, fo);
+            if (best.Class == cOnBlock) Consider(i, q, box, best, fo, true);
             return true;
           }
         }
         ++judged;
-        Consider(i, q, box, &cells, best, fo);
+        Consider(i, q, box, best, fo, true);
         return judged < FarJudged;
       });
       if (judged > found) break;
@@ -484,7 +486,7 @@ class TClearing {
     TMovable& m = M(i);
     const int32_t reach = std::max(Chebyshev(offsets_[size_t(i)], Origin(i)), NearReachSizes * std::abs(m.Size)) +
                           std::max(m.W, m.H) + cell_;
-    return vacated_.Any(Widened(Home(i), reach), [&](int32_t k, const TRect&) { return k > lastLook_[size_t(i)]; });
+    return vacated_.LastIn(Widened(Home(i), reach)) > lastLook_[size_t(i)];
   }
 
   // Each block that stands badly looks for a better place, in order; then again those near
