@@ -215,8 +215,14 @@ struct TItem {
 // its corners included; those beyond the grid taken as its outer cells.
 inline void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1,
                     int32_t& cy1, int32_t& cx2, int32_t& cy2) {
-  const auto col = [&](int64_t x) { return int32_t(std::clamp<int64_t>((x - x0) / cell, 0, nx - 1)); };
-  const auto row = [&](int64_t y) { return int32_t(std::clamp<int64_t>((y - y0) / cell, 0, ny - 1)); };
+  // Mostly in 32 bits, which divide faster.
+  const auto at = [cell](int64_t d, int32_t n) {
+    if (d <= 0) return 0;
+    if (d >= int64_t(cell) * n) return n - 1;
+    return int32_t(d <= int64_t(UINT32_MAX) ? uint32_t(d) / uint32_t(cell) : d / cell);
+  };
+  const auto col = [&](int64_t x) { return at(x - x0, nx); };
+  const auto row = [&](int64_t y) { return at(y - y0, ny); };
   cx1 = col(std::min(r.Left, r.Right));
   cx2 = col(std::max(r.Left, r.Right));
   cy1 = row(std::min(r.Top, r.Bottom));
