@@ -452,7 +452,16 @@ class TCoverage {
   void Sum();
   // How many of the boxes added hold cells of the block, a box counted once for every such
   // cell; where it lies partly beyond the raster, of the cells within it.
-  int64_t Count(const TCellRect& c) const;
+  int64_t Count(const TCellRect& c) const {
+    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx_ - 1),
+                  y2 = std::min(c.Y2, ny_ - 1);
+    if (x1 > x2 || y1 > y2) return 0;
+    const size_t w = size_t(nx_) + 1;
+    const auto at = [&](int32_t x, int32_t y) -> int64_t {
+      return x < 0 || y < 0 ? 0 : sums_[size_t(y) * w + size_t(x)];
+    };
+    return at(x2, y2) - at(x1 - 1, y2) - at(x2, y1 - 1) + at(x1 - 1, y1 - 1);
+  }
   // Of the cells, those where a block of w by h cells starting there holds no cell a box added
   // holds, each counted once, summed: how many such starts lie in a block of cells is Count.
   void FreeStarts(int32_t w, int32_t h, TCoverage& starts) const;
