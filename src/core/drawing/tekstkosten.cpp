@@ -298,9 +298,19 @@ void TCoverage::FreeStarts(int32_t w, int32_t h, TCoverage& starts) const {
   starts.ny_ = ny_;
   starts.sums_.assign(sums_.size(), 0);
   const size_t row = size_t(nx_) + 1;
-  for (int32_t y = 0; y + h <= ny_; ++y)
+  // What the w by h cells from (x, y) hold, from the sums at their corners: those above the
+  // first row and left of the first column are none.
+  for (int32_t y = 0; y + h <= ny_; ++y) {
+    const int32_t* below = sums_.data() + size_t(y + h - 1) * row;
+    const int32_t* above = y > 0 ? sums_.data() + size_t(y - 1) * row : nullptr;
+    int32_t* out = starts.sums_.data() + size_t(y) * row;
+    const auto held = [&](int32_t x) {
+      const int64_t left = x > 0 ? int64_t(below[x - 1]) - (above != nullptr ? above[x - 1] : 0) : 0;
+      return int64_t(below[x + w - 1]) - (above != nullptr ? above[x + w - 1] : 0) - left;
+    };
     for (int32_t x = 0; x + w <= nx_; ++x)
-      if (Count({x, y, x + w - 1, y + h - 1}) == 0) starts.sums_[size_t(y) * row + size_t(x)] = 1;
+      if (held(x) == 0) out[x] = 1;
+  }
   // One pass of sums: the counts above and left of each cell.
   for (size_t y = 0; y <= size_t(ny_); ++y)
     for (size_t x = 1; x <= size_t(nx_); ++x) starts.sums_[y * row + x] += starts.sums_[y * row + x - 1];
