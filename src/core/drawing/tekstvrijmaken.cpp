@@ -367,11 +367,11 @@ class TClearing {
   }
 
   // Its box at every way the drawing writes it, found once each at an offset whole steps from
-  // where it looks from: the box at any such offset is one of them moved by whole steps, and on
-  // a raster of cells of that step, the cells it reaches too.
+  // where it looks from (so many steps across and down): the box at any such offset is one of
+  // them moved by whole steps, and on a raster of cells of that step, the cells it reaches too.
   struct TWays {
     struct TWay {
-      TPoint Offset;
+      int32_t Dx, Dy;
       TRect Box;
       TCellRect Cells;
       bool Known = false;
@@ -380,14 +380,15 @@ class TClearing {
     int32_t Step;
     bool Cells;
   };
-  bool At(int32_t i, TWays& ways, const TPoint& o, TRect& box, TCellRect& cells) {
+  // The box at the offset o, dx and dy steps from where the block looks from.
+  bool At(int32_t i, TWays& ways, const TPoint& o, int32_t dx, int32_t dy, TRect& box, TCellRect& cells) {
     TMovable& m = M(i);
     TWays::TWay& way = ways.Of[m_.LayoutOf(m, o)];
     if (!way.Known) {
       if (!m_.BoxAt(m, o, way.Box)) return false;
-      way = {o, way.Box, ways.Cells ? held_.Reaches(way.Box) : TCellRect{}, true};
+      way = {dx, dy, way.Box, ways.Cells ? held_.Reaches(way.Box) : TCellRect{}, true};
     }
-    const int32_t step = ways.Step, cx = (o.X - way.Offset.X) / step, cy = (o.Y - way.Offset.Y) / step;
+    const int32_t step = ways.Step, cx = dx - way.Dx, cy = dy - way.Dy;
     cells = way.Cells.Moved(cx, cy);
     box = {way.Box.Left + cx * step, way.Box.Top + cy * step, way.Box.Right + cx * step, way.Box.Bottom + cy * step};
     return true;
@@ -423,7 +424,7 @@ class TClearing {
         const TPoint q{o.X + FarStep * dx, o.Y + FarStep * dy};
         TRect box;
         TCellRect cells;
-        if (At(i, near, q, box, cells)) Consider(i, q, box, best, o);
+        if (At(i, near, q, dx, dy, box, cells)) Consider(i, q, box, best, o);
         return true;
       });
     }
@@ -463,7 +464,7 @@ class TClearing {
         const TPoint q{fo.X + cell_ * dx, fo.Y + cell_ * dy};
         TRect box;
         TCellRect cells;
-        if (!At(i, ways, q, box, cells) || !CellsFree(own, cells) || OnAnother(i, box)) return true;
+        if (!At(i, ways, q, dx, dy, box, cells) || !CellsFree(own, cells) || OnAnother(i, box)) return true;
         // Clear of what is drawn at a glance, or else looked at closely.
         if (things_.Count(cells) != 0) {
           if (m_.OnSymbol(m, box)) {
