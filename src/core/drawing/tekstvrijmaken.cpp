@@ -380,10 +380,17 @@ class TClearing {
     int32_t Step;
     bool Cells;
   };
-  // The box at the offset o, dx and dy steps from where the block looks from.
+  // The box at the offset o, dx and dy steps from where the block looks from; and the way it is
+  // written there.
   bool At(int32_t i, TWays& ways, const TPoint& o, int32_t dx, int32_t dy, TRect& box, TCellRect& cells) {
+    int32_t w;
+    return At(i, ways, o, dx, dy, box, cells, w);
+  }
+  bool At(int32_t i, TWays& ways, const TPoint& o, int32_t dx, int32_t dy, TRect& box, TCellRect& cells,
+          int32_t& w) {
     TMovable& m = M(i);
-    TWays::TWay& way = ways.Of[m_.LayoutOf(m, o)];
+    w = m_.LayoutOf(m, o);
+    TWays::TWay& way = ways.Of[w];
     if (!way.Known) {
       if (!m_.BoxAt(m, o, way.Box)) return false;
       way = {dx, dy, way.Box, ways.Cells ? held_.Reaches(way.Box) : TCellRect{}, true};
@@ -392,6 +399,43 @@ class TClearing {
     cells = way.Cells.Moved(cx, cy);
     box = {way.Box.Left + cx * step, way.Box.Top + cy * step, way.Box.Right + cx * step, way.Box.Bottom + cy * step};
     return true;
+  }
+
+  // Whether the block written the way w at dx and dy steps of the lattice near where it looks
+  // from (no more than reach each way) lies on another block. The places of each way on one are
+  // found at once, when the way is first asked: of the blocks near, each meets the box over a
+  // span of steps across and one down.
+  bool OnAnotherNear(int32_t i, const TWays& ways, int32_t w, int32_t dx, int32_t dy, int32_t reach) {
+    const int32_t side = 2 * reach + 1;
+    const size_t area = size_t(side) * size_t(side);
+    uint8_t* on = nearOn_.data() + size_t(w) * area;
+    if ((nearBuilt_ & (uint32_t(1) << w)) == 0) {
+      nearBuilt_ |= uint32_t(1) << w;
+      std::fill(on, on + area, uint8_t(0));
+      const TWays::TWay& way = ways.Of[w];
+      const TRect& b = way.Box;
+      const int64_t s = ways.Step;
+      const TRect all{int32_t(b.Left + s * (-reach - way.Dx)), int32_t(b.Top + s * (-reach - way.Dy)),
+                      int32_t(b.Right + s * (reach - way.Dx)), int32_t(b.Bottom + s * (reach - way.Dy))};
+      const auto down = [](int64_t a, int64_t d) { return a >= 0 ? a / d : -((-a + d - 1) / d); };
+      // The steps k from where the way was found at which the box from lo to hi along an axis
+      // meets one from qlo to qhi: lo + s k < qhi and qlo < hi + s k.
+      const auto span = [&](int32_t lo, int32_t hi, int32_t qlo, int32_t qhi, int32_t at, int32_t& k1, int32_t& k2) {
+        k1 = int32_t(std::max<int64_t>(down(int64_t(qlo) - hi, s) + 1 + at, -reach));
+        k2 = int32_t(std::min<int64_t>(down(int64_t(qhi) - lo - 1, s) + at, reach));
+        return k1 <= k2;
+      };
+      all_.ForEach(all, [&](int32_t other, const TRect& q) {
+        int32_t x1, x2, y1, y2;
+        if (other == i || !span(b.Left, b.Right, q.Left, q.Right, way.Dx, x1, x2) ||
+            !span(b.Top, b.Bottom, q.Top, q.Bottom, way.Dy, y1, y2))
+          return;
+        for (int32_t y = y1; y <= y2; ++y)
+          std::fill(on + size_t(y + reach) * size_t(side) + size_t(x1 + reach),
+                    on + size_t(y + reach) * size_t(side) + size_t(x2 + reach) + 1, uint8_t(1));
+      });
+    }
+    return on[size_t(dy + reach) * size_t(side) + size_t(dx + reach)] != 0;
   }
 
   // The best place of the block: its own places and those around where it looks from, ring by
@@ -418,13 +462,20 @@ class TClearing {
     };
     const int32_t size = std::abs(m.Size);
     const int32_t nearReach = NearReachSizes * size;
-    for (int32_t r = 0; int64_t(r) * FarStep <= nearReach; ++r) {
+    const int32_t nearSteps = nearReach / FarStep;
+    nearBuilt_ = 0;
+    nearOn_.resize(std::size(near.Of) * size_t(2 * nearSteps + 1) * size_t(2 * nearSteps + 1));
+    for (int32_t r = 0; r <= nearSteps; ++r) {
       if (best.Final() && int64_t(r) * FarStep > best.Distance) break;
       ring(r, 1, [&](int32_t dx, int32_t dy) {
         const TPoint q{o.X + FarStep * dx, o.Y + FarStep * dy};
         TRect box;
         TCellRect cells;
-        if (At(i, near, q, dx, dy, box, cells)) Consider(i, q, box, best, o);
+        int32_t w;
+        if (!At(i, near, q, dx, dy, box, cells, w) || (best.Final() && Chebyshev(q, o) >= best.Distance) ||
+            OnAnotherNear(i, near, w, dx, dy, nearSteps))
+          return true;
+        Consider(i, q, box, best, o, true);
         return true;
       });
     }
@@ -693,6 +744,10 @@ class TClearing {
   TBlockIndex vacated_;  // the places left free, numbered as they were left
   size_t vacatedCount_ = 0;
   std::vector<int32_t> lastLook_;  // by block, the last place left free it knew of when it looked
+  // Of the block looking, by the way it is written, its places near on another block, and of which
+  // ways that is known.
+  std::vector<uint8_t> nearOn_;
+  uint32_t nearBuilt_ = 0;
 };
 
 void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes, std::vector<uint8_t>& tied,
