@@ -211,6 +211,24 @@ struct TItem {
   bool Text;      // an ikBox that is a block keeping its place
 };
 
+// The cells of a uniform grid from (x0, y0) of cells of the size, nx by ny, that the box touches,
+// its corners included; those beyond the grid taken as its outer cells.
+inline void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1,
+                    int32_t& cy1, int32_t& cx2, int32_t& cy2) {
+  // Mostly in 32 bits, which divide faster.
+  const auto at = [cell](int64_t d, int32_t n) {
+    if (d <= 0) return 0;
+    if (d >= int64_t(cell) * n) return n - 1;
+    return int32_t(d <= int64_t(UINT32_MAX) ? uint32_t(d) / uint32_t(cell) : d / cell);
+  };
+  const auto col = [&](int64_t x) { return at(x - x0, nx); };
+  const auto row = [&](int64_t y) { return at(y - y0, ny); };
+  cx1 = col(std::min(r.Left, r.Right));
+  cx2 = col(std::max(r.Left, r.Right));
+  cy1 = row(std::min(r.Top, r.Bottom));
+  cy2 = row(std::max(r.Top, r.Bottom));
+}
+
 // What lies where, found by the cells of a uniform grid over the sheet; items are only added.
 class TCellIndex {
  public:
@@ -253,7 +271,9 @@ class TCellIndex {
   };
   void NextStamp();
   int32_t Push(const TItem& item);
-  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+    CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+  }
   void Cover(const TRect& r, int32_t item);
 
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
@@ -288,13 +308,39 @@ class TBlockIndex {
           f(p.Block, p.Box);
         }
   }
+  // Whether f(block, box) says true of some block put in a cell the box touches; it stops there.
+  template <class F>
+  bool Any(const TRect& r, F f) const {
+    int32_t cx1, cy1, cx2, cy2;
+    Cells(r, cx1, cy1, cx2, cy2);
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx)
+        for (const TPlaced& p : cells_[size_t(cy) * nx_ + cx])
+          if (f(p.Block, p.Box)) return true;
+    return false;
+  }
+  // Of an index whose blocks are put in rising order and never taken, the last put in a cell the
+  // box touches; -1 where none is.
+  int32_t LastIn(const TRect& r) const {
+    int32_t cx1, cy1, cx2, cy2;
+    Cells(r, cx1, cy1, cx2, cy2);
+    int32_t last = -1;
+    for (int32_t cy = cy1; cy <= cy2; ++cy)
+      for (int32_t cx = cx1; cx <= cx2; ++cx) {
+        const std::vector<TPlaced>& c = cells_[size_t(cy) * nx_ + cx];
+        if (!c.empty()) last = std::max(last, c.back().Block);
+      }
+    return last;
+  }
 
  private:
   struct TPlaced {
     int32_t Block;
     TRect Box;
   };
-  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+    CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+  }
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<std::vector<TPlaced>> cells_;
   std::vector<uint32_t> stamps_;
@@ -324,7 +370,9 @@ class TReachIndex {
   }
 
  private:
-  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const;
+  void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
+    CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
+  }
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<uint32_t> first_;  // by cell, where its blocks start
   std::vector<int32_t> blocks_;
@@ -390,6 +438,8 @@ class TCoverage {
   // Over the bounds, cells at least as large as given, no more than 1024 a side.
   void Start(const TRect& bounds, int32_t cell);
   int32_t Cell() const { return cell_; }
+  int32_t Columns() const { return nx_; }
+  int32_t Rows() const { return ny_; }
   // The cells a box reaches into, and those it holds wholly (none: X1 > X2 or Y1 > Y2).
   TCellRect Reaches(const TRect& r) const;
   TCellRect Holds(const TRect& r) const;
@@ -402,7 +452,16 @@ class TCoverage {
   void Sum();
   // How many of the boxes added hold cells of the block, a box counted once for every such
   // cell; where it lies partly beyond the raster, of the cells within it.
-  int64_t Count(const TCellRect& c) const;
+  int64_t Count(const TCellRect& c) const {
+    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx_ - 1),
+                  y2 = std::min(c.Y2, ny_ - 1);
+    if (x1 > x2 || y1 > y2) return 0;
+    const size_t w = size_t(nx_) + 1;
+    const auto at = [&](int32_t x, int32_t y) -> int64_t {
+      return x < 0 || y < 0 ? 0 : sums_[size_t(y) * w + size_t(x)];
+    };
+    return at(x2, y2) - at(x1 - 1, y2) - at(x2, y1 - 1) + at(x1 - 1, y1 - 1);
+  }
   // Of the cells, those where a block of w by h cells starting there holds no cell a box added
   // holds, each counted once, summed: how many such starts lie in a block of cells is Count.
   void FreeStarts(int32_t w, int32_t h, TCoverage& starts) const;

@@ -70,16 +70,6 @@ int32_t CellFor(const TRect& bounds, int32_t& nx, int32_t& ny) {
   return cell;
 }
 
-void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1, int32_t& cy1,
-             int32_t& cx2, int32_t& cy2) {
-  const auto col = [&](int64_t x) { return int32_t(std::clamp<int64_t>((x - x0) / cell, 0, nx - 1)); };
-  const auto row = [&](int64_t y) { return int32_t(std::clamp<int64_t>((y - y0) / cell, 0, ny - 1)); };
-  cx1 = col(std::min(r.Left, r.Right));
-  cx2 = col(std::max(r.Left, r.Right));
-  cy1 = row(std::min(r.Top, r.Bottom));
-  cy2 = row(std::max(r.Top, r.Bottom));
-}
-
 }  // namespace
 
 void TCellIndex::Start(const TRect& bounds, int32_t itemsHint) {
@@ -128,10 +118,6 @@ int32_t TCellIndex::Push(const TItem& item) {
   return int32_t(items_.size() - 1);
 }
 
-void TCellIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
-  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
-}
-
 void TCellIndex::Cover(const TRect& r, int32_t item) {
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
@@ -153,10 +139,6 @@ void TBlockIndex::Start(const TRect& bounds, size_t blocks) {
   stamp_ = 0;
 }
 
-void TBlockIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
-  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
-}
-
 void TBlockIndex::Put(int32_t block, const TRect& r) {
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
@@ -173,10 +155,6 @@ void TBlockIndex::Take(int32_t block, const TRect& r) {
       const auto it = std::find_if(c.begin(), c.end(), [&](const TPlaced& p) { return p.Block == block; });
       if (it != c.end()) c.erase(it);
     }
-}
-
-void TReachIndex::Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
-  CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
 }
 
 void TReachIndex::Start(const TRect& bounds, const std::vector<TRect>& reaches) {
@@ -312,16 +290,6 @@ void TCoverage::Sum() {
   }
 }
 
-int64_t TCoverage::Count(const TCellRect& c) const {
-  const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx_ - 1), y2 = std::min(c.Y2, ny_ - 1);
-  if (x1 > x2 || y1 > y2) return 0;
-  const size_t w = size_t(nx_) + 1;
-  const auto at = [&](int32_t x, int32_t y) -> int64_t {
-    return x < 0 || y < 0 ? 0 : sums_[size_t(y) * w + size_t(x)];
-  };
-  return at(x2, y2) - at(x1 - 1, y2) - at(x2, y1 - 1) + at(x1 - 1, y1 - 1);
-}
-
 void TCoverage::FreeStarts(int32_t w, int32_t h, TCoverage& starts) const {
   starts.cell_ = cell_;
   starts.x0_ = x0_;
@@ -330,9 +298,19 @@ void TCoverage::FreeStarts(int32_t w, int32_t h, TCoverage& starts) const {
   starts.ny_ = ny_;
   starts.sums_.assign(sums_.size(), 0);
   const size_t row = size_t(nx_) + 1;
-  for (int32_t y = 0; y + h <= ny_; ++y)
+  // What the w by h cells from (x, y) hold, from the sums at their corners: those above the
+  // first row and left of the first column are none.
+  for (int32_t y = 0; y + h <= ny_; ++y) {
+    const int32_t* below = sums_.data() + size_t(y + h - 1) * row;
+    const int32_t* above = y > 0 ? sums_.data() + size_t(y - 1) * row : nullptr;
+    int32_t* out = starts.sums_.data() + size_t(y) * row;
+    const auto held = [&](int32_t x) {
+      const int64_t left = x > 0 ? int64_t(below[x - 1]) - (above != nullptr ? above[x - 1] : 0) : 0;
+      return int64_t(below[x + w - 1]) - (above != nullptr ? above[x + w - 1] : 0) - left;
+    };
     for (int32_t x = 0; x + w <= nx_; ++x)
-      if (Count({x, y, x + w - 1, y + h - 1}) == 0) starts.sums_[size_t(y) * row + size_t(x)] = 1;
+      if (held(x) == 0) out[x] = 1;
+  }
   // One pass of sums: the counts above and left of each cell.
   for (size_t y = 0; y <= size_t(ny_); ++y)
     for (size_t x = 1; x <= size_t(nx_); ++x) starts.sums_[y * row + x] += starts.sums_[y * row + x - 1];

@@ -79,7 +79,7 @@ int64_t Overlap(const TCellRect& a, const TCellRect& b) {
 }
 
 // What the blocks hold, by the cells of a raster, following every move: the raster as it was
-// last made, and the boxes taken off and put on since, by the tiles of the raster they touch.
+// last made, and the boxes taken off and put on since, summed along the rows they touch.
 class THeldCells {
  public:
   void Start(const TRect& bounds, int32_t cell) {
@@ -93,27 +93,25 @@ class THeldCells {
     base_.Sum();
     starts_.clear();
     changes_.clear();
-    const int32_t c = base_.Cell();
-    tilesX_ = int32_t((int64_t(bounds_.Right) - bounds_.Left) / c / Tile + 2);
-    tilesY_ = int32_t((int64_t(bounds_.Bottom) - bounds_.Top) / c / Tile + 2);
-    tiles_.assign(size_t(tilesX_) * size_t(tilesY_), {});
+    beyond_.clear();
+    rows_.assign(size_t(base_.Rows()) * RowWidth(), 0);
   }
   int32_t Cell() const { return base_.Cell(); }
   TCellRect Reaches(const TRect& r) const { return base_.Reaches(r); }
   TCellRect Holds(const TRect& r) const { return base_.Holds(r); }
   // How many of the boxes where they lie now hold cells of the block, a box counted once for
   // every such cell.
-  int64_t Count(const TCellRect& c) {
+  int64_t Count(const TCellRect& c) const {
     int64_t n = base_.Count(c);
     if (changes_.empty()) return n;
-    ++stamp_;
-    ForTiles(c, [&](std::vector<int32_t>& in) {
-      for (const int32_t k : in) {
-        if (stamps_[size_t(k)] == stamp_) continue;
-        stamps_[size_t(k)] = stamp_;
-        n += changes_[size_t(k)].Sign * Overlap(changes_[size_t(k)].Cells, c);
+    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0);
+    const int32_t x2 = std::min(c.X2, base_.Columns() - 1), y2 = std::min(c.Y2, base_.Rows() - 1);
+    if (x1 <= x2)
+      for (int32_t y = y1; y <= y2; ++y) {
+        const int32_t* row = rows_.data() + size_t(y) * RowWidth();
+        n += row[x2 + 1] - row[x1];
       }
-    });
+    for (const TChange& k : beyond_) n += k.Sign * Overlap(k.Cells, c);
     return n;
   }
   // A box taken off at from and put on at to, noted; false, with nothing noted, once so many
@@ -148,35 +146,38 @@ class THeldCells {
   }
 
  private:
-  static constexpr int32_t Tile = 32;
   struct TChange {
     TCellRect Cells;
     int32_t Sign;
   };
-  template <class F>
-  void ForTiles(const TCellRect& c, F f) {
-    const auto tx = [&](int32_t x) { return std::clamp(x / Tile, 0, tilesX_ - 1); };
-    const auto ty = [&](int32_t y) { return std::clamp(y / Tile, 0, tilesY_ - 1); };
-    for (int32_t y = ty(std::max(c.Y1, 0)); y <= ty(std::max(c.Y2, 0)); ++y)
-      for (int32_t x = tx(std::max(c.X1, 0)); x <= tx(std::max(c.X2, 0)); ++x)
-        f(tiles_[size_t(y) * size_t(tilesX_) + size_t(x)]);
-  }
+  size_t RowWidth() const { return size_t(base_.Columns()) + 1; }
+  // A change within the raster is added to the running sums of its rows; one reaching beyond
+  // it is counted by itself.
   void Note(const TCellRect& c, int32_t sign) {
     if (c.X1 > c.X2 || c.Y1 > c.Y2) return;
-    const int32_t k = int32_t(changes_.size());
     changes_.push_back({c, sign});
-    stamps_.resize(changes_.size(), 0);
-    ForTiles(c, [&](std::vector<int32_t>& in) { in.push_back(k); });
+    const int32_t nx = base_.Columns();
+    if (c.X1 < 0 || c.Y1 < 0 || c.X2 >= nx || c.Y2 >= base_.Rows()) {
+      beyond_.push_back({c, sign});
+      return;
+    }
+    for (int32_t y = c.Y1; y <= c.Y2; ++y) {
+      int32_t* row = rows_.data() + size_t(y) * RowWidth();
+      int32_t add = 0;
+      for (int32_t x = c.X1; x < nx; ++x) {
+        if (x <= c.X2) add += sign;
+        row[x + 1] += add;
+      }
+    }
   }
 
   TRect bounds_{};
   int32_t cell_ = FarStep;
   TCoverage base_;
-  std::vector<TChange> changes_;
-  std::vector<std::vector<int32_t>> tiles_;
-  int32_t tilesX_ = 1, tilesY_ = 1;
-  std::vector<uint32_t> stamps_;
-  uint32_t stamp_ = 0;
+  std::vector<TChange> changes_, beyond_;
+  // By row of the raster, the changes noted since it was made, summed from its left edge: at x + 1
+  // those of the cells up to x.
+  std::vector<int32_t> rows_;
   std::deque<std::pair<std::pair<int32_t, int32_t>, TCoverage>> starts_;
 };
 
@@ -292,9 +293,7 @@ class TClearing {
   }
 
   bool OnAnother(int32_t self, const TRect& r) {
-    bool on = false;
-    all_.ForEach(r, [&](int32_t other, const TRect& q) { on = on || (other != self && BoxesOverlap(r, q)); });
-    return on;
+    return all_.Any(r, [&](int32_t other, const TRect& q) { return other != self && BoxesOverlap(r, q); });
   }
 
   // What the block at r costs with the others where they are.
@@ -316,21 +315,22 @@ class TClearing {
     Vacate(was);
   }
 
-  // Whether the block could stand on the cells with no other block holding any of them.
-  bool CellsFree(int32_t i, const TCellRect& c) {
-    return held_.Count(c) - Overlap(held_.Holds(boxes_[size_t(i)]), c) == 0;
-  }
+  // Whether the block, holding the cells own where it lies, could stand on the cells with no other
+  // block holding any of them.
+  bool CellsFree(const TCellRect& own, const TCellRect& c) const { return held_.Count(c) - Overlap(own, c) == 0; }
 
-  // How well the place at r serves the block, lying on no other block.
-  int8_t ClassOf(int32_t i, const TRect& r) {
+  // How well the place at r serves the block, lying on no other block; -1, before whose it reads
+  // as is told, where it would rank worse than worst even reading as its own.
+  int8_t ClassOf(int32_t i, const TRect& r, int32_t worst = std::numeric_limits<int32_t>::max()) {
     TMovable& m = M(i);
     const bool symbol = m_.OnSymbol(m, r);
     // A line of its own through it is told by how awkward the place is.
     const bool lines = !symbol && m_.grid_.Any(r, [&](const TItem& it) {
       return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
     });
-    const bool own = m_.ReadsAsOwn(m, r);
-    if (own) return symbol ? cOwnOnSymbol : lines ? cOwnCrossed : cOwn;
+    const int8_t own = symbol ? cOwnOnSymbol : lines ? cOwnCrossed : cOwn;
+    if (Rank(own, Repaired(i)) > worst) return -1;
+    if (m_.ReadsAsOwn(m, r)) return own;
     return symbol ? cAwayOnSymbol : lines ? cAwayCrossed : cAway;
   }
 
@@ -351,14 +351,15 @@ class TClearing {
     return f;
   }
 
-  // The place at the offset, where it lies on no other block and serves better than the best;
-  // with the cells it reaches, told first by the raster of what the blocks hold.
-  void Consider(int32_t i, const TPoint& o, const TRect& box, const TCellRect* cells, TFound& best,
-                const TPoint& from) {
+  // The place at the offset, where it lies on no other block (known already where free says so)
+  // and serves better than the best.
+  void Consider(int32_t i, const TPoint& o, const TRect& box, TFound& best, const TPoint& from, bool free = false) {
     const int32_t d = Chebyshev(o, from);
     if (best.Final() && d >= best.Distance) return;
-    if ((cells != nullptr && !CellsFree(i, *cells)) || OnAnother(i, box)) return;
-    TFound f{o, box, d, ClassOf(i, box), 0};
+    if (!free && OnAnother(i, box)) return;
+    const int8_t c = ClassOf(i, box, best.Rank);
+    if (c < 0) return;
+    TFound f{o, box, d, c, 0};
     f.Rank = Rank(f.Class, Repaired(i));
     if (f.Rank > best.Rank) return;
     f.Awkward = AwkwardAt(i, box, f.Class);
@@ -366,11 +367,11 @@ class TClearing {
   }
 
   // Its box at every way the drawing writes it, found once each at an offset whole steps from
-  // where it looks from: the box at any such offset is one of them moved by whole steps, and on
-  // a raster of cells of that step, the cells it reaches too.
+  // where it looks from (so many steps across and down): the box at any such offset is one of
+  // them moved by whole steps, and on a raster of cells of that step, the cells it reaches too.
   struct TWays {
     struct TWay {
-      TPoint Offset;
+      int32_t Dx, Dy;
       TRect Box;
       TCellRect Cells;
       bool Known = false;
@@ -379,17 +380,62 @@ class TClearing {
     int32_t Step;
     bool Cells;
   };
-  bool At(int32_t i, TWays& ways, const TPoint& o, TRect& box, TCellRect& cells) {
+  // The box at the offset o, dx and dy steps from where the block looks from; and the way it is
+  // written there.
+  bool At(int32_t i, TWays& ways, const TPoint& o, int32_t dx, int32_t dy, TRect& box, TCellRect& cells) {
+    int32_t w;
+    return At(i, ways, o, dx, dy, box, cells, w);
+  }
+  bool At(int32_t i, TWays& ways, const TPoint& o, int32_t dx, int32_t dy, TRect& box, TCellRect& cells,
+          int32_t& w) {
     TMovable& m = M(i);
-    TWays::TWay& way = ways.Of[m_.LayoutOf(m, o)];
+    w = m_.LayoutOf(m, o);
+    TWays::TWay& way = ways.Of[w];
     if (!way.Known) {
       if (!m_.BoxAt(m, o, way.Box)) return false;
-      way = {o, way.Box, ways.Cells ? held_.Reaches(way.Box) : TCellRect{}, true};
+      way = {dx, dy, way.Box, ways.Cells ? held_.Reaches(way.Box) : TCellRect{}, true};
     }
-    const int32_t step = ways.Step, cx = (o.X - way.Offset.X) / step, cy = (o.Y - way.Offset.Y) / step;
+    const int32_t step = ways.Step, cx = dx - way.Dx, cy = dy - way.Dy;
     cells = way.Cells.Moved(cx, cy);
     box = {way.Box.Left + cx * step, way.Box.Top + cy * step, way.Box.Right + cx * step, way.Box.Bottom + cy * step};
     return true;
+  }
+
+  // Whether the block written the way w at dx and dy steps of the lattice near where it looks
+  // from (no more than reach each way) lies on another block. The places of each way on one are
+  // found at once, when the way is first asked: of the blocks near, each meets the box over a
+  // span of steps across and one down.
+  bool OnAnotherNear(int32_t i, const TWays& ways, int32_t w, int32_t dx, int32_t dy, int32_t reach) {
+    const int32_t side = 2 * reach + 1;
+    const size_t area = size_t(side) * size_t(side);
+    uint8_t* on = nearOn_.data() + size_t(w) * area;
+    if ((nearBuilt_ & (uint32_t(1) << w)) == 0) {
+      nearBuilt_ |= uint32_t(1) << w;
+      std::fill(on, on + area, uint8_t(0));
+      const TWays::TWay& way = ways.Of[w];
+      const TRect& b = way.Box;
+      const int64_t s = ways.Step;
+      const TRect all{int32_t(b.Left + s * (-reach - way.Dx)), int32_t(b.Top + s * (-reach - way.Dy)),
+                      int32_t(b.Right + s * (reach - way.Dx)), int32_t(b.Bottom + s * (reach - way.Dy))};
+      const auto down = [](int64_t a, int64_t d) { return a >= 0 ? a / d : -((-a + d - 1) / d); };
+      // The steps k from where the way was found at which the box from lo to hi along an axis
+      // meets one from qlo to qhi: lo + s k < qhi and qlo < hi + s k.
+      const auto span = [&](int32_t lo, int32_t hi, int32_t qlo, int32_t qhi, int32_t at, int32_t& k1, int32_t& k2) {
+        k1 = int32_t(std::max<int64_t>(down(int64_t(qlo) - hi, s) + 1 + at, -reach));
+        k2 = int32_t(std::min<int64_t>(down(int64_t(qhi) - lo - 1, s) + at, reach));
+        return k1 <= k2;
+      };
+      all_.ForEach(all, [&](int32_t other, const TRect& q) {
+        int32_t x1, x2, y1, y2;
+        if (other == i || !span(b.Left, b.Right, q.Left, q.Right, way.Dx, x1, x2) ||
+            !span(b.Top, b.Bottom, q.Top, q.Bottom, way.Dy, y1, y2))
+          return;
+        for (int32_t y = y1; y <= y2; ++y)
+          std::fill(on + size_t(y + reach) * size_t(side) + size_t(x1 + reach),
+                    on + size_t(y + reach) * size_t(side) + size_t(x2 + reach) + 1, uint8_t(1));
+      });
+    }
+    return on[size_t(dy + reach) * size_t(side) + size_t(dx + reach)] != 0;
   }
 
   // The best place of the block: its own places and those around where it looks from, ring by
@@ -401,7 +447,7 @@ class TClearing {
     const TPoint o = Origin(i);
     for (size_t k = 0; k < OwnTries && m_.PlaceOf(m, k) != nullptr; ++k) {
       const TPlace& p = m.Places[k];
-      Consider(i, p.Offset, p.Box, nullptr, best, o);
+      Consider(i, p.Offset, p.Box, best, o);
     }
     TWays near{{}, FarStep, false};
     const auto ring = [&](int32_t r, int32_t stride, const auto& f) {
@@ -416,13 +462,20 @@ class TClearing {
     };
     const int32_t size = std::abs(m.Size);
     const int32_t nearReach = NearReachSizes * size;
-    for (int32_t r = 0; int64_t(r) * FarStep <= nearReach; ++r) {
+    const int32_t nearSteps = nearReach / FarStep;
+    nearBuilt_ = 0;
+    nearOn_.resize(std::size(near.Of) * size_t(2 * nearSteps + 1) * size_t(2 * nearSteps + 1));
+    for (int32_t r = 0; r <= nearSteps; ++r) {
       if (best.Final() && int64_t(r) * FarStep > best.Distance) break;
       ring(r, 1, [&](int32_t dx, int32_t dy) {
         const TPoint q{o.X + FarStep * dx, o.Y + FarStep * dy};
         TRect box;
         TCellRect cells;
-        if (At(i, near, q, box, cells)) Consider(i, q, box, nullptr, best, o);
+        int32_t w;
+        if (!At(i, near, q, dx, dy, box, cells, w) || (best.Final() && Chebyshev(q, o) >= best.Distance) ||
+            OnAnotherNear(i, near, w, dx, dy, nearSteps))
+          return true;
+        Consider(i, q, box, best, o, true);
         return true;
       });
     }
@@ -438,7 +491,7 @@ class TClearing {
     const int32_t rings = (FarReachSizes * size + cell_ - 1) / cell_;
     const TPoint fo = FarOrigin(i);
     const TRect farHome = FarHome(i);
-    const TCellRect home = held_.Reaches(farHome);
+    const TCellRect home = held_.Reaches(farHome), own = held_.Holds(boxes_[size_t(i)]);
     const auto around = [&](int32_t r) {
       return TCellRect{home.X1 - r - blocks, home.Y1 - r - blocks, home.X1 + r + blocks, home.Y1 + r + blocks};
     };
@@ -462,16 +515,16 @@ class TClearing {
         const TPoint q{fo.X + cell_ * dx, fo.Y + cell_ * dy};
         TRect box;
         TCellRect cells;
-        if (!At(i, ways, q, box, cells) || !CellsFree(i, cells) || OnAnother(i, box)) return true;
+        if (!At(i, ways, q, dx, dy, box, cells) || !CellsFree(own, cells) || OnAnother(i, box)) return true;
         // Clear of what is drawn at a glance, or else looked at closely.
         if (things_.Count(cells) != 0) {
           if (m_.OnSymbol(m, box)) {
-            if (best.Class == cOnBlock) Consider(i, q, box, &cells, best, fo);
+            if (best.Class == cOnBlock) Consider(i, q, box, best, fo, true);
             return true;
           }
         }
         ++judged;
-        Consider(i, q, box, &cells, best, fo);
+        Consider(i, q, box, best, fo, true);
         return judged < FarJudged;
       });
       if (judged > found) break;
@@ -485,10 +538,7 @@ class TClearing {
     TMovable& m = M(i);
     const int32_t reach = std::max(Chebyshev(offsets_[size_t(i)], Origin(i)), NearReachSizes * std::abs(m.Size)) +
                           std::max(m.W, m.H) + cell_;
-    bool near = false;
-    vacated_.ForEach(Widened(Home(i), reach),
-                     [&](int32_t k, const TRect&) { near = near || k > lastLook_[size_t(i)]; });
-    return near;
+    return vacated_.LastIn(Widened(Home(i), reach)) > lastLook_[size_t(i)];
   }
 
   // Each block that stands badly looks for a better place, in order; then again those near
@@ -694,6 +744,10 @@ class TClearing {
   TBlockIndex vacated_;  // the places left free, numbered as they were left
   size_t vacatedCount_ = 0;
   std::vector<int32_t> lastLook_;  // by block, the last place left free it knew of when it looked
+  // Of the block looking, by the way it is written, its places near on another block, and of which
+  // ways that is known.
+  std::vector<uint8_t> nearOn_;
+  uint32_t nearBuilt_ = 0;
 };
 
 void TLayoutMaker::Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes, std::vector<uint8_t>& tied,
