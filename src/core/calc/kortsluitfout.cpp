@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/calc/denselu.h"
 #include "core/calc/kortsluitfouten.h"
@@ -133,124 +134,215 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
 // The voltages of a fault's first state for right-hand sides that are zero but at a few
 // equations, by compensation on the fault-free factors as the first state itself: the solution
 // on the fault-free network less what the fault's links, carrying the currents that make their
-// voltages what their resistance gives, take of it.
+// voltages what their resistance gives, take of it. Its room is the run's, kept from fault to
+// fault.
 class TCompensatedSolver : public TStateSolver {
  public:
   TCompensatedSolver(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex)
-      : s_(S), k_(K), kind_(Kind), resistance_(ResistanceIndex) {}
+      : s_(S), r_(S.Compensation), k_(K), kind_(Kind), resistance_(ResistanceIndex) {}
   bool Prepare(const std::vector<int32_t>& Equations) override;
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
   bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) override;
+  bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out) override;
 
  private:
   std::size_t Index(int32_t e) const {
-    return static_cast<std::size_t>(std::lower_bound(all_.begin(), all_.end(), e) - all_.begin());
+    return static_cast<std::size_t>(std::lower_bound(r_.All.begin(), r_.All.end(), e) - r_.All.begin());
   }
   std::size_t Position(int32_t e) const { return static_cast<std::size_t>(s_.Factors0.SparsePosition[e]); }
-  // The fault-free solution for Rhs at the given equations, at all_ (into z), and the links'
+  // The fault-free solution for Rhs at the given equations, at All (into z), and the links'
   // currents for it.
   bool Solve(const std::vector<TComplex>& Rhs, std::vector<TComplex>& z, TComplexVector& J);
+  // The links' currents for the fault-free solution z at All.
+  void LinkCurrents(const std::vector<TComplex>& z, TComplexVector& J) const;
+  // The fault's solution at the equations asked for, from the fault-free z and the links' J.
+  void AtEquationsFrom(const std::vector<TComplex>& z, const TComplexVector& J, std::vector<TComplex>& Out) const;
+  // Whether the block kept is Rhs at the equations asked for.
+  bool BlockKept(const std::vector<std::vector<TComplex>>& Rhs) const;
+  // The fault-free solutions of Rhs on the paths of the equations asked for, kept.
+  bool SolveBlock(const std::vector<std::vector<TComplex>>& Rhs);
   TShortCircuitState& s_;
+  TCompensationRoom& r_;
   const T9Integer& k_;
   int32_t kind_, resistance_;
-  std::vector<TFaultLink> links_;
-  std::vector<int32_t> equations_, all_;  // the equations asked for; with the links' conductors
-  std::vector<std::vector<TComplex>> columns_;  // per conductor 1..9 of the place, at all_ (empty: unused)
-  TComplexMatrix inverse_;                      // of the links' system
-  std::vector<TComplex> z_;
-  TComplexVector J_;
 };
 
 bool TCompensatedSolver::Prepare(const std::vector<int32_t>& Equations) {
   const TSparseMatrix& F = s_.Factors0;
   if (!F.Factorised || F.N != s_.N) return false;
-  links_.clear();
+  std::vector<TFaultLink>& links = r_.Links;
+  links.clear();
   const TFaultLinks all = FaultKindLinks(kind_);
   for (int32_t i = 0; i < all.Count; ++i) {
     const TFaultLink& l = all.Links[i];
-    if (k_[l.A] >= 1 && k_[l.B] >= 1 && k_[l.A] != k_[l.B]) links_.push_back(l);
+    if (k_[l.A] >= 1 && k_[l.B] >= 1 && k_[l.A] != k_[l.B]) links.push_back(l);
   }
-  equations_ = Equations;
-  all_ = Equations;
-  for (const TFaultLink& l : links_) all_.insert(all_.end(), {k_[l.A], k_[l.B]});
-  std::sort(all_.begin(), all_.end());
-  all_.erase(std::unique(all_.begin(), all_.end()), all_.end());
+  r_.Equations = Equations;
+  r_.All = Equations;
+  for (const TFaultLink& l : links) r_.All.insert(r_.All.end(), {k_[l.A], k_[l.B]});
+  std::sort(r_.All.begin(), r_.All.end());
+  r_.All.erase(std::unique(r_.All.begin(), r_.All.end()), r_.All.end());
   TSolverRoom& room = s_.Room;
-  SparseReachedPositions(F, all_.data(), static_cast<int32_t>(all_.size()), room.Mark, room.Path);
+  SparseReachedPositions(F, r_.All.data(), static_cast<int32_t>(r_.All.size()), room.Mark, room.Path);
   room.Fit(F.N);
   TNodeComplexArray& W = room.W;
   const std::vector<int32_t>& path = room.Path;
   // The impedance columns of the links' conductors at every equation asked for.
-  columns_.assign(10, {});
-  for (const TFaultLink& l : links_)
+  r_.Columns.resize(10);
+  for (std::vector<TComplex>& column : r_.Columns) column.clear();
+  for (const TFaultLink& l : links)
     for (const int8_t c : {l.A, l.B}) {
-      if (!columns_[static_cast<std::size_t>(c)].empty()) continue;
+      std::vector<TComplex>& column = r_.Columns[static_cast<std::size_t>(c)];
+      if (!column.empty()) continue;
       W[Position(k_[c])] = ComplexOne;
       const bool finite = SubstituteOnPath(F, path, W.data());
-      std::vector<TComplex>& column = columns_[static_cast<std::size_t>(c)];
-      column.resize(all_.size());
-      for (std::size_t i = 0; i < all_.size(); ++i) column[i] = W[Position(all_[i])];
+      column.resize(r_.All.size());
+      for (std::size_t i = 0; i < r_.All.size(); ++i) column[i] = W[Position(r_.All[i])];
       for (const int32_t p : path) W[static_cast<std::size_t>(p)] = ComplexZero;
       if (!finite) return false;
     }
-  const auto L = static_cast<int32_t>(links_.size());
+  const auto L = static_cast<int32_t>(links.size());
   if (L == 0) return true;
-  const auto Z = [&](int32_t d, int32_t c) { return columns_[static_cast<std::size_t>(c)][Index(k_[d])]; };
-  TComplexMatrix A(links_.size() + 1, std::vector<TComplex>(links_.size() + 1, ComplexZero));
+  const auto Z = [&](int32_t d, int32_t c) { return r_.Columns[static_cast<std::size_t>(c)][Index(k_[d])]; };
+  TComplexMatrix& A = r_.System;
+  A.assign(links.size() + 1, std::vector<TComplex>(links.size() + 1, ComplexZero));
   for (int32_t l = 1; l <= L; ++l) {
-    const TFaultLink& p = links_[static_cast<std::size_t>(l - 1)];
+    const TFaultLink& p = links[static_cast<std::size_t>(l - 1)];
     for (int32_t m = 1; m <= L; ++m) {
-      const TFaultLink& q = links_[static_cast<std::size_t>(m - 1)];
+      const TFaultLink& q = links[static_cast<std::size_t>(m - 1)];
       A[l][m] = Z(p.A, q.A) - Z(p.A, q.B) - Z(p.B, q.A) + Z(p.B, q.B);
       if (l == m) A[l][m] += TComplex{FaultLinkImpedance(resistance_), 0.0};
     }
   }
   int32_t status = 0;
-  inverse_.assign(links_.size() + 1, std::vector<TComplex>(links_.size() + 1, ComplexZero));
-  InvertComplexMatrix(L, A, inverse_, status);
+  r_.Inverse.assign(links.size() + 1, std::vector<TComplex>(links.size() + 1, ComplexZero));
+  InvertComplexMatrix(L, A, r_.Inverse, status);
   return status == 0;
+}
+
+void TCompensatedSolver::LinkCurrents(const std::vector<TComplex>& z, TComplexVector& J) const {
+  const std::size_t L = r_.Links.size();
+  J.assign(L + 1, ComplexZero);
+  for (std::size_t l = 1; l <= L; ++l)
+    for (std::size_t m = 1; m <= L; ++m) {
+      const TFaultLink& q = r_.Links[m - 1];
+      J[l] += r_.Inverse[l][m] * (z[Index(k_[q.A])] - z[Index(k_[q.B])]);
+    }
 }
 
 bool TCompensatedSolver::Solve(const std::vector<TComplex>& Rhs, std::vector<TComplex>& z, TComplexVector& J) {
   TNodeComplexArray& W = s_.Room.W;
   const std::vector<int32_t>& path = s_.Room.Path;
-  for (std::size_t i = 0; i < equations_.size(); ++i) W[Position(equations_[i])] += Rhs[i];
+  for (std::size_t i = 0; i < r_.Equations.size(); ++i) W[Position(r_.Equations[i])] += Rhs[i];
   const bool finite = SubstituteOnPath(s_.Factors0, path, W.data());
-  z.resize(all_.size());
-  for (std::size_t i = 0; i < all_.size(); ++i) z[i] = W[Position(all_[i])];
+  z.resize(r_.All.size());
+  for (std::size_t i = 0; i < r_.All.size(); ++i) z[i] = W[Position(r_.All[i])];
   for (const int32_t p : path) W[static_cast<std::size_t>(p)] = ComplexZero;
-  const std::size_t L = links_.size();
-  J.assign(L + 1, ComplexZero);
-  for (std::size_t l = 1; l <= L; ++l)
-    for (std::size_t m = 1; m <= L; ++m) {
-      const TFaultLink& q = links_[m - 1];
-      J[l] += inverse_[l][m] * (z[Index(k_[q.A])] - z[Index(k_[q.B])]);
-    }
+  LinkCurrents(z, J);
   return finite;
 }
 
-bool TCompensatedSolver::AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) {
-  if (!Solve(Rhs, z_, J_)) return false;
-  Out.resize(equations_.size());
-  for (std::size_t i = 0; i < equations_.size(); ++i) {
-    const std::size_t at = Index(equations_[i]);
-    TComplex v = z_[at];
-    for (std::size_t l = 1; l <= links_.size(); ++l) {
-      const TFaultLink& p = links_[l - 1];
-      v -= J_[l] * (columns_[static_cast<std::size_t>(p.A)][at] - columns_[static_cast<std::size_t>(p.B)][at]);
+void TCompensatedSolver::AtEquationsFrom(const std::vector<TComplex>& z, const TComplexVector& J,
+                                         std::vector<TComplex>& Out) const {
+  Out.resize(r_.Equations.size());
+  for (std::size_t i = 0; i < r_.Equations.size(); ++i) {
+    const std::size_t at = Index(r_.Equations[i]);
+    TComplex v = z[at];
+    for (std::size_t l = 1; l <= r_.Links.size(); ++l) {
+      const TFaultLink& p = r_.Links[l - 1];
+      v -= J[l] * (r_.Columns[static_cast<std::size_t>(p.A)][at] - r_.Columns[static_cast<std::size_t>(p.B)][at]);
     }
     Out[i] = v;
+  }
+}
+
+bool TCompensatedSolver::AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) {
+  if (!Solve(Rhs, r_.Z, r_.J)) return false;
+  AtEquationsFrom(r_.Z, r_.J, Out);
+  return true;
+}
+
+bool TCompensatedSolver::BlockKept(const std::vector<std::vector<TComplex>>& Rhs) const {
+  if (!r_.BlockSet || r_.BlockEquations != r_.Equations || r_.BlockRhs.size() != Rhs.size()) return false;
+  for (std::size_t n = 0; n < Rhs.size(); ++n)
+    if (Rhs[n].size() != r_.BlockRhs[n].size() ||
+        std::memcmp(Rhs[n].data(), r_.BlockRhs[n].data(), Rhs[n].size() * sizeof(TComplex)) != 0)
+      return false;
+  return true;
+}
+
+bool TCompensatedSolver::SolveBlock(const std::vector<std::vector<TComplex>>& Rhs) {
+  r_.BlockSet = false;
+  const TSparseMatrix& F = s_.Factors0;
+  TSolverRoom& room = s_.Room;
+  SparseReachedPositions(F, r_.Equations.data(), static_cast<int32_t>(r_.Equations.size()), room.Mark, r_.BlockPath);
+  TComplex* W = room.W.data();
+  r_.BlockForward.resize(Rhs.size());
+  r_.BlockAt.resize(Rhs.size());
+  for (std::size_t n = 0; n < Rhs.size(); ++n) {
+    for (std::size_t i = 0; i < r_.Equations.size(); ++i) W[Position(r_.Equations[i])] += Rhs[n][i];
+    if (!ForwardSubstituteRows(F, r_.BlockPath, W)) return false;
+    std::vector<std::pair<int32_t, TComplex>>& forward = r_.BlockForward[n];
+    forward.clear();
+    const TComplex zero = ComplexZero;
+    for (const int32_t p : r_.BlockPath)
+      if (std::memcmp(&W[p], &zero, sizeof(TComplex)) != 0) forward.emplace_back(p, W[p]);
+    const bool finite = BackSubstituteRows(F, r_.BlockPath, W);
+    std::vector<TComplex>& at = r_.BlockAt[n];
+    at.resize(r_.Equations.size());
+    for (std::size_t i = 0; i < r_.Equations.size(); ++i) at[i] = W[Position(r_.Equations[i])];
+    for (const int32_t p : r_.BlockPath) W[p] = ComplexZero;
+    if (!finite) return false;
+  }
+  r_.BlockEquations = r_.Equations;
+  r_.BlockRhs = Rhs;
+  r_.BlockSet = true;
+  return true;
+}
+
+// Each right-hand side solved as AtEquations does, on the paths of the equations asked for and
+// of the links' conductors. Every entry of a solve is what the rows it reads give, and a row
+// off a right-hand side's paths is left zero by its forward substitution: the block's solutions
+// at the equations serve every fault as they are, and at the links' conductors each is what its
+// kept forward substitution gives substituted backward along the links' paths alone.
+bool TCompensatedSolver::BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs,
+                                          std::vector<std::vector<TComplex>>& Out) {
+  if (!BlockKept(Rhs) && !SolveBlock(Rhs)) return false;
+  const TSparseMatrix& F = s_.Factors0;
+  r_.LinkEquations.clear();
+  for (const TFaultLink& l : r_.Links) r_.LinkEquations.insert(r_.LinkEquations.end(), {k_[l.A], k_[l.B]});
+  SparseReachedPositions(F, r_.LinkEquations.data(), static_cast<int32_t>(r_.LinkEquations.size()), s_.Room.Mark,
+                         r_.LinkPath);
+  r_.Where.resize(r_.All.size());
+  for (std::size_t i = 0; i < r_.All.size(); ++i) {
+    const auto it = std::find(r_.Equations.begin(), r_.Equations.end(), r_.All[i]);
+    r_.Where[i] = it != r_.Equations.end() && *it == r_.All[i] ? it - r_.Equations.begin() : -1;
+  }
+  TComplex* W = s_.Room.W.data();
+  Out.resize(Rhs.size());
+  for (std::size_t n = 0; n < Rhs.size(); ++n) {
+    for (const auto& [p, value] : r_.BlockForward[n]) W[p] = value;
+    const bool finite = BackSubstituteRows(F, r_.LinkPath, W);
+    const std::vector<TComplex>& at = r_.BlockAt[n];
+    r_.Z.resize(r_.All.size());
+    for (std::size_t i = 0; i < r_.All.size(); ++i)
+      r_.Z[i] = r_.Where[i] >= 0 ? at[static_cast<std::size_t>(r_.Where[i])] : W[Position(r_.All[i])];
+    for (const auto& [p, value] : r_.BlockForward[n]) W[p] = ComplexZero;
+    for (const int32_t p : r_.LinkPath) W[p] = ComplexZero;
+    if (!finite) return false;
+    LinkCurrents(r_.Z, r_.J);
+    AtEquationsFrom(r_.Z, r_.J, Out[n]);
   }
   return true;
 }
 
 bool TCompensatedSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
-  if (!Solve(Rhs, z_, J_)) return false;
+  if (!Solve(Rhs, r_.Z, r_.J)) return false;
   TNodeComplexArray& W = s_.Room.W;
-  for (std::size_t i = 0; i < equations_.size(); ++i) W[Position(equations_[i])] += Rhs[i];
-  for (std::size_t l = 1; l <= links_.size(); ++l) {
-    W[Position(k_[links_[l - 1].A])] -= J_[l];
-    W[Position(k_[links_[l - 1].B])] += J_[l];
+  for (std::size_t i = 0; i < r_.Equations.size(); ++i) W[Position(r_.Equations[i])] += Rhs[i];
+  for (std::size_t l = 1; l <= r_.Links.size(); ++l) {
+    W[Position(k_[r_.Links[l - 1].A])] -= r_.J[l];
+    W[Position(k_[r_.Links[l - 1].B])] += r_.J[l];
   }
   const bool finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
   const auto size = std::min(V.size(), static_cast<std::size_t>(s_.N) + 1);

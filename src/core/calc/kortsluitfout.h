@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/calc/kortsluitbeveiliging.h"
@@ -24,6 +25,31 @@ struct TNetwerk;
 struct TKnooppunt;
 struct TKabel;
 struct TAansluiting;
+
+// Room of a fault's state solver on the fault-free factors, kept from fault to fault. A block of
+// right-hand sides solved on them is kept too: the induction machines' driving currents, the
+// same in every fault's first state, each by what its forward substitution leaves and by its
+// solution at its equations, from which every fault takes what it needs along its links' paths.
+struct TCompensationRoom {
+  std::vector<TFaultLink> Links;
+  std::vector<int32_t> Equations, All;          // the equations asked for; with the links' conductors
+  std::vector<std::vector<TComplex>> Columns;   // per conductor 1..9 of the place, at All (empty: unused)
+  TComplexMatrix System, Inverse;               // of the links
+  std::vector<TComplex> Z;
+  TComplexVector J;
+  // The block kept: valid only on the factors it was solved on (Forget when they change). Per
+  // right-hand side the entries its forward substitution leaves other than zero (by position),
+  // and its solution at BlockEquations.
+  bool BlockSet = false;
+  std::vector<int32_t> BlockEquations, BlockPath;
+  std::vector<std::vector<TComplex>> BlockRhs, BlockAt;
+  std::vector<std::vector<std::pair<int32_t, TComplex>>> BlockForward;
+  // A fault's links' equations and their paths; per equation of All its index in Equations (-1
+  // none).
+  std::vector<int32_t> LinkEquations, LinkPath;
+  std::vector<std::ptrdiff_t> Where;
+  void Forget() { BlockSet = false; }
+};
 
 // What the faults of one run share: the fault-free short-circuit matrix, its factors and
 // voltages, the injections, the impedance columns of the current location, the factorisation
@@ -88,6 +114,7 @@ struct TShortCircuitState {
   // The steps in which the induction machines' shares die down in a state, as they ran.
   std::vector<TDecayStep> Steps, Ran;
   TSolverRoom Room;  // also of the compensation, and a step's voltages as the shares die down
+  TCompensationRoom Compensation;
   TComplexMatrix LinkSystem;   // the compensation's system of the fault's links
   TComplexVector LinkCurrents;
   TSparseComplexArray CValues;

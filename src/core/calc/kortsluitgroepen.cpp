@@ -696,6 +696,14 @@ const TConductorState& TSwitchedGroups::Now() {
   return slot->State;
 }
 
+bool TStateSolver::BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs,
+                                    std::vector<std::vector<TComplex>>& Out) {
+  Out.resize(Rhs.size());
+  for (std::size_t n = 0; n < Rhs.size(); ++n)
+    if (!AtEquations(Rhs[n], Out[n])) return false;
+  return true;
+}
+
 bool TFactorsSolver::Prepare(const std::vector<int32_t>& Equations) {
   if (!f_.Factorised) return false;
   equations_ = Equations;
@@ -848,14 +856,15 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
   // voltages by c_n times its response to its driving current, R_n: machine m then draws
   // g_m c_m less and its block R_n's running current more.
   const std::size_t M = fed_.size();
-  responses_.resize(M);
-  std::vector<TComplex> one(M, ComplexZero);
+  std::vector<TComplex>& one = one_;
+  unit_.resize(M);
   for (std::size_t n = 0; n < M; ++n) {
     one.assign(M, ComplexZero);
     one[n] = ComplexOne;
     injections(one);
-    if (!Solver.AtEquations(rhs_, responses_[n])) return false;
+    unit_[n] = rhs_;
   }
+  if (!Solver.BlockAtEquations(unit_, responses_)) return false;
   system_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
   for (std::size_t m = 0; m < M; ++m)
     for (std::size_t n = 0; n < M; ++n) {
@@ -867,7 +876,8 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
   inverse_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
   InvertComplexMatrix(static_cast<int32_t>(M), system_, inverse_, status);
   if (status != 0) return false;
-  std::vector<TComplex> change(M, ComplexZero);
+  std::vector<TComplex>& change = change_;
+  change.assign(M, ComplexZero);
   for (std::size_t m = 0; m < M; ++m)
     for (std::size_t n = 0; n < M; ++n) change[m] += inverse_[m + 1][n + 1] * x_[n + 1];
   // A change that moves no machine's driving current by more than the tolerance moves nothing.
@@ -877,7 +887,8 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     return moved > CurrentTolerance;
   };
   // The settled state; and the state at its start, with what the machines hold by then.
-  std::vector<TComplex> start(M, ComplexZero);
+  std::vector<TComplex>& start = start_;
+  start.assign(M, ComplexZero);
   bool shares = false;
   for (std::size_t n = 0; n < M; ++n) {
     const std::size_t k = fed_[n];
@@ -916,7 +927,8 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
   }
   // The shares' part of U - Settled(): per machine its share times what of its driving current
   // it no longer holds once settled, which the steps weigh it by.
-  std::vector<double> weight(M, 0.0);
+  std::vector<double>& weight = weight_;
+  weight.assign(M, 0.0);
   double decaying = 0.0;
   for (std::size_t n = 0; n < M; ++n) {
     weight[n] = GetComplexModulus((ComplexOne - held_[fed_[n]]) * driving_[n]);
@@ -928,7 +940,8 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     for (std::size_t n = 0; n < M; ++n) sum += weight[n] * Level(fed_[n], t);
     return sum;
   };
-  std::vector<double> ends;
+  std::vector<double>& ends = ends_;
+  ends.clear();
   for (const std::size_t k : fed_) {
     const TInductionShare& staircase = machine(k).Share;
     for (int32_t i = 0; i < staircase.Count; ++i)

@@ -230,6 +230,8 @@ class TStateSolver {
   virtual bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) = 0;
   // The whole solution for such a right-hand side, added to V (by equation).
   virtual bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) = 0;
+  // AtEquations for each of the right-hand sides Rhs, into Out (as many).
+  virtual bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out);
 };
 
 // Room the solvers work in, kept from state to state: by position, zero between uses.
@@ -308,8 +310,9 @@ class TFeedingMachines {
   // draw beyond them (from 1).
   std::vector<int32_t> equations_;
   std::vector<std::size_t> fed_;
-  std::vector<TComplex> level_, driving_, x_, rhs_;
-  std::vector<std::vector<TComplex>> responses_;
+  std::vector<TComplex> level_, driving_, x_, rhs_, one_, change_, start_;
+  std::vector<double> weight_, ends_;
+  std::vector<std::vector<TComplex>> unit_, responses_;  // per machine its driving current's right-hand side; its response
   TComplexMatrix system_, inverse_;
 };
 

@@ -288,6 +288,7 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   S.U0.assign(size, ComplexZero);
   const int32_t status = FactoriseerEnLos(S.Factors0, S.N, S.NNZ, S.Values, S.Rows, S.Cols, S.I, S.U0);
   S.ClearCache();
+  S.Compensation.Forget();
   InitShortCircuitResults(net);
   ListShortCircuitRecording(net, S.Recording);
   if (status != SolverOk) {

@@ -373,11 +373,21 @@ void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, in
 }
 
 bool SubstituteOnPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W) {
+  return ForwardSubstituteRows(m, Path, W) && BackSubstituteRows(m, Path, W);
+}
+
+bool ForwardSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows, TComplex* W) {
   using namespace sparselu_detail;
   if (!m.Factorised || !HasStructure(m)) return false;
-  for (const int32_t p : Path) ForwardRow(m, W, p);
+  for (const int32_t p : Rows) ForwardRow(m, W, p);
+  return true;
+}
+
+bool BackSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows, TComplex* W) {
+  using namespace sparselu_detail;
+  if (!m.Factorised || !HasStructure(m)) return false;
   bool finite = true;
-  for (auto p = Path.rbegin(); p != Path.rend(); ++p) finite = BackwardRow(m, W, *p) && finite;
+  for (auto p = Rows.rbegin(); p != Rows.rend(); ++p) finite = BackwardRow(m, W, *p) && finite;
   return finite;
 }
 

@@ -53,6 +53,19 @@ void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, in
 // outside Path is read or written. False when a factor is missing or an entry is not finite.
 [[nodiscard]] bool SubstituteOnPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W);
 
+// The forward substitution of Rows alone (ascending) on W indexed by position: W holds the
+// right-hand side on Rows and zero at every other position those rows read (as a full solve's
+// forward substitution leaves them for a right-hand side that reaches none of them), and
+// receives on Rows what a full solve's forward substitution leaves there. False when a factor
+// is missing.
+[[nodiscard]] bool ForwardSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows, TComplex* W);
+
+// The backward substitution of Rows alone (ascending, taken in descending order) on W indexed
+// by position: W holds there what the forward substitution left, and the solution at every
+// position those rows read beyond them (the entries a full solve gives, by the same operations in
+// the same order); it receives the solution on Rows. False as for SubstituteOnPath.
+[[nodiscard]] bool BackSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows, TComplex* W);
+
 // The full solution for a right-hand side zero outside Path: the forward substitution over
 // Path alone, then the full backward substitution, on W indexed by position (zero outside
 // Path on entry, the whole solution on return). False as for SubstituteOnPath.
