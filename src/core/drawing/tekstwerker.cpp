@@ -8,6 +8,7 @@
 #endif
 
 #include "core/drawing/tekstindeling.h"
+#include "core/model/netwerk.h"
 
 namespace wexa {
 
