@@ -85,20 +85,20 @@ TKeptLayouts::TKey TKeptLayouts::TKey::Of(const TNetwerk& network, const TSheet*
   return {&network, network.Serial.Value(), sheet, sheet != nullptr ? sheet->Serial.Value() : 0, result, forced};
 }
 
-bool TKeptLayouts::TKey::Of(const TNetwerk& network) const {
+bool TKeptLayouts::TKey::IsOf(const TNetwerk& network) const {
   return Network == &network && NetworkSerial == network.Serial.Value();
 }
 
 void TKeptLayouts::Forget(const TNetwerk& network) {
-  std::erase_if(layouts_, [&](const TLayout& l) { return l.Key.Of(network); });
-  std::erase_if(places_, [&](const TPlaces& p) { return p.Key.Of(network); });
+  std::erase_if(layouts_, [&](const TLayout& l) { return l.Key.IsOf(network); });
+  std::erase_if(places_, [&](const TPlaces& p) { return p.Key.IsOf(network); });
 }
 
 void TKeptLayouts::MoveTo(TKeptLayouts& other, const TNetwerk& network) {
   for (TLayout& l : layouts_)
-    if (l.Key.Of(network)) other.layouts_.push_back(std::move(l));
+    if (l.Key.IsOf(network)) other.layouts_.push_back(std::move(l));
   for (TPlaces& p : places_)
-    if (p.Key.Of(network)) other.places_.push_back(std::move(p));
+    if (p.Key.IsOf(network)) other.places_.push_back(std::move(p));
   Forget(network);
 }
 

@@ -43,7 +43,7 @@ class TKeptLayouts {
     bool Result, Forced;
     bool operator==(const TKey&) const = default;
     static TKey Of(const TNetwerk& network, const TSheet* sheet, bool result, bool forced);
-    bool Of(const TNetwerk& network) const;
+    bool IsOf(const TNetwerk& network) const;
   };
   TKeptLayouts();
   ~TKeptLayouts();
