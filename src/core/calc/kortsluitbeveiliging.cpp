@@ -284,10 +284,10 @@ TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexA
   Trip = TProtectionTrip{};
   TCandidate best;
   for (const TModelProtection& mp : Protections) Evaluate(Protections, mp, U, best, false);
-  if (best.Protection == nullptr || best.T > Latest) return TStateEnd::Last;
+  if (best.Protection == nullptr) return TStateEnd::Last;
   Take(best, 0.0, Trip);
   for (const TModelProtection& mp : Protections) Advance(mp, best.T);
-  return TStateEnd::Trip;
+  return best.T > Latest ? TStateEnd::Beyond : TStateEnd::Trip;
 }
 
 TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U,
@@ -361,7 +361,7 @@ TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNode
     Ran.push_back({first.T, part});
     Trip.BevdTuit = static_cast<float>(since + first.T);
     clear();
-    return TStateEnd::Trip;
+    return first.T > Latest - since ? TStateEnd::Beyond : TStateEnd::Trip;
   };
   double t = 0.0;
   for (std::size_t j = 0; j < Steps.size(); ++j) {
@@ -374,8 +374,7 @@ TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNode
     TCandidate moved;
     for (const std::size_t i : moving) Evaluate(P, P[i], Scratch, moved, j > 0);
     const TCandidate first = earliest(moved, t);
-    if (first.Protection != nullptr && !(first.T > Latest - t) && !(first.T > step.Length + TieMargin))
-      return trip(first, t, step.Part);
+    if (first.Protection != nullptr && !(first.T > step.Length + TieMargin)) return trip(first, t, step.Part);
     for (const std::size_t i : moving) Advance(P[i], step.Length);
     Ran.push_back(step);
     t += step.Length;
@@ -385,7 +384,7 @@ TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNode
   TCandidate moved;
   for (const std::size_t i : moving) Evaluate(P, P[i], Without, moved, !Steps.empty());
   const TCandidate first = earliest(moved, t);
-  if (first.Protection != nullptr && !(first.T > Latest - t)) return trip(first, t, 0.0);
+  if (first.Protection != nullptr) return trip(first, t, 0.0);
   Trip = TProtectionTrip{};
   Trip.BevdTuit = static_cast<float>(t);
   return TStateEnd::Last;

@@ -75,12 +75,14 @@ void ResetModelProtections(const TModelProtections& Protections);
 bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
                               TProtectionTrip& Trip);
 
-// How a network state of a fault ends: a protection trips, or nothing ends it, and it is the
-// fault's last.
-enum class TStateEnd : uint8_t { Trip, Last };
+// How a network state of a fault ends: a protection trips, a protection trips only after the
+// latest time the caller reads as a trip (Beyond: the fault is told as one that nothing clears,
+// though its current flows until that trip), or nothing ends it, and it is the fault's last.
+enum class TStateEnd : uint8_t { Trip, Beyond, Last };
 
 // FindNextProtectionTripIn for a state whose first trip counts only within Latest s: one that
-// would come later is none, and the state is the fault's last (Trip cleared, nothing advanced).
+// comes later is taken as any trip, but told as TStateEnd::Beyond; where none comes, the state
+// is the fault's last (Trip cleared, nothing advanced).
 TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Latest,
                        TProtectionTrip& Trip);
 
@@ -100,8 +102,9 @@ struct TDecayStep {
 // state starts from), so that its progress follows the current as it dies down and one that
 // picks up only once the shares have gone still trips; every other one is judged once, at
 // Without, for the whole state. The idle poles that go along with a trip are told by the
-// state's start, not the step's. The state ends at the first trip, in a step or after them, within Latest s of
-// its start: TStateEnd::Trip with Trip.BevdTuit from the state's start. Where nothing trips after
+// state's start, not the step's. The state ends at the first trip, in a step or after them:
+// TStateEnd::Trip with Trip.BevdTuit from the state's start, or TStateEnd::Beyond where that
+// comes later than Latest s after its start. Where nothing trips after
 // the steps either, TStateEnd::Last with Trip.BevdTuit the time of the steps: what flows after
 // them, at Without, is the fault's last state. Ran receives the steps as they ran, the last cut at
 // the trip, and after them one of Part 0 for the time run at Without before a trip. Scratch is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/calc/denselu.h"
 #include "core/calc/kortsluitfouten.h"
@@ -79,9 +80,11 @@ void OpenTrippedSwitches(TShortCircuitState& S) {
 // never: the induction machines' shares die down within it, the protections' progress and the
 // I²t following them step by step; where nothing clears the fault once they have gone, what
 // flows from then on is its last state. At are the place's equations among those of the
-// fault-free matrix, which tell whether the fault still flows. A protection that would act only
-// after the time that stands for never clears nothing: the state is the fault's last, as one
-// that nothing clears.
+// fault-free matrix, which tell whether the fault still flows. A fault that a protection clears
+// only after the time that stands for never is told as one that nothing clears: that state is
+// its last, lasting never. Its current still flows until that trip, though, and on in the
+// states after it, so what it carries heats for that long, and those states, which no sequence
+// tells, add their heat as well.
 template <class Solve, class Solver>
 void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
                int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve,
@@ -90,8 +93,16 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
   // Opening a switch closes no loop, so once the loop is open it stays open.
   bool closed = S.Groups.FaultFlows(At, Kind);
   TFeedingMachines& feeding = *S.Feeding;
-  // One state from T at the voltages V for dt, ended by the trip (nil: the last).
-  const auto record = [&](const TNodeComplexArray& V, float dt, const TProtectionTrip* trip, const TStateDecay* decay) {
+  // Whether the fault's sequence still tells its states.
+  bool told = true;
+  // One state from T at the voltages V for time, ended by the trip (nil: the last).
+  const auto record = [&](const TNodeComplexArray& V, TStateTime time, const TProtectionTrip* trip,
+                          const TStateDecay* decay) {
+    TKardonObject* device = trip != nullptr ? trip->BevObject : nullptr;
+    RecordStepCurrents(S.Recording, device, V, time, decay);
+    if (house != nullptr) RecordHouseConnectionStep(*house, device, V, time, decay);
+    if (!time.Told) return;
+    const float dt = time.Dt;
     auto* state = new TKortsluitFaultSequentie();
     state->AbsT = static_cast<float>(T);
     state->Ifout = static_cast<float>(FaultCurrent(K, Kind, ResistanceIndex, V));
@@ -101,9 +112,6 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
       state->BevdTuit = dt;
       state->BevTuit = static_cast<float>(T + dt);
     }
-    TKardonObject* device = trip != nullptr ? trip->BevObject : nullptr;
-    RecordStepCurrents(S.Recording, device, V, dt, decay);
-    if (house != nullptr) RecordHouseConnectionStep(*house, device, V, dt, decay);
     if (fault != nullptr)
       fault->Sequenties.push_back(state);
     else
@@ -112,18 +120,27 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
   for (;;) {
     const bool decays = feeding.Any() && feeding.Settle(T, solver(), U, S.Steps);
     TProtectionTrip trip;
+    const double latest = told ? NeverTime - T : std::numeric_limits<double>::infinity();
     const TStateEnd end =
-        decays ? NextDecayingStateEnd(S.Protections, U, feeding.Settled(), S.Steps, NeverTime - T, trip, S.Ran, S.Room.W)
-               : NextStateEnd(S.Protections, U, NeverTime - T, trip);
+        decays ? NextDecayingStateEnd(S.Protections, U, feeding.Settled(), S.Steps, latest, trip, S.Ran, S.Room.W)
+               : NextStateEnd(S.Protections, U, latest, trip);
     const TStateDecay decay{&feeding.Settled(), &S.Ran};
     if (end == TStateEnd::Last) {
       // The last state is recorded as it begins; what it carries once the shares have gone
       // counts for the rest of its time.
       if (decays) S.Ran.push_back({NeverTime - trip.BevdTuit, 0.0});
-      record(U, NeverTime, nullptr, decays ? &decay : nullptr);
+      record(U, {NeverTime, NeverTime, told}, nullptr, decays ? &decay : nullptr);
       return;
     }
-    record(U, trip.BevdTuit, &trip, decays ? &decay : nullptr);
+    if (end == TStateEnd::Beyond) {
+      // Told as the last, it heats until the trip, and never for less than a last state.
+      const float heat = std::max(NeverTime, trip.BevdTuit);
+      if (decays && heat > trip.BevdTuit) S.Ran.push_back({heat - trip.BevdTuit, 0.0});
+      record(U, {NeverTime, heat, true}, nullptr, decays ? &decay : nullptr);
+      told = false;
+    } else {
+      record(U, {trip.BevdTuit, trip.BevdTuit, told}, &trip, decays ? &decay : nullptr);
+    }
     T += trip.BevdTuit;
     feeding.AfterTrip(*S.Switched);
     if (closed) closed = S.Switched->FaultFlows(At, Kind);

@@ -155,13 +155,17 @@ void AddStateI2t(const TWexa9Branch& B, const T9Complex& I1, const T9Complex& I2
                  static_cast<float>(step.Length), fault);
 }
 
-// Appends the state of a modelled branch to its newest per-fault result and adds its I²t.
+// Adds the I²t of a modelled branch's state to its newest per-fault result, and appends the
+// state where it is told.
 void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
-                  const TNodeComplexArray& U, float dt, const TStateDecay* decay) {
+                  const TNodeComplexArray& U, TStateTime time, const TStateDecay* decay) {
   if (result.Results.empty()) return;
   T9Complex I1{}, I2{};
   BranchCurrents(B, U, I1, I2);
   const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
+  TKortsluit1TakResult& fault = *result.Results.back();
+  AddStateI2t(B, I1, I2, e1, e2, time.Heat, decay, fault);
+  if (!time.Told) return;
   auto* step = new TKortsluitTakSequentie();
   step->I[1] = static_cast<float>(e1.I);
   step->I[2] = static_cast<float>(e2.I);
@@ -171,11 +175,9 @@ void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObj
   step->Ia[2] = static_cast<float>(e2.Ia);
   step->Ih[1] = static_cast<float>(e1.Ih);
   step->Ih[2] = static_cast<float>(e2.Ih);
-  step->dt = dt;
+  step->dt = time.Dt;
   step->BevObject = device;
-  TKortsluit1TakResult& fault = *result.Results.back();
   fault.Sequenties.push_back(step);
-  AddStateI2t(B, I1, I2, e1, e2, dt, decay, fault);
 }
 
 // The conductor currents of a modelled element in one state (a house connection those of its
@@ -559,13 +561,15 @@ void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Loc
 }
 
 void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
-                        float dt, const TStateDecay* Decay) {
+                        TStateTime Time, const TStateDecay* Decay) {
   using namespace kortsluitresultaten_detail;
   TShortCircuitRecording& r = Recording;
   const bool summary = r.Summary;
+  // A state no sequence tells leaves only its heat, and the currents its switches read for it.
+  const bool sums = summary || !Time.Told;
   for (size_t i = 0; i < r.Elements.size(); ++i) {
     const auto& e = r.Elements[i];
-    if (summary) {
+    if (sums) {
       // Only a carrier's current is read again (by its switch, below).
       r.ElementHasCurrent[i] = e.Carrier && ElementLargestCurrent(*e.Model, e.House, U, r.ElementCurrents[i]);
       continue;
@@ -575,13 +579,13 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     if (!ElementLargestCurrent(*e.Model, e.House, U, largest)) continue;
     auto* step = new TKortsluitElementSequentie();
     step->I = largest;
-    step->dt = dt;
+    step->dt = Time.Dt;
     e.Result->Results.back()->Sequenties.push_back(step);
   }
   for (size_t i = 0; i < r.Branches.size(); ++i) {
     const auto& b = r.Branches[i];
-    if (!summary) {
-      RecordBranch(*b.Model, *b.Result, Device, U, dt, Decay);
+    if (!sums) {
+      RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay);
       continue;
     }
     T9Complex I1{}, I2{};
@@ -589,7 +593,9 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
     r.BranchEndCurrents[i][1] = static_cast<float>(e1.I);
     r.BranchEndCurrents[i][2] = static_cast<float>(e2.I);
-    AddStateI2t(*b.Model, I1, I2, e1, e2, dt, Decay, r.BranchFaults[i]);
+    TKortsluit1TakResult* fault =
+        summary ? &r.BranchFaults[i] : (b.Result->Results.empty() ? nullptr : b.Result->Results.back());
+    if (fault != nullptr) AddStateI2t(*b.Model, I1, I2, e1, e2, Time.Heat, Decay, *fault);
   }
   for (size_t i = 0; i < r.Switches.size(); ++i) {
     const auto& w = r.Switches[i];
@@ -599,17 +605,20 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     // Its I²t held at the current it starts with for dt, or step by step where that dies down.
     const auto addI2t = [&](float& sum) {
       if (Decay != nullptr && SwitchStateI2t(r, w, U, *Decay, sum)) return;
-      if (current > GetSecondaryInom(s)) sum += I2t(dt, current);
+      if (current > GetSecondaryInom(s)) sum += I2t(Time.Heat, current);
     };
-    if (summary) {
+    if (sums) {
       if (!SwitchCurrentInSummary(r, w, current)) continue;
-      addI2t(r.SwitchFaults[i].IkIkT);
+      if (summary)
+        addI2t(r.SwitchFaults[i].IkIkT);
+      else if (!w.Result->Results.empty())
+        addI2t(w.Result->Results.back()->IkIkT);
       continue;
     }
     if (w.Result->Results.empty() || !SwitchCurrentFromCarrier(*s, current)) continue;
     auto* step = new TKortsluitSecundairSequentie();
     step->I = static_cast<float>(current);
-    step->dt = dt;
+    step->dt = Time.Dt;
     TKortsluit1SecundairResult& fault = *w.Result->Results.back();
     fault.Sequenties.push_back(step);
     addI2t(fault.IkIkT);
@@ -626,10 +635,10 @@ void FinishFaultRecording(TShortCircuitRecording& Recording) {
 }
 
 void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
-                               float dt, const TStateDecay* Decay) {
+                               TStateTime Time, const TStateDecay* Decay) {
   const TWexa9Element* model = ElementModel(&Connection);
   if (model == nullptr || model->Branch == nullptr || Connection.KortsluitTakResult == nullptr) return;
-  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, dt, Decay);
+  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay);
 }
 
 bool SummariseNodeFaults(TKnooppunt& Node, bool OnlyLV, double MaxFoutTijd) {

@@ -99,20 +99,31 @@ struct TStateDecay {
   const std::vector<TDecayStep>* Steps = nullptr;
 };
 
-// One network state of duration dt on every listed object's newest fault (with the device that
-// tripped at its end, nil for the last state), with the I²t above the nominal currents. A state
-// is recorded with the currents it starts with, U's; where they die down in it (Decay), its I²t
-// is that of each of its steps.
+// How long a network state lasts: Dt as the fault's sequence tells it, Heat as long as its
+// currents heat what they flow through. They differ for a fault that a protection clears only
+// after the time that stands for never: it is told as one that nothing clears, its last state
+// lasting never, but its current flows and heats until that trip, and in the states after it
+// too, which no sequence tells (Told false).
+struct TStateTime {
+  float Dt = 0.0f;
+  float Heat = 0.0f;
+  bool Told = true;
+};
+
+// One network state on every listed object's newest fault (with the device that tripped at its
+// end, nil for the last state), with the I²t above the nominal currents. A state is recorded
+// with the currents it starts with, U's; where they die down in it (Decay), its I²t is that of
+// each of its steps, else that of Time.Heat. A state that is not told adds its I²t only.
 void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
-                        float dt, const TStateDecay* Decay = nullptr);
+                        TStateTime Time, const TStateDecay* Decay = nullptr);
 
 // After the last state of a fault: in summary its sums are folded into the maxima of every
 // branch and switch, as AggregateShortCircuitResults folds a per-fault result; in detail
 // nothing.
 void FinishFaultRecording(TShortCircuitRecording& Recording);
 // The same for the connection cable of the house connection that is the fault location.
-void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U, float dt,
-                               const TStateDecay* Decay = nullptr);
+void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
+                               TStateTime Time, const TStateDecay* Decay = nullptr);
 
 // Tk of every fault and of the location, and Netveilig (returned): Tk within MaxFoutTijd, or
 // with OnlyLV a location whose node is not low-voltage.

@@ -213,7 +213,8 @@ TEST(ProtectionTrip, RunTimesCarryOverTheStatesOfAFault) {
 // the breaker's run time go on through the change. 400 A melts the fuse in 0.625 s, so that the
 // first 0.25 s use 40 %; the breaker, at 500 A throughout, trips after its 0.75 s, and the fuse
 // at 200 A (2.5 s) from 0.25 s has 20 % more used by then: in the next state its 40 % left take
-// 1 s. A trip that would come only after the latest time is none, and nothing is advanced.
+// 1 s. A trip that comes only after the latest time is told apart, but taken as any trip: the
+// fault's current flows until then.
 TEST(ProtectionTrip, WhatRanThroughAChangeOfCurrentCarriesOver) {
   TBench b;
   TWexaProtection& fuse = b.Fuse();
@@ -238,10 +239,10 @@ TEST(ProtectionTrip, WhatRanThroughAChangeOfCurrentCarriesOver) {
   TBench later;
   TWexaProtection& slow = later.Fuse();
   later.Current(slow, 1, 100);  // melts in 10 s
-  EXPECT_EQ(NextStateEnd(later.list, later.U, 5.0, trip), TStateEnd::Last);
-  EXPECT_EQ(trip.BevdTuit, 0.0f);
-  ASSERT_EQ(slow.Situations.size(), 1u);
-  EXPECT_EQ(slow.Situations.back()->Everwarming_eind[1], 0.0);
+  EXPECT_EQ(NextStateEnd(later.list, later.U, 5.0, trip), TStateEnd::Beyond);
+  EXPECT_EQ(trip.BevObject, slow.WexaObject);
+  EXPECT_NEAR(trip.BevdTuit, 10.0, 1e-5);
+  EXPECT_TRUE(slow.Uit[1]);
 }
 
 // States in which induction machines' shares die down, judged by hand on the curve of constant

@@ -32,6 +32,26 @@ const TKortsluitFaultSequentie& FirstState(const TKnooppunt& node, size_t fault 
 
 TKabeltype Transposed(const TKabeltype& type) { return kortsluit_test::TransposedCable(type); }
 
+// The fuse's melting time at I by hand, log-log between the two points of its curve around it;
+// 0 off the curve.
+double MeltingTime(const TSmeltveiligheidType& f, double I) {
+  for (int i = 1; i < 16; ++i)
+    if (f.I[i] <= I && I < f.I[i + 1]) {
+      const double s = (std::log(f.t[i + 1]) - std::log(f.t[i])) / (std::log(f.I[i + 1]) - std::log(f.I[i]));
+      return std::exp(std::log(f.t[i]) + s * (std::log(I) - std::log(f.I[i])));
+    }
+  return 0.0;
+}
+
+// One fault of the kind at the node, calculated: its result.
+const TKortsluitFaultResult& RunFault(TScNet& n, TKnooppunt* at, uint8_t kind) {
+  TStringList errors, warnings;
+  EXPECT_TRUE(RunShortCircuit(*n.t.net, nullptr, kortsluit_test::SingleFault(at, kind), kortsluit_test::Options(),
+                              &errors, &warnings, nullptr))
+      << errors.Text();
+  return *at->KortsluitResult->Results.at(0);
+}
+
 // IEC 60909-0 by hand: Ik3 = c Un / (sqrt3 |Z1|), Ik2 = c Un / |2 Z1|, Ik1 = sqrt3 c Un / |2 Z1 + Z0|
 // with the source as the model takes it (Sk2nom, no zero sequence), Z0 of the Dyn5 equal to its
 // ZT, the cable's Z0 with the neutral as return 4 ZL, and KT = 1. In the bundled cable itself the
@@ -86,21 +106,10 @@ TEST(ShortCircuitFuse, FaultBehindAFuseIsClearedAtItsMeltingTime) {
   const Z ZT = kortsluit_test::TransformerImpedanceLV(Bundled().Trafo400);
   const Z loop = kortsluit_test::CablePhaseNeutralLoopPerKm(Bundled().Cable95) * (length / 1000.0);
   const double Ihand = c * 400.0 / std::numbers::sqrt3 / std::abs(ZQ + ZT + loop);
-  // The melting curve, log-log between the two points around the current.
-  const TSmeltveiligheidType& f = Bundled().Fuse160;
-  double tHand = 0.0;
-  for (int i = 1; i < 16; ++i)
-    if (f.I[i] <= Ihand && Ihand < f.I[i + 1]) {
-      const double s = (std::log(f.t[i + 1]) - std::log(f.t[i])) / (std::log(f.I[i + 1]) - std::log(f.I[i]));
-      tHand = std::exp(std::log(f.t[i]) + s * (std::log(Ihand) - std::log(f.I[i])));
-    }
+  const double tHand = MeltingTime(Bundled().Fuse160, Ihand);
   ASSERT_GT(tHand, 0.0) << "the current " << Ihand << " A lies on the fuse's curve";
 
-  TStringList errors, warnings;
-  ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, kortsluit_test::SingleFault(end, 1), kortsluit_test::Options(),
-                              &errors, &warnings, nullptr))
-      << errors.Text();
-  const TKortsluitFaultResult& fault = *end->KortsluitResult->Results.at(0);
+  const TKortsluitFaultResult& fault = RunFault(n, end, 1);
   ASSERT_EQ(fault.Sequenties.size(), 2u);
   const TKortsluitFaultSequentie& first = *fault.Sequenties[0];
   EXPECT_NEAR(first.Ifout / Ihand, 1.0, 0.01);
@@ -115,6 +124,76 @@ TEST(ShortCircuitFuse, FaultBehindAFuseIsClearedAtItsMeltingTime) {
   EXPECT_NEAR(cable->KortsluitResult->IkIkT / I2t, 1.0, 1e-3);
   EXPECT_EQ(cable->KortsluitResult->FoutObject, end);
   EXPECT_TRUE(end->KortsluitResult->Netveilig);
+}
+
+// A phase-to-neutral fault so far out on a thin cable that the gG fuse before it melts only
+// after hours, on its curve's first part: the place is told as one that nothing clears (Tk the
+// time that stands for never, unsafe), but the cable carries its current, above its rating,
+// until the fuse melts, and its I²t counts that long.
+TEST(ShortCircuitFuse, AFaultAFuseClearsOnlyAfterHoursHeatsTheCableUntilItMelts) {
+  const Z ZQ = kortsluit_test::SourceImpedanceLV(Sk, 0.4);
+  const Z ZT = kortsluit_test::TransformerImpedanceLV(Bundled().Trafo400);
+  const TKabeltype& type = Bundled().Cable35;
+  const TSmeltveiligheidType& f = Bundled().Fuse160;
+  // The cable's length for a loop current a tenth above the curve's first point.
+  const double target = 1.1 * f.I[1];
+  const auto loopCurrent = [&](double length) {
+    const Z loop = kortsluit_test::CablePhaseNeutralLoopPerKm(type) * (length / 1000.0);
+    return c * 400.0 / std::numbers::sqrt3 / std::abs(ZQ + ZT + loop);
+  };
+  double shorter = 1.0, longer = 10000.0;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (shorter + longer);
+    (loopCurrent(mid) > target ? shorter : longer) = mid;
+  }
+  const double length = shorter, Ihand = loopCurrent(length);
+  const double tHand = MeltingTime(f, Ihand);
+  ASSERT_GT(tHand, 3.0 * NeverTime) << "a current of " << Ihand << " A melts the fuse in " << tHand << " s";
+  ASSERT_GT(Ihand, type.Inom0) << "the cable carries more than its rating";
+
+  TScNet n(c * 10.0, Sk);
+  TKnooppunt* end = n.t.Node(0.4);
+  TKabel* cable = n.Cable(n.lv, end, length, type);
+  n.Fuse(cable, 1, f);
+  const TKortsluitFaultResult& fault = RunFault(n, end, 1);
+  ASSERT_EQ(fault.Sequenties.size(), 1u);
+  const TKortsluitFaultSequentie& only = *fault.Sequenties[0];
+  EXPECT_NEAR(only.Ifout / Ihand, 1.0, 0.01);
+  EXPECT_EQ(only.BevObject, nullptr);
+  EXPECT_EQ(fault.Tk, NeverTime);
+  EXPECT_FALSE(end->KortsluitResult->Netveilig);
+  const double I2t = tHand * std::pow(only.Ifout / 1000.0, 2);
+  EXPECT_NEAR(cable->KortsluitResult->IkIkT / I2t, 1.0, 0.06) << cable->KortsluitResult->IkIkT << " kA²s";
+}
+
+// A fault between L1 and L2 fed both ways round a ring, the fused cable and one without a fuse:
+// the fuse's two poles melt only after hours, and from then on all the current goes the other
+// way, which nothing clears. The fault is told as one that nothing clears, but the unfused
+// cable heats on in the state after the melting as in any last state, at the current of its
+// loop alone (the two phases as neighbours in the cable, as above).
+TEST(ShortCircuitFuse, WhatFlowsAfterAMeltingThatComesOnlyAfterHoursHeatsToo) {
+  const Z ZQ = kortsluit_test::SourceImpedanceLV(Sk, 0.4);
+  const Z ZT = kortsluit_test::TransformerImpedanceLV(Bundled().Trafo400);
+  const TKabeltype& type = Bundled().Cable35;
+  const double fused = 1040.0, other = 1660.0;
+  const Z loop = kortsluit_test::CablePhaseNeutralLoopPerKm(type) * (other / 1000.0);
+  const double Ilast = c * 400.0 / std::abs(2.0 * (ZQ + ZT) + loop);
+  ASSERT_GT(Ilast, type.Inom0) << "the other way carries more than its rating";
+
+  TScNet n(c * 10.0, Sk);
+  TKnooppunt* end = n.t.Node(0.4);
+  TKabel* a = n.Cable(n.lv, end, fused, type);
+  TKabel* b = n.Cable(n.lv, end, other, type);
+  n.Fuse(a, 1, Bundled().Fuse160);
+  const TKortsluitFaultResult& fault = RunFault(n, end, 16);
+  ASSERT_EQ(fault.Sequenties.size(), 1u);
+  EXPECT_EQ(fault.Tk, NeverTime);
+  const auto first = [](const TKabel* k) { return k->KortsluitResult->Results.at(0)->Sequenties.at(0)->I[1] / 1000.0; };
+  // The melting time, from what the fused cable took.
+  const double melting = a->KortsluitResult->IkIkT / std::pow(first(a), 2);
+  ASSERT_GT(melting, 3.0 * NeverTime) << first(a) << " kA";
+  const double after = b->KortsluitResult->IkIkT - melting * std::pow(first(b), 2);
+  EXPECT_NEAR(after / (NeverTime * std::pow(Ilast / 1000.0, 2)), 1.0, 0.01) << after << " kA²s after the melting";
 }
 
 // The same fault 150 m from the busbar of a 2 MVA supply, with the 200 kW motor on the busbar:
