@@ -287,6 +287,7 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   S.Eps = MachineEpsilon();
   S.U0.assign(size, ComplexZero);
   const int32_t status = FactoriseerEnLos(S.Factors0, S.N, S.NNZ, S.Values, S.Rows, S.Cols, S.I, S.U0);
+  ReleaseFactorisationRoom(S.Factors0);
   S.ClearCache();
   S.Compensation.Forget();
   InitShortCircuitResults(net);

@@ -635,4 +635,14 @@ int32_t FillSparseMatrixValues(TSparseMatrix& m, int32_t NNZ, const TSparseCompl
   return SolverOk;
 }
 
+void ReleaseFactorisationRoom(TSparseMatrix& m) {
+  TIntegerVector().swap(m.EntrySlot);
+  TNodeComplexArray().swap(m.FactorWork);
+  TIntegerVector().swap(m.RunLast);
+  std::vector<uint8_t>().swap(m.RunSame);
+  TIntegerVector().swap(m.RunLocal);
+  TNodeComplexArray().swap(m.RunWork);
+  m.FirstCall = true;
+}
+
 }  // namespace wexa

@@ -112,6 +112,10 @@ struct TSparseMatrix {
 // Flat index of slot j (1-based) of row p.
 inline int32_t SparseSlot(const TSparseMatrix& m, int32_t p, int32_t j) { return m.SparseRowStart[p] + j; }
 
+// Gives back the room that only filling and factorising take, for factors that are only
+// substituted in from now on; a later fill analyses the pattern anew.
+void ReleaseFactorisationRoom(TSparseMatrix& m);
+
 // Analyses the pattern of entries 1..NNZ and fills the values: the row lists,
 // the groups of identical rows, the elimination order and the fill, then the
 // values, summed as FillSparseMatrixValues sums them. An equation without a
