@@ -1,6 +1,8 @@
 #include "core/calc/kortsluitresultaten.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 #include <unordered_map>
 
@@ -137,16 +139,77 @@ bool BelowNominal(const TWexa9Branch& B, const TEndCurrents& e1, const TEndCurre
          std::max(e1.Ia, e2.Ia) <= B.Inom_a * NominalMargin && std::max(e1.Ih, e2.Ih) <= B.Inom_h * NominalMargin;
 }
 
-// The same for a state that starts with the currents I1 and I2 (e1 and e2 reduced): held for dt,
-// or where they die down in it, step by step. A conductor's current part of the way between two
-// is no larger than the larger of them, so a branch below its nominal currents at the state's
-// start and once the shares have gone adds nothing on the way.
-void AddStateI2t(const TWexa9Branch& B, const T9Complex& I1, const T9Complex& I2, const TEndCurrents& e1,
-                 const TEndCurrents& e2, float dt, const TStateDecay* decay, TKortsluit1TakResult& fault) {
+double Manhattan(const TComplex& z) { return std::fabs(z.re) + std::fabs(z.im); }
+
+// a raised to b, where b is larger or not a number.
+void Raise(double& a, double b) {
+  if (!(b <= a)) a = b;
+}
+
+// How much the current of any conductor into the branch at either end can change at most per
+// volt that the voltages of its ends' conductors change by: the largest sum over a row of its two
+// blocks of |re| + |im|, which is no less than the magnitude. NaN where its currents take more
+// than its blocks (a split branch, loads or earthings at its ends).
+double CurrentPerVolt(const TWexa9Branch& B) {
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();
+  if (B.Splitted || B.FirstLoad || B.SecLoad || B.EndEarthings) return none;
+  const int32_t n = std::clamp(B.CYdimensie, 0, 9);
+  const TBranchBlocks& Y = B._22CY99;
+  if (Y.Dimension() < n) return none;
+  double largest = 0.0;
+  for (int32_t a = 1; a <= 2; ++a)
+    for (int32_t i = 1; i <= n; ++i) {
+      const TComplex* own = Y.Row(a, a, i);
+      const TComplex* other = Y.Row(a, 3 - a, i);
+      double sum = 0.0;
+      for (int32_t d = 0; d < n; ++d) sum += Manhattan(own[d]) + Manhattan(other[d]);
+      Raise(largest, sum);
+    }
+  return largest;
+}
+
+// Whether the branch's currents at Without stay below its nominal currents as BelowNominal tells
+// it, known without computing them: its currents at U (e1, e2) move by no more than PerVolt
+// times the largest change of its ends' voltages from U to Without, with room for the rounding
+// of the currents computed at either. False where that does not show it.
+bool StaysBelowNominal(const TWexa9Branch& B, double PerVolt, const TEndCurrents& e1, const TEndCurrents& e2,
+                       const TNodeComplexArray& U, const TNodeComplexArray& Without) {
+  if (!(PerVolt >= 0.0) || B.Splitted) return false;
+  const int32_t n = std::clamp(B.CYdimensie, 0, 9);
+  const std::size_t size = std::min(U.size(), Without.size());
+  double moved = 0.0, level = 0.0;
+  for (int32_t d = 1; d <= n; ++d)
+    for (const int32_t e : {B.VanK[d], B.NaarK[d]}) {
+      if (e < 1) continue;
+      if (static_cast<std::size_t>(e) >= size) return false;
+      const TComplex& u = U[static_cast<std::size_t>(e)];
+      const TComplex& w = Without[static_cast<std::size_t>(e)];
+      Raise(moved, Manhattan(u - w));
+      Raise(level, Manhattan(u) + Manhattan(w));
+    }
+  // Each current is a sum of at most 18 products, none larger than PerVolt times level.
+  const double change = PerVolt * moved + 64.0 * std::numeric_limits<double>::epsilon() * PerVolt * level;
+  // A conductor beyond the blocks' dimension carries nothing at U and Without alike.
+  const auto below = [&](double at1, double at2, double nominal, int32_t first) {
+    return std::max(at1, at2) * (1.0 + 1e-12) + (first <= n ? change : 0.0) <= nominal * NominalMargin;
+  };
+  return below(e1.I, e2.I, B.Inom, 1) && below(e1.Inul, e2.Inul, B.Inom_n, 4) && below(e1.Ia, e2.Ia, B.Inom_a, 5) &&
+         below(e1.Ih, e2.Ih, B.Inom_h, 6);
+}
+
+// The same for a state that starts with the currents I1 and I2 (e1 and e2 reduced) at U: held
+// for dt, or where they die down in it, step by step. A conductor's current part of the way
+// between two is no larger than the larger of them, so a branch below its nominal currents at
+// the state's start and once the shares have gone adds nothing on the way; PerVolt (see
+// CurrentPerVolt, NaN: none) may tell that without the currents once they have gone.
+void AddStateI2t(const TWexa9Branch& B, const TNodeComplexArray& U, const T9Complex& I1, const T9Complex& I2,
+                 const TEndCurrents& e1, const TEndCurrents& e2, float dt, const TStateDecay* decay, double PerVolt,
+                 TKortsluit1TakResult& fault) {
   if (decay == nullptr) {
     AddBranchI2t(B, e1, e2, dt, fault);
     return;
   }
+  if (StaysBelowNominal(B, PerVolt, e1, e2, U, *decay->Without)) return;
   T9Complex W1{}, W2{};
   BranchCurrents(B, *decay->Without, W1, W2);
   if (BelowNominal(B, e1, e2) && BelowNominal(B, Reduce(W1), Reduce(W2))) return;
@@ -158,13 +221,13 @@ void AddStateI2t(const TWexa9Branch& B, const T9Complex& I1, const T9Complex& I2
 // Adds the I²t of a modelled branch's state to its newest per-fault result, and appends the
 // state where it is told.
 void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
-                  const TNodeComplexArray& U, TStateTime time, const TStateDecay* decay) {
+                  const TNodeComplexArray& U, TStateTime time, const TStateDecay* decay, double perVolt) {
   if (result.Results.empty()) return;
   T9Complex I1{}, I2{};
   BranchCurrents(B, U, I1, I2);
   const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
   TKortsluit1TakResult& fault = *result.Results.back();
-  AddStateI2t(B, I1, I2, e1, e2, time.Heat, decay, fault);
+  AddStateI2t(B, U, I1, I2, e1, e2, time.Heat, decay, perVolt, fault);
   if (!time.Told) return;
   auto* step = new TKortsluitTakSequentie();
   step->I[1] = static_cast<float>(e1.I);
@@ -583,9 +646,10 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     e.Result->Results.back()->Sequenties.push_back(step);
   }
   for (size_t i = 0; i < r.Branches.size(); ++i) {
-    const auto& b = r.Branches[i];
+    auto& b = r.Branches[i];
+    if (Decay != nullptr && b.PerVolt < 0.0) b.PerVolt = CurrentPerVolt(*b.Model);
     if (!sums) {
-      RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay);
+      RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay, b.PerVolt);
       continue;
     }
     T9Complex I1{}, I2{};
@@ -595,7 +659,7 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     r.BranchEndCurrents[i][2] = static_cast<float>(e2.I);
     TKortsluit1TakResult* fault =
         summary ? &r.BranchFaults[i] : (b.Result->Results.empty() ? nullptr : b.Result->Results.back());
-    if (fault != nullptr) AddStateI2t(*b.Model, I1, I2, e1, e2, Time.Heat, Decay, *fault);
+    if (fault != nullptr) AddStateI2t(*b.Model, U, I1, I2, e1, e2, Time.Heat, Decay, b.PerVolt, *fault);
   }
   for (size_t i = 0; i < r.Switches.size(); ++i) {
     const auto& w = r.Switches[i];
@@ -638,7 +702,8 @@ void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, 
                                TStateTime Time, const TStateDecay* Decay) {
   const TWexa9Element* model = ElementModel(&Connection);
   if (model == nullptr || model->Branch == nullptr || Connection.KortsluitTakResult == nullptr) return;
-  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay);
+  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay,
+                                           std::numeric_limits<double>::quiet_NaN());
 }
 
 bool SummariseNodeFaults(TKnooppunt& Node, bool OnlyLV, double MaxFoutTijd) {

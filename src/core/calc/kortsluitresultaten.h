@@ -62,6 +62,9 @@ struct TShortCircuitRecording {
   struct TBranchEntry {
     const TWexa9Branch* Model;
     TKortsluitTakResult* Result;
+    // How much its currents can change at most per volt its ends' voltages change by (below 0:
+    // not yet known; NaN: not bounded so), known once a state needs it.
+    double PerVolt = -1.0;
   };
   struct TSwitchEntry {
     TSecundair* Switch;
