@@ -230,6 +230,34 @@ TEST(ShortCircuitFuse, AMotorsShareHeatsAsItDiesDown) {
   EXPECT_GT(with.I2t, held(without.first));
 }
 
+// A 200 kW motor between the busbar and a three-phase fault holds its node up while its share
+// lasts, so the cable before it carries less then than once the share has gone. Rated just above
+// what it carries at first, that cable still heats, from what it carries once the share has gone.
+TEST(ShortCircuitFuse, ACableThatCarriesMoreOnceAMotorsShareHasGoneHeatsThen) {
+  struct TRun {
+    double first = 0, I2t = 0;
+  };
+  const auto run = [](double rating) {
+    TScNet n(c * 10.0, 2.0);
+    TKnooppunt* motor = n.t.Node(0.4);
+    TKnooppunt* end = n.t.Node(0.4);
+    TKabel* before = n.Cable(n.lv, motor, 150.0, Bundled().Cable95);
+    TKabeltype& rated = *before->Kabeldelen.front()->Kabeltype;
+    rated.G1 = kortsluit_test::Options().Wexa_WarmteWeerstand;
+    rated.Inom1 = rating;
+    n.Cable(motor, end, 100.0, Bundled().Cable95);
+    n.Motor(motor);
+    RunFault(n, end, 19);
+    return TRun{before->KortsluitResult->Results.at(0)->Sequenties.at(0)->I[1], before->KortsluitResult->IkIkT};
+  };
+  const TRun unrated = run(0.0);
+  const double held = NeverTime * std::pow(unrated.first / 1000.0, 2);
+  ASSERT_GT(unrated.I2t, 1.01 * held) << "the cable carries more once the share has gone";
+  const TRun rated = run(1.001 * unrated.first);
+  EXPECT_EQ(rated.first, unrated.first);
+  EXPECT_GT(rated.I2t, 0.9 * (unrated.I2t - held)) << rated.I2t << " kA²s above the rating";
+}
+
 }  // namespace
 }  // namespace kortsluiting_test
 }  // namespace wexa
