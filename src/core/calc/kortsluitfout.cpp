@@ -160,6 +160,7 @@ class TCompensatedSolver : public TStateSolver {
   bool Prepare(const std::vector<int32_t>& Equations) override;
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
   bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) override;
+  bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
   bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out) override;
 
  private:
@@ -172,6 +173,8 @@ class TCompensatedSolver : public TStateSolver {
   bool Solve(const std::vector<TComplex>& Rhs, std::vector<TComplex>& z, TComplexVector& J);
   // The links' currents for the fault-free solution z at All.
   void LinkCurrents(const std::vector<TComplex>& z, TComplexVector& J) const;
+  // The whole solution for Rhs into the room, by position.
+  bool Whole(const std::vector<TComplex>& Rhs);
   // The fault's solution at the equations asked for, from the fault-free z and the links' J.
   void AtEquationsFrom(const std::vector<TComplex>& z, const TComplexVector& J, std::vector<TComplex>& Out) const;
   // Whether the block kept is Rhs at the equations asked for.
@@ -353,18 +356,28 @@ bool TCompensatedSolver::BlockAtEquations(const std::vector<std::vector<TComplex
   return true;
 }
 
-bool TCompensatedSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
-  if (!Solve(Rhs, r_.Z, r_.J)) return false;
+bool TCompensatedSolver::Whole(const std::vector<TComplex>& Rhs) {
   TNodeComplexArray& W = s_.Room.W;
   for (std::size_t i = 0; i < r_.Equations.size(); ++i) W[Position(r_.Equations[i])] += Rhs[i];
   for (std::size_t l = 1; l <= r_.Links.size(); ++l) {
     W[Position(k_[r_.Links[l - 1].A])] -= r_.J[l];
     W[Position(k_[r_.Links[l - 1].B])] += r_.J[l];
   }
-  const bool finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
-  const auto size = std::min(V.size(), static_cast<std::size_t>(s_.N) + 1);
-  for (std::size_t e = 1; e < size; ++e) V[e] += W[Position(static_cast<int32_t>(e))];
-  std::fill(W.begin(), W.begin() + s_.N + 1, ComplexZero);
+  return SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
+}
+
+bool TCompensatedSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
+  if (!Solve(Rhs, r_.Z, r_.J)) return false;
+  const bool finite = Whole(Rhs);
+  TakeWhole(s_.Factors0, s_.Room.W, V, V);
+  return finite;
+}
+
+bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base,
+                                  TNodeComplexArray& V) {
+  if (!Solve(Rhs, r_.Z, r_.J)) return false;
+  const bool finite = Whole(Rhs);
+  TakeWhole(s_.Factors0, s_.Room.W, Base, V);
   return finite;
 }
 
@@ -451,7 +464,6 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
     const TFaultLink& l = all.Links[i];
     if (K[l.A] >= 1 && K[l.B] >= 1 && K[l.A] != K[l.B]) links[L++] = l;
   }
-  const auto size = static_cast<size_t>(S.N) + 1;
   if (L == 0) {  // nothing to join: the fault-free state
     U = U0;
     return true;
@@ -522,13 +534,7 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
     W[at(K[links[l - 1].B])] += J[l];
   }
   const bool finite = SubstituteFromPath(F, S.Path, W);
-  U.resize(size);
-  U[0] = U0[0];
-  for (size_t e = 1; e < size; ++e) {
-    const size_t p = at(static_cast<int32_t>(e));
-    U[e] = U0[e] + W[p];
-  }
-  std::fill(S.Room.W.begin(), S.Room.W.begin() + static_cast<std::ptrdiff_t>(size), ComplexZero);
+  TakeWhole(F, S.Room.W, U0, U);
   if (!finite) return false;
   double predicted = 0.0;
   if (Kind == 19) {

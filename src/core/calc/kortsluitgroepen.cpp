@@ -723,13 +723,41 @@ bool TFactorsSolver::AtEquations(const std::vector<TComplex>& Rhs, std::vector<T
   return finite;
 }
 
-bool TFactorsSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
+void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+  const auto n = static_cast<std::size_t>(F.N) + 1;
+  if (&V != &Base) {
+    V.resize(Base.size());
+    if (!V.empty()) V[0] = Base[0];
+    for (std::size_t e = n; e < Base.size(); ++e) V[e] = Base[e];
+  }
+  const std::size_t size = std::min(V.size(), n);
+  // The positions of equations 1..N are 1..N, so this leaves each of them zero as it goes.
+  for (std::size_t e = 1; e < size; ++e) {
+    TComplex& w = W[static_cast<std::size_t>(F.SparsePosition[static_cast<int32_t>(e)])];
+    V[e] = Base[e] + w;
+    w = ComplexZero;
+  }
+  if (size < n)
+    std::fill(W.begin(), W.begin() + static_cast<std::ptrdiff_t>(n), ComplexZero);
+  else
+    W[0] = ComplexZero;
+}
+
+bool TFactorsSolver::Whole(const std::vector<TComplex>& Rhs) {
   TComplex* W = room_.W.data();
   for (std::size_t i = 0; i < equations_.size(); ++i) W[f_.SparsePosition[equations_[i]]] = Rhs[i];
-  const bool finite = SubstituteFromPath(f_, room_.Path, W);
-  const auto size = std::min(V.size(), static_cast<std::size_t>(f_.N) + 1);
-  for (std::size_t e = 1; e < size; ++e) V[e] += W[f_.SparsePosition[static_cast<int32_t>(e)]];
-  std::fill(room_.W.begin(), room_.W.begin() + f_.N + 1, ComplexZero);
+  return SubstituteFromPath(f_, room_.Path, W);
+}
+
+bool TFactorsSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
+  const bool finite = Whole(Rhs);
+  TakeWhole(f_, room_.W, V, V);
+  return finite;
+}
+
+bool TFactorsSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+  const bool finite = Whole(Rhs);
+  TakeWhole(f_, room_.W, Base, V);
   return finite;
 }
 
@@ -898,11 +926,11 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     start[n] = (held - held_[k]) * (1.0 - s);
     held_[k] = held;
   }
-  room_ = U;
   const bool settles = moves(change), starts = shares && moves(start);
   if (settles && starts && M == 1) {
     // Both are one machine's response to its driving current, each times its own change: that
     // response solved once, into room_ on top of U.
+    room_ = U;
     one.assign(1, ComplexOne);
     injections(one);
     if (!Solver.AddWhole(rhs_, room_)) return false;
@@ -914,7 +942,9 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
   } else {
     if (settles) {
       injections(change);
-      if (!Solver.AddWhole(rhs_, room_)) return false;
+      if (!Solver.SumWhole(rhs_, U, room_)) return false;
+    } else {
+      room_ = U;
     }
     if (starts) {
       injections(start);

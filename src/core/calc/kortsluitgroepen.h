@@ -230,6 +230,8 @@ class TStateSolver {
   virtual bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) = 0;
   // The whole solution for such a right-hand side, added to V (by equation).
   virtual bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) = 0;
+  // The same added to Base, into V (another array).
+  virtual bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) = 0;
   // AtEquations for each of the right-hand sides Rhs, into Out (as many).
   virtual bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out);
 };
@@ -245,6 +247,10 @@ struct TSolverRoom {
   }
 };
 
+// Base plus the solution that a substitution on F left in W (by position), into V (by equation;
+// V may be Base), W left zero as the solvers' room is between uses.
+void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V);
+
 // The solver of a factorised state matrix.
 class TFactorsSolver : public TStateSolver {
  public:
@@ -252,8 +258,11 @@ class TFactorsSolver : public TStateSolver {
   bool Prepare(const std::vector<int32_t>& Equations) override;
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
   bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) override;
+  bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
 
  private:
+  // The whole solution for Rhs into the room, by position.
+  bool Whole(const std::vector<TComplex>& Rhs);
   const TSparseMatrix& f_;
   TSolverRoom& room_;
   std::vector<int32_t> equations_;
