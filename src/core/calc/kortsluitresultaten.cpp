@@ -248,8 +248,7 @@ void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObj
 bool ElementCurrents(const TWexa9Element& model, bool house, const TNodeComplexArray& U, T9Complex& I) {
   if (house) {
     if (model.Branch == nullptr) return false;
-    T9Complex I2{};
-    BranchCurrents(*model.Branch, U, I, I2);
+    ComputeFirstEndCurrents(*model.Branch, U, I);
   } else {
     ComputeElementVector(model, U, I);
   }

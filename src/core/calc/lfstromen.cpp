@@ -60,34 +60,47 @@ bool EndVoltagesFinite(const T9Integer& K, int32_t n, const T9Complex& U) {
 }
 
 void BranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1, const T9Complex& U2,
-                    T9Complex& I1, T9Complex& I2, double& Verlies, TRegisters Width) {
+                    T9Complex& I1, T9Complex& I2, double& Verlies, TRegisters Width, bool SecondEnd) {
   const TRegisters width = std::min(Width, Registers);
   NoteRegisters(TRegisterKernel::BranchCurrents, width);
   switch (width) {
 #if WEXA_HAS_WIDE_REGISTERS
     case TRegisters::Wide512:
-      BranchCurrentsWith<lfstromen_wide::TSums512>(Branch, V, U1, U2, I1, I2, Verlies);
+      BranchCurrentsWith<lfstromen_wide::TSums512>(Branch, V, U1, U2, I1, I2, Verlies, SecondEnd);
       break;
     case TRegisters::Wide256:
-      BranchCurrentsWith<lfstromen_wide::TSums256>(Branch, V, U1, U2, I1, I2, Verlies);
+      BranchCurrentsWith<lfstromen_wide::TSums256>(Branch, V, U1, U2, I1, I2, Verlies, SecondEnd);
       break;
 #endif
-    default: BranchCurrentsWith<TPlainSums>(Branch, V, U1, U2, I1, I2, Verlies); break;
+    default: BranchCurrentsWith<TPlainSums>(Branch, V, U1, U2, I1, I2, Verlies, SecondEnd); break;
   }
 }
 
 }  // namespace lfstromen_detail
 
-void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
-                           double& Verlies) {
-  using lfstromen_detail::At;
-  const int32_t n = lfstromen_detail::BlockDimension(Branch);
+namespace lfstromen_detail {
+// The end voltages of the branch's conductors, read from V, and its currents.
+void BranchCurrentsAt(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
+                      double& Verlies, bool SecondEnd) {
+  const int32_t n = BlockDimension(Branch);
   T9Complex U1, U2;
   for (int32_t c = 1; c <= n; ++c) {
     At(U1, c) = V.at(static_cast<size_t>(At(Branch.VanK, c)));
     At(U2, c) = V.at(static_cast<size_t>(At(Branch.NaarK, c)));
   }
-  ComputeBranchCurrents(Branch, V, U1, U2, I1, I2, Verlies);
+  BranchCurrents(Branch, V, U1, U2, I1, I2, Verlies, Registers, SecondEnd);
+}
+}  // namespace lfstromen_detail
+
+void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
+                           double& Verlies) {
+  lfstromen_detail::BranchCurrentsAt(Branch, V, I1, I2, Verlies, true);
+}
+
+void ComputeFirstEndCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1) {
+  T9Complex I2;
+  double loss = 0.0;
+  lfstromen_detail::BranchCurrentsAt(Branch, V, I1, I2, loss, false);
 }
 
 void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1,

@@ -25,12 +25,15 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
 void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1,
                            const T9Complex& U2, T9Complex& I1, T9Complex& I2, double& Verlies);
 
+// ComputeBranchCurrents' I1 alone, bit for bit, at about half the work.
+void ComputeFirstEndCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1);
+
 namespace lfstromen_detail {
 // ComputeBranchCurrents with U1 and U2 read, the blocks' products summed in registers of the
 // width given where the processor has them (else the widest it has below), or by the plain
-// loops: every way gives the same bits.
+// loops: every way gives the same bits. Without SecondEnd only I1, I2 and Verlies left zero.
 void BranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1, const T9Complex& U2,
-                    T9Complex& I1, T9Complex& I2, double& Verlies, TRegisters Width);
+                    T9Complex& I1, T9Complex& I2, double& Verlies, TRegisters Width, bool SecondEnd = true);
 }  // namespace lfstromen_detail
 
 // The current into the element per conductor: its machine, load, PV and battery blocks times

@@ -71,10 +71,11 @@ struct TPlainSums {
   }
 };
 
-// ComputeBranchCurrents with U1 and U2 read, the blocks' products summed by the set Sums.
+// ComputeBranchCurrents with U1 and U2 read, the blocks' products summed by the set Sums; without
+// SecondEnd only the first end's currents, I2 and Verlies left zero.
 template <class Sums>
 void BranchCurrentsWith(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1,
-                        const T9Complex& U2, T9Complex& I1, T9Complex& I2, double& Verlies) {
+                        const T9Complex& U2, T9Complex& I1, T9Complex& I2, double& Verlies, bool SecondEnd = true) {
   I1.Fill(ComplexZero);
   I2.Fill(ComplexZero);
   Verlies = 0.0;
@@ -88,7 +89,7 @@ void BranchCurrentsWith(const TWexa9Branch& Branch, const TNodeComplexArray& V, 
       return [&Y, a, b](int32_t i) { return std::pair{Y.Row(a, a, i), Y.Row(a, b, i)}; };
     };
     Sums::AddEnd(rows(1, 2), first, second, n, I1);
-    Sums::AddEnd(rows(2, 1), second, first, n, I2);
+    if (SecondEnd) Sums::AddEnd(rows(2, 1), second, first, n, I2);
   } else {
     const T22CY99& Y0 = Branch.Split_22CY99.at(0);
     const T22CY99& Y1 = Branch.Split_22CY99.at(1);
@@ -98,13 +99,16 @@ void BranchCurrentsWith(const TWexa9Branch& Branch, const TNodeComplexArray& V, 
     TEndVoltages first{}, second{}, split{};
     GatherEnd(Branch.VanK, Branch.SplitK, n, V, first, split, &U1);
     Sums::AddEnd(rows(Y0, 1, 2), first, split, n, I1);
-    GatherEnd(Branch.NaarK, Branch.SplitK, n, V, second, split, &U2);
-    Sums::AddEnd(rows(Y1, 2, 1), second, split, n, I2);
+    if (SecondEnd) {
+      GatherEnd(Branch.NaarK, Branch.SplitK, n, V, second, split, &U2);
+      Sums::AddEnd(rows(Y1, 2, 1), second, split, n, I2);
+    }
   }
-  for (int32_t i = 1; i <= n; ++i) {
-    Verlies += ActivePower(At(U1, i), At(I1, i));
-    Verlies += ActivePower(At(U2, i), At(I2, i));
-  }
+  if (SecondEnd)
+    for (int32_t i = 1; i <= n; ++i) {
+      Verlies += ActivePower(At(U1, i), At(I1, i));
+      Verlies += ActivePower(At(U2, i), At(I2, i));
+    }
   // A branch without loads at its ends and without end earthings (most of them) would add a zero
   // of either sign to each current, which leaves it as it is (no current here is -0) while the
   // voltages are numbers.
@@ -114,7 +118,7 @@ void BranchCurrentsWith(const TWexa9Branch& Branch, const TNodeComplexArray& V, 
   static const TEndEarthings none{};
   const TEndEarthings& earthings = Branch.EndEarthings ? *Branch.EndEarthings : none;
   AddEndLoadCurrents(Branch.FirstLoad.get(), earthings.First, Branch.VanK, n, V, I1);
-  AddEndLoadCurrents(Branch.SecLoad.get(), earthings.Sec, Branch.NaarK, n, V, I2);
+  if (SecondEnd) AddEndLoadCurrents(Branch.SecLoad.get(), earthings.Sec, Branch.NaarK, n, V, I2);
 }
 
 }  // namespace wexa::lfstromen_detail
