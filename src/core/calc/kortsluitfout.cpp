@@ -159,7 +159,6 @@ class TCompensatedSolver : public TStateSolver {
       : s_(S), r_(S.Compensation), k_(K), kind_(Kind), resistance_(ResistanceIndex) {}
   bool Prepare(const std::vector<int32_t>& Equations) override;
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
-  bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) override;
   bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
   bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out) override;
 
@@ -173,8 +172,6 @@ class TCompensatedSolver : public TStateSolver {
   bool Solve(const std::vector<TComplex>& Rhs, std::vector<TComplex>& z, TComplexVector& J);
   // The links' currents for the fault-free solution z at All.
   void LinkCurrents(const std::vector<TComplex>& z, TComplexVector& J) const;
-  // The whole solution for Rhs into the room, by position.
-  bool Whole(const std::vector<TComplex>& Rhs);
   // The fault's solution at the equations asked for, from the fault-free z and the links' J.
   void AtEquationsFrom(const std::vector<TComplex>& z, const TComplexVector& J, std::vector<TComplex>& Out) const;
   // Whether the block kept is Rhs at the equations asked for.
@@ -356,28 +353,17 @@ bool TCompensatedSolver::BlockAtEquations(const std::vector<std::vector<TComplex
   return true;
 }
 
-bool TCompensatedSolver::Whole(const std::vector<TComplex>& Rhs) {
+bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base,
+                                  TNodeComplexArray& V) {
+  if (!Solve(Rhs, r_.Z, r_.J)) return false;
   TNodeComplexArray& W = s_.Room.W;
   for (std::size_t i = 0; i < r_.Equations.size(); ++i) W[Position(r_.Equations[i])] += Rhs[i];
   for (std::size_t l = 1; l <= r_.Links.size(); ++l) {
     W[Position(k_[r_.Links[l - 1].A])] -= r_.J[l];
     W[Position(k_[r_.Links[l - 1].B])] += r_.J[l];
   }
-  return SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
-}
-
-bool TCompensatedSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
-  if (!Solve(Rhs, r_.Z, r_.J)) return false;
-  const bool finite = Whole(Rhs);
-  TakeWhole(s_.Factors0, s_.Room.W, V, V);
-  return finite;
-}
-
-bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base,
-                                  TNodeComplexArray& V) {
-  if (!Solve(Rhs, r_.Z, r_.J)) return false;
-  const bool finite = Whole(Rhs);
-  TakeWhole(s_.Factors0, s_.Room.W, Base, V);
+  const bool finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
+  TakeWhole(s_.Factors0, W, Base, V);
   return finite;
 }
 

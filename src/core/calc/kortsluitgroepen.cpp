@@ -743,20 +743,10 @@ void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexA
     W[0] = ComplexZero;
 }
 
-bool TFactorsSolver::Whole(const std::vector<TComplex>& Rhs) {
+bool TFactorsSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) {
   TComplex* W = room_.W.data();
   for (std::size_t i = 0; i < equations_.size(); ++i) W[f_.SparsePosition[equations_[i]]] = Rhs[i];
-  return SubstituteFromPath(f_, room_.Path, W);
-}
-
-bool TFactorsSolver::AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) {
-  const bool finite = Whole(Rhs);
-  TakeWhole(f_, room_.W, V, V);
-  return finite;
-}
-
-bool TFactorsSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) {
-  const bool finite = Whole(Rhs);
+  const bool finite = SubstituteFromPath(f_, room_.Path, W);
   TakeWhole(f_, room_.W, Base, V);
   return finite;
 }

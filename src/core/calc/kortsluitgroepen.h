@@ -228,10 +228,11 @@ class TStateSolver {
   virtual bool Prepare(const std::vector<int32_t>& Equations) = 0;
   // The solution at those equations for the right-hand side Rhs there (by their index).
   virtual bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) = 0;
-  // The whole solution for such a right-hand side, added to V (by equation).
-  virtual bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) = 0;
-  // The same added to Base, into V (another array).
+  // The whole solution for such a right-hand side added to Base, into V (by equation; V may be
+  // Base).
   virtual bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) = 0;
+  // The same added to V.
+  bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) { return SumWhole(Rhs, V, V); }
   // AtEquations for each of the right-hand sides Rhs, into Out (as many).
   virtual bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out);
 };
@@ -257,12 +258,9 @@ class TFactorsSolver : public TStateSolver {
   TFactorsSolver(const TSparseMatrix& Factors, TSolverRoom& Room) : f_(Factors), room_(Room) {}
   bool Prepare(const std::vector<int32_t>& Equations) override;
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
-  bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) override;
   bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
 
  private:
-  // The whole solution for Rhs into the room, by position.
-  bool Whole(const std::vector<TComplex>& Rhs);
   const TSparseMatrix& f_;
   TSolverRoom& room_;
   std::vector<int32_t> equations_;

@@ -153,7 +153,7 @@ void Raise(double& a, double b) {
 double CurrentPerVolt(const TWexa9Branch& B) {
   constexpr double none = std::numeric_limits<double>::quiet_NaN();
   if (B.Splitted || B.FirstLoad || B.SecLoad || B.EndEarthings) return none;
-  const int32_t n = std::clamp(B.CYdimensie, 0, 9);
+  const int32_t n = lfstromen_detail::BlockDimension(B);
   const TBranchBlocks& Y = B._22CY99;
   if (Y.Dimension() < n) return none;
   double largest = 0.0;
@@ -175,7 +175,7 @@ double CurrentPerVolt(const TWexa9Branch& B) {
 bool StaysBelowNominal(const TWexa9Branch& B, double PerVolt, const TEndCurrents& e1, const TEndCurrents& e2,
                        const TNodeComplexArray& U, const TNodeComplexArray& Without) {
   if (!(PerVolt >= 0.0) || B.Splitted) return false;
-  const int32_t n = std::clamp(B.CYdimensie, 0, 9);
+  const int32_t n = lfstromen_detail::BlockDimension(B);
   const std::size_t size = std::min(U.size(), Without.size());
   double moved = 0.0, level = 0.0;
   for (int32_t d = 1; d <= n; ++d)

@@ -29,6 +29,8 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
 void ComputeFirstEndCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1);
 
 namespace lfstromen_detail {
+// The conductors 1..n that a branch's currents are taken over: its block dimension within 0..9.
+int32_t BlockDimension(const TWexa9Branch& b);
 // ComputeBranchCurrents with U1 and U2 read, the blocks' products summed in registers of the
 // width given where the processor has them (else the widest it has below), or by the plain
 // loops: every way gives the same bits. Without SecondEnd only I1, I2 and Verlies left zero.

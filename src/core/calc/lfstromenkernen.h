@@ -11,12 +11,11 @@
 #include <utility>
 
 #include "core/calc/brederegisters.h"
+#include "core/calc/lfstromen.h"
 #include "core/calc/model9.h"
 #include "core/engineering/solverarrays.h"
 
 namespace wexa::lfstromen_detail {
-
-int32_t BlockDimension(const TWexa9Branch& b);
 
 // Entry i of a fixed array whose index the caller keeps within its range (the loops below run
 // over conductors 1..n with n clamped to 0..9): read without the checked access, which these
