@@ -34,10 +34,12 @@ void KeepError(TShortCircuitState& S, int32_t status) {
 
 // The state of a fault at the location's equations K by compensation on fault-free factors F
 // with their voltages U0 and the location's impedance columns on them (Cache, as far as
-// CacheSet says, computed here where missing): true with the voltages in U when accepted.
+// CacheSet says, computed here where missing): true with the voltages in U when accepted. With
+// Early, U's whole solution waits in S.Compensation for the solver of the state
+// (TCompensatedSolver) to take it, with U only at the place's equations and at Early until then.
 bool Compensate(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComplexArray& U0,
                 Array<bool, 1, 9>& CacheSet, Array<T9Complex, 1, 9>& Cache, const T9Integer& K, int32_t Kind,
-                int32_t ResistanceIndex, TNodeComplexArray& U);
+                int32_t ResistanceIndex, TNodeComplexArray& U, const std::vector<int32_t>* Early = nullptr);
 
 // The working matrix of a fault: the fault-free matrix with this fault's links added. Where the
 // working values hold the fault-free pattern already, only the entries the fault before changed
@@ -85,10 +87,12 @@ void OpenTrippedSwitches(TShortCircuitState& S) {
 // its last, lasting never. Its current still flows until that trip, though, and on in the
 // states after it, so what it carries heats for that long, and those states, which no sequence
 // tells, add their heat as well.
-template <class Solve, class Solver>
+// A first state whose solver proves it unsound once it completes it is solved again by
+// Resolve(I), from the first injections I.
+template <class Solve, class Solver, class Resolve>
 void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
                int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve,
-               Solver solver) {
+               Solver solver, Resolve resolve) {
   double T = 0.0;
   // Opening a switch closes no loop, so once the loop is open it stays open.
   bool closed = S.Groups.FaultFlows(At, Kind);
@@ -119,6 +123,10 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
   };
   for (;;) {
     const bool decays = feeding.Any() && feeding.Settle(T, solver(), U, S.Steps);
+    if (solver().Unsound()) {
+      resolve(feeding.Restart());
+      continue;
+    }
     TProtectionTrip trip;
     const double latest = told ? NeverTime - T : std::numeric_limits<double>::infinity();
     const TStateEnd end =
@@ -161,8 +169,14 @@ class TCompensatedSolver : public TStateSolver {
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
   bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
   bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out) override;
+  bool Complete(TNodeComplexArray& U) override;
+  bool Unsound() const override { return r_.Unsound; }
 
  private:
+  // The first state's forward substitution, waiting, put into its room.
+  TComplex* Waiting();
+  // Its solution taken from its room into the voltages it completes; false where not finite.
+  bool TakeWaiting(bool finite);
   std::size_t Index(int32_t e) const {
     return static_cast<std::size_t>(std::lower_bound(r_.All.begin(), r_.All.end(), e) - r_.All.begin());
   }
@@ -353,6 +367,28 @@ bool TCompensatedSolver::BlockAtEquations(const std::vector<std::vector<TComplex
   return true;
 }
 
+TComplex* TCompensatedSolver::Waiting() {
+  TNodeComplexArray& room = r_.PendingRoom;
+  if (room.size() < static_cast<std::size_t>(s_.N) + 1) room.assign(static_cast<std::size_t>(s_.N) + 1, ComplexZero);
+  for (const auto& [p, value] : r_.Pending) room[static_cast<std::size_t>(p)] = value;
+  return room.data();
+}
+
+bool TCompensatedSolver::TakeWaiting(bool finite) {
+  TakeWhole(s_.Factors0, r_.PendingRoom, s_.U0, *r_.PendingU);
+  r_.PendingU = nullptr;
+  r_.Unsound = !finite;
+  return finite;
+}
+
+bool TCompensatedSolver::Complete(TNodeComplexArray& U) {
+  if (r_.PendingU != &U) return !r_.Unsound;
+  static const std::vector<int32_t> none;
+  return TakeWaiting(SubstituteFromPath(s_.Factors0, none, Waiting()));
+}
+
+// Where Base is the first state still waiting, both are substituted backward in one pass over
+// the factors, each as a pass of its own takes it.
 bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base,
                                   TNodeComplexArray& V) {
   if (!Solve(Rhs, r_.Z, r_.J)) return false;
@@ -362,7 +398,15 @@ bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeC
     W[Position(k_[r_.Links[l - 1].A])] -= r_.J[l];
     W[Position(k_[r_.Links[l - 1].B])] += r_.J[l];
   }
-  const bool finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
+  bool finite = false;
+  if (r_.PendingU == &Base) {
+    bool first = false;
+    if (ForwardSubstituteRows(s_.Factors0, s_.Room.Path, W.data()))
+      BackSubstituteBoth(s_.Factors0, Waiting(), W.data(), first, finite);
+    if (!TakeWaiting(first)) finite = false;
+  } else {
+    finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
+  }
   TakeWhole(s_.Factors0, W, Base, V);
   return finite;
 }
@@ -394,12 +438,23 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
   };
   S.Feeding->Start(S.I);
   // The first state by compensation on the fault-free factors where it is accepted, and so too
-  // its voltages for the induction machines' shares.
-  bool compensated =
-      S.AllowCompensation && Unom < 1.0 && CompensatedFirstState(S, K, Kind, ResistanceIndex, S.U);
+  // its voltages for the induction machines' shares. Where machines feed, its whole solution
+  // waits for their settled state, which is summed onto it in the same pass; only its values at
+  // their terminals are needed before.
+  const std::vector<int32_t> terminals = S.Feeding->Any() ? S.Feeding->Terminals() : std::vector<int32_t>{};
+  bool compensated = S.AllowCompensation && Unom < 1.0 &&
+                     Compensate(S, S.Factors0, S.U0, S.CacheSet, S.Cache, K, Kind, ResistanceIndex, S.U,
+                                S.Feeding->Any() ? &terminals : nullptr);
   const auto solve = [&](const TNodeComplexArray& I) {
     compensated = false;
     full(I);
+  };
+  // A compensated first state that proves not finite once whole is solved in full, as one that
+  // is not accepted.
+  const auto resolve = [&](const TNodeComplexArray& I) {
+    --S.CompensatedFirstStates;
+    ++S.FullFirstStates;
+    solve(I);
   };
   kortsluitfout_detail::TCompensatedSolver onFaultFree(S, K, Kind, ResistanceIndex);
   TFactorsSolver onWork(S.Work, S.Room);
@@ -413,7 +468,7 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
     ++S.FullFirstStates;
     full(S.I);
   }
-  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve, solver);
+  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve, solver, resolve);
   FinishFaultRecording(S.Recording);
 }
 
@@ -438,11 +493,45 @@ struct TUnsplitGuard {
   ~TUnsplitGuard() { UnsplitCableModel(Cable, N); }
 };
 
+// The compensation's injections in S.Room.W (by position, on S.Path) substituted forward and
+// left waiting in S.Compensation, with U0 plus their solution taken into U at the place's
+// equations K and at Early: these come from a backward substitution along their own paths,
+// which gives them as a whole one does. False where those are not finite; S.Room.W is left zero.
+bool AwaitWhole(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComplexArray& U0, const T9Integer& K,
+                const std::vector<int32_t>& Early, TNodeComplexArray& U) {
+  TCompensationRoom& r = S.Compensation;
+  r.PendingU = nullptr;
+  r.Unsound = false;
+  std::vector<int32_t> equations = Early;
+  for (int32_t c = 1; c <= 9; ++c)
+    if (K[c] >= 1) equations.push_back(K[c]);
+  if (!S.EarlyPathSet) {
+    SparseReachedPositions(F, equations.data(), static_cast<int32_t>(equations.size()), S.Room.Mark, S.EarlyPath);
+    S.EarlyPathSet = true;
+  }
+  TComplex* W = S.Room.W.data();
+  bool finite = ForwardSubstituteRows(F, S.Path, W);
+  r.Pending.clear();
+  for (const int32_t p : S.Path) r.Pending.emplace_back(p, W[p]);
+  finite = finite && BackSubstituteRows(F, S.EarlyPath, W);
+  if (U.size() < U0.size()) U.resize(U0.size(), ComplexZero);
+  for (const int32_t e : equations) {
+    const auto at = static_cast<std::size_t>(e);
+    if (at < U0.size()) U[at] = U0[at] + W[F.SparsePosition[e]];
+  }
+  for (const int32_t p : S.EarlyPath) W[p] = ComplexZero;
+  if (finite) r.PendingU = &U;
+  return finite;
+}
+
 }  // namespace kortsluitfout_detail
 
 bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComplexArray& U0,
                                       Array<bool, 1, 9>& CacheSet, Array<T9Complex, 1, 9>& Cache, const T9Integer& K,
-                                      int32_t Kind, int32_t ResistanceIndex, TNodeComplexArray& U) {
+                                      int32_t Kind, int32_t ResistanceIndex, TNodeComplexArray& U,
+                                      const std::vector<int32_t>* Early) {
+  S.Compensation.PendingU = nullptr;
+  S.Compensation.Unsound = false;
   const TFaultLinks all = FaultKindLinks(Kind);
   TFaultLink links[3];
   int32_t L = 0;
@@ -519,9 +608,13 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
     W[at(K[links[l - 1].A])] -= J[l];
     W[at(K[links[l - 1].B])] += J[l];
   }
-  const bool finite = SubstituteFromPath(F, S.Path, W);
-  TakeWhole(F, S.Room.W, U0, U);
-  if (!finite) return false;
+  if (Early != nullptr) {
+    if (!AwaitWhole(S, F, U0, K, *Early, U)) return false;
+  } else {
+    const bool finite = SubstituteFromPath(F, S.Path, W);
+    TakeWhole(F, S.Room.W, U0, U);
+    if (!finite) return false;
+  }
   double predicted = 0.0;
   if (Kind == 19) {
     for (int32_t p = 1; p <= 3; ++p) {
@@ -535,7 +628,10 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
   } else {
     for (int32_t l = 1; l <= L; ++l) predicted = std::max(predicted, GetComplexModulus(J[l]));
   }
-  return std::fabs(FaultCurrent(K, Kind, ResistanceIndex, U) - predicted) <= kortsluitfout_detail::CompensationTolerance;
+  const bool accepted =
+      std::fabs(FaultCurrent(K, Kind, ResistanceIndex, U) - predicted) <= kortsluitfout_detail::CompensationTolerance;
+  if (!accepted) S.Compensation.PendingU = nullptr;
+  return accepted;
 }
 
 bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
@@ -592,7 +688,7 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   const auto solver = [&]() -> TStateSolver& { return onFactors; };
   S.Feeding->Start(I);
   solve(I);
-  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve, solver);
+  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve, solver, solve);
   FinishFaultRecording(S.Recording);
 }
 

@@ -48,6 +48,15 @@ struct TCompensationRoom {
   // none).
   std::vector<int32_t> LinkEquations, LinkPath;
   std::vector<std::ptrdiff_t> Where;
+  // A first state whose whole solution waits for the backward substitution that also takes the
+  // induction machines' settled state: what its forward substitution left (by position), the
+  // voltages it completes (only their values at the place and the machines' terminals are
+  // there until then), and room for it, zero between uses. Unsound once its whole solution
+  // proved not finite: the state is then solved in full.
+  std::vector<std::pair<int32_t, TComplex>> Pending;
+  TNodeComplexArray* PendingU = nullptr;
+  TNodeComplexArray PendingRoom;
+  bool Unsound = false;
   void Forget() { BlockSet = false; }
 };
 
@@ -92,9 +101,13 @@ struct TShortCircuitState {
   Array<T9Complex, 1, 9> Cache{};
   bool PathSet = false;
   std::vector<int32_t> Path;
+  // The paths of the location's conductors and of the induction machines' terminals, where a
+  // first state's values are needed before its whole solution.
+  bool EarlyPathSet = false;
+  std::vector<int32_t> EarlyPath;
   void ClearCache() {
     CacheSet.Fill(false);
-    PathSet = false;
+    PathSet = EarlyPathSet = false;
   }
 
   // How the first states were solved, and how many impedance columns were computed.

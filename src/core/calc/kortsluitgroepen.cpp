@@ -704,6 +704,8 @@ bool TStateSolver::BlockAtEquations(const std::vector<std::vector<TComplex>>& Rh
   return true;
 }
 
+bool TStateSolver::Complete(TNodeComplexArray&) { return true; }
+
 bool TFactorsSolver::Prepare(const std::vector<int32_t>& Equations) {
   if (!f_.Factorised) return false;
   equations_ = Equations;
@@ -821,7 +823,26 @@ const TNodeComplexArray& TFeedingMachines::Injections(double T) {
   return room_;
 }
 
+std::vector<int32_t> TFeedingMachines::Terminals() const {
+  std::vector<int32_t> terminals;
+  for (const std::size_t m : order_) {
+    const TWexa9Element& model = *g_.Machines()[m].Model;
+    for (int32_t c = 1; c <= 4; ++c)
+      if (model.K[c] >= 1) terminals.push_back(model.K[c]);
+  }
+  std::sort(terminals.begin(), terminals.end());
+  terminals.erase(std::unique(terminals.begin(), terminals.end()), terminals.end());
+  return terminals;
+}
+
 bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps) {
+  const bool decays = SettleState(T, Solver, U, Steps);
+  // U whole on every way out, also where the state could not be settled.
+  return Solver.Complete(U) && decays;
+}
+
+bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexArray& U,
+                                   std::vector<TDecayStep>& Steps) {
   using namespace kortsluitgroepen_detail;
   Steps.clear();
   const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
@@ -917,6 +938,10 @@ bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray&
     held_[k] = held;
   }
   const bool settles = moves(change), starts = shares && moves(start);
+  // The settled state is summed onto U in the pass that may complete U as well; every other way
+  // reads U whole first.
+  const bool onto = settles && !(starts && M == 1);
+  if (!onto && !Solver.Complete(U)) return false;
   if (settles && starts && M == 1) {
     // Both are one machine's response to its driving current, each times its own change: that
     // response solved once, into room_ on top of U.

@@ -235,6 +235,13 @@ class TStateSolver {
   bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) { return SumWhole(Rhs, V, V); }
   // AtEquations for each of the right-hand sides Rhs, into Out (as many).
   virtual bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out);
+  // A state whose whole solution the solver holds back, to take it in one pass with the first
+  // whole solution that SumWhole adds onto it: only its values at the equations asked for
+  // beforehand are in U until then. Complete fills in the rest (nothing to do where nothing
+  // waits); false where it proves not finite, which Unsound then tells: that state must be
+  // solved another way.
+  virtual bool Complete(TNodeComplexArray& U);
+  virtual bool Unsound() const { return false; }
 };
 
 // Room the solvers work in, kept from state to state: by position, zero between uses.
@@ -296,14 +303,24 @@ class TFeedingMachines {
   // where the shares still die down in the state, with their part of U - Settled() in Steps (by
   // the shares of the machines, weighed by what each gives of that part, until the last is
   // gone); false where U is the state throughout.
+  // U's whole solution may wait in Solver until then (TStateSolver::Complete): Settle reads it
+  // only at the machines' terminals before, and leaves it whole.
   bool Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
   const TNodeComplexArray& Settled() const { return room_; }
+  // The equations of the terminals of the machines that do not keep their voltage, each once.
+  std::vector<int32_t> Terminals() const;
+  // The fault's first state again, as Start left it; its injections.
+  const TNodeComplexArray& Restart() {
+    Start(*first_);
+    return *first_;
+  }
   // A trip has opened switches: Switched tells which machines a source that keeps its voltage
   // still feeds (it is asked only while one still feeds).
   void AfterTrip(TSwitchedGroups& Switched);
 
  private:
   double Level(std::size_t k, double T) const;  // the share of order_[k] at T
+  bool SettleState(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
   const TConductorGroups& g_;
   std::vector<std::size_t> order_;  // the machines that do not keep their voltage
   std::vector<uint8_t> gone_;       // per machine of order_: cut off by a trip

@@ -55,6 +55,26 @@ inline bool BackwardRow(const TSparseMatrix& m, const TComplex* forward, TComple
 }
 inline bool BackwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) { return BackwardRow(m, w, w, p); }
 
+// Row p of the backward substitution for two vectors at once, each by the operations BackwardRow
+// takes on it alone: the row's factors are read once for both.
+inline void BackwardRowOfBoth(const TSparseMatrix& m, TComplex* a, TComplex* b, int32_t p, bool& finiteA,
+                              bool& finiteB) {
+  const int32_t* column = m.SparseStructure.data();
+  const TComplex* f = m.SparseFactors.data();
+  auto s = Load(a[p]);
+  auto t = Load(b[p]);
+  const int32_t diag = m.SparseRowStart[p] + m.SparseDiagonalIndex[p];
+  const int32_t last = m.SparseRowStart[p] + m.SparseRowCount[p];
+  for (int32_t k = diag + 1; k <= last; ++k) {
+    s = SubtractProduct(s, f[k], a[column[k]]);
+    t = SubtractProduct(t, f[k], b[column[k]]);
+  }
+  a[p] = Store(s) * m.PivotInverse[p];
+  b[p] = Store(t) * m.PivotInverse[p];
+  finiteA = IsFinite(a[p]) && finiteA;
+  finiteB = IsFinite(b[p]) && finiteB;
+}
+
 // Forward substitution from position `from` (the rows before it are zero) and
 // the full backward substitution, on w in position order.
 bool Substitute(const TSparseMatrix& m, TComplex* w, int32_t from) {
@@ -398,6 +418,15 @@ bool SubstituteFromPath(const TSparseMatrix& m, const std::vector<int32_t>& Path
   bool finite = true;
   for (int32_t p = m.N; p >= 1; --p) finite = BackwardRow(m, W, p) && finite;
   return finite;
+}
+
+bool BackSubstituteBoth(const TSparseMatrix& m, TComplex* A, TComplex* B, bool& FiniteA, bool& FiniteB) {
+  using namespace sparselu_detail;
+  FiniteA = FiniteB = false;
+  if (!m.Factorised || !HasStructure(m)) return false;
+  FiniteA = FiniteB = true;
+  for (int32_t p = m.N; p >= 1; --p) BackwardRowOfBoth(m, A, B, p, FiniteA, FiniteB);
+  return true;
 }
 
 int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,

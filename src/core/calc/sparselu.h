@@ -71,6 +71,12 @@ void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, in
 // Path on entry, the whole solution on return). False as for SubstituteOnPath.
 [[nodiscard]] bool SubstituteFromPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W);
 
+// The full backward substitution of two vectors at once, on A and B indexed by position, which
+// hold what their forward substitutions left: each receives what BackSubstituteRows over every
+// row gives it alone, and Finite* tells whether its entries are all finite. False (neither
+// finite) when a factor is missing.
+bool BackSubstituteBoth(const TSparseMatrix& m, TComplex* A, TComplex* B, bool& FiniteA, bool& FiniteB);
+
 // Drivers for one pass: with m.FirstCall set the pattern is analysed
 // (PrepareSparseMatrix), otherwise the new values are filled into the existing
 // structure; then factorised, and solved for X when m.SolverStatus is still 0.

@@ -1028,6 +1028,58 @@ TEST(ShortCircuitEntry, EveryMachineSettlesAnewInEveryState) {
   EXPECT_NEAR(states[1]->Ifout, 249.0, 2.0);
 }
 
+// Where a motor feeds, a compensated first state is solved whole only in the pass that also takes
+// the motor's settled state; its values at the place and the motor's terminals are taken before,
+// along their own paths. A first state that then proves not finite elsewhere is no compensated
+// state: it is solved in full, as one that is not accepted, and the fault's states are those of
+// a run without compensation. (A pivot of the fault-free factors off those paths made not a
+// number stands for it.)
+TEST(ShortCircuitEngine, AFirstStateThatProvesNotFiniteOnlyOnceWholeIsSolvedInFull) {
+  TFeeder f;
+  PlaceMotor(*f.t.net, f.mid, Bundled().Motor55kW);
+  f.end->Selected = true;
+  std::vector<TKortsluitFaultSequentie> poisoned, reference;
+  int64_t compensated = 0, full = 0;
+  TShortCircuitTuning tuning;
+  tuning.Inspect = [&](TShortCircuitState& S) {
+    const auto states = [&] {
+      std::vector<TKortsluitFaultSequentie> out;
+      for (const TKortsluitFaultSequentie* q : f.end->KortsluitResult->Results.back()->Sequenties) out.push_back(*q);
+      return out;
+    };
+    ASSERT_TRUE(S.EarlyPathSet);
+    int32_t off = 0;
+    for (int32_t p = S.N; p >= 1 && off == 0; --p)
+      if (std::find(S.EarlyPath.begin(), S.EarlyPath.end(), p) == S.EarlyPath.end()) off = p;
+    ASSERT_GT(off, 0);
+    const TComplex kept = S.Factors0.PivotInverse[off];
+    S.Factors0.PivotInverse[off] = {std::nan(""), std::nan("")};
+    compensated = S.CompensatedFirstStates;
+    full = S.FullFirstStates;
+    RunNodeFault(S, *f.end, 1, 0);
+    poisoned = states();
+    compensated = S.CompensatedFirstStates - compensated;
+    full = S.FullFirstStates - full;
+    S.Factors0.PivotInverse[off] = kept;
+    S.AllowCompensation = false;
+    RunNodeFault(S, *f.end, 1, 0);
+    reference = states();
+  };
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*f.t.net, nullptr, Many({1}, {0}, 1), kortsluit_test::Options(), &errors, &warnings,
+                              nullptr, &tuning))
+      << errors.Text();
+  EXPECT_EQ(compensated, 0);
+  EXPECT_EQ(full, 1);
+  ASSERT_FALSE(reference.empty());
+  ASSERT_EQ(poisoned.size(), reference.size());
+  for (std::size_t i = 0; i < reference.size(); ++i) {
+    EXPECT_EQ(poisoned[i].Ifout, reference[i].Ifout) << i;
+    EXPECT_EQ(poisoned[i].BevTuit, reference[i].BevTuit) << i;
+    EXPECT_EQ(poisoned[i].BevObject, reference[i].BevObject) << i;
+  }
+}
+
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
   TExample x;
   TScriptedUserInterface ui;

@@ -508,12 +508,17 @@ TEST(SparseLUTest, SolvesWithoutValidFactorsAreRefused) {
   EXPECT_EQ(x[3].re, 1);
 }
 
+// A radial network of 40 nodes, its pattern analysed into m.
+Entries AnalysedRadialNetwork(std::mt19937& rng, TSparseMatrix& m) {
+  Entries e = sparsetest::RadialNetwork(40, rng, true);
+  EXPECT_EQ(PrepareSparseMatrix(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  return e;
+}
+
 TEST(SparseLUTest, SparseRightHandSidesGiveTheFullSolve) {
   std::mt19937 rng(29);
-  const Entries e = sparsetest::RadialNetwork(40, rng, true);
-  const int32_t n = e.N;
   TSparseMatrix m;
-  ASSERT_EQ(PrepareSparseMatrix(m, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  const int32_t n = AnalysedRadialNetwork(rng, m).N;
   ASSERT_EQ(SparseFactoriseLU(m), SolverOk);
   int32_t last = 1;
   for (int32_t i = 1; i <= n; ++i)
@@ -542,6 +547,37 @@ TEST(SparseLUTest, SparseRightHandSidesGiveTheFullSolve) {
         EXPECT_TRUE(partial[i].re == 0 && partial[i].im == 0);
       }
     }
+  }
+}
+
+// Two vectors substituted backward in one pass get each the bits of its own pass, and each its
+// own word on whether it stayed finite; factors that are not there are refused.
+TEST(SparseLUTest, TwoVectorsSubstitutedBackwardTogetherGetTheBitsOfEachAlone) {
+  std::mt19937 rng(31);
+  TSparseMatrix m;
+  const int32_t n = AnalysedRadialNetwork(rng, m).N;
+  bool finiteA = true, finiteB = true;
+  TNodeComplexArray a = RandomVector(rng, n), b = RandomVector(rng, n);
+  EXPECT_FALSE(BackSubstituteBoth(m, a.data(), b.data(), finiteA, finiteB));
+  EXPECT_FALSE(finiteA || finiteB);
+  ASSERT_EQ(SparseFactoriseLU(m), SolverOk);
+  std::vector<int32_t> all(static_cast<std::size_t>(n));
+  for (int32_t p = 1; p <= n; ++p) all[static_cast<std::size_t>(p - 1)] = p;
+  for (const bool spoilt : {false, true}) {
+    a = RandomVector(rng, n);
+    b = RandomVector(rng, n);
+    ASSERT_TRUE(ForwardSubstituteRows(m, all, a.data()));
+    ASSERT_TRUE(ForwardSubstituteRows(m, all, b.data()));
+    if (spoilt) b[static_cast<std::size_t>(n / 2)] = {std::nan(""), 0.0};
+    TNodeComplexArray aloneA = a, aloneB = b;
+    const bool expectA = BackSubstituteRows(m, all, aloneA.data());
+    const bool expectB = BackSubstituteRows(m, all, aloneB.data());
+    ASSERT_TRUE(BackSubstituteBoth(m, a.data(), b.data(), finiteA, finiteB));
+    EXPECT_EQ(finiteA, expectA);
+    EXPECT_EQ(finiteB, expectB);
+    EXPECT_EQ(finiteB, !spoilt);
+    EXPECT_EQ(std::memcmp(a.data() + 1, aloneA.data() + 1, sizeof(TComplex) * static_cast<std::size_t>(n)), 0);
+    EXPECT_EQ(std::memcmp(b.data() + 1, aloneB.data() + 1, sizeof(TComplex) * static_cast<std::size_t>(n)), 0);
   }
 }
 
