@@ -6,6 +6,7 @@
 // std::out_of_range.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/calc/sparsematrix.h"
@@ -16,6 +17,12 @@ namespace wexa {
 // InvertComplexMatrix statuses (the caller's 0 is left on success).
 inline constexpr int32_t InvertSingularDiagonal = -140821;  // diagonal matrix with an entry of modulus <= 1e-15
 inline constexpr int32_t InvertSmallPivot = -141026;        // a pivot of modulus below 1e-15 (or not a number)
+
+// A as a zero matrix of rows and columns 0..N, in the room it has where it has enough.
+inline void ZeroComplexMatrix(TComplexMatrix& A, std::size_t N) {
+  A.resize(N + 1);
+  for (TComplexVector& row : A) row.assign(N + 1, ComplexZero);
+}
 
 // Factorises A in place (Doolittle, no pivoting). An exactly zero pivot, the
 // last one included, sets SolverStatus to SolverSingular; a pivot that is not

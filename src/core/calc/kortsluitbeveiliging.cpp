@@ -300,8 +300,11 @@ TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNode
   const std::size_t size = std::min(U.size(), Without.size());
   // The protections whose currents the shares move, and the equations they read; every other
   // one sees the state as one of the current it is left with, and is judged once.
-  std::vector<std::size_t> moving;
-  std::vector<int32_t> read;
+  // Their room kept from call to call, as the calls of a run are many.
+  thread_local std::vector<std::size_t> moving;
+  thread_local std::vector<int32_t> read;
+  moving.clear();
+  read.clear();
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < size; };
   const auto across = [&](const TNodeComplexArray& V, int32_t a, int32_t b) {
     return (known(a) ? V[static_cast<std::size_t>(a)] : ComplexZero) - (known(b) ? V[static_cast<std::size_t>(b)] : ComplexZero);

@@ -236,7 +236,7 @@ bool TCompensatedSolver::Prepare(const std::vector<int32_t>& Equations) {
   if (L == 0) return true;
   const auto Z = [&](int32_t d, int32_t c) { return r_.Columns[static_cast<std::size_t>(c)][Index(k_[d])]; };
   TComplexMatrix& A = r_.System;
-  A.assign(links.size() + 1, std::vector<TComplex>(links.size() + 1, ComplexZero));
+  ZeroComplexMatrix(A, links.size());
   for (int32_t l = 1; l <= L; ++l) {
     const TFaultLink& p = links[static_cast<std::size_t>(l - 1)];
     for (int32_t m = 1; m <= L; ++m) {
@@ -246,7 +246,7 @@ bool TCompensatedSolver::Prepare(const std::vector<int32_t>& Equations) {
     }
   }
   int32_t status = 0;
-  r_.Inverse.assign(links.size() + 1, std::vector<TComplex>(links.size() + 1, ComplexZero));
+  ZeroComplexMatrix(r_.Inverse, links.size());
   InvertComplexMatrix(L, A, r_.Inverse, status);
   return status == 0;
 }
@@ -441,10 +441,9 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
   // its voltages for the induction machines' shares. Where machines feed, its whole solution
   // waits for their settled state, which is summed onto it in the same pass; only its values at
   // their terminals are needed before.
-  const std::vector<int32_t> terminals = S.Feeding->Any() ? S.Feeding->Terminals() : std::vector<int32_t>{};
   bool compensated = S.AllowCompensation && Unom < 1.0 &&
                      Compensate(S, S.Factors0, S.U0, S.CacheSet, S.Cache, K, Kind, ResistanceIndex, S.U,
-                                S.Feeding->Any() ? &terminals : nullptr);
+                                S.Feeding->Any() ? &S.Feeding->Terminals() : nullptr);
   const auto solve = [&](const TNodeComplexArray& I) {
     compensated = false;
     full(I);
@@ -502,7 +501,8 @@ bool AwaitWhole(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComple
   TCompensationRoom& r = S.Compensation;
   r.PendingU = nullptr;
   r.Unsound = false;
-  std::vector<int32_t> equations = Early;
+  std::vector<int32_t>& equations = r.EarlyEquations;
+  equations = Early;
   for (int32_t c = 1; c <= 9; ++c)
     if (K[c] >= 1) equations.push_back(K[c]);
   if (!S.EarlyPathSet) {
@@ -578,8 +578,7 @@ bool kortsluitfout_detail::Compensate(TShortCircuitState& S, const TSparseMatrix
   // The link currents J (from A to B through each link) solve (Zf + Zt) J = the fault-free
   // voltages across the links.
   TComplexMatrix& A = S.LinkSystem;
-  A.resize(static_cast<size_t>(L) + 1);
-  for (TComplexVector& row : A) row.assign(static_cast<size_t>(L) + 1, ComplexZero);
+  ZeroComplexMatrix(A, static_cast<size_t>(L));
   TComplexVector& J = S.LinkCurrents;
   J.assign(static_cast<size_t>(L) + 1, ComplexZero);
   for (int32_t l = 1; l <= L; ++l) {

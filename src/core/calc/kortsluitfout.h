@@ -54,6 +54,7 @@ struct TCompensationRoom {
   // there until then), and room for it, zero between uses. Unsound once its whole solution
   // proved not finite: the state is then solved in full.
   std::vector<std::pair<int32_t, TComplex>> Pending;
+  std::vector<int32_t> EarlyEquations;
   TNodeComplexArray* PendingU = nullptr;
   TNodeComplexArray PendingRoom;
   bool Unsound = false;

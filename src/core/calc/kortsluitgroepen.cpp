@@ -790,8 +790,14 @@ TComplex RunningDrawn(const TModelConductors::TMachine& m, const TComplex (&V)[5
 
 TFeedingMachines::TFeedingMachines(const TConductorGroups& Groups) : g_(Groups) {
   const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
-  for (std::size_t m = 0; m < machines.size(); ++m)
-    if (!machines[m].Sustains) order_.push_back(m);
+  for (std::size_t m = 0; m < machines.size(); ++m) {
+    if (machines[m].Sustains) continue;
+    order_.push_back(m);
+    for (int32_t c = 1; c <= 4; ++c)
+      if (machines[m].Model->K[c] >= 1) terminals_.push_back(machines[m].Model->K[c]);
+  }
+  std::sort(terminals_.begin(), terminals_.end());
+  terminals_.erase(std::unique(terminals_.begin(), terminals_.end()), terminals_.end());
   gone_.assign(order_.size(), 0);
   held_.assign(order_.size(), ComplexOne);
 }
@@ -821,18 +827,6 @@ const TNodeComplexArray& TFeedingMachines::Injections(double T) {
     AddInjection(*machines[order_[k]].Model, level - ComplexOne, room_);
   }
   return room_;
-}
-
-std::vector<int32_t> TFeedingMachines::Terminals() const {
-  std::vector<int32_t> terminals;
-  for (const std::size_t m : order_) {
-    const TWexa9Element& model = *g_.Machines()[m].Model;
-    for (int32_t c = 1; c <= 4; ++c)
-      if (model.K[c] >= 1) terminals.push_back(model.K[c]);
-  }
-  std::sort(terminals.begin(), terminals.end());
-  terminals.erase(std::unique(terminals.begin(), terminals.end()), terminals.end());
-  return terminals;
 }
 
 bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps) {
@@ -904,7 +898,7 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     unit_[n] = rhs_;
   }
   if (!Solver.BlockAtEquations(unit_, responses_)) return false;
-  system_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
+  ZeroComplexMatrix(system_, M);
   for (std::size_t m = 0; m < M; ++m)
     for (std::size_t n = 0; n < M; ++n) {
       TComplex V[5];
@@ -912,7 +906,7 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
       system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
     }
   int32_t status = 0;
-  inverse_.assign(M + 1, std::vector<TComplex>(M + 1, ComplexZero));
+  ZeroComplexMatrix(inverse_, M);
   InvertComplexMatrix(static_cast<int32_t>(M), system_, inverse_, status);
   if (status != 0) return false;
   std::vector<TComplex>& change = change_;

@@ -308,7 +308,7 @@ class TFeedingMachines {
   bool Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
   const TNodeComplexArray& Settled() const { return room_; }
   // The equations of the terminals of the machines that do not keep their voltage, each once.
-  std::vector<int32_t> Terminals() const;
+  const std::vector<int32_t>& Terminals() const { return terminals_; }
   // The fault's first state again, as Start left it; its injections.
   const TNodeComplexArray& Restart() {
     Start(*first_);
@@ -323,6 +323,7 @@ class TFeedingMachines {
   bool SettleState(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
   const TConductorGroups& g_;
   std::vector<std::size_t> order_;  // the machines that do not keep their voltage
+  std::vector<int32_t> terminals_;
   std::vector<uint8_t> gone_;       // per machine of order_: cut off by a trip
   std::size_t feeding_ = 0;         // how many of order_ still feed
   // Per machine of order_: what drives it once its share has gone, in units of its initial
