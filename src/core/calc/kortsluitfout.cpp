@@ -499,8 +499,6 @@ struct TUnsplitGuard {
 bool AwaitWhole(TShortCircuitState& S, const TSparseMatrix& F, const TNodeComplexArray& U0, const T9Integer& K,
                 const std::vector<int32_t>& Early, TNodeComplexArray& U) {
   TCompensationRoom& r = S.Compensation;
-  r.PendingU = nullptr;
-  r.Unsound = false;
   std::vector<int32_t>& equations = r.EarlyEquations;
   equations = Early;
   for (int32_t c = 1; c <= 9; ++c)

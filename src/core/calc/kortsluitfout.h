@@ -51,8 +51,8 @@ struct TCompensationRoom {
   // A first state whose whole solution waits for the backward substitution that also takes the
   // induction machines' settled state: what its forward substitution left (by position), the
   // voltages it completes (only their values at the place and the machines' terminals are
-  // there until then), and room for it, zero between uses. Unsound once its whole solution
-  // proved not finite: the state is then solved in full.
+  // there until then), and room for it, zero between uses; the equations asked for early. Unsound
+  // once its whole solution proved not finite: the state is then solved in full.
   std::vector<std::pair<int32_t, TComplex>> Pending;
   std::vector<int32_t> EarlyEquations;
   TNodeComplexArray* PendingU = nullptr;

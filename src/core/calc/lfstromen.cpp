@@ -76,9 +76,6 @@ void BranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, cons
   }
 }
 
-}  // namespace lfstromen_detail
-
-namespace lfstromen_detail {
 // The end voltages of the branch's conductors, read from V, and its currents.
 void BranchCurrentsAt(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
                       double& Verlies, bool SecondEnd) {
@@ -90,6 +87,7 @@ void BranchCurrentsAt(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9
   }
   BranchCurrents(Branch, V, U1, U2, I1, I2, Verlies, Registers, SecondEnd);
 }
+
 }  // namespace lfstromen_detail
 
 void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
