@@ -12,13 +12,20 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStatusBar>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "afdrukregels.h"
 #include "bladbouw.h"
 #include "core/drawing/tekstwerker.h"
 #include "core/drawing/tekstwerkhulp.h"
@@ -27,7 +34,10 @@
 #include "core/model/options.h"
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
+#include "core/windows/main/actiestaat.h"
+#include "gui/main/fkardon.h"
 #include "gui/network/fgedeeldeitems.h"
+#include "programmaopzet.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -345,6 +355,60 @@ TEST_F(TekstenNaastHetVenster, CopyingWhileTheTextsAreLaidOutAnswersAtOnce) {
   EXPECT_FALSE(TTextLayoutsSeam::Ready(*w.teksten, w.bron, false)) << "the copy waited for the texts";
   EXPECT_FALSE(klembord->image().isNull());
   w.Open();
+}
+
+// Printing, and every other wait of the window's thread for a finished layout (the preview, the
+// PDF, the exports, the report's pictures), shows the hourglass and says in the status bar that
+// the texts are being laid out while it waits, and neither once the wait is over. The example in
+// the program's own window, a node moved so that the sheet's texts are laid out anew.
+TEST(TekstenWachten, AWaitForTheFinishedLayoutShowsTheHourglassAndSaysSo) {
+  programmaopzet::MetVoorbeeldInProgramma("tekstwachten_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    (void)form.Tekening()->grab();
+    TTextLayouts* teksten = TTextLayouts::Of(v.Net());
+    ASSERT_NE(teksten, nullptr);
+    (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);  // no search runs now
+    TKnooppuntPresentatie* p = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (p == nullptr) p = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet));
+    ASSERT_NE(p, nullptr);
+    QLabel* melding = f.StatusPanel(MeldingStatusPanel);
+    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(plaatjes);
+    std::string gezegd;
+    for (const bool afdrukken : {false, true}) {
+      SCOPED_TRACE(afdrukken ? "printed" : "the finished layout asked for");
+      // Seen from the search, once the window's thread waits for it (the window's thread
+      // changes nothing of what is read while it waits).
+      bool wacht = false;
+      int cursor = -1;
+      TTextLayoutsSeam::BeforeSearch(*teksten, [&] {
+        for (int i = 0; i < 6000 && !TTextLayoutsSeam::Waits(*teksten); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        wacht = TTextLayoutsSeam::Waits(*teksten);
+        const QCursor* c = QApplication::overrideCursor();
+        cursor = c != nullptr ? int(c->shape()) : -1;
+        gezegd = melding->text().toStdString();
+      });
+      p->X += DrawingGridStep;
+      if (afdrukken)
+        afdrukregels::DrukAf(v, plaatjes / "tekstwachten.pdf");
+      else
+        (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);
+      TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
+      EXPECT_TRUE(wacht) << "nothing waited for the search";
+      EXPECT_EQ(cursor, int(Qt::WaitCursor));
+      EXPECT_EQ(gezegd, "De teksten worden geschikt...");
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+      EXPECT_TRUE(melding->text().isEmpty()) << melding->text().toStdString();
+    }
+    // The status bar as it read during the wait, for a person to look at.
+    f.ToonStatusMelding(gezegd);
+    EXPECT_TRUE(f.statusBar()->grab().save(QString::fromStdString((plaatjes / "tekstwachten_status.png").string())));
+    f.ToonStatusMelding({});
+    v.Modified = false;  // no close question
+    f.close();
+  });
 }
 
 }  // namespace

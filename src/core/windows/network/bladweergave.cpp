@@ -115,8 +115,21 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
 
 TTextLayouts* TNetwerkVenster::Teksten() {
   if (Omgeving.TekstenKlaar && !teksten_ && netwerk_)
-    teksten_ = std::make_unique<TTextLayouts>(*netwerk_, Omgeving.TekstenKlaar);
+    teksten_ = std::make_unique<TTextLayouts>(*netwerk_, Omgeving.TekstenKlaar,
+                                              [this](bool wacht) { TekstenWachten(wacht); });
   return teksten_.get();
+}
+
+void TNetwerkVenster::TekstenWachten(bool wacht) {
+  if (wacht) {
+    UI().BeginBusy();
+    UI().ShowStatus(Vertaal("De teksten worden geschikt..."));
+    // The thread waits now, painting nothing: the text is painted first.
+    if (Omgeving.StatusNu) Omgeving.StatusNu();
+  } else {
+    UI().ShowStatus({});
+    UI().EndBusy();
+  }
 }
 
 void TNetwerkVenster::TekstenGereed() {
