@@ -254,9 +254,10 @@ void TNetwerkVenster::MZoomVolgendGeselecteerd() {
   if (lijst.empty()) return;
   ++LastZoomedObjectIndex;
   if (LastZoomedObjectIndex >= static_cast<int32_t>(lijst.size())) LastZoomedObjectIndex = 0;
+  // The object with its texts where the screen shows them: no command waits for the layout.
   TRect e{};
-  if (Blad.GetObjectExtentOnSheet(lijst.at(static_cast<size_t>(LastZoomedObjectIndex)), ActiveSheet,
-                                  NetwerkMode == nmResult, e))
+  if (Blad.GetObjectExtentOnSheet(*netwerk_, lijst.at(static_cast<size_t>(LastZoomedObjectIndex)), ActiveSheet,
+                                  NetwerkMode == nmResult, e, TTextsOf::Shown))
     ZoomToRect(e.Left, e.Top, e.Right, e.Bottom);
 }
 

@@ -105,7 +105,8 @@ struct TBladDiensten {
   std::function<bool(const TNetwerk&, const TSheet*, bool resultMode, TPoint& centre, TRect& extent,
                      bool onlySelected, TTextsOf texts)>
       GetSheetDrawingExtent;
-  std::function<bool(const TKardonObject*, const TSheet*, bool resultMode, TRect& extent)> GetObjectExtentOnSheet;
+  std::function<bool(const TNetwerk&, const TKardonObject*, const TSheet*, bool resultMode, TRect& extent, TTextsOf)>
+      GetObjectExtentOnSheet;
   // A drag of objects: what moves is marked before the undo session records it, the drag
   // prepared after, moved by whole grid steps and tidied when the button comes up.
   std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> MarkForDrag;
