@@ -52,6 +52,8 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
     S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
     S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
     S.WPatternNNZ = S.NNZ;
+    // Every value may differ from those the working factors were made of.
+    S.Work.Factorised = false;
   } else {
     for (const int32_t e : S.WChanged) S.WValues[static_cast<std::size_t>(e)] = S.Values[static_cast<std::size_t>(e)];
   }
@@ -62,6 +64,18 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
       if (K[c] >= 1 && K[c] <= S.NNZ) S.WChanged.push_back(K[c]);
   WNNZ = S.NNZ;
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
+}
+
+// The equations whose rows of the working matrix may hold other values than when it was last
+// factorised, into S.WDirty: those of the entries that differed from the fault-free values then
+// and now, and those of the entries the faults append after them.
+void WorkingRowsChanged(TShortCircuitState& S, int32_t WNNZ) {
+  const auto row = [&S](int32_t e) { return e <= S.N ? e : S.WRows[static_cast<std::size_t>(e)]; };
+  S.WDirty.swap(S.WFactored);
+  S.WFactored.clear();
+  for (const int32_t e : S.WChanged) S.WFactored.push_back(row(e));
+  for (int32_t e = S.NNZ + 1; e <= WNNZ; ++e) S.WFactored.push_back(row(e));
+  S.WDirty.insert(S.WDirty.end(), S.WFactored.begin(), S.WFactored.end());
 }
 
 // The states of one fault, the first solved into U already from the injections S.Feeding was
@@ -553,7 +567,8 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
       built = true;
     }
     S.Openings.Open(S.Protections, S.WValues, &S.WChanged);
-    KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, I, V));
+    WorkingRowsChanged(S, WNNZ);
+    KeepError(S, SolveSparseSystemRefilling(S.Work, S.N, WNNZ, S.NNZ, S.WValues, S.WRows, S.WCols, S.WDirty, I, V));
   };
   S.Feeding->Start(S.I);
   // The first state by compensation on the fault-free factors where it is accepted, and so too

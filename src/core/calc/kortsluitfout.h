@@ -124,6 +124,9 @@ struct TShortCircuitState {
   // Rows or Cols change.
   int32_t WPatternNNZ = -1;
   std::vector<int32_t> WChanged;  // the entries (up to NNZ) whose working values differ from Values
+  // The equations of the working values' rows that differed from the fault-free ones when Work
+  // was last factorised, and those that may differ from what they were then (its refill).
+  std::vector<int32_t> WFactored, WDirty;
   TNodeComplexArray U;
   // The steps in which the induction machines' shares die down in a state, as they ran.
   std::vector<TDecayStep> Steps, Ran;

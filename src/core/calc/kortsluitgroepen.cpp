@@ -740,7 +740,7 @@ const TConductorState& TSwitchedGroups::Now(bool Gone) {
       return k.State;
     }
   // A fault's states after a trip are mostly those of the faults at the places beside it.
-  constexpr std::size_t Keep = 4;
+  constexpr std::size_t Keep = 8;
   TKept* slot = nullptr;
   if (kept_.size() < Keep) {
     slot = &kept_.emplace_back();
@@ -764,6 +764,49 @@ bool TStateSolver::BlockAtEquations(const std::vector<std::vector<TComplex>>& Rh
 }
 
 bool TStateSolver::Complete(TNodeComplexArray&) { return true; }
+
+bool TStateSolver::Couplings(const std::vector<TAtEquations>&, const std::vector<TAtEquations>&, TComplexMatrix&) {
+  return false;
+}
+
+bool TFactorsSolver::Along(const TAtEquations& At, bool Transposed, TAtEquations& Out) {
+  at_.clear();
+  for (const auto& [e, v] : At) at_.push_back(e);
+  SparseReachedPositions(f_, at_.data(), static_cast<int32_t>(at_.size()), room_.Mark, path_);
+  TComplex* W = room_.W.data();
+  for (const auto& [e, v] : At) W[f_.SparsePosition[e]] += v;
+  const bool finite = Transposed ? TransposedSubstituteRows(f_, path_, W) : ForwardSubstituteRows(f_, path_, W);
+  Out.clear();
+  for (const int32_t p : path_) {
+    if (W[p].re != 0.0 || W[p].im != 0.0) Out.emplace_back(p, W[p]);
+    W[p] = ComplexZero;
+  }
+  return finite;
+}
+
+bool TFactorsSolver::Couplings(const std::vector<TAtEquations>& Rhs, const std::vector<TAtEquations>& Readings,
+                               TComplexMatrix& Out) {
+  if (!f_.Factorised) return false;
+  room_.Fit(f_.N);
+  forward_.resize(Rhs.size());
+  readings_.resize(Readings.size());
+  for (std::size_t n = 0; n < Rhs.size(); ++n)
+    if (!Along(Rhs[n], false, forward_[n])) return false;
+  for (std::size_t m = 0; m < Readings.size(); ++m)
+    if (!Along(Readings[m], true, readings_[m])) return false;
+  ZeroComplexMatrix(Out, std::max(Rhs.size(), Readings.size()));
+  TComplex* W = room_.W.data();
+  for (std::size_t n = 0; n < Rhs.size(); ++n) {
+    for (const auto& [p, v] : forward_[n]) W[p] = v;
+    for (std::size_t m = 0; m < Readings.size(); ++m) {
+      TComplex sum = ComplexZero;
+      for (const auto& [p, y] : readings_[m]) sum += y * W[p];
+      Out[m + 1][n + 1] = sum;
+    }
+    for (const auto& [p, v] : forward_[n]) W[p] = ComplexZero;
+  }
+  return true;
+}
 
 bool TFactorsSolver::Prepare(const std::vector<int32_t>& Equations) {
   if (!f_.Factorised) return false;
@@ -959,21 +1002,50 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
   // g_m c_m less and its block R_n's running current more.
   const std::size_t M = fed_.size();
   std::vector<TComplex>& one = one_;
-  unit_.resize(M);
-  for (std::size_t n = 0; n < M; ++n) {
-    one.assign(M, ComplexZero);
-    one[n] = ComplexOne;
-    injections(one);
-    unit_[n] = rhs_;
-  }
-  if (!Solver.BlockAtEquations(unit_, responses_)) return false;
   ZeroComplexMatrix(system_, M);
-  for (std::size_t m = 0; m < M; ++m)
+  if (Solver.Couples()) {
+    // Per machine its driving current, and what it draws of its running sequence: at its
+    // terminals c_i = sum_j Y_ij V_j, of which Running takes (c_1 + a c_2 + a^2 c_3) / 3 (or its
+    // phase's c).
+    driven_.resize(M);
+    drawn_.resize(M);
+    const TComplex a = ComputeComplexExp({0.0, 2.0 * std::numbers::pi / 3.0});
     for (std::size_t n = 0; n < M; ++n) {
-      TComplex V[5];
-      voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
-      system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
+      const TModelConductors::TMachine& mn = machine(fed_[n]);
+      const TWexa9Element& model = *mn.Model;
+      const TCY44& Y = model.Machine().CY44;
+      const TComplex weight[4] = {ComplexZero, mn.Phase == 0 ? TComplex{1.0 / 3.0, 0.0} : ComplexZero,
+                                  mn.Phase == 0 ? a / 3.0 : ComplexZero, mn.Phase == 0 ? a * a / 3.0 : ComplexZero};
+      driven_[n].clear();
+      drawn_[n].clear();
+      for (int32_t j = 1; j <= 4; ++j) {
+        if (model.K[j] < 1) continue;
+        driven_[n].emplace_back(model.K[j], model.Iinj[j]);
+        TComplex w = ComplexZero;
+        for (int32_t i = 1; i <= 3; ++i) w += (mn.Phase == i ? ComplexOne : weight[i]) * Y[i][j];
+        drawn_[n].emplace_back(model.K[j], w);
+      }
     }
+    if (!Solver.Couplings(driven_, drawn_, couplings_)) return false;
+    for (std::size_t m = 0; m < M; ++m)
+      for (std::size_t n = 0; n < M; ++n)
+        system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - couplings_[m + 1][n + 1];
+  } else {
+    unit_.resize(M);
+    for (std::size_t n = 0; n < M; ++n) {
+      one.assign(M, ComplexZero);
+      one[n] = ComplexOne;
+      injections(one);
+      unit_[n] = rhs_;
+    }
+    if (!Solver.BlockAtEquations(unit_, responses_)) return false;
+    for (std::size_t m = 0; m < M; ++m)
+      for (std::size_t n = 0; n < M; ++n) {
+        TComplex V[5];
+        voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
+        system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
+      }
+  }
   int32_t status = 0;
   ZeroComplexMatrix(inverse_, M);
   InvertComplexMatrix(static_cast<int32_t>(M), system_, inverse_, status);

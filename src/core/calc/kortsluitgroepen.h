@@ -260,6 +260,13 @@ class TStateSolver {
   bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) { return SumWhole(Rhs, V, V); }
   // AtEquations for each of the right-hand sides Rhs, into Out (as many).
   virtual bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out);
+  // What readings take of solutions: Out[m][n] (1-based) what Readings[m] (weights at
+  // equations) takes of the solution for the right-hand side Rhs[n] (values at equations), each
+  // zero at every other equation. Where Couples is false, BlockAtEquations serves instead.
+  using TAtEquations = std::vector<std::pair<int32_t, TComplex>>;
+  virtual bool Couples() const { return false; }
+  virtual bool Couplings(const std::vector<TAtEquations>& Rhs, const std::vector<TAtEquations>& Readings,
+                         TComplexMatrix& Out);
   // A state whose whole solution the solver holds back, to take it in one pass with the first
   // whole solution that SumWhole adds onto it: only its values at the equations asked for
   // beforehand are in U until then. Complete fills in the rest (nothing to do where nothing
@@ -291,11 +298,22 @@ class TFactorsSolver : public TStateSolver {
   bool Prepare(const std::vector<int32_t>& Equations) override;
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
   bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
+  // From each right-hand side's forward substitution along its own paths and each reading's
+  // transposed backward one along its own: a reading of a solution is the product of the two
+  // over the positions they share, so no right-hand side is solved along another's paths.
+  bool Couples() const override { return true; }
+  bool Couplings(const std::vector<TAtEquations>& Rhs, const std::vector<TAtEquations>& Readings,
+                 TComplexMatrix& Out) override;
 
  private:
+  // A vector at equations substituted along its paths (transposed: backward with Uᵀ), by
+  // position, into Out.
+  bool Along(const TAtEquations& At, bool Transposed, TAtEquations& Out);
   const TSparseMatrix& f_;
   TSolverRoom& room_;
   std::vector<int32_t> equations_;
+  std::vector<int32_t> at_, path_;
+  std::vector<TAtEquations> forward_, readings_;
 };
 
 // The protections' steps of a state that starts T s after the fault's start, in which shares of
@@ -387,7 +405,8 @@ class TFeedingMachines {
   std::vector<double> weight_, ends_;
   std::vector<const TInductionShare*> shares_;
   std::vector<std::vector<TComplex>> unit_, responses_;  // per machine its driving current's right-hand side; its response
-  TComplexMatrix system_, inverse_;
+  std::vector<TStateSolver::TAtEquations> driven_, drawn_;  // the same by equation; what it draws of its running sequence
+  TComplexMatrix system_, inverse_, couplings_;
 };
 
 }  // namespace wexa

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/calc/kortsluitgroepen.h"
 #include "core/calc/registerbreedte.h"
 #include "core/calc/sparsetestmatrices.h"
 #include "core/calc/registerkernengevallen.h"
@@ -645,6 +646,47 @@ TEST(SparseLUTest, PassesThatRefillTheRowsOfTheirChangesGiveTheBitsOfFullPasses)
   TSparseMatrix full;
   ASSERT_EQ(SolveSparseSystem(full, now.N, now.NNZ(), now.Values, now.Rows, now.Cols, b, y), SolverOk);
   EXPECT_GT(RelativeDifference(x, y, now.N), 1e-9);
+}
+
+// What a reading takes of the solution for a right-hand side zero but at a few equations, from
+// the right-hand side's forward substitution along its own paths and the reading's transposed
+// backward one along its own, against the whole solution read.
+TEST(SparseLUTest, ReadingsOfSolutionsFromBothEndsAreThoseOfTheSolutions) {
+  std::mt19937 rng(61);
+  const Entries e = sparsetest::RadialNetwork(60, rng, true);
+  TSparseMatrix m;
+  TNodeComplexArray x;
+  ASSERT_EQ(FactoriseerEnLos(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols, RandomVector(rng, e.N), x), SolverOk);
+  TSolverRoom room;
+  TFactorsSolver solver(m, room);
+  ASSERT_TRUE(solver.Couples());
+  std::uniform_int_distribution<int32_t> equation(1, e.N);
+  std::vector<TStateSolver::TAtEquations> rhs(5), readings(4);
+  for (auto& v : rhs)
+    for (int i = 0; i < 4; ++i) v.emplace_back(equation(rng), RandomComplex(rng));
+  for (auto& v : readings)
+    for (int i = 0; i < 3; ++i) v.emplace_back(equation(rng), RandomComplex(rng));
+  TComplexMatrix out;
+  ASSERT_TRUE(solver.Couplings(rhs, readings, out));
+  for (std::size_t n = 0; n < rhs.size(); ++n) {
+    TNodeComplexArray b(static_cast<std::size_t>(e.N) + 1, ComplexZero), solution;
+    for (const auto& [q, v] : rhs[n]) b[static_cast<std::size_t>(q)] += v;
+    ASSERT_EQ(SparseSolveLU(m, b, solution), SolverOk);
+    double largest = 0.0;
+    for (int32_t q = 1; q <= e.N; ++q) largest = std::max(largest, sparsetest::Modulus(solution[static_cast<std::size_t>(q)]));
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+      TComplex expected = ComplexZero;
+      double scale = 0.0;
+      for (const auto& [q, w] : readings[r]) {
+        expected += w * solution[static_cast<std::size_t>(q)];
+        scale += sparsetest::Modulus(w) * largest;
+      }
+      // To the rounding of a solve of a matrix whose switches are 1e5 S.
+      EXPECT_LE(sparsetest::Modulus(out[r + 1][n + 1] - expected), 1e-12 * scale) << n << ", " << r;
+    }
+  }
+  // Nothing left in the room.
+  for (const TComplex& v : room.W) EXPECT_TRUE(v.re == 0.0 && v.im == 0.0);
 }
 
 TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
