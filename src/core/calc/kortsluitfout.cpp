@@ -310,6 +310,8 @@ class TCompensatedSolver : public TStateSolver {
   TComplex* Waiting();
   // Its solution taken from its room into the voltages it completes; false where not finite.
   bool TakeWaiting(bool finite);
+  // Its solution taken so (finite or not).
+  bool Taken(bool finite);
   std::size_t Index(int32_t e) const {
     return static_cast<std::size_t>(std::lower_bound(r_.All.begin(), r_.All.end(), e) - r_.All.begin());
   }
@@ -509,6 +511,10 @@ TComplex* TCompensatedSolver::Waiting() {
 
 bool TCompensatedSolver::TakeWaiting(bool finite) {
   TakeWhole(s_.Factors0, r_.PendingRoom, s_.U0, *r_.PendingU);
+  return Taken(finite);
+}
+
+bool TCompensatedSolver::Taken(bool finite) {
   r_.PendingU = nullptr;
   r_.Unsound = !finite;
   return finite;
@@ -536,10 +542,10 @@ bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeC
     bool first = false;
     if (ForwardSubstituteRows(s_.Factors0, s_.Room.Path, W.data()))
       BackSubstituteBoth(s_.Factors0, Waiting(), W.data(), first, finite);
-    if (!TakeWaiting(first)) finite = false;
-  } else {
-    finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
+    TakeWholeOfBoth(s_.Factors0, r_.PendingRoom, s_.U0, *r_.PendingU, W, V);
+    return Taken(first) && finite;
   }
+  finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
   TakeWhole(s_.Factors0, W, Base, V);
   return finite;
 }

@@ -827,24 +827,55 @@ bool TFactorsSolver::AtEquations(const std::vector<TComplex>& Rhs, std::vector<T
   return finite;
 }
 
-void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+namespace kortsluitgroepen_detail {
+
+// V shaped as Base and holding its equations beyond F's, where it is another array.
+void ShapedAs(const TSparseMatrix& F, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+  if (&V == &Base) return;
+  V.resize(Base.size());
+  if (!V.empty()) V[0] = Base[0];
+  for (std::size_t e = static_cast<std::size_t>(F.N) + 1; e < Base.size(); ++e) V[e] = Base[e];
+}
+
+// A room left zero from its first `size` positions on as from the first: the positions of
+// equations 1..N are 1..N, so a pass over those leaves each of them zero as it goes.
+void LeftZero(const TSparseMatrix& F, std::size_t size, TNodeComplexArray& W) {
   const auto n = static_cast<std::size_t>(F.N) + 1;
-  if (&V != &Base) {
-    V.resize(Base.size());
-    if (!V.empty()) V[0] = Base[0];
-    for (std::size_t e = n; e < Base.size(); ++e) V[e] = Base[e];
-  }
-  const std::size_t size = std::min(V.size(), n);
-  // The positions of equations 1..N are 1..N, so this leaves each of them zero as it goes.
+  if (size < n)
+    std::fill(W.begin(), W.begin() + static_cast<std::ptrdiff_t>(n), ComplexZero);
+  else
+    W[0] = ComplexZero;
+}
+
+}  // namespace kortsluitgroepen_detail
+
+void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+  using namespace kortsluitgroepen_detail;
+  ShapedAs(F, Base, V);
+  const std::size_t size = std::min(V.size(), static_cast<std::size_t>(F.N) + 1);
   for (std::size_t e = 1; e < size; ++e) {
     TComplex& w = W[static_cast<std::size_t>(F.SparsePosition[static_cast<int32_t>(e)])];
     V[e] = Base[e] + w;
     w = ComplexZero;
   }
-  if (size < n)
-    std::fill(W.begin(), W.begin() + static_cast<std::ptrdiff_t>(n), ComplexZero);
-  else
-    W[0] = ComplexZero;
+  LeftZero(F, size, W);
+}
+
+void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeComplexArray& Start,
+                     TNodeComplexArray& Base, TNodeComplexArray& W, TNodeComplexArray& V) {
+  using namespace kortsluitgroepen_detail;
+  ShapedAs(F, Start, Base);
+  ShapedAs(F, Base, V);
+  const std::size_t size = std::min(V.size(), static_cast<std::size_t>(F.N) + 1);
+  for (std::size_t e = 1; e < size; ++e) {
+    const auto p = static_cast<std::size_t>(F.SparsePosition[static_cast<int32_t>(e)]);
+    const TComplex b = Start[e] + A[p];
+    Base[e] = b;
+    V[e] = b + W[p];
+    A[p] = W[p] = ComplexZero;
+  }
+  LeftZero(F, size, A);
+  LeftZero(F, size, W);
 }
 
 bool TFactorsSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) {
@@ -1176,14 +1207,34 @@ void DyingShareSteps(const std::vector<const TInductionShare*>& Shares, const st
                      double Decaying, std::vector<TProgressStep>& Steps) {
   using namespace kortsluitgroepen_detail;
   Steps.clear();
-  const std::size_t M = std::min(Shares.size(), Weights.size());
+  // Machines of one type die down alike: each way of dying down once, weighed by all of them.
+  std::vector<const TInductionShare*> shares;
+  std::vector<double> weights;
+  for (std::size_t n = 0; n < std::min(Shares.size(), Weights.size()); ++n) {
+    if (!(Weights[n] > 0.0)) continue;
+    const TInductionShare& own = *Shares[n];
+    const auto alike = std::find_if(shares.begin(), shares.end(), [&](const TInductionShare* x) {
+      if (x->Count != own.Count || !std::equal(std::begin(x->Values), std::end(x->Values), std::begin(own.Values)))
+        return false;
+      for (int32_t i = 0; i < own.Count; ++i)
+        if (x->Steps[i].Until != own.Steps[i].Until || x->Steps[i].Level != own.Steps[i].Level) return false;
+      return true;
+    });
+    if (alike != shares.end()) {
+      weights[static_cast<std::size_t>(alike - shares.begin())] += Weights[n];
+    } else {
+      shares.push_back(&own);
+      weights.push_back(Weights[n]);
+    }
+  }
+  const std::size_t M = shares.size();
   const auto part = [&](double t, bool after) {
     double sum = 0.0;
-    for (std::size_t n = 0; n < M; ++n) sum += Weights[n] * Shares[n]->Dying(t + StepMargin, after);
+    for (std::size_t n = 0; n < M; ++n) sum += weights[n] * shares[n]->Dying(t + StepMargin, after);
     return sum / Decaying;
   };
   double end = T;
-  for (std::size_t n = 0; n < M; ++n) end = std::max(end, Shares[n]->Ends());
+  for (std::size_t n = 0; n < M; ++n) end = std::max(end, shares[n]->Ends());
   double from = T, at = part(T, true);
   const double almostGone = ProgressFloor * at;
   while (from < end) {
@@ -1191,8 +1242,8 @@ void DyingShareSteps(const std::vector<const TInductionShare*>& Shares, const st
     // at which one of them changes how it does.
     double rate = 0.0, next = end;
     for (std::size_t n = 0; n < M; ++n) {
-      const TInductionShare& own = *Shares[n];
-      if (!(Weights[n] > 0.0) || !(own.Ends() > from + StepMargin)) continue;
+      const TInductionShare& own = *shares[n];
+      if (!(own.Ends() > from + StepMargin)) continue;
       rate = std::max(rate, own.Rate(from + StepMargin));
       next = std::min(next, own.Next(from + StepMargin));
     }

@@ -290,6 +290,10 @@ struct TSolverRoom {
 // Base plus the solution that a substitution on F left in W (by position), into V (by equation;
 // V may be Base), W left zero as the solvers' room is between uses.
 void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V);
+// TakeWhole of A onto Start into Base and then of W onto Base into V, in one pass over the
+// equations.
+void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeComplexArray& Start,
+                     TNodeComplexArray& Base, TNodeComplexArray& W, TNodeComplexArray& V);
 
 // The solver of a factorised state matrix.
 class TFactorsSolver : public TStateSolver {
