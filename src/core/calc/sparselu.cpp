@@ -568,16 +568,17 @@ int32_t SolveSparseSystemRefilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int
                                    const TNodeComplexArray& RHS, TNodeComplexArray& X) {
   using namespace sparselu_detail;
   const bool refill = !m.FirstCall && m.Factorised && m.SolverStatus == SolverOk && N == m.N && HasStructure(m) &&
-                      m.RowEntriesIndexed == Indexed && Indexed <= NNZ &&
-                      m.EntrySlot.size() > static_cast<std::size_t>(Indexed) &&
+                      Indexed >= 0 && Indexed <= NNZ && m.EntrySlot.size() > static_cast<std::size_t>(Indexed) &&
                       Values.size() > static_cast<std::size_t>(NNZ);
   if (!refill) {
-    // A new analysis gives the rows new positions.
-    if (m.FirstCall) m.RowEntriesIndexed = -1;
-    const int32_t status = Drive(m, N, NNZ, Values, Rows, Cols, RHS, X, true);
-    if (status == SolverOk && m.RowEntriesIndexed != Indexed && Indexed <= NNZ) IndexRowEntries(m, Indexed, Rows);
-    return status;
+    // A full pass may analyse anew and give the rows new positions: the next refilling pass
+    // indexes them again.
+    m.RowEntriesIndexed = -1;
+    return Drive(m, N, NNZ, Values, Rows, Cols, RHS, X, true);
   }
+  // Indexed once the analysis has positioned the rows, and only by a pass that refills: a run
+  // whose passes are all full ones keeps no index.
+  if (m.RowEntriesIndexed != Indexed) IndexRowEntries(m, Indexed, Rows);
   m.Factorised = false;
   m.Bijgewerkt = false;
   const bool filled = RefillDirtyRows(m, NNZ, Values, Rows, Cols, Dirty);
