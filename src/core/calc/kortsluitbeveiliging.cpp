@@ -70,16 +70,26 @@ double SmallestOnTheWay(TComplex a, TComplex b, double From, double To) {
   return smallest;
 }
 
+// The largest of the same: at one of the ends, a modulus of a line having no maximum between.
+double LargestOnTheWay(TComplex a, TComplex b, double From, double To) {
+  return std::max(GetComplexModulus(a + b * From), GetComplexModulus(a + b * To));
+}
+
 // The same of a step in which the induction machines' shares die down: the voltages Without
 // plus the shares' part (U - Without) times a part that goes from From to To. Each current is the
-// smallest its conductor carries on the way; the voltages are those at the step's end.
+// smallest its conductor carries on the way (or, Largest, the largest); the voltages are those at
+// the step's end.
 struct TOnTheWay {
   const TNodeComplexArray &U, &Without;
   double From, To;
+  bool Largest = false;
   TComplex Across(const TNodeComplexArray& V, int32_t a, int32_t b) const { return At(V, a) - At(V, b); }
+  double Along(TComplex a, TComplex b) const {
+    return Largest ? LargestOnTheWay(a, b, From, To) : SmallestOnTheWay(a, b, From, To);
+  }
   double Through(const TWexaProtection& P, int32_t slot) const {
     const TComplex a = Across(Without, P.Van[slot], P.Naar[slot]);
-    return SmallestOnTheWay(a, Across(U, P.Van[slot], P.Naar[slot]) - a, From, To) * Link;
+    return Along(a, Across(U, P.Van[slot], P.Naar[slot]) - a) * Link;
   }
   double Residual(const TWexaProtection& P) const {
     TComplex a = ComplexZero, b = ComplexZero;
@@ -88,7 +98,7 @@ struct TOnTheWay {
       a += w;
       b += Across(U, P.Van[slot], P.Naar[slot]) - w;
     }
-    return SmallestOnTheWay(a, b, From, To) * Link;
+    return Along(a, b) * Link;
   }
   double Voltage(const TWexaProtection& P, int32_t slot) const {
     const TComplex a = Across(Without, P.Van[slot], P.N);
@@ -304,7 +314,11 @@ bool Simultaneous(double d, double T, double Since) {
 
 // The trip of the best candidate, T s after a part of its state that began Since s into it:
 // its fields, and its conductors (with those of the same device that go with it) marked open.
-void Take(const TCandidate& best, double Since, TProtectionTrip& Trip) {
+// Largest, where the part is a step in which the shares die down, is the device judged on the
+// largest currents of the step: a conductor that has no time of its own only at the smallest
+// current it carries on the way carries one, and stays.
+void Take(const TCandidate& best, double Since, TProtectionTrip& Trip,
+          const TWexaProtectionSituation* Largest = nullptr) {
   TWexaProtection& P = *best.Protection->P;
   const TWexaProtectionSituation& s = *best.Situation;
   const double T = best.T;
@@ -322,6 +336,7 @@ void Take(const TCandidate& best, double Since, TProtectionTrip& Trip) {
     for (int32_t slot = 1; slot <= slots; ++slot) {
       const auto code = static_cast<TWexaGeleider>(first + slot - 1);
       if (Trip.BevSign.Contains(code) || P.Uit[slot]) continue;
+      if (!(s.dTuit[slot] > 0.0) && Largest != nullptr && Largest->dTuit[slot] > 0.0) continue;
       if (Simultaneous(s.dTuit[slot], T, Since)) Trip.BevSign.Include(code);
     }
   }
@@ -518,12 +533,22 @@ TDecayingState::TCandidate TDecayingState::Earliest(const TCandidate& Moved, dou
   return first;
 }
 
-TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, bool InSteps) {
+TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, const TProgressStep* InStep) {
   using namespace kortsluitbeveiliging_detail;
   const TModelProtections& P = p_;
+  const bool InSteps = InStep != nullptr;
   // A still protection's times are from the state's start.
   if (First.Protection == still_.Protection) {
     Take(still_, 0.0, trip_);
+  } else if (InSteps) {
+    // The device once more on the largest currents of the step, from where it went on.
+    const std::vector<TWexaProtectionSituation*>& situations = First.Protection->P->Situations;
+    const TWexaProtectionSituation* prev = situations.size() >= 2 ? situations[situations.size() - 2] : nullptr;
+    TWexaProtectionSituation largest;
+    TCandidate ignored;
+    EvaluateInto(*First.Protection, largest, prev, InStep != progress_.data() && prev != nullptr,
+                 TOnTheWay{u_, without_, InStep->From, InStep->To, true}, ignored);
+    Take(First, Since, trip_, &largest);
   } else {
     Take(First, Since, trip_);
   }
@@ -564,7 +589,7 @@ bool TDecayingState::Walk(TStateEnd& End) {
       if (walked_[m] != 0) Evaluate(P, P[moving_[m]], on, moved, j > 0);
     const TCandidate first = Earliest(moved, t_);
     if (first.Protection != nullptr && !(first.T > step.Length + TieMargin)) {
-      End = Trip(first, t_, true);
+      End = Trip(first, t_, &step);
       return true;
     }
     for (std::size_t m = 0; m < moving_.size(); ++m)
@@ -580,7 +605,7 @@ TStateEnd TDecayingState::End() {
   TCandidate moved;
   for (const std::size_t i : moving_) Evaluate(P, P[i], TAtVoltages{without_}, moved, !progress_.empty());
   const TCandidate first = Earliest(moved, t_);
-  if (first.Protection != nullptr) return Trip(first, t_, false);
+  if (first.Protection != nullptr) return Trip(first, t_, nullptr);
   trip_ = TProtectionTrip{};
   trip_.BevdTuit = static_cast<float>(t_);
   ran_ = heat_;

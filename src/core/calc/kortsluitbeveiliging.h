@@ -198,7 +198,8 @@ class TDecayingState {
   // of the others, judged once for the whole state.
   std::vector<std::size_t> moving_;
   std::vector<uint8_t> walked_;
-  TStateEnd Trip(const TCandidate& First, double Since, bool InSteps);
+  // InStep: the step of the shares the trip comes in, or none after them.
+  TStateEnd Trip(const TCandidate& First, double Since, const TProgressStep* InStep);
   TCandidate Earliest(const TCandidate& Moved, double Since) const;
   TCandidate still_;
   double t_ = 0.0;  // the steps' time

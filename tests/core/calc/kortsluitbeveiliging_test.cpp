@@ -312,6 +312,30 @@ TEST(ProtectionTrip, ProgressFollowsAShareAsItDiesDown) {
   EXPECT_EQ(trip.BevUit, TWexaGeleiderSet{gL1});
 }
 
+// A fuse set whose L1 pole melts 1.8 ms into a share's step (10 kA at its start, 7.5 kA at its
+// end with the share at half of itself: 1e5 A²s / (7.5 kA)² on the curve of constant I²t) takes along the poles of no time of their own, those that carry no current the curve melts them
+// at: L3 (50 A before and after the share). L2 carries 150 A at the step's start (4.4 s on the
+// curve) and 85 A at its end: a pole with a time of its own, which stays, though it carries no
+// melting current at the step's smallest.
+TEST(ProtectionTrip, APoleGoesAlongInAShareOnlyWhereItCarriesNoMeltingCurrentThroughout) {
+  TBench b;
+  TWexaProtection& fuse = b.Fuse();
+  b.Current(fuse, 1, 5000);
+  b.Current(fuse, 2, 20);
+  b.Current(fuse, 3, 50);
+  const TNodeComplexArray settled = b.U;
+  b.Current(fuse, 1, 10000);
+  b.Current(fuse, 2, 150);
+  TProtectionTrip trip;
+  std::vector<TDecayStep> ran;
+  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.02, 1.0}}, {{0.02, 1.0, 0.5}}, 1000.0, trip, ran),
+            TStateEnd::Trip);
+  EXPECT_EQ(trip.BevObject, fuse.WexaObject);
+  EXPECT_NEAR(trip.BevdTuit, 1e5 / (7500.0 * 7500.0), 1e-6);
+  EXPECT_EQ(trip.BevUit, (TWexaGeleiderSet{gL1, gL3}));
+  EXPECT_FALSE(fuse.Uit[2]);
+}
+
 // A share that dies down from its start to 0.6, 0.35, 0.18 and 0.03 of itself at IEC 60909-0's
 // delays of 0.02, 0.05, 0.10 and 0.25 s, exponentially between them, its staircase gone at 0.3 s:
 // a fuse of constant I²t that the dying current melts is judged on the share's own steps at the
