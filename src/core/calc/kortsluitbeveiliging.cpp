@@ -315,8 +315,9 @@ bool Simultaneous(double d, double T, double Since) {
 // The trip of the best candidate, T s after a part of its state that began Since s into it:
 // its fields, and its conductors (with those of the same device that go with it) marked open.
 // Largest, where the part is a step in which the shares die down, is the device judged on the
-// largest currents of the step: a conductor that has no time of its own only at the smallest
-// current it carries on the way carries one, and stays.
+// largest currents its conductors have carried since the state began: a conductor that has no
+// time of its own at the step's smallest current but had one on the way has been heating, and
+// stays.
 void Take(const TCandidate& best, double Since, TProtectionTrip& Trip,
           const TWexaProtectionSituation* Largest = nullptr) {
   TWexaProtection& P = *best.Protection->P;
@@ -541,13 +542,15 @@ TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, const TPro
   if (First.Protection == still_.Protection) {
     Take(still_, 0.0, trip_);
   } else if (InSteps) {
-    // The device once more on the largest currents of the step, from where it went on.
+    // The device once more on the largest currents since the state's start (the shares only die
+    // down, and a current, the modulus of a line in their part, is largest at one of its ends),
+    // from where it went on.
     const std::vector<TWexaProtectionSituation*>& situations = First.Protection->P->Situations;
     const TWexaProtectionSituation* prev = situations.size() >= 2 ? situations[situations.size() - 2] : nullptr;
     TWexaProtectionSituation largest;
     TCandidate ignored;
     EvaluateInto(*First.Protection, largest, prev, InStep != progress_.data() && prev != nullptr,
-                 TOnTheWay{u_, without_, InStep->From, InStep->To, true}, ignored);
+                 TOnTheWay{u_, without_, progress_.front().From, InStep->To, true}, ignored);
     Take(First, Since, trip_, &largest);
   } else {
     Take(First, Since, trip_);

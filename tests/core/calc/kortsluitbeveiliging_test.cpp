@@ -312,28 +312,36 @@ TEST(ProtectionTrip, ProgressFollowsAShareAsItDiesDown) {
   EXPECT_EQ(trip.BevUit, TWexaGeleiderSet{gL1});
 }
 
-// A fuse set whose L1 pole melts 1.8 ms into a share's step (10 kA at its start, 7.5 kA at its
-// end with the share at half of itself: 1e5 A²s / (7.5 kA)² on the curve of constant I²t) takes along the poles of no time of their own, those that carry no current the curve melts them
-// at: L3 (50 A before and after the share). L2 carries 150 A at the step's start (4.4 s on the
-// curve) and 85 A at its end: a pole with a time of its own, which stays, though it carries no
-// melting current at the step's smallest.
-TEST(ProtectionTrip, APoleGoesAlongInAShareOnlyWhereItCarriesNoMeltingCurrentThroughout) {
-  TBench b;
-  TWexaProtection& fuse = b.Fuse();
-  b.Current(fuse, 1, 5000);
-  b.Current(fuse, 2, 20);
-  b.Current(fuse, 3, 50);
-  const TNodeComplexArray settled = b.U;
-  b.Current(fuse, 1, 10000);
-  b.Current(fuse, 2, 150);
-  TProtectionTrip trip;
-  std::vector<TDecayStep> ran;
-  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.02, 1.0}}, {{0.02, 1.0, 0.5}}, 1000.0, trip, ran),
-            TStateEnd::Trip);
-  EXPECT_EQ(trip.BevObject, fuse.WexaObject);
-  EXPECT_NEAR(trip.BevdTuit, 1e5 / (7500.0 * 7500.0), 1e-6);
-  EXPECT_EQ(trip.BevUit, (TWexaGeleiderSet{gL1, gL3}));
-  EXPECT_FALSE(fuse.Uit[2]);
+// A fuse set whose L1 pole melts inside a share takes along the poles of no time of their own,
+// those that carry no current the curve of constant I²t melts them at (below 100 A): L3, 50 A
+// before and after the share. The share's part goes from 1 to 0.8 in a first step of 1 ms and on
+// to 0.5 in the next; L1 carries 10 kA at the start and 5 kA without the share, judged at 9 kA in
+// the first step (81 % of its 1e5 A²s) and at 7.5 kA in the second, where it melts 0.34 ms in,
+// within 10 ms of the state's start. L2 carries 150 A at the start and 20 A without the share, in
+// the first step 124 A and in the second 85 to 124 A: a pole with a time of its own, which stays,
+// though it carries no melting current at the step's smallest. Nor does a pole that carried one
+// only in the first step (115 A at the start, 96 A from there on): it has been heating.
+TEST(ProtectionTrip, APoleGoesAlongInAShareOnlyWhereItHasCarriedNoMeltingCurrent) {
+  for (const double L2 : {150.0, 115.0}) {
+    SCOPED_TRACE(L2);
+    TBench b;
+    TWexaProtection& fuse = b.Fuse();
+    b.Current(fuse, 1, 5000);
+    b.Current(fuse, 2, 20);
+    b.Current(fuse, 3, 50);
+    const TNodeComplexArray settled = b.U;
+    b.Current(fuse, 1, 10000);
+    b.Current(fuse, 2, L2);
+    TProtectionTrip trip;
+    std::vector<TDecayStep> ran;
+    ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.001, 1.0}, {0.02, 0.7}},
+                                   {{0.001, 1.0, 0.8}, {0.02, 0.8, 0.5}}, 1000.0, trip, ran),
+              TStateEnd::Trip);
+    EXPECT_EQ(trip.BevObject, fuse.WexaObject);
+    EXPECT_NEAR(trip.BevdTuit, 0.001 + (1e5 - 9000.0 * 9000.0 * 0.001) / (7500.0 * 7500.0), 1e-6);
+    EXPECT_EQ(trip.BevUit, (TWexaGeleiderSet{gL1, gL3}));
+    EXPECT_FALSE(fuse.Uit[2]);
+  }
 }
 
 // A share that dies down from its start to 0.6, 0.35, 0.18 and 0.03 of itself at IEC 60909-0's
