@@ -157,8 +157,8 @@ class TProtectionsSnapshot {
 // Without, for the whole state. The idle poles that go along with a trip are told by the state's
 // start, not the step's. Trip.BevdTuit counts from the state's start; a trip later than Latest s
 // after its start is told as TStateEnd::Beyond. Ran receives the heat steps as they ran, the last
-// cut at the trip, and after them one of Part 0 for the time run once the shares have gone before
-// a trip. The state and its lists must outlive it.
+// cut at the trip, and after them one whose Part is 0 for the time run once the shares have gone
+// before a trip. The state and its lists must outlive it.
 class TDecayingState {
  public:
   TDecayingState(const TModelProtections& Protections, const TNodeComplexArray& U, const TNodeComplexArray& Without,
