@@ -171,6 +171,9 @@ TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant) {
     f.compensatedStates = S.CompensatedFirstStates;
     f.fullStates = S.FullFirstStates;
     f.laterStates = S.FullSolves - S.FullFirstStates;
+    // The first states are compared up to 10,000 nodes: beyond, the full factorisation of every
+    // node sampled would take many times the run itself.
+    if (S.Netwerk.KnoopLijst.size() > 20000) return;
     double c = 0, w = 0, full = 0;
     TimeFirstStates(S, c, w, full);
     f.ratio = full > 0 ? c / full : 0;
@@ -228,8 +231,9 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
 }
 // 8/1: every place of 1,000 nodes (the first hundred kept in detail, the others as maxima);
 // 8/20 and 80/200: about a hundred places, all in detail, of 1,000 and 10,000 nodes; 80/20:
-// about a thousand places of 10,000 nodes, most of them as maxima; the same fused, with
-// motors of one type and of three, and both.
+// about a thousand places of 10,000 nodes, most of them as maxima; 400/10000: eleven places of
+// 50,000 nodes, where the time per place shows how a fault's cost grows with the network; the
+// same fused, with motors of one type and of three, and both.
 BENCHMARK(ShortCircuitOverEveryPlace)
     ->Args({8, 1, 0})
     ->Args({8, 20, 0})
@@ -247,6 +251,14 @@ BENCHMARK(ShortCircuitOverEveryPlace)
     ->Args({8, 20, 5})
     ->Args({80, 200, 4})
     ->Args({80, 200, 5})
+    ->Args({8, 20, 2})
+    ->Args({80, 200, 2})
+    ->Args({400, 10000, 0})
+    ->Args({400, 10000, 1})
+    ->Args({400, 10000, 2})
+    ->Args({400, 10000, 3})
+    ->Args({400, 10000, 4})
+    ->Args({400, 10000, 5})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

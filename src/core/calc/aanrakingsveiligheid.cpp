@@ -115,6 +115,7 @@ struct TEngine {
   // The steps in which the induction machines' shares die down in a state, and room to solve
   // in (a step's voltages too).
   std::vector<TDecayStep> Steps, Ran;
+  std::vector<TProgressStep> Progress;
   TSolverRoom Room;
   TKardonObject* FirstWithoutPath = nullptr;
   const TKardonObject* LastWithoutPath = nullptr;
@@ -268,6 +269,206 @@ struct TEngine {
     }
   }
 
+  // The states of a fault from the phase at a to PE at b, on the matrix values (its fault link in
+  // them), recorded in the place's result and, with others, in the results of the other places.
+  // A state ends at a trip or never: the induction machines' shares die down within it, the
+  // protections' progress and the exposure following them step by step. Once the shares have
+  // gone the machines may stay in the circuit or drop out of it: where a protection still trips
+  // after that, the fault goes on both ways, and the place is judged the way that exposes it
+  // more.
+  struct TTouchStates {
+    TEngine& e;
+    TKardonObject& place;
+    TWexaKnoopResult* result;
+    TSparseComplexArray& values;
+    TSparseIntegerArray &rows, &cols;
+    int32_t nnz, a, b;
+    double Rf;
+    bool risk, others;
+    TSparseMatrix factors;
+    TNodeComplexArray V = TNodeComplexArray(static_cast<size_t>(e.N) + 1, ComplexZero);
+    double elapsed = 0.0;
+
+    void Failed(int32_t status) {
+      if (status == SolverOk || e.ErrorCode != 0) return;
+      e.ErrorCode = status;
+      e.FailedPlace = &place;
+      e.FailedPhase = a;
+      e.FailedPE = b;
+    }
+
+    // One situation from elapsed at the voltages U for dt (never: the last), ended by the trip
+    // (nil: none).
+    void Situation(const TNodeComplexArray& U, double dt, const TProtectionTrip* trip, const TStateDecay* decay) {
+      auto* s = new TWexaSituatie();
+      s->AbsT = static_cast<float>(elapsed);
+      s->Ifout = static_cast<float>(GetComplexModulus(At(U, a) - At(U, b)) / Rf);
+      s->Ufout = GetComplexModulus(At(U, b));
+      s->Zfout = s->Ifout >= 0.5f ? static_cast<float>(s->Ufout / s->Ifout) : 0.0f;
+      e.Lookup(*s, risk);
+      if (trip != nullptr) CopyTripFields(*s, *trip);
+      const bool last = dt == NeverTime;
+      if (!last) {
+        s->BevdTuit = static_cast<float>(dt);
+        s->BevTuit = static_cast<float>(elapsed + dt);
+      }
+      s->Voelgraadbijdrage = static_cast<float>(e.Exposure(b, risk, U, dt, last, decay));
+      result->Situaties.push_back(s);
+      if (others) e.AddOtherSituations(&place, *s, U, decay);
+    }
+
+    void Solve(bool dropped) {
+      Failed(FactoriseerEnLos(factors, e.N, nnz, values, rows, cols,
+                              dropped ? e.Feeding->Dropped() : e.Feeding->Injections(elapsed), V));
+    }
+
+    void Run() {
+      e.Feeding->Start(e.I);
+      Solve(false);
+      RunOn(false);
+    }
+
+    // The states from the one in V on, until the last, with the machines in the circuit or
+    // dropped out of it.
+    void RunOn(bool dropped) {
+      constexpr double Unbounded = std::numeric_limits<double>::infinity();
+      for (;;) {
+        TFactorsSolver solver(factors, e.Room);
+        const bool decays = !dropped && e.Feeding->Any() && e.Feeding->Settle(elapsed, solver, V, e.Steps, e.Progress);
+        const TNodeComplexArray& Without = e.Feeding->Settled();
+        TProtectionTrip trip;
+        TStateEnd end = TStateEnd::Last;
+        if (decays) {
+          TDecayingState state(e.Protections, V, Without, e.Steps, e.Progress, Unbounded, trip, e.Ran);
+          if (!state.Walk(end)) {
+            e.Fork.Protections.Take(e.Protections);
+            end = state.End();
+            if (end != TStateEnd::Last && e.Feeding->Stays()) {
+              BothWays(state, trip);
+              return;
+            }
+          }
+        } else {
+          end = NextStateEnd(e.Protections, V, Unbounded, trip);
+        }
+        if (!EndState(end, trip, decays)) return;
+        if (!dropped) e.Feeding->AfterTrip(*e.Switched);
+        Solve(dropped);
+      }
+    }
+
+    // The state in V ends as End says: recorded; false where it is the last, or the run failed.
+    bool EndState(TStateEnd end, const TProtectionTrip& trip, bool decays) {
+      const TStateDecay decay{&e.Feeding->Settled(), &e.Ran};
+      if (end == TStateEnd::Last) {
+        // The last state is recorded as it begins; what stands once the shares have gone counts
+        // for the exposure of a fault nothing clears.
+        Situation(V, NeverTime, nullptr, decays ? &decay : nullptr);
+        return false;
+      }
+      Situation(V, trip.BevdTuit, &trip, decays ? &decay : nullptr);
+      elapsed += trip.BevdTuit;
+      e.Openings.Open(e.Protections, values, nullptr);
+      return e.ErrorCode == 0;
+    }
+
+    // The results the fault records its situations in.
+    template <class Each>
+    void EachResult(Each each) {
+      each(*result);
+      if (!others) return;
+      for (TKnooppunt* node : e.Netwerk.KnoopLijst) {
+        if (node == nullptr) continue;
+        if (node->WexaResult != nullptr && node->WexaResult->AnderFoutObject == &place) each(*node->WexaResult);
+        for (TElement* x : node->ElementLijst) {
+          if (GetElementKindCode(x) != ekAansluiting || x == &place) continue;
+          auto& c = static_cast<TAansluiting&>(*x);
+          if (c.WexaAchterResult != nullptr && c.WexaAchterResult->AnderFoutObject == &place) each(*c.WexaAchterResult);
+        }
+      }
+    }
+
+    // The state in V, whose shares have gone within it and which a protection ends after them
+    // (Trip) with the machines in the circuit: on that way, then again from the end of its shares
+    // with the machines dropped out, and the way that exposes the place more kept.
+    void BothWays(TDecayingState& state, TProtectionTrip& trip) {
+      TEngine::TFork& fork = e.Fork;
+      fork.U = V;
+      fork.Settled = e.Feeding->Settled();
+      const double at = elapsed;
+      fork.Marks.clear();
+      EachResult([&](TWexaKnoopResult& r) { fork.Marks.push_back(r.Situaties.size()); });
+      e.Openings.Keep();
+      // The machines in the circuit.
+      const TStateDecay decay{&fork.Settled, &e.Ran};
+      Situation(fork.U, trip.BevdTuit, &trip, &decay);
+      elapsed += trip.BevdTuit;
+      e.Openings.Open(e.Protections, values, nullptr);
+      if (e.ErrorCode == 0) {
+        e.Feeding->AfterTrip(*e.Switched);
+        Solve(false);
+        RunOn(false);
+      }
+      const double first = FeelDegree();
+      fork.Aside.clear();
+      std::size_t n = 0;
+      EachResult([&](TWexaKnoopResult& r) {
+        const std::size_t from = fork.Marks[n++];
+        fork.Aside.push_back(std::vector<TWexaSituatie*>(r.Situaties.begin() + static_cast<std::ptrdiff_t>(from),
+                                                         r.Situaties.end()));
+        r.Situaties.resize(from);
+      });
+      // The machines dropped out with their shares: the state ends there, and the fault goes on
+      // without them, each protection from what it had run or heated by then.
+      elapsed = at;
+      fork.Protections.Restore(e.Protections);
+      e.Openings.Undo(values);
+      state.DropOut();
+      Situation(fork.U, trip.BevdTuit, nullptr, &decay);
+      elapsed += trip.BevdTuit;
+      e.Feeding->DropFrom(values, nullptr);
+      Solve(true);
+      TProtectionTrip next;
+      const TStateEnd end = NextStateEnd(e.Protections, V, std::numeric_limits<double>::infinity(), next, true);
+      if (EndState(end, next, false)) {
+        Solve(true);
+        RunOn(true);
+      }
+      const bool second = FeelDegree() > first;
+      n = 0;
+      EachResult([&](TWexaKnoopResult& r) {
+        std::vector<TWexaSituatie*>& aside = fork.Aside[n];
+        const std::size_t from = fork.Marks[n++];
+        if (second) {
+          for (TWexaSituatie* x : aside) delete x;
+        } else {
+          for (std::size_t i = from; i < r.Situaties.size(); ++i) delete r.Situaties[i];
+          r.Situaties.resize(from);
+          r.Situaties.insert(r.Situaties.end(), aside.begin(), aside.end());
+        }
+        aside.clear();
+      });
+    }
+
+    // The place's feel degree as its situations stand.
+    double FeelDegree() const {
+      double sum = 0.0;
+      for (const TWexaSituatie* s : result->Situaties) sum += s->Voelgraadbijdrage;
+      return sum;
+    }
+  };
+
+  // Where a fault goes on two ways once the induction machines' shares have gone: the
+  // protections and every result's situations at the fork, and the state's voltages at its start
+  // and once the shares have gone.
+  struct TFork {
+    TProtectionsSnapshot Protections;
+    std::vector<std::size_t> Marks;
+    std::vector<std::vector<TWexaSituatie*>> Aside;
+    TNodeComplexArray U, Settled;
+  } Fork;
+  TOpenings Openings;
+
   // The fault between the phase and PE at the equations K, with its result in `slot` (kept:
   // the place's own result, not one that only serves the others). A place that no source feeds
   // (none of its phases is live) has no fault to calculate and nothing that clears one: it is
@@ -292,60 +493,8 @@ struct TEngine {
     const int32_t a = K[Phase], b = K[5];
     if (a >= 1 && b >= 1 && a != b) AddComplexToVectors(a, b, TComplex{1.0 / Rf, 0.0}, values, rows, cols, nnz);
     if (kept && a >= 1 && b >= 1 && a != b) NoteWithoutPath(place, K, a, b);
-    TSparseMatrix factors;
-    const auto size = static_cast<size_t>(N) + 1;
-    TNodeComplexArray V(size, ComplexZero);
-    double elapsed = 0.0;
-    Feeding->Start(I);
-    const auto failed = [&](int32_t status) {
-      if (status == SolverOk || ErrorCode != 0) return;
-      ErrorCode = status;
-      FailedPlace = &place;
-      FailedPhase = a;
-      FailedPE = b;
-    };
-    // One situation from elapsed at the voltages U for dt (never: the last), ended by the trip
-    // (nil: none).
-    const auto situation = [&](const TNodeComplexArray& U, double dt, const TProtectionTrip* trip,
-                               const TStateDecay* decay) {
-      auto* s = new TWexaSituatie();
-      s->AbsT = static_cast<float>(elapsed);
-      s->Ifout = static_cast<float>(GetComplexModulus(At(U, a) - At(U, b)) / Rf);
-      s->Ufout = GetComplexModulus(At(U, b));
-      s->Zfout = s->Ifout >= 0.5f ? static_cast<float>(s->Ufout / s->Ifout) : 0.0f;
-      Lookup(*s, risk);
-      if (trip != nullptr) CopyTripFields(*s, *trip);
-      const bool last = dt == NeverTime;
-      if (!last) {
-        s->BevdTuit = static_cast<float>(dt);
-        s->BevTuit = static_cast<float>(elapsed + dt);
-      }
-      s->Voelgraadbijdrage = static_cast<float>(Exposure(b, risk, U, dt, last, decay));
-      result->Situaties.push_back(s);
-      if (others) AddOtherSituations(&place, *s, U, decay);
-    };
-    constexpr double Unbounded = std::numeric_limits<double>::infinity();
-    for (;;) {
-      failed(FactoriseerEnLos(factors, N, nnz, values, rows, cols, Feeding->Injections(elapsed), V));
-      TFactorsSolver solver(factors, Room);
-      const bool decays = Feeding->Any() && Feeding->Settle(elapsed, solver, V, Steps);
-      const TNodeComplexArray& Without = Feeding->Settled();
-      TProtectionTrip trip;
-      const TStateEnd end = decays ? NextDecayingStateEnd(Protections, V, Without, Steps, Unbounded, trip, Ran, Room.W)
-                                   : NextStateEnd(Protections, V, Unbounded, trip);
-      const TStateDecay decay{&Without, &Ran};
-      if (end == TStateEnd::Last) {
-        // The last state is recorded as it begins; what stands once the shares have gone counts
-        // for the exposure of a fault nothing clears.
-        situation(V, NeverTime, nullptr, decays ? &decay : nullptr);
-        break;
-      }
-      situation(V, trip.BevdTuit, &trip, decays ? &decay : nullptr);
-      elapsed += trip.BevdTuit;
-      Feeding->AfterTrip(*Switched);
-      UpdateAllModelProtections(Netwerk, values);
-      if (ErrorCode != 0) break;
-    }
+    TTouchStates states{*this, place, result, values, rows, cols, nnz, a, b, Rf, risk, others};
+    states.Run();
     SumFeelDegree(*result);
     if (others) DecideOthers(&place);
   }

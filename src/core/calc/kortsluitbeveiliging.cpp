@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/calc/lfassemblage.h"
 #include "core/calc/model9.h"
 #include "core/calc/model9hulp.h"
 #include "core/engineering/protcurves.h"
@@ -36,13 +37,77 @@ constexpr double MovingCurrent = 0.1;
 
 TComplex At(const TNodeComplexArray& U, int32_t e) { return U.at(static_cast<size_t>(e)); }
 
-struct TCandidate {
-  const TModelProtection* Protection = nullptr;
-  TWexaProtectionSituation* Situation = nullptr;
-  int32_t Code = 0;  // TWexaGeleider ordinal of the winning stage
-  double T = 0.0;
-  double I = 0.0;
-  double U = 0.0;
+using TCandidate = TDecayingState::TCandidate;
+
+// What a protection reads of a network state: the current through each of its conductors, the
+// residual current, and its voltages against the neutral at its place.
+struct TAtVoltages {
+  const TNodeComplexArray& U;
+  double Through(const TWexaProtection& P, int32_t slot) const {
+    return GetComplexModulus(At(U, P.Van[slot]) - At(U, P.Naar[slot])) * Link;
+  }
+  double Residual(const TWexaProtection& P) const {
+    TComplex sum = ComplexZero;
+    for (int32_t slot = 0; slot <= 3; ++slot) sum += At(U, P.Van[slot]) - At(U, P.Naar[slot]);
+    return GetComplexModulus(sum) * Link;
+  }
+  double Voltage(const TWexaProtection& P, int32_t slot) const {
+    return GetComplexModulus(At(U, P.Van[slot]) - At(U, P.N));
+  }
+  double NeutralVoltage(const TWexaProtection& P) const { return GetComplexModulus(At(U, P.N)); }
+};
+
+// The smallest of |a + b p| for p between From and To: at either end, or where the line comes
+// nearest to zero between them.
+double SmallestOnTheWay(TComplex a, TComplex b, double From, double To) {
+  const double lo = std::min(From, To), hi = std::max(From, To);
+  double smallest = std::min(GetComplexModulus(a + b * lo), GetComplexModulus(a + b * hi));
+  const double bb = b.re * b.re + b.im * b.im;
+  if (bb > 0.0) {
+    const double p = -(a.re * b.re + a.im * b.im) / bb;
+    if (p > lo && p < hi) smallest = std::min(smallest, GetComplexModulus(a + b * p));
+  }
+  return smallest;
+}
+
+// The largest of the same: at one of the ends, a modulus of a line having no maximum between.
+double LargestOnTheWay(TComplex a, TComplex b, double From, double To) {
+  return std::max(GetComplexModulus(a + b * From), GetComplexModulus(a + b * To));
+}
+
+// The same of a step in which the induction machines' shares die down: the voltages Without
+// plus the shares' part (U - Without) times a part that goes from From to To. Each current is the
+// smallest its conductor carries on the way (or, Largest, the largest); the voltages are those at
+// the step's end.
+struct TOnTheWay {
+  const TNodeComplexArray &U, &Without;
+  double From, To;
+  bool Largest = false;
+  TComplex Across(const TNodeComplexArray& V, int32_t a, int32_t b) const { return At(V, a) - At(V, b); }
+  double Along(TComplex a, TComplex b) const {
+    return Largest ? LargestOnTheWay(a, b, From, To) : SmallestOnTheWay(a, b, From, To);
+  }
+  double Through(const TWexaProtection& P, int32_t slot) const {
+    const TComplex a = Across(Without, P.Van[slot], P.Naar[slot]);
+    return Along(a, Across(U, P.Van[slot], P.Naar[slot]) - a) * Link;
+  }
+  double Residual(const TWexaProtection& P) const {
+    TComplex a = ComplexZero, b = ComplexZero;
+    for (int32_t slot = 0; slot <= 3; ++slot) {
+      const TComplex w = Across(Without, P.Van[slot], P.Naar[slot]);
+      a += w;
+      b += Across(U, P.Van[slot], P.Naar[slot]) - w;
+    }
+    return Along(a, b) * Link;
+  }
+  double Voltage(const TWexaProtection& P, int32_t slot) const {
+    const TComplex a = Across(Without, P.Van[slot], P.N);
+    return GetComplexModulus(a + (Across(U, P.Van[slot], P.N) - a) * To);
+  }
+  double NeutralVoltage(const TWexaProtection& P) const {
+    const TComplex a = At(Without, P.N);
+    return GetComplexModulus(a + (At(U, P.N) - a) * To);
+  }
 };
 
 void Offer(TCandidate& best, const TModelProtection& p, TWexaProtectionSituation* s, int32_t code, double t,
@@ -53,15 +118,14 @@ void Offer(TCandidate& best, const TModelProtection& p, TWexaProtectionSituation
 }
 
 // The residual-current stage of a main protection (slot 0, reported as N).
+template <class View>
 void EvaluateResidual(const TModelProtection& mp, TWexaProtectionSituation& s, const TWexaProtectionSituation* prev,
-                      bool goingOn, const TNodeComplexArray& U, TCandidate& best) {
+                      bool goingOn, const View& U, TCandidate& best) {
   const TWexaProtection& P = *mp.P;
   s.v_I[0][1] = StageNotRunning;
   s.dTuit_I[0] = 0.0;
   if (P.Uit[1] && P.Uit[2] && P.Uit[3]) return;
-  TComplex sum = ComplexZero;
-  for (int32_t slot = 0; slot <= 3; ++slot) sum += At(U, P.Van[slot]) - At(U, P.Naar[slot]);
-  s.Stroom[0] = GetComplexModulus(sum) * Link;
+  s.Stroom[0] = U.Residual(P);
   if (P.Ie > 0.0 && s.Stroom[0] > P.Ie) {
     const double r = s.Stroom[0] / P.Ie;
     double t = r > 5.0 ? 0.13333 * P.Te : P.Te / r;
@@ -71,19 +135,40 @@ void EvaluateResidual(const TModelProtection& mp, TWexaProtectionSituation& s, c
     s.dTuit_I[0] = t;
   }
   s.dTuit[0] = s.dTuit_I[0];
-  Offer(best, mp, &s, gN, s.dTuit[0], s.Stroom[0], GetComplexModulus(At(U, P.N)));
+  Offer(best, mp, &s, gN, s.dTuit[0], s.Stroom[0], U.NeutralVoltage(P));
 }
 
+// What the running stages of a current protection have left (their rate above 0) from the
+// positions p, without the shortest time a new state's pick-up is raised to: a stage whose
+// position is a fraction of its operating time (a curve's or an inverse first stage, the second
+// of kind 41 on its curve) has (1 - p) / rate left, a definite-time one its delay less p.
+double StagesLeft(const TStroomType& t, const Array<double, 1, 3>& rate, const std::array<double, 4>& p) {
+  const auto fraction = [&](int32_t stage) {
+    const int8_t kind = t.InstellingSoort;
+    if (stage == 1) return kind != 1;
+    return kind == 41 && stage == 2 && t.Ist != 0.0;
+  };
+  const double delay[4] = {0.0, t.Tgroot, t.Tgroter, t.Tgrootst};
+  double left = std::numeric_limits<double>::infinity();
+  for (int32_t stage = 1; stage <= 3; ++stage) {
+    if (!(rate[stage] > 0.0)) continue;
+    const auto i = static_cast<std::size_t>(stage);
+    left = std::min(left, fraction(stage) ? (1.0 - p[i]) / rate[stage] : delay[stage] - p[i]);
+  }
+  return std::isfinite(left) ? left : ShortestTime;
+}
+
+template <class View>
 void EvaluateSlot(const TModelProtection& mp, int32_t slot, int32_t code, TWexaProtectionSituation& s,
-                  const TWexaProtectionSituation* prev, bool goingOn, const TNodeComplexArray& U, TCandidate& best) {
+                  const TWexaProtectionSituation* prev, bool goingOn, const View& U, TCandidate& best) {
   const TWexaProtection& P = *mp.P;
   for (int32_t stage = 1; stage <= 3; ++stage) s.v_I[slot][stage] = StageNotRunning;
   s.dTuit_I[slot] = 0.0;
   s.v_U[slot][1] = s.v_U[slot][2] = StageNotRunning;
   s.dTuit_U[slot] = 0.0;
   if (P.Uit[slot]) return;
-  s.Stroom[slot] = GetComplexModulus(At(U, P.Van[slot]) - At(U, P.Naar[slot])) * Link;
-  s.Spanning[slot] = GetComplexModulus(At(U, P.Van[slot]) - At(U, P.N));
+  s.Stroom[slot] = U.Through(P, slot);
+  s.Spanning[slot] = U.Voltage(P, slot);
   if (P.SmeltveiligheidType != nullptr) {
     int32_t count = 0;
     double multiple = 0.0;
@@ -106,6 +191,8 @@ void EvaluateSlot(const TModelProtection& mp, int32_t slot, int32_t code, TWexaP
     s.dTuit_I[slot] = CurrentProtectionTripTime(*P.StroomType, s.Stroom[slot], 1.0, p1, p2, p3, s.v_I[slot][1],
                                                 s.v_I[slot][2], s.v_I[slot][3], stage, multiple, reset1, reset2,
                                                 reset3);
+    if (goingOn && s.dTuit_I[slot] == ShortestTime)
+      s.dTuit_I[slot] = std::max(StagesLeft(*P.StroomType, s.v_I[slot], {0.0, p1, p2, p3}), ShortestGoingOn);
   }
   if (P.SpanningType != nullptr) {
     const double q1 = prev != nullptr ? prev->Positie_eind_U[slot][1] : 0.0;
@@ -127,8 +214,21 @@ TWexaProtectionSituation* NewSituation(const TModelProtections& protections) {
   return s;
 }
 
-void Evaluate(const TModelProtections& protections, const TModelProtection& mp, const TNodeComplexArray& U,
-              TCandidate& best, bool continuing) {
+// Every stage of the protection into s, going on from prev.
+template <class View>
+void EvaluateInto(const TModelProtection& mp, TWexaProtectionSituation& s, const TWexaProtectionSituation* prev,
+                  bool goingOn, const View& U, TCandidate& best) {
+  if (mp.Aux) {
+    for (int32_t slot = 1; slot <= 4; ++slot) EvaluateSlot(mp, slot, gH1 + slot - 1, s, prev, goingOn, U, best);
+  } else {
+    EvaluateResidual(mp, s, prev, goingOn, U, best);
+    for (int32_t slot = 1; slot <= 3; ++slot) EvaluateSlot(mp, slot, gL1 + slot - 1, s, prev, goingOn, U, best);
+  }
+}
+
+template <class View>
+void Evaluate(const TModelProtections& protections, const TModelProtection& mp, const View& U, TCandidate& best,
+              bool continuing) {
   TWexaProtection& P = *mp.P;
   // Only the situation before the new one is read again (what it ended with): older ones go back
   // to the spare ones, so that a fault of many states, or of many steps while shares die down,
@@ -141,13 +241,34 @@ void Evaluate(const TModelProtections& protections, const TModelProtection& mp, 
   P.Situations.reserve(2);
   TWexaProtectionSituation* s = NewSituation(protections);
   P.Situations.push_back(s);
-  const bool goingOn = continuing && prev != nullptr;
-  if (mp.Aux) {
-    for (int32_t slot = 1; slot <= 4; ++slot) EvaluateSlot(mp, slot, gH1 + slot - 1, *s, prev, goingOn, U, best);
-  } else {
-    EvaluateResidual(mp, *s, prev, goingOn, U, best);
-    for (int32_t slot = 1; slot <= 3; ++slot) EvaluateSlot(mp, slot, gL1 + slot - 1, *s, prev, goingOn, U, best);
+  EvaluateInto(mp, *s, prev, continuing && prev != nullptr, U, best);
+}
+
+// Whether the protection picks up at all in the state U, going on from nothing.
+template <class View>
+bool PicksUp(const TModelProtection& mp, const View& U) {
+  TWexaProtectionSituation s;
+  TCandidate ignored;
+  EvaluateInto(mp, s, nullptr, false, U, ignored);
+  for (int32_t slot = 0; slot <= 4; ++slot)
+    if (s.dTuit_I[slot] > 0.0) return true;
+  return false;
+}
+
+// Whether a situation leaves nothing to go on from, and an advance of it leaves nothing either:
+// no stage has run or heated by its end, and none runs or heats in it.
+bool Idle(const TWexaProtectionSituation& s) {
+  for (int32_t slot = 0; slot <= 4; ++slot) {
+    if (s.dTuit_I[slot] > 0.0 || s.dTuit[slot] > 0.0) return false;
+    for (int32_t stage = 1; stage <= 3; ++stage)
+      if (s.Positie_eind_I[slot][stage] != 0.0 || s.v_I[slot][stage] > 0.0) return false;
   }
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    if (s.Everwarming_eind[slot] != 0.0 || s.dTuit_U[slot] > 0.0) return false;
+    for (int32_t stage = 1; stage <= 2; ++stage)
+      if (s.Positie_eind_U[slot][stage] != 0.0 || s.v_U[slot][stage] > 0.0) return false;
+  }
+  return true;
 }
 
 // The newest situation takes the end state of the one before and runs for dt.
@@ -193,7 +314,12 @@ bool Simultaneous(double d, double T, double Since) {
 
 // The trip of the best candidate, T s after a part of its state that began Since s into it:
 // its fields, and its conductors (with those of the same device that go with it) marked open.
-void Take(const TCandidate& best, double Since, TProtectionTrip& Trip) {
+// Largest, where the part is a step in which the shares die down, is the device judged on the
+// largest currents its conductors have carried since the state began: a conductor that has no
+// time of its own at the step's smallest current but had one on the way has been heating, and
+// stays.
+void Take(const TCandidate& best, double Since, TProtectionTrip& Trip,
+          const TWexaProtectionSituation* Largest = nullptr) {
   TWexaProtection& P = *best.Protection->P;
   const TWexaProtectionSituation& s = *best.Situation;
   const double T = best.T;
@@ -211,6 +337,7 @@ void Take(const TCandidate& best, double Since, TProtectionTrip& Trip) {
     for (int32_t slot = 1; slot <= slots; ++slot) {
       const auto code = static_cast<TWexaGeleider>(first + slot - 1);
       if (Trip.BevSign.Contains(code) || P.Uit[slot]) continue;
+      if (!(s.dTuit[slot] > 0.0) && Largest != nullptr && Largest->dTuit[slot] > 0.0) continue;
       if (Simultaneous(s.dTuit[slot], T, Since)) Trip.BevSign.Include(code);
     }
   }
@@ -279,37 +406,99 @@ bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeC
 }
 
 TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Latest,
-                       TProtectionTrip& Trip) {
+                       TProtectionTrip& Trip, bool Continuing) {
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   TCandidate best;
-  for (const TModelProtection& mp : Protections) Evaluate(Protections, mp, U, best, false);
+  for (const TModelProtection& mp : Protections) Evaluate(Protections, mp, TAtVoltages{U}, best, Continuing);
   if (best.Protection == nullptr) return TStateEnd::Last;
   Take(best, 0.0, Trip);
   for (const TModelProtection& mp : Protections) Advance(mp, best.T);
   return best.T > Latest ? TStateEnd::Beyond : TStateEnd::Trip;
 }
 
-TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U,
-                               const TNodeComplexArray& Without, const std::vector<TDecayStep>& Steps, double Latest,
-                               TProtectionTrip& Trip, std::vector<TDecayStep>& Ran, TNodeComplexArray& Scratch) {
+void TOpenings::Open(const TModelProtections& Protections, TSparseComplexArray& Values, std::vector<int32_t>* Changed) {
+  for (const TModelProtection& mp : Protections) {
+    const TWexaProtection& P = *mp.P;
+    for (int32_t c = 0; c <= 4; ++c) {
+      if (!P.Uit[c] || P.M[c][1] < 1) continue;
+      const TComplex& coupling = Values.at(static_cast<std::size_t>(P.M[c][1]));
+      const bool opens = keep_ && !(coupling.re == 0.0 && coupling.im == 0.0);
+      for (const int32_t e : {P.Van[c], P.Naar[c], P.M[c][1], P.M[c][2]}) {
+        if (e < 1) continue;
+        if (Changed != nullptr) Changed->push_back(e);
+        if (opens) undo_.emplace_back(e, Values.at(static_cast<std::size_t>(e)));
+      }
+    }
+    OpenTrippedProtection(P, Values);
+  }
+}
+
+void TOpenings::Undo(TSparseComplexArray& Values) {
+  for (auto e = undo_.rbegin(); e != undo_.rend(); ++e) Values.at(static_cast<std::size_t>(e->first)) = e->second;
+  undo_.clear();
+  keep_ = false;
+}
+
+void TProtectionsSnapshot::Take(const TModelProtections& Protections) {
+  using namespace kortsluitbeveiliging_detail;
+  uit_.resize(Protections.size());
+  count_.resize(Protections.size());
+  kept_.clear();
+  for (std::size_t i = 0; i < Protections.size(); ++i) {
+    const TWexaProtection& P = *Protections[i].P;
+    for (int32_t c = 0; c <= 4; ++c) uit_[i][static_cast<std::size_t>(c)] = P.Uit[c];
+    count_[i] = static_cast<uint8_t>(std::min<std::size_t>(P.Situations.size(), 2));
+    if (std::all_of(P.Situations.begin(), P.Situations.end(), [](const TWexaProtectionSituation* s) { return Idle(*s); }))
+      continue;
+    TKept& k = kept_.emplace_back();
+    k.Index = i;
+    for (const TWexaProtectionSituation* s : P.Situations) k.Situations.push_back(*s);
+  }
+}
+
+void TProtectionsSnapshot::Restore(const TModelProtections& Protections) const {
+  using namespace kortsluitbeveiliging_detail;
+  auto kept = kept_.begin();
+  for (std::size_t i = 0; i < Protections.size() && i < uit_.size(); ++i) {
+    TWexaProtection& P = *Protections[i].P;
+    for (int32_t c = 0; c <= 4; ++c) P.Uit[c] = uit_[i][static_cast<std::size_t>(c)];
+    const bool whole = kept != kept_.end() && kept->Index == i;
+    // An idle protection goes on from a situation that holds nothing, as it did, or from none.
+    const std::size_t count = whole ? kept->Situations.size() : std::min<std::size_t>(count_[i], 1);
+    while (P.Situations.size() > count) {
+      Protections.Spare.emplace_back(P.Situations.back());
+      P.Situations.pop_back();
+    }
+    while (P.Situations.size() < count) P.Situations.push_back(NewSituation(Protections));
+    for (std::size_t n = 0; n < count; ++n)
+      *P.Situations[n] = whole ? kept->Situations[n] : TWexaProtectionSituation{};
+    if (whole) ++kept;
+  }
+}
+
+TDecayingState::TDecayingState(const TModelProtections& Protections, const TNodeComplexArray& U,
+                               const TNodeComplexArray& Without, const std::vector<TDecayStep>& Heat,
+                               const std::vector<TProgressStep>& Progress, double Latest, TProtectionTrip& Trip,
+                               std::vector<TDecayStep>& Ran)
+    : p_(Protections), u_(U), without_(Without), heat_(Heat), progress_(Progress), latest_(Latest), trip_(Trip),
+      ran_(Ran) {
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   Ran.clear();
   const TModelProtections& P = Protections;
   const std::size_t size = std::min(U.size(), Without.size());
-  // The protections whose currents the shares move, and the equations they read; every other
-  // one sees the state as one of the current it is left with, and is judged once.
-  // Their room kept from call to call, as the calls of a run are many.
-  thread_local std::vector<std::size_t> moving;
-  thread_local std::vector<int32_t> read;
-  moving.clear();
-  read.clear();
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < size; };
   const auto across = [&](const TNodeComplexArray& V, int32_t a, int32_t b) {
     return (known(a) ? V[static_cast<std::size_t>(a)] : ComplexZero) - (known(b) ? V[static_cast<std::size_t>(b)] : ComplexZero);
   };
-  TCandidate still;
+  // The range of the shares' part over the steps: a current, the modulus of a line in it, is
+  // largest at one of its ends.
+  double lo = 1.0, hi = 0.0;
+  for (const TProgressStep& step : Progress) {
+    lo = std::min({lo, step.From, step.To});
+    hi = std::max({hi, step.From, step.To});
+  }
   for (std::size_t i = 0; i < P.size(); ++i) {
     const TWexaProtection& p = *P[i].P;
     bool moves = p.SpanningType != nullptr;
@@ -317,80 +506,147 @@ TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNode
       moves = GetComplexModulus(across(U, p.Van[slot], p.Naar[slot]) - across(Without, p.Van[slot], p.Naar[slot])) * Link >
               MovingCurrent;
     if (!moves) {
-      Evaluate(P, P[i], Without, still, false);
+      Evaluate(P, P[i], TAtVoltages{Without}, still_, false);
       continue;
     }
-    moving.push_back(i);
-    for (int32_t slot = 0; slot <= 4; ++slot) read.insert(read.end(), {p.Van[slot], p.Naar[slot]});
-    read.push_back(p.N);
+    moving_.push_back(i);
+    // One that picks up in no step and has nothing to go on from stays as it is until the shares
+    // have gone.
+    const bool fresh = p.Situations.empty() || Idle(*p.Situations.back());
+    const bool walked = p.SpanningType != nullptr || !fresh || Progress.empty() ||
+                        PicksUp(P[i], TOnTheWay{U, Without, lo, lo}) || PicksUp(P[i], TOnTheWay{U, Without, hi, hi});
+    walked_.push_back(walked ? 1 : 0);
   }
-  std::sort(read.begin(), read.end());
-  read.erase(std::unique(read.begin(), read.end()), read.end());
-  if (Scratch.size() < size) Scratch.resize(size, ComplexZero);
-  // Scratch is left as it was found, zero where it was.
-  const auto clear = [&] {
-    for (const int32_t e : read)
-      if (known(e)) Scratch[static_cast<std::size_t>(e)] = ComplexZero;
-  };
-  // The earlier of the two candidates, from the part's start: a tie goes to the one visited
-  // first.
-  const auto earliest = [&](const TCandidate& moved, double since) {
-    TCandidate first = moved;
-    if (still.Protection != nullptr) {
-      const double left = still.T - since;
-      if (first.Protection == nullptr || left < first.T - TieMargin ||
-          (!(first.T < left - TieMargin) && still.Protection < first.Protection)) {
-        first = still;
-        first.T = left;
-      }
+}
+
+TDecayingState::TCandidate TDecayingState::Earliest(const TCandidate& Moved, double Since) const {
+  using namespace kortsluitbeveiliging_detail;
+  // The earlier of the two candidates, from the part's start: a tie goes to the one visited first.
+  TCandidate first = Moved;
+  if (still_.Protection != nullptr) {
+    const double left = still_.T - Since;
+    if (first.Protection == nullptr || left < first.T - TieMargin ||
+        (!(first.T < left - TieMargin) && still_.Protection < first.Protection)) {
+      first = still_;
+      first.T = left;
     }
-    return first;
-  };
-  const auto trip = [&](const TCandidate& first, double since, double part) {
-    // A still protection's times are from the state's start.
-    if (first.Protection == still.Protection) {
-      Take(still, 0.0, Trip);
-    } else {
-      Take(first, since, Trip);
+  }
+  return first;
+}
+
+TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, const TProgressStep* InStep) {
+  using namespace kortsluitbeveiliging_detail;
+  const TModelProtections& P = p_;
+  const bool InSteps = InStep != nullptr;
+  // A still protection's times are from the state's start.
+  if (First.Protection == still_.Protection) {
+    Take(still_, 0.0, trip_);
+  } else if (InSteps) {
+    // The device once more on the largest currents since the state's start (the shares only die
+    // down, and a current, the modulus of a line in their part, is largest at one of its ends),
+    // from where it went on.
+    const std::vector<TWexaProtectionSituation*>& situations = First.Protection->P->Situations;
+    const TWexaProtectionSituation* prev = situations.size() >= 2 ? situations[situations.size() - 2] : nullptr;
+    TWexaProtectionSituation largest;
+    TCandidate ignored;
+    EvaluateInto(*First.Protection, largest, prev, InStep != progress_.data() && prev != nullptr,
+                 TOnTheWay{u_, without_, progress_.front().From, InStep->To, true}, ignored);
+    Take(First, Since, trip_, &largest);
+  } else {
+    Take(First, Since, trip_);
+  }
+  // Those judged in this part go on from its start, the others from the state's.
+  for (std::size_t i = 0, m = 0; i < P.size(); ++i) {
+    if (m < moving_.size() && moving_[m] == i) {
+      if (walked_[m] != 0 || !InSteps) Advance(P[i], First.T);
+      ++m;
+      continue;
     }
-    for (const std::size_t i : moving) Advance(P[i], first.T);
-    for (std::size_t i = 0, m = 0; i < P.size(); ++i) {
-      if (m < moving.size() && moving[m] == i) {
-        ++m;
-        continue;
-      }
-      Advance(P[i], since + first.T);
+    Advance(P[i], Since + First.T);
+  }
+  // The heat steps as they ran until the trip.
+  const double at = Since + First.T;
+  double from = 0.0;
+  for (const TDecayStep& step : heat_) {
+    if (InSteps && !(at > from + step.Length)) {
+      ran_.push_back({at - from, step.Part});
+      break;
     }
-    Ran.push_back({first.T, part});
-    Trip.BevdTuit = static_cast<float>(since + first.T);
-    clear();
-    return first.T > Latest - since ? TStateEnd::Beyond : TStateEnd::Trip;
-  };
-  double t = 0.0;
-  for (std::size_t j = 0; j < Steps.size(); ++j) {
-    const TDecayStep& step = Steps[j];
-    for (const int32_t e : read)
-      if (known(e)) {
-        const auto k = static_cast<std::size_t>(e);
-        Scratch[k] = Without[k] + (U[k] - Without[k]) * step.Part;
-      }
+    ran_.push_back(step);
+    from += step.Length;
+  }
+  if (!InSteps) ran_.push_back({First.T, 0.0});
+  trip_.BevdTuit = static_cast<float>(at);
+  return First.T > latest_ - Since ? TStateEnd::Beyond : TStateEnd::Trip;
+}
+
+bool TDecayingState::Walk(TStateEnd& End) {
+  using namespace kortsluitbeveiliging_detail;
+  const TModelProtections& P = p_;
+  t_ = 0.0;
+  for (std::size_t j = 0; j < progress_.size(); ++j) {
+    const TProgressStep& step = progress_[j];
+    const TOnTheWay on{u_, without_, step.From, step.To};
     TCandidate moved;
-    for (const std::size_t i : moving) Evaluate(P, P[i], Scratch, moved, j > 0);
-    const TCandidate first = earliest(moved, t);
-    if (first.Protection != nullptr && !(first.T > step.Length + TieMargin)) return trip(first, t, step.Part);
-    for (const std::size_t i : moving) Advance(P[i], step.Length);
-    Ran.push_back(step);
-    t += step.Length;
+    for (std::size_t m = 0; m < moving_.size(); ++m)
+      if (walked_[m] != 0) Evaluate(P, P[moving_[m]], on, moved, j > 0);
+    const TCandidate first = Earliest(moved, t_);
+    if (first.Protection != nullptr && !(first.T > step.Length + TieMargin)) {
+      End = Trip(first, t_, &step);
+      return true;
+    }
+    for (std::size_t m = 0; m < moving_.size(); ++m)
+      if (walked_[m] != 0) Advance(P[moving_[m]], step.Length);
+    t_ += step.Length;
   }
-  clear();
-  // Once the shares have gone.
+  return false;
+}
+
+TStateEnd TDecayingState::End() {
+  using namespace kortsluitbeveiliging_detail;
+  const TModelProtections& P = p_;
   TCandidate moved;
-  for (const std::size_t i : moving) Evaluate(P, P[i], Without, moved, !Steps.empty());
-  const TCandidate first = earliest(moved, t);
-  if (first.Protection != nullptr) return trip(first, t, 0.0);
-  Trip = TProtectionTrip{};
-  Trip.BevdTuit = static_cast<float>(t);
+  for (const std::size_t i : moving_) Evaluate(P, P[i], TAtVoltages{without_}, moved, !progress_.empty());
+  const TCandidate first = Earliest(moved, t_);
+  if (first.Protection != nullptr) return Trip(first, t_, nullptr);
+  trip_ = TProtectionTrip{};
+  trip_.BevdTuit = static_cast<float>(t_);
+  ran_ = heat_;
   return TStateEnd::Last;
 }
 
+void TDecayingState::AdvanceStill(double dt) const {
+  using namespace kortsluitbeveiliging_detail;
+  for (std::size_t i = 0, m = 0; i < p_.size(); ++i) {
+    if (m < moving_.size() && moving_[m] == i) {
+      ++m;
+      continue;
+    }
+    Advance(p_[i], dt);
+  }
+}
+
+void TDecayingState::DropOut() {
+  AdvanceStill(t_);
+  trip_ = TProtectionTrip{};
+  trip_.BevdTuit = static_cast<float>(t_);
+  ran_ = heat_;
+}
+
+TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U,
+                               const TNodeComplexArray& Without, const std::vector<TDecayStep>& Heat,
+                               const std::vector<TProgressStep>& Progress, double Latest, TProtectionTrip& Trip,
+                               std::vector<TDecayStep>& Ran) {
+  TDecayingState state(Protections, U, Without, Heat, Progress, Latest, Trip, Ran);
+  TStateEnd end = TStateEnd::Last;
+  if (state.Walk(end)) return end;
+  return state.End();
+}
+
+std::vector<TProgressStep> StaircaseProgress(const std::vector<TDecayStep>& Heat) {
+  std::vector<TProgressStep> steps;
+  steps.reserve(Heat.size());
+  for (const TDecayStep& step : Heat) steps.push_back({step.Length, step.Part, step.Part});
+  return steps;
+}
 }  // namespace wexa

@@ -6,18 +6,20 @@
 // state, FindNextProtectionTrip until it finds nothing.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "core/calc/model9.h"
 #include "core/engineering/solverarrays.h"
 #include "core/model/resultaten_overig.h"
 
 namespace wexa {
 
 struct TNetwerk;
-struct TWexaProtection;
-struct TWexaProtectionSituation;
 
 // What one trip is: the device reported, the conductors opened and those that tripped (codes
 // of TWexaGeleider), the current and voltage the winning stage saw, and its time (s).
@@ -82,35 +84,133 @@ enum class TStateEnd : uint8_t { Trip, Beyond, Last };
 
 // FindNextProtectionTripIn for a state whose first trip counts only within Latest s: one that
 // comes later is taken as any trip, but told as TStateEnd::Beyond; where none comes, the state
-// is the fault's last (Trip cleared, nothing advanced).
+// is the fault's last (Trip cleared, nothing advanced). Continuing, the state follows one that
+// no trip ended (induction machines dropped out of the circuit): what each protection has run
+// or heated goes on as it stood, as from a step to the next.
 TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Latest,
-                       TProtectionTrip& Trip);
+                       TProtectionTrip& Trip, bool Continuing = false);
 
 // A step of a network state in which induction machines' shares of its current die down: for
-// Length s their part of the voltages stands at Part times what it is at the state's start.
+// Length s their part of the voltages stands at Part times what it is at the state's start (the
+// staircase that heats a conductor or exposes a person as the dying shares do).
 struct TDecayStep {
   double Length = 0.0;
   double Part = 0.0;
 };
 
-// NextStateEnd for a state in which induction machines' shares of the current die down: U are
-// its voltages at its start, Without those once the shares have gone, and Steps how the shares'
-// part goes on from there (their part of U - Without, in turn); after the last step the state goes
-// on at Without. A protection whose currents the shares move is judged step by step at each
-// step's voltages and once more at Without, what it has run or heated going on into the next
-// step as it stood (a fuse's time left is not raised to the shortest pick-up time a trip's new
-// state starts from), so that its progress follows the current as it dies down and one that
-// picks up only once the shares have gone still trips; every other one is judged once, at
-// Without, for the whole state. The idle poles that go along with a trip are told by the
-// state's start, not the step's. The state ends at the first trip, in a step or after them:
-// TStateEnd::Trip with Trip.BevdTuit from the state's start, or TStateEnd::Beyond where that
-// comes later than Latest s after its start. Where nothing trips after
-// the steps either, TStateEnd::Last with Trip.BevdTuit the time of the steps: what flows after
-// them, at Without, is the fault's last state. Ran receives the steps as they ran, the last cut at
-// the trip, and after them one of Part 0 for the time run at Without before a trip. Scratch is
-// room for a step's voltages, by equation, zero on entry and left so.
+// A step of such a state as the protections are judged on it: for Length s the shares' part goes
+// from From to To times what it is at the state's start. A protection is judged at the smallest
+// current each of its conductors carries on the way (a voltage at the step's end), so that its
+// progress never runs ahead of the current as it dies down.
+struct TProgressStep {
+  double Length = 0.0;
+  double From = 0.0, To = 0.0;
+};
+
+// The conductors the trips have opened, taken out of a matrix's values (every protection's,
+// as UpdateAllModelProtections takes them out). While the values they replace are kept, they
+// can be put back as they stood.
+class TOpenings {
+ public:
+  // Changed, where given, receives the entries of every open conductor.
+  void Open(const TModelProtections& Protections, TSparseComplexArray& Values, std::vector<int32_t>* Changed);
+  // Keeps from now on what the openings replace.
+  void Keep() {
+    undo_.clear();
+    keep_ = true;
+  }
+  // The values as they stood when Keep was called; nothing is kept any more.
+  void Undo(TSparseComplexArray& Values);
+
+ private:
+  std::vector<std::pair<int32_t, TComplex>> undo_;
+  bool keep_ = false;
+};
+
+// The state of the protections at a moment of a fault, taken to go on from there a second way:
+// what each has opened and what the situations it goes on from hold. Only a protection that has
+// run, heated or picked up is kept whole; every other one goes on from nothing.
+class TProtectionsSnapshot {
+ public:
+  void Take(const TModelProtections& Protections);
+  void Restore(const TModelProtections& Protections) const;
+
+ private:
+  struct TKept {
+    std::size_t Index;
+    std::vector<TWexaProtectionSituation> Situations;
+  };
+  std::vector<std::array<bool, 5>> uit_;
+  std::vector<uint8_t> count_;  // how many situations each holds (at most two)
+  std::vector<TKept> kept_;
+};
+
+// A network state in which induction machines' shares of the current die down: U are its
+// voltages at its start, Without those once the shares have gone, Heat how the shares' part goes
+// on (their part of U - Without, in turn) as it heats, and Progress as the protections are judged
+// on it; after the steps the state goes on at what the shares leave. A protection whose currents
+// the shares move is judged step by step, what it has run or heated going on into the next step
+// as it stood (a fuse's time left is not raised to the shortest pick-up time a trip's new state
+// starts from), so that its progress follows the current as it dies down and one that picks up
+// only once the shares have gone still trips; one that picks up in no step and has nothing to go
+// on from is left as it is until the shares have gone; every other one is judged once, at
+// Without, for the whole state. The idle poles that go along with a trip are told by the state's
+// start, not the step's. Trip.BevdTuit counts from the state's start; a trip later than Latest s
+// after its start is told as TStateEnd::Beyond. Ran receives the heat steps as they ran, the last
+// cut at the trip, and after them one whose Part is 0 for the time run once the shares have gone
+// before a trip. The state and its lists must outlive it.
+class TDecayingState {
+ public:
+  TDecayingState(const TModelProtections& Protections, const TNodeComplexArray& U, const TNodeComplexArray& Without,
+                 const std::vector<TDecayStep>& Heat, const std::vector<TProgressStep>& Progress, double Latest,
+                 TProtectionTrip& Trip, std::vector<TDecayStep>& Ran);
+  // The steps: true with the state's end where a protection trips within them.
+  bool Walk(TStateEnd& End);
+  // After the steps, with the shares gone, at Without. Where nothing trips, TStateEnd::Last
+  // with Trip.BevdTuit the steps' time.
+  TStateEnd End();
+  // Or the state ends with the steps, the induction machines dropping out of the circuit with
+  // their shares: every protection has run or heated by then what it has (Trip cleared, its
+  // BevdTuit the steps' time, Ran the steps), and goes on from there in the state without them
+  // (NextStateEnd, Continuing).
+  void DropOut();
+  double StepsTime() const { return t_; }
+
+  struct TCandidate {
+    const TModelProtection* Protection = nullptr;
+    TWexaProtectionSituation* Situation = nullptr;
+    int32_t Code = 0;  // TWexaGeleider ordinal of the winning stage
+    double T = 0.0;
+    double I = 0.0;
+    double U = 0.0;
+  };
+
+ private:
+  void AdvanceStill(double dt) const;
+  const TModelProtections& p_;
+  const TNodeComplexArray &u_, &without_;
+  const std::vector<TDecayStep> heat_;
+  const std::vector<TProgressStep>& progress_;
+  double latest_;
+  TProtectionTrip& trip_;
+  std::vector<TDecayStep>& ran_;
+  // The protections the shares move, and whether each is walked step by step; the earliest trip
+  // of the others, judged once for the whole state.
+  std::vector<std::size_t> moving_;
+  std::vector<uint8_t> walked_;
+  // InStep: the step of the shares the trip comes in, or none after them.
+  TStateEnd Trip(const TCandidate& First, double Since, const TProgressStep* InStep);
+  TCandidate Earliest(const TCandidate& Moved, double Since) const;
+  TCandidate still_;
+  double t_ = 0.0;  // the steps' time
+};
+
+// The same walked and ended at Without in one go.
 TStateEnd NextDecayingStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U,
-                               const TNodeComplexArray& Without, const std::vector<TDecayStep>& Steps, double Latest,
-                               TProtectionTrip& Trip, std::vector<TDecayStep>& Ran, TNodeComplexArray& Scratch);
+                               const TNodeComplexArray& Without, const std::vector<TDecayStep>& Heat,
+                               const std::vector<TProgressStep>& Progress, double Latest, TProtectionTrip& Trip,
+                               std::vector<TDecayStep>& Ran);
+// The progress steps of a staircase: each of its steps at its own part.
+std::vector<TProgressStep> StaircaseProgress(const std::vector<TDecayStep>& Heat);
 
 }  // namespace wexa

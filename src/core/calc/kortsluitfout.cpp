@@ -52,6 +52,8 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
     S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
     S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
     S.WPatternNNZ = S.NNZ;
+    // Every value may differ from those the working factors were made of.
+    S.Work.Factorised = false;
   } else {
     for (const int32_t e : S.WChanged) S.WValues[static_cast<std::size_t>(e)] = S.Values[static_cast<std::size_t>(e)];
   }
@@ -64,97 +66,228 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
 }
 
-// The tripped conductors taken out of the working values, noting the entries it changes.
-void OpenTrippedSwitches(TShortCircuitState& S) {
-  for (const TModelProtection& mp : S.Protections) {
-    const TWexaProtection& P = *mp.P;
-    for (int32_t c = 0; c <= 4; ++c)
-      if (P.Uit[c] && P.M[c][1] >= 1)
-        for (const int32_t e : {P.Van[c], P.Naar[c], P.M[c][1], P.M[c][2]})
-          if (e >= 1) S.WChanged.push_back(e);
-    OpenTrippedProtection(P, S.WValues);
-  }
+// The equations whose rows of the working matrix may hold other values than when it was last
+// factorised, into S.WDirty: those of the entries that differed from the fault-free values then
+// and now, and those of the entries the faults append after them.
+void WorkingRowsChanged(TShortCircuitState& S, int32_t WNNZ) {
+  const auto row = [&S](int32_t e) { return e <= S.N ? e : S.WRows[static_cast<std::size_t>(e)]; };
+  S.WDirty.swap(S.WFactored);
+  S.WFactored.clear();
+  for (const int32_t e : S.WChanged) S.WFactored.push_back(row(e));
+  for (int32_t e = S.NNZ + 1; e <= WNNZ; ++e) S.WFactored.push_back(row(e));
+  S.WDirty.insert(S.WDirty.end(), S.WFactored.begin(), S.WFactored.end());
 }
 
 // The states of one fault, the first solved into U already from the injections S.Feeding was
-// started with; Solve(I) solves the state after a trip into U, driven by the injections I, and
-// Solver() gives the state's voltages for other right-hand sides. A state ends at a trip or
-// never: the induction machines' shares die down within it, the protections' progress and the
-// I²t following them step by step; where nothing clears the fault once they have gone, what
-// flows from then on is its last state. At are the place's equations among those of the
+// started with. Ways gives the rest: Ways.Solve(I, Dropped, V) solves the state after a trip into
+// V, driven by the injections I, with the induction machines in the circuit or dropped out of it;
+// Ways.Solver() the state's voltages for other right-hand sides; Ways.Resolve(I) solves a first
+// state again that its solver proved unsound once it completed it, from the first injections I;
+// Ways.Drop(I, V) the state as the matrix stood at the last fork, the switches opened since
+// closed again, without the machines. A state ends at a trip or never: the induction machines'
+// shares die down within it, the protections' progress and the I²t following them step by step.
+// Once the shares have gone the machines may stay in the circuit, as the paths their windings
+// are, or drop out of it (their contactors, their protection, a stall): where a protection still
+// trips after that, the fault goes on both ways, and is told the way that clears it later; every
+// object's I²t is the larger of the two. At are the place's equations among those of the
 // fault-free matrix, which tell whether the fault still flows. A fault that a protection clears
 // only after the time that stands for never is told as one that nothing clears: that state is
 // its last, lasting never. Its current still flows until that trip, though, and on in the
 // states after it, so what it carries heats for that long, and those states, which no sequence
 // tells, add their heat as well.
-// A first state whose solver proves it unsound once it completes it is solved again by
-// Resolve(I), from the first injections I.
-template <class Solve, class Solver, class Resolve>
-void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
-               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve,
-               Solver solver, Resolve resolve) {
-  double T = 0.0;
-  // Opening a switch closes no loop, so once the loop is open it stays open.
-  bool closed = S.Groups.FaultFlows(At, Kind);
-  TFeedingMachines& feeding = *S.Feeding;
-  // Whether the fault's sequence still tells its states.
-  bool told = true;
+// The ways of solving a fault's states, from the caller's functions.
+template <class TSolve, class TSolver, class TResolve, class TDrop>
+struct TWaysOf {
+  TSolve solve;
+  TSolver solver;
+  TResolve resolve;
+  TDrop drop;
+  void Solve(const TNodeComplexArray& I, bool Dropped, TNodeComplexArray& V) { solve(I, Dropped, V); }
+  TStateSolver& Solver() { return solver(); }
+  void Resolve(const TNodeComplexArray& I) { resolve(I); }
+  void Drop(const TNodeComplexArray& I, TNodeComplexArray& V) { drop(I, V); }
+};
+template <class TSolve, class TSolver, class TResolve, class TDrop>
+TWaysOf(TSolve, TSolver, TResolve, TDrop) -> TWaysOf<TSolve, TSolver, TResolve, TDrop>;
+
+template <class Ways>
+class TFaultStates {
+ public:
+  TFaultStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, const T9Integer& At,
+               int32_t Kind, int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Ways& ways)
+      : s_(S), fault_(fault), k_(K), at_(At), kind_(Kind), resistance_(ResistanceIndex), house_(house), u_(U),
+        ways_(ways), feeding_(*S.Feeding) {
+    // Opening a switch closes no loop, so once the loop is open it stays open.
+    closed_ = S.Groups.FaultFlows(At, Kind);
+  }
+
+  void Run() { RunOn(false); }
+
+ private:
   // One state from T at the voltages V for time, ended by the trip (nil: the last).
-  const auto record = [&](const TNodeComplexArray& V, TStateTime time, const TProtectionTrip* trip,
-                          const TStateDecay* decay) {
+  void Record(const TNodeComplexArray& V, TStateTime time, const TProtectionTrip* trip, const TStateDecay* decay) {
     TKardonObject* device = trip != nullptr ? trip->BevObject : nullptr;
-    RecordStepCurrents(S.Recording, device, V, time, decay);
-    if (house != nullptr) RecordHouseConnectionStep(*house, device, V, time, decay);
+    RecordStepCurrents(s_.Recording, device, V, time, decay);
+    if (house_ != nullptr) RecordHouseConnectionStep(*house_, device, V, time, decay);
     if (!time.Told) return;
     const float dt = time.Dt;
     auto* state = new TKortsluitFaultSequentie();
-    state->AbsT = static_cast<float>(T);
-    state->Ifout = static_cast<float>(FaultCurrent(K, Kind, ResistanceIndex, V));
-    state->Gesloten = closed;
+    state->AbsT = static_cast<float>(t_);
+    state->Ifout = static_cast<float>(FaultCurrent(k_, kind_, resistance_, V));
+    state->Gesloten = closed_;
     if (trip != nullptr) CopyTripFields(*state, *trip);
     if (dt != NeverTime) {
       state->BevdTuit = dt;
-      state->BevTuit = static_cast<float>(T + dt);
+      state->BevTuit = static_cast<float>(t_ + dt);
     }
-    if (fault != nullptr)
-      fault->Sequenties.push_back(state);
+    if (fault_ != nullptr)
+      fault_->Sequenties.push_back(state);
     else
       delete state;
-  };
-  for (;;) {
-    const bool decays = feeding.Any() && feeding.Settle(T, solver(), U, S.Steps);
-    if (solver().Unsound()) {
-      resolve(feeding.Restart());
-      continue;
-    }
-    TProtectionTrip trip;
-    const double latest = told ? NeverTime - T : std::numeric_limits<double>::infinity();
-    const TStateEnd end =
-        decays ? NextDecayingStateEnd(S.Protections, U, feeding.Settled(), S.Steps, latest, trip, S.Ran, S.Room.W)
-               : NextStateEnd(S.Protections, U, latest, trip);
-    const TStateDecay decay{&feeding.Settled(), &S.Ran};
+  }
+
+  // The state at V ends as End says (Trip describing its trip): recorded; false where it is the
+  // fault's last.
+  bool EndState(const TNodeComplexArray& V, TStateEnd end, const TProtectionTrip& trip, const TStateDecay* decay) {
     if (end == TStateEnd::Last) {
       // The last state is recorded as it begins; what it carries once the shares have gone
       // counts for the rest of its time.
-      if (decays) S.Ran.push_back({NeverTime - trip.BevdTuit, 0.0});
-      record(U, {NeverTime, NeverTime, told}, nullptr, decays ? &decay : nullptr);
-      return;
+      if (decay != nullptr) s_.Ran.push_back({NeverTime - trip.BevdTuit, 0.0});
+      Record(V, {NeverTime, NeverTime, told_}, nullptr, decay);
+      return false;
     }
     if (end == TStateEnd::Beyond) {
       // Told as the last, it heats until the trip, and never for less than a last state.
       const float heat = std::max(NeverTime, trip.BevdTuit);
-      if (decays && heat > trip.BevdTuit) S.Ran.push_back({heat - trip.BevdTuit, 0.0});
-      record(U, {NeverTime, heat, true}, nullptr, decays ? &decay : nullptr);
-      told = false;
+      if (decay != nullptr && heat > trip.BevdTuit) s_.Ran.push_back({heat - trip.BevdTuit, 0.0});
+      Record(V, {NeverTime, heat, true}, nullptr, decay);
+      told_ = false;
     } else {
-      record(U, {trip.BevdTuit, trip.BevdTuit, told}, &trip, decays ? &decay : nullptr);
+      Record(V, {trip.BevdTuit, trip.BevdTuit, told_}, &trip, decay);
     }
-    T += trip.BevdTuit;
-    feeding.AfterTrip(*S.Switched);
-    if (closed) closed = S.Switched->FaultFlows(At, Kind);
-    solve(feeding.Injections(T));
+    return true;
   }
-}
+
+  // The state after a trip, solved into U.
+  void Next(const TProtectionTrip& trip, bool dropped) {
+    t_ += trip.BevdTuit;
+    if (!dropped) feeding_.AfterTrip(*s_.Switched);
+    if (closed_) closed_ = s_.Switched->FaultFlows(at_, kind_, dropped);
+    ways_.Solve(dropped ? feeding_.Dropped() : feeding_.Injections(t_), dropped, u_);
+  }
+
+  double Latest() const { return told_ ? NeverTime - t_ : std::numeric_limits<double>::infinity(); }
+
+  // The states from the one in U on, until the last, with the machines in the circuit or
+  // dropped out of it.
+  void RunOn(bool dropped) {
+    for (;;) {
+      const bool decays = !dropped && feeding_.Any() && feeding_.Settle(t_, ways_.Solver(), u_, s_.Steps, s_.Progress);
+      if (!dropped && ways_.Solver().Unsound()) {
+        ways_.Resolve(feeding_.Restart());
+        continue;
+      }
+      TProtectionTrip trip;
+      TStateEnd end = TStateEnd::Last;
+      if (decays) {
+        TDecayingState state(s_.Protections, u_, feeding_.Settled(), s_.Steps, s_.Progress, Latest(), trip, s_.Ran);
+        if (!state.Walk(end)) {
+          // The shares have gone within the state: a protection that trips after them may trip
+          // otherwise where the machines drop out.
+          TProtectionsSnapshot& snapshot = s_.Fork.Protections;
+          snapshot.Take(s_.Protections);
+          end = state.End();
+          if (end != TStateEnd::Last && feeding_.Stays()) {
+            BothWays(state, end, trip);
+            return;
+          }
+        }
+        const TStateDecay decay{&feeding_.Settled(), &s_.Ran};
+        if (!EndState(u_, end, trip, &decay)) return;
+      } else {
+        end = NextStateEnd(s_.Protections, u_, Latest(), trip);
+        if (!EndState(u_, end, trip, nullptr)) return;
+      }
+      Next(trip, dropped);
+    }
+  }
+
+  // The state in U, whose shares have gone within it and which A ends at Without (Trip): on with
+  // the machines in the circuit, then again from the end of its shares with the machines
+  // dropped out, and the way that clears the fault later kept.
+  void BothWays(TDecayingState& state, TStateEnd end, TProtectionTrip& trip) {
+    TShortCircuitState::TFork& fork = s_.Fork;
+    fork.U = u_;
+    fork.Settled = feeding_.Settled();
+    const double t = t_;
+    const bool told = told_, closed = closed_;
+    const std::size_t states = fault_ != nullptr ? fault_->Sequenties.size() : 0;
+    fork.Recording.Mark(s_.Recording, house_);
+    s_.Openings.Keep();
+    // The machines in the circuit.
+    {
+      const TStateDecay decay{&fork.Settled, &s_.Ran};
+      if (EndState(fork.U, end, trip, &decay)) {
+        Next(trip, false);
+        RunOn(false);
+      }
+    }
+    const float first = fault_ != nullptr ? FaultClearingTime(fault_->Sequenties) : 0.0f;
+    fork.Recording.SetAside(s_.Recording, house_);
+    fork.States.clear();
+    if (fault_ != nullptr) {
+      fork.States.assign(fault_->Sequenties.begin() + static_cast<std::ptrdiff_t>(states), fault_->Sequenties.end());
+      fault_->Sequenties.resize(states);
+    }
+    // The machines dropped out with their shares: the state ends there, and the fault goes on
+    // without them, each protection from what it had run or heated by then.
+    t_ = t;
+    told_ = told;
+    closed_ = closed;
+    fork.Protections.Restore(s_.Protections);
+    state.DropOut();
+    const TStateDecay decay{&fork.Settled, &s_.Ran};
+    Record(fork.U, {trip.BevdTuit, trip.BevdTuit, told_}, nullptr, &decay);
+    t_ += trip.BevdTuit;
+    ways_.Drop(feeding_.Dropped(), u_);
+    if (closed_) closed_ = s_.Switched->FaultFlows(at_, kind_, true);
+    s_.Recording.Dropped = true;
+    end = NextStateEnd(s_.Protections, u_, Latest(), trip, true);
+    if (EndState(u_, end, trip, nullptr)) {
+      Next(trip, true);
+      RunOn(true);
+    }
+    s_.Recording.Dropped = false;
+    // A fault that neither way clears is told as the machines in the circuit leave it.
+    const bool second = fault_ != nullptr && std::min(FaultClearingTime(fault_->Sequenties), NeverTime) >
+                                                 std::min(first, NeverTime);
+    fork.Recording.Keep(s_.Recording, house_, second);
+    if (fault_ != nullptr) {
+      std::vector<TKortsluitFaultSequentie*>& told_states = fault_->Sequenties;
+      if (second) {
+        for (TKortsluitFaultSequentie* x : fork.States) delete x;
+      } else {
+        for (std::size_t i = states; i < told_states.size(); ++i) delete told_states[i];
+        told_states.resize(states);
+        told_states.insert(told_states.end(), fork.States.begin(), fork.States.end());
+      }
+    }
+    fork.States.clear();
+  }
+
+  TShortCircuitState& s_;
+  TKortsluitFaultResult* fault_;
+  const T9Integer &k_, &at_;
+  int32_t kind_, resistance_;
+  TAansluiting* house_;
+  TNodeComplexArray& u_;
+  Ways& ways_;
+  TFeedingMachines& feeding_;
+  double t_ = 0.0;
+  bool closed_ = false;
+  // Whether the fault's sequence still tells its states.
+  bool told_ = true;
+};
 
 // The voltages of a fault's first state for right-hand sides that are zero but at a few
 // equations, by compensation on the fault-free factors as the first state itself: the solution
@@ -177,6 +310,8 @@ class TCompensatedSolver : public TStateSolver {
   TComplex* Waiting();
   // Its solution taken from its room into the voltages it completes; false where not finite.
   bool TakeWaiting(bool finite);
+  // Its solution taken so (finite or not).
+  bool Taken(bool finite);
   std::size_t Index(int32_t e) const {
     return static_cast<std::size_t>(std::lower_bound(r_.All.begin(), r_.All.end(), e) - r_.All.begin());
   }
@@ -376,6 +511,10 @@ TComplex* TCompensatedSolver::Waiting() {
 
 bool TCompensatedSolver::TakeWaiting(bool finite) {
   TakeWhole(s_.Factors0, r_.PendingRoom, s_.U0, *r_.PendingU);
+  return Taken(finite);
+}
+
+bool TCompensatedSolver::Taken(bool finite) {
   r_.PendingU = nullptr;
   r_.Unsound = !finite;
   return finite;
@@ -403,10 +542,10 @@ bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeC
     bool first = false;
     if (ForwardSubstituteRows(s_.Factors0, s_.Room.Path, W.data()))
       BackSubstituteBoth(s_.Factors0, Waiting(), W.data(), first, finite);
-    if (!TakeWaiting(first)) finite = false;
-  } else {
-    finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
+    TakeWholeOfBoth(s_.Factors0, r_.PendingRoom, s_.U0, *r_.PendingU, W, V);
+    return Taken(first) && finite;
   }
+  finite = SubstituteFromPath(s_.Factors0, s_.Room.Path, W.data());
   TakeWhole(s_.Factors0, W, Base, V);
   return finite;
 }
@@ -428,13 +567,14 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
 
   bool built = false;
   int32_t WNNZ = 0;
-  const auto full = [&](const TNodeComplexArray& I) {
+  const auto full = [&](const TNodeComplexArray& I, TNodeComplexArray& V) {
     if (!built) {
       BuildWorkingMatrix(S, K, Kind, ResistanceIndex, WNNZ);
       built = true;
     }
-    OpenTrippedSwitches(S);
-    KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, I, S.U));
+    S.Openings.Open(S.Protections, S.WValues, &S.WChanged);
+    WorkingRowsChanged(S, WNNZ);
+    KeepError(S, SolveSparseSystemRefilling(S.Work, S.N, WNNZ, S.NNZ, S.WValues, S.WRows, S.WCols, S.WDirty, I, V));
   };
   S.Feeding->Start(S.I);
   // The first state by compensation on the fault-free factors where it is accepted, and so too
@@ -444,16 +584,28 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
   bool compensated = S.AllowCompensation && Unom < 1.0 &&
                      Compensate(S, S.Factors0, S.U0, S.CacheSet, S.Cache, K, Kind, ResistanceIndex, S.U,
                                 S.Feeding->Any() ? &S.Feeding->Terminals() : nullptr);
-  const auto solve = [&](const TNodeComplexArray& I) {
+  const auto solve = [&](const TNodeComplexArray& I, bool, TNodeComplexArray& V) {
     compensated = false;
-    full(I);
+    full(I, V);
   };
   // A compensated first state that proves not finite once whole is solved in full, as one that
   // is not accepted.
   const auto resolve = [&](const TNodeComplexArray& I) {
     --S.CompensatedFirstStates;
     ++S.FullFirstStates;
-    solve(I);
+    solve(I, false, S.U);
+  };
+  // The state at the fork without the machines: the working matrix as it stood there, without
+  // their blocks from then on.
+  const auto drop = [&](const TNodeComplexArray& I, TNodeComplexArray& V) {
+    S.Openings.Undo(S.WValues);
+    compensated = false;
+    if (!built) {
+      BuildWorkingMatrix(S, K, Kind, ResistanceIndex, WNNZ);
+      built = true;
+    }
+    S.Feeding->DropFrom(S.WValues, &S.WChanged);
+    full(I, V);
   };
   kortsluitfout_detail::TCompensatedSolver onFaultFree(S, K, Kind, ResistanceIndex);
   TFactorsSolver onWork(S.Work, S.Room);
@@ -465,9 +617,10 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
     ++S.CompensatedFirstStates;
   } else {
     ++S.FullFirstStates;
-    full(S.I);
+    full(S.I, S.U);
   }
-  RunStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, solve, solver, resolve);
+  TWaysOf ways{solve, solver, resolve, drop};
+  TFaultStates(S, fault, K, K, Kind, ResistanceIndex, house, S.U, ways).Run();
   FinishFaultRecording(S.Recording);
 }
 
@@ -677,15 +830,22 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   I.resize(static_cast<size_t>(N) + 1, ComplexZero);
   TNodeComplexArray U(static_cast<size_t>(N) + 1, ComplexZero);
   TSparseMatrix factors;
-  const auto solve = [&](const TNodeComplexArray& rhs) {
-    UpdateAllModelProtections(S.Netwerk, S.CValues);
-    KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, rhs, U));
+  const auto solve = [&](const TNodeComplexArray& rhs, bool, TNodeComplexArray& V) {
+    S.Openings.Open(S.Protections, S.CValues, nullptr);
+    KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, rhs, V));
+  };
+  const auto resolve = [&](const TNodeComplexArray& rhs) { solve(rhs, false, U); };
+  const auto drop = [&](const TNodeComplexArray& rhs, TNodeComplexArray& V) {
+    S.Openings.Undo(S.CValues);
+    S.Feeding->DropFrom(S.CValues, nullptr);
+    solve(rhs, true, V);
   };
   TFactorsSolver onFactors(factors, S.Room);
   const auto solver = [&]() -> TStateSolver& { return onFactors; };
   S.Feeding->Start(I);
-  solve(I);
-  RunStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, solve, solver, solve);
+  solve(I, false, U);
+  TWaysOf ways{solve, solver, resolve, drop};
+  TFaultStates(S, fault, model->SplitK, at, Kind, ResistanceIndex, nullptr, U, ways).Run();
   FinishFaultRecording(S.Recording);
 }
 

@@ -124,9 +124,23 @@ struct TShortCircuitState {
   // Rows or Cols change.
   int32_t WPatternNNZ = -1;
   std::vector<int32_t> WChanged;  // the entries (up to NNZ) whose working values differ from Values
+  // The equations of the working values' rows that differed from the fault-free ones when Work
+  // was last factorised, and those that may differ from what they were then (its refill).
+  std::vector<int32_t> WFactored, WDirty;
   TNodeComplexArray U;
   // The steps in which the induction machines' shares die down in a state, as they ran.
   std::vector<TDecayStep> Steps, Ran;
+  std::vector<TProgressStep> Progress;
+  // Where a fault goes on two ways once the induction machines' shares have gone: the
+  // protections, the records and the fault's own states at the fork, and the state's voltages at
+  // its start and once the shares have gone.
+  struct TFork {
+    TProtectionsSnapshot Protections;
+    TRecordingFork Recording;
+    TNodeComplexArray U, Settled;
+    std::vector<TKortsluitFaultSequentie*> States;
+  } Fork;
+  TOpenings Openings;  // of the working values of a fault's states
   TSolverRoom Room;  // also of the compensation, and a step's voltages as the shares die down
   TCompensationRoom Compensation;
   TComplexMatrix LinkSystem;   // the compensation's system of the fault's links

@@ -1,6 +1,7 @@
 #include "core/calc/kortsluitgroepen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <numeric>
 #include <tuple>
@@ -102,6 +103,11 @@ void AddMachine(const TElement& e, TWexa9Element& model, double frequency, TMode
     drives = true;
     if (k <= 3) m.Driving.push_back(model.K[k]);
   }
+  if (!m.Sustains)
+    for (int32_t i = 1; i <= 4; ++i)
+      for (int32_t j = 1; j <= 4; ++j)
+        if (i != j && model.K[i] != model.K[j] && read.Machine().M[i][j] >= 1) m.Entries.push_back(read.Machine().M[i][j]);
+  std::sort(m.Entries.begin(), m.Entries.end());
   if (drives) c.Machines.push_back(std::move(m));
 }
 
@@ -366,13 +372,24 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     if (a < 0 || b < 0 || a > N || b > N || a == b) return;
     edges.push_back({static_cast<uint32_t>(std::min(a, b)), static_cast<uint32_t>(std::max(a, b)), kind, owner});
   };
+  // The entries of the induction machines' blocks, with their machine.
+  std::vector<std::pair<int32_t, int32_t>> windings;
+  for (std::size_t m = 0; m < machines_.size(); ++m)
+    for (const int32_t e : machines_[m].Entries) windings.emplace_back(e, static_cast<int32_t>(m));
+  std::sort(windings.begin(), windings.end());
   auto block = c.Blocks.begin();
   auto sw = c.SwitchEntries.begin();
+  auto winding = windings.begin();
   for (std::size_t i = 1; i <= entries; ++i) {
     if (Rows[i] == Cols[i] || !valid(i)) continue;
     Unite(all, static_cast<uint32_t>(Rows[i]), static_cast<uint32_t>(Cols[i]));
     while (sw != c.SwitchEntries.end() && static_cast<std::size_t>(*sw) < i) ++sw;
     if (sw != c.SwitchEntries.end() && static_cast<std::size_t>(*sw) == i) continue;  // from the switches below
+    while (winding != windings.end() && static_cast<std::size_t>(winding->first) < i) ++winding;
+    if (winding != windings.end() && static_cast<std::size_t>(winding->first) == i) {
+      edge(Rows[i], Cols[i], eWindings, winding->second);
+      continue;
+    }
     while (block != c.Blocks.end() && static_cast<std::size_t>(block->End) <= i) ++block;
     const bool in = block != c.Blocks.end() && static_cast<std::size_t>(block->First) <= i;
     if (in && block->Cable) continue;  // its conductors and capacitances below
@@ -403,24 +420,38 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
               edges.end());
 
   // The groups along the series path and the phases without the switches, which every state
-  // joins through those still closed.
-  std::vector<uint32_t> series(size), phase(size);
-  std::iota(series.begin(), series.end(), 0u);
-  std::iota(phase.begin(), phase.end(), 0u);
+  // joins through those still closed; with the induction machines in the circuit, whose
+  // windings join a three-phase one's phases through its star, and without them.
   const auto phaseEdge = [&](uint32_t a, uint32_t b) { return neutral_[a] == 0 && neutral_[b] == 0; };
   offsets_.assign(size + 1, 0);
   for (const TEdge& e : edges) {
     ++offsets_[e.A + 1];
     ++offsets_[e.B + 1];
-    if (e.Kind == ePassive || e.Kind == eWinding || e.Kind == eAcross) Unite(series, e.A, e.B);
-    if ((e.Kind == ePassive || e.Kind == eWinding) && phaseEdge(e.A, e.B)) Unite(phase, e.A, e.B);
   }
-  for (std::size_t e = 0; e < size; ++e) {
-    series[e] = Root(series, static_cast<uint32_t>(e));
-    phase[e] = Root(phase, static_cast<uint32_t>(e));
+  for (int32_t gone = 0; gone < 2; ++gone) {
+    std::vector<uint32_t> series(size), phase(size);
+    std::iota(series.begin(), series.end(), 0u);
+    std::iota(phase.begin(), phase.end(), 0u);
+    for (const TEdge& e : edges) {
+      if (e.Kind == ePassive || e.Kind == eWinding || e.Kind == eAcross || (e.Kind == eWindings && gone == 0))
+        Unite(series, e.A, e.B);
+      if ((e.Kind == ePassive || e.Kind == eWinding) && phaseEdge(e.A, e.B)) Unite(phase, e.A, e.B);
+    }
+    if (gone == 0)
+      for (const TModelConductors::TMachine& m : machines_) {
+        if (m.Sustains || m.Phase != 0) continue;
+        const T9Integer& K = m.Model->K;
+        for (int32_t p = 2; p <= 3; ++p)
+          if (K[1] >= 1 && K[p] >= 1 && K[1] <= N && K[p] <= N && phaseEdge(static_cast<uint32_t>(K[1]), static_cast<uint32_t>(K[p])))
+            Unite(phase, static_cast<uint32_t>(K[1]), static_cast<uint32_t>(K[p]));
+      }
+    for (std::size_t e = 0; e < size; ++e) {
+      series[e] = Root(series, static_cast<uint32_t>(e));
+      phase[e] = Root(phase, static_cast<uint32_t>(e));
+    }
+    base_[gone].Series = std::move(series);
+    base_[gone].Phase = std::move(phase);
   }
-  baseSeries_ = std::move(series);
-  basePhase_ = std::move(phase);
   std::partial_sum(offsets_.begin(), offsets_.end(), offsets_.begin());
   incident_.resize(offsets_.back());
   std::vector<uint32_t> next(offsets_.begin(), offsets_.end() - 1);
@@ -439,20 +470,29 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     if (e.Kind == eSwitch) switchEdges_.push_back(static_cast<uint32_t>(i));
   }
   TConductorWork work;
-  Evaluate(std::vector<uint8_t>(switches_.size(), 0), first_, work);
-  baseSeriesReach_.assign(size, 0);
-  basePhaseLive_.assign(size, 0);
-  for (std::size_t e = 1; e < size; ++e) {
-    baseSeriesReach_[baseSeries_[e]] |= reach_[e];
-    basePhaseLive_[basePhase_[e]] |= work.Live[e];
+  TConductorState without;
+  const std::vector<uint8_t> closed(switches_.size(), 0);
+  for (int32_t gone = 1; gone >= 0; --gone) {
+    TConductorState& state = gone != 0 ? without : first_;
+    Evaluate(closed, gone != 0, state, work);
+    TBase& b = base_[gone];
+    b.SeriesReach.assign(size, 0);
+    b.PhaseLive.assign(size, 0);
+    for (std::size_t e = 1; e < size; ++e) {
+      b.SeriesReach[b.Series[e]] |= reach_[e];
+      b.PhaseLive[b.Phase[e]] |= work.Live[e];
+    }
   }
 }
 
-void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorState& State, TConductorWork& Work) const {
+void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State,
+                                TConductorWork& Work) const {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = neutral_.size();
   const std::size_t edges = kind_.size();
   const auto isOpen = [&](std::size_t s) { return s < Open.size() && Open[s] != 0; };
+  const std::vector<uint32_t>& baseSeries = base_[Gone ? 1 : 0].Series;
+  const std::vector<uint32_t>& basePhase = base_[Gone ? 1 : 0].Phase;
 
   // Along the series path and along the phases: the groups without the switches, joined
   // through those still closed.
@@ -467,13 +507,13 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
       if (isOpen(s)) continue;
       const auto a = static_cast<uint32_t>(switches_[s].Van), b = static_cast<uint32_t>(switches_[s].Naar);
       if (a >= size || b >= size) continue;
-      Unite(series, baseSeries_[a], baseSeries_[b]);
-      if (neutral_[a] == 0 && neutral_[b] == 0) Unite(phase, basePhase_[a], basePhase_[b]);
+      Unite(series, baseSeries[a], baseSeries[b]);
+      if (neutral_[a] == 0 && neutral_[b] == 0) Unite(phase, basePhase[a], basePhase[b]);
     }
     State.Series.Group.resize(size);
     State.Series.Reach.assign(size, 0);
     for (std::size_t e = 0; e < size; ++e) {
-      const uint32_t g = Root(series, baseSeries_[e]);
+      const uint32_t g = Root(series, baseSeries[e]);
       State.Series.Group[e] = g;
       if (e != 0) State.Series.Reach[g] |= reach_[e];
     }
@@ -484,7 +524,8 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
   // transformer whose windings one side drives passes it on to its other side's.
   std::vector<uint8_t>& use = Work.Use;
   use.resize(edges);
-  for (std::size_t i = 0; i < edges; ++i) use[i] = kind_[i] != eShunt && kind_[i] != eAcross ? 1 : 0;
+  for (std::size_t i = 0; i < edges; ++i)
+    use[i] = kind_[i] != eShunt && kind_[i] != eAcross && !(Gone && (kind_[i] == eMachine || kind_[i] == eWindings)) ? 1 : 0;
   for (const uint32_t i : switchEdges_)
     if (isOpen(static_cast<std::size_t>(owner_[i]))) use[i] = 0;
   TBlockSearch& search = Work.Search;
@@ -500,7 +541,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
   std::vector<uint32_t>& phase = Work.Phase;
   std::vector<uint8_t>& liveGroup = Work.LiveGroup;
   liveGroup.assign(size, 0);
-  const auto groupOf = [&](int32_t e) { return Root(phase, basePhase_[static_cast<std::size_t>(e)]); };
+  const auto groupOf = [&](int32_t e) { return Root(phase, basePhase[static_cast<std::size_t>(e)]); };
   const auto isPhase = [&](int32_t e) {
     return e >= 1 && static_cast<std::size_t>(e) < size && neutral_[static_cast<std::size_t>(e)] == 0;
   };
@@ -526,6 +567,10 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
       more = true;
     }
   }
+  // The loops without the capacitances: the blocks that pass through no driving voltage join
+  // what they hold.
+  UndrivenGroups(blockOf, blocks, driving, State.UndrivenDirect);
+  State.JoinedDirect = search.ComponentOf;
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
@@ -548,7 +593,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
     State.Phase.Group.resize(size);
     State.Phase.Reach.assign(size, 0);
     for (std::size_t e = 0; e < size; ++e) {
-      const uint32_t g = Root(phase, basePhase_[e]);
+      const uint32_t g = Root(phase, basePhase[e]);
       State.Phase.Group[e] = g;
       State.Phase.Reach[g] |= live[e];
     }
@@ -566,15 +611,23 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, TConductorStat
     if (kind_[i] == eSource || (kind_[i] == eWinding && driven[static_cast<std::size_t>(owner_[i])] != 0))
       through[blockOf[i]] = 1;
   }
-  State.Undriven.resize(size);
-  std::iota(State.Undriven.begin(), State.Undriven.end(), 0u);
+  UndrivenGroups(blockOf, loops, through, State.Undriven);
+  State.Joined.swap(search.ComponentOf);
+}
+
+void TConductorGroups::UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks,
+                                      const std::vector<uint8_t>& Through, std::vector<uint32_t>& Groups) const {
+  using namespace kortsluitgroepen_detail;
+  const std::size_t size = neutral_.size();
+  Groups.resize(size);
+  std::iota(Groups.begin(), Groups.end(), 0u);
   for (std::size_t v = 0; v < size; ++v)
     for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
       const uint32_t i = incident_[k];
-      if (blockOf[i] < loops && through[blockOf[i]] == 0) Unite(State.Undriven, static_cast<uint32_t>(v), ends_[i] ^ static_cast<uint32_t>(v));
+      if (BlockOf[i] < Blocks && Through[BlockOf[i]] == 0)
+        Unite(Groups, static_cast<uint32_t>(v), ends_[i] ^ static_cast<uint32_t>(v));
     }
-  for (std::size_t e = 0; e < size; ++e) State.Undriven[e] = Root(State.Undriven, static_cast<uint32_t>(e));
-  State.Joined.swap(search.ComponentOf);
+  for (std::size_t e = 0; e < size; ++e) Groups[e] = Root(Groups, static_cast<uint32_t>(e));
 }
 
 bool TConductorGroups::Floating(int32_t e) const {
@@ -612,15 +665,20 @@ bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer&
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) {
     if (!(live(a) || live(b)) || dead(a) || dead(b)) return false;
     const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
-    return State.Joined[x] == State.Joined[y] && State.Undriven[x] != State.Undriven[y];
+    // Between two phases the loop closes through no capacitance.
+    const bool phases = neutral_[x] == 0 && neutral_[y] == 0;
+    const std::vector<uint32_t>& joined = phases ? State.JoinedDirect : State.Joined;
+    const std::vector<uint32_t>& undriven = phases ? State.UndrivenDirect : State.Undriven;
+    return joined[x] == joined[y] && undriven[x] != undriven[y];
   });
 }
 
-bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind) {
+bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind, bool Gone) {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = g_.neutral_.size();
-  const std::vector<uint32_t>* base[2] = {&g_.baseSeries_, &g_.basePhase_};
-  const std::vector<uint8_t>* reach[2] = {&g_.baseSeriesReach_, &g_.basePhaseLive_};
+  const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
+  const std::vector<uint32_t>* base[2] = {&b.Series, &b.Phase};
+  const std::vector<uint8_t>* reach[2] = {&b.SeriesReach, &b.PhaseLive};
   if (++stamp_ == 0) {  // every stamp used: start again
     for (TJoined& j : j_) std::fill(j.Stamp.begin(), j.Stamp.end(), 0u);
     stamp_ = 1;
@@ -671,18 +729,18 @@ bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind) {
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) { return (live(a) || live(b)) && !dead(a) && !dead(b); });
 }
 
-const TConductorState& TSwitchedGroups::Now() {
+const TConductorState& TSwitchedGroups::Now(bool Gone) {
   const std::vector<TModelConductors::TSwitch>& switches = g_.Switches();
   open_.resize(switches.size());
   for (std::size_t s = 0; s < switches.size(); ++s) open_[s] = switches[s].P->Uit[switches[s].Slot] ? 1 : 0;
   ++clock_;
   for (TKept& k : kept_)
-    if (k.Open == open_) {
+    if (k.Open == open_ && k.Gone == Gone) {
       k.Used = clock_;
       return k.State;
     }
   // A fault's states after a trip are mostly those of the faults at the places beside it.
-  constexpr std::size_t Keep = 4;
+  constexpr std::size_t Keep = 8;
   TKept* slot = nullptr;
   if (kept_.size() < Keep) {
     slot = &kept_.emplace_back();
@@ -691,8 +749,9 @@ const TConductorState& TSwitchedGroups::Now() {
                               [](const TKept& a, const TKept& b) { return a.Used < b.Used; });
   }
   slot->Open = open_;
+  slot->Gone = Gone;
   slot->Used = clock_;
-  g_.Evaluate(open_, slot->State, work_);
+  g_.Evaluate(open_, Gone, slot->State, work_);
   return slot->State;
 }
 
@@ -705,6 +764,49 @@ bool TStateSolver::BlockAtEquations(const std::vector<std::vector<TComplex>>& Rh
 }
 
 bool TStateSolver::Complete(TNodeComplexArray&) { return true; }
+
+bool TStateSolver::Couplings(const std::vector<TAtEquations>&, const std::vector<TAtEquations>&, TComplexMatrix&) {
+  return false;
+}
+
+bool TFactorsSolver::Along(const TAtEquations& At, bool Transposed, TAtEquations& Out) {
+  at_.clear();
+  for (const auto& [e, v] : At) at_.push_back(e);
+  SparseReachedPositions(f_, at_.data(), static_cast<int32_t>(at_.size()), room_.Mark, path_);
+  TComplex* W = room_.W.data();
+  for (const auto& [e, v] : At) W[f_.SparsePosition[e]] += v;
+  const bool finite = Transposed ? TransposedSubstituteRows(f_, path_, W) : ForwardSubstituteRows(f_, path_, W);
+  Out.clear();
+  for (const int32_t p : path_) {
+    if (W[p].re != 0.0 || W[p].im != 0.0) Out.emplace_back(p, W[p]);
+    W[p] = ComplexZero;
+  }
+  return finite;
+}
+
+bool TFactorsSolver::Couplings(const std::vector<TAtEquations>& Rhs, const std::vector<TAtEquations>& Readings,
+                               TComplexMatrix& Out) {
+  if (!f_.Factorised) return false;
+  room_.Fit(f_.N);
+  forward_.resize(Rhs.size());
+  readings_.resize(Readings.size());
+  for (std::size_t n = 0; n < Rhs.size(); ++n)
+    if (!Along(Rhs[n], false, forward_[n])) return false;
+  for (std::size_t m = 0; m < Readings.size(); ++m)
+    if (!Along(Readings[m], true, readings_[m])) return false;
+  ZeroComplexMatrix(Out, std::max(Rhs.size(), Readings.size()));
+  TComplex* W = room_.W.data();
+  for (std::size_t n = 0; n < Rhs.size(); ++n) {
+    for (const auto& [p, v] : forward_[n]) W[p] = v;
+    for (std::size_t m = 0; m < Readings.size(); ++m) {
+      TComplex sum = ComplexZero;
+      for (const auto& [p, y] : readings_[m]) sum += y * W[p];
+      Out[m + 1][n + 1] = sum;
+    }
+    for (const auto& [p, v] : forward_[n]) W[p] = ComplexZero;
+  }
+  return true;
+}
 
 bool TFactorsSolver::Prepare(const std::vector<int32_t>& Equations) {
   if (!f_.Factorised) return false;
@@ -725,24 +827,55 @@ bool TFactorsSolver::AtEquations(const std::vector<TComplex>& Rhs, std::vector<T
   return finite;
 }
 
-void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+namespace kortsluitgroepen_detail {
+
+// V shaped as Base and holding its equations beyond F's, where it is another array.
+void ShapedAs(const TSparseMatrix& F, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+  if (&V == &Base) return;
+  V.resize(Base.size());
+  if (!V.empty()) V[0] = Base[0];
+  for (std::size_t e = static_cast<std::size_t>(F.N) + 1; e < Base.size(); ++e) V[e] = Base[e];
+}
+
+// A room left zero from its first `size` positions on as from the first: the positions of
+// equations 1..N are 1..N, so a pass over those leaves each of them zero as it goes.
+void LeftZero(const TSparseMatrix& F, std::size_t size, TNodeComplexArray& W) {
   const auto n = static_cast<std::size_t>(F.N) + 1;
-  if (&V != &Base) {
-    V.resize(Base.size());
-    if (!V.empty()) V[0] = Base[0];
-    for (std::size_t e = n; e < Base.size(); ++e) V[e] = Base[e];
-  }
-  const std::size_t size = std::min(V.size(), n);
-  // The positions of equations 1..N are 1..N, so this leaves each of them zero as it goes.
+  if (size < n)
+    std::fill(W.begin(), W.begin() + static_cast<std::ptrdiff_t>(n), ComplexZero);
+  else
+    W[0] = ComplexZero;
+}
+
+}  // namespace kortsluitgroepen_detail
+
+void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+  using namespace kortsluitgroepen_detail;
+  ShapedAs(F, Base, V);
+  const std::size_t size = std::min(V.size(), static_cast<std::size_t>(F.N) + 1);
   for (std::size_t e = 1; e < size; ++e) {
     TComplex& w = W[static_cast<std::size_t>(F.SparsePosition[static_cast<int32_t>(e)])];
     V[e] = Base[e] + w;
     w = ComplexZero;
   }
-  if (size < n)
-    std::fill(W.begin(), W.begin() + static_cast<std::ptrdiff_t>(n), ComplexZero);
-  else
-    W[0] = ComplexZero;
+  LeftZero(F, size, W);
+}
+
+void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeComplexArray& Start,
+                     TNodeComplexArray& Base, TNodeComplexArray& W, TNodeComplexArray& V) {
+  using namespace kortsluitgroepen_detail;
+  ShapedAs(F, Start, Base);
+  ShapedAs(F, Base, V);
+  const std::size_t size = std::min(V.size(), static_cast<std::size_t>(F.N) + 1);
+  for (std::size_t e = 1; e < size; ++e) {
+    const auto p = static_cast<std::size_t>(F.SparsePosition[static_cast<int32_t>(e)]);
+    const TComplex b = Start[e] + A[p];
+    Base[e] = b;
+    V[e] = b + W[p];
+    A[p] = W[p] = ComplexZero;
+  }
+  LeftZero(F, size, A);
+  LeftZero(F, size, W);
 }
 
 bool TFactorsSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) {
@@ -761,6 +894,14 @@ constexpr double StepMargin = 1e-9;
 // A machine's current is told from another by more than this (A), the precision a first state's
 // fault current is taken to: a part of a state that the shares make below it is none.
 constexpr double CurrentTolerance = 0.1;
+// The protections' steps as the shares die down: each ends before a share is down to
+// ProgressRatio of what it was at the step's start (judged at its smallest current, a step
+// underrates the progress by about half of what the share loses in it), and from where the
+// shares are down to ProgressFloor of what they were at the state's start, one step takes what
+// is left (at most MostProgressSteps in all).
+constexpr double ProgressRatio = 0.99;
+constexpr double ProgressFloor = 0.02;
+constexpr std::size_t MostProgressSteps = 256;
 
 // Adds Part times the machine's injection to I.
 void AddInjection(const TWexa9Element& model, TComplex part, TNodeComplexArray& I) {
@@ -829,16 +970,18 @@ const TNodeComplexArray& TFeedingMachines::Injections(double T) {
   return room_;
 }
 
-bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps) {
-  const bool decays = SettleState(T, Solver, U, Steps);
+bool TFeedingMachines::Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps,
+                              std::vector<TProgressStep>& Progress) {
+  const bool decays = SettleState(T, Solver, U, Steps, Progress);
   // U whole on every way out, also where the state could not be settled.
   return Solver.Complete(U) && decays;
 }
 
 bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexArray& U,
-                                   std::vector<TDecayStep>& Steps) {
+                                   std::vector<TDecayStep>& Steps, std::vector<TProgressStep>& Progress) {
   using namespace kortsluitgroepen_detail;
   Steps.clear();
+  Progress.clear();
   const std::vector<TModelConductors::TMachine>& machines = g_.Machines();
   const auto machine = [&](std::size_t k) -> const TModelConductors::TMachine& { return machines[order_[k]]; };
   const auto voltages = [&](std::size_t k, const auto& valueAt, TComplex (&V)[5]) {
@@ -890,21 +1033,50 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
   // g_m c_m less and its block R_n's running current more.
   const std::size_t M = fed_.size();
   std::vector<TComplex>& one = one_;
-  unit_.resize(M);
-  for (std::size_t n = 0; n < M; ++n) {
-    one.assign(M, ComplexZero);
-    one[n] = ComplexOne;
-    injections(one);
-    unit_[n] = rhs_;
-  }
-  if (!Solver.BlockAtEquations(unit_, responses_)) return false;
   ZeroComplexMatrix(system_, M);
-  for (std::size_t m = 0; m < M; ++m)
+  if (Solver.Couples()) {
+    // Per machine its driving current, and what it draws of its running sequence: at its
+    // terminals c_i = sum_j Y_ij V_j, of which Running takes (c_1 + a c_2 + a^2 c_3) / 3 (or its
+    // phase's c).
+    driven_.resize(M);
+    drawn_.resize(M);
+    const TComplex a = ComputeComplexExp({0.0, 2.0 * std::numbers::pi / 3.0});
     for (std::size_t n = 0; n < M; ++n) {
-      TComplex V[5];
-      voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
-      system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
+      const TModelConductors::TMachine& mn = machine(fed_[n]);
+      const TWexa9Element& model = *mn.Model;
+      const TCY44& Y = model.Machine().CY44;
+      const TComplex weight[4] = {ComplexZero, mn.Phase == 0 ? TComplex{1.0 / 3.0, 0.0} : ComplexZero,
+                                  mn.Phase == 0 ? a / 3.0 : ComplexZero, mn.Phase == 0 ? a * a / 3.0 : ComplexZero};
+      driven_[n].clear();
+      drawn_[n].clear();
+      for (int32_t j = 1; j <= 4; ++j) {
+        if (model.K[j] < 1) continue;
+        driven_[n].emplace_back(model.K[j], model.Iinj[j]);
+        TComplex w = ComplexZero;
+        for (int32_t i = 1; i <= 3; ++i) w += (mn.Phase == i ? ComplexOne : weight[i]) * Y[i][j];
+        drawn_[n].emplace_back(model.K[j], w);
+      }
     }
+    if (!Solver.Couplings(driven_, drawn_, couplings_)) return false;
+    for (std::size_t m = 0; m < M; ++m)
+      for (std::size_t n = 0; n < M; ++n)
+        system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - couplings_[m + 1][n + 1];
+  } else {
+    unit_.resize(M);
+    for (std::size_t n = 0; n < M; ++n) {
+      one.assign(M, ComplexZero);
+      one[n] = ComplexOne;
+      injections(one);
+      unit_[n] = rhs_;
+    }
+    if (!Solver.BlockAtEquations(unit_, responses_)) return false;
+    for (std::size_t m = 0; m < M; ++m)
+      for (std::size_t n = 0; n < M; ++n) {
+        TComplex V[5];
+        voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
+        system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
+      }
+  }
   int32_t status = 0;
   ZeroComplexMatrix(inverse_, M);
   InvertComplexMatrix(static_cast<int32_t>(M), system_, inverse_, status);
@@ -993,7 +1165,96 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     Steps.push_back({until - from, share(from) / decaying});
     from = until;
   }
-  return !Steps.empty();
+  if (Steps.empty()) return false;
+  shares_.clear();
+  for (const std::size_t k : fed_) shares_.push_back(&machine(k).Share);
+  DyingShareSteps(shares_, weight, T, decaying, Progress);
+  return true;
+}
+
+bool TFeedingMachines::Stays() const {
+  for (std::size_t k = 0; k < order_.size(); ++k)
+    if (gone_[k] == 0 && g_.Machines()[order_[k]].Phase == 0) return true;
+  return false;
+}
+
+const TNodeComplexArray& TFeedingMachines::Dropped() {
+  dropped_ = *first_;
+  for (const std::size_t k : order_) kortsluitgroepen_detail::AddInjection(*g_.Machines()[k].Model, {-1.0, 0.0}, dropped_);
+  return dropped_;
+}
+
+void TFeedingMachines::DropFrom(TSparseComplexArray& Values, std::vector<int32_t>* Changed) const {
+  for (const std::size_t k : order_) {
+    const TWexa9Element& model = *g_.Machines()[k].Model;
+    const RMachine& m = model.Machine();
+    for (int32_t i = 1; i <= 4; ++i)
+      for (int32_t j = 1; j <= 4; ++j) {
+        const int32_t e = m.M[i][j];
+        if (e < 1 || static_cast<std::size_t>(e) >= Values.size()) continue;
+        // Its diagonal entries hold what other blocks add there too; an entry of its own off
+        // the diagonal is its alone.
+        if (model.K[i] == model.K[j] && e == model.K[i])
+          Values[static_cast<std::size_t>(e)] -= m.CY44[i][j];
+        else
+          Values[static_cast<std::size_t>(e)] = ComplexZero;
+        if (Changed != nullptr) Changed->push_back(e);
+      }
+  }
+}
+
+void DyingShareSteps(const std::vector<const TInductionShare*>& Shares, const std::vector<double>& Weights, double T,
+                     double Decaying, std::vector<TProgressStep>& Steps) {
+  using namespace kortsluitgroepen_detail;
+  Steps.clear();
+  // Machines of one type die down alike: each way of dying down once, weighed by all of them.
+  std::vector<const TInductionShare*> shares;
+  std::vector<double> weights;
+  for (std::size_t n = 0; n < std::min(Shares.size(), Weights.size()); ++n) {
+    if (!(Weights[n] > 0.0)) continue;
+    const TInductionShare& own = *Shares[n];
+    const auto alike = std::find_if(shares.begin(), shares.end(), [&](const TInductionShare* x) {
+      if (x->Count != own.Count || !std::equal(std::begin(x->Values), std::end(x->Values), std::begin(own.Values)))
+        return false;
+      for (int32_t i = 0; i < own.Count; ++i)
+        if (x->Steps[i].Until != own.Steps[i].Until || x->Steps[i].Level != own.Steps[i].Level) return false;
+      return true;
+    });
+    if (alike != shares.end()) {
+      weights[static_cast<std::size_t>(alike - shares.begin())] += Weights[n];
+    } else {
+      shares.push_back(&own);
+      weights.push_back(Weights[n]);
+    }
+  }
+  const std::size_t M = shares.size();
+  const auto part = [&](double t, bool after) {
+    double sum = 0.0;
+    for (std::size_t n = 0; n < M; ++n) sum += weights[n] * shares[n]->Dying(t + StepMargin, after);
+    return sum / Decaying;
+  };
+  double end = T;
+  for (std::size_t n = 0; n < M; ++n) end = std::max(end, shares[n]->Ends());
+  double from = T, at = part(T, true);
+  const double almostGone = ProgressFloor * at;
+  while (from < end) {
+    // The fastest of the shares still dying down gives the step's length, up to the next moment
+    // at which one of them changes how it does.
+    double rate = 0.0, next = end;
+    for (std::size_t n = 0; n < M; ++n) {
+      const TInductionShare& own = *shares[n];
+      if (!(own.Ends() > from + StepMargin)) continue;
+      rate = std::max(rate, own.Rate(from + StepMargin));
+      next = std::min(next, own.Next(from + StepMargin));
+    }
+    double until = next;
+    if (rate > 0.0 && at > almostGone && Steps.size() + 1 < MostProgressSteps)
+      until = std::min(next, from + std::log(1.0 / ProgressRatio) / rate);
+    if (!(until > from)) until = next > from ? next : end;
+    Steps.push_back({until - from, at, part(until, false)});
+    from = until;
+    at = part(from, true);
+  }
 }
 
 void TFeedingMachines::AfterTrip(TSwitchedGroups& Switched) {

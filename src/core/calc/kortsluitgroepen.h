@@ -63,6 +63,9 @@ struct TModelConductors {
     int32_t Phase = 0;  // a single-phase machine's phase (1..3); 0 for one on all three
     std::vector<std::pair<int32_t, int32_t>> Branches;  // equations its admittance block joins
     std::vector<int32_t> Driving;                        // its phases' equations it injects into
+    // The entries off the diagonal that its admittance block appended (one that does not keep
+    // its voltage), through which its windings join its conductors while it is in the circuit.
+    std::vector<int32_t> Entries;
   };
   std::vector<TBlock> Blocks;                        // in increasing order of entries
   std::vector<std::pair<int32_t, int32_t>> Through;  // equations a cable conductor joins end to end
@@ -90,15 +93,22 @@ TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N, double Frequenc
 //   join at all, and the same without the loops that pass through a driving voltage. A fault
 //   between two equations of one such group and of two groups without it closes its loop
 //   through a driving voltage: every path between them runs through one;
+// - the same of the loops without the capacitances, which a fault between two phases closes
+//   by: one that closes only through them does no more than charge a conductor cut off from
+//   every source (behind an open pole, joined to the live phase through the fault or through an
+//   induction machine's star), and carries no fault current;
 // - per machine that does not keep its voltage, whether such a source still feeds it.
+// An induction machine's windings are in the circuit, joining its phases through its star, as
+// long as it is (a state of a fault in which the machines have dropped out has none of them).
 struct TConductorState {
   struct TGrouping {
     std::vector<uint32_t> Group;  // per equation
     std::vector<uint8_t> Reach;   // per group: bit 1 reaches earth, bit 2 holds a driving source
   };
   TGrouping Series, Phase;
-  std::vector<uint32_t> Joined, Undriven;  // per equation
-  std::vector<uint8_t> Fed;                // per machine of TModelConductors::Machines
+  std::vector<uint32_t> Joined, Undriven;              // per equation
+  std::vector<uint32_t> JoinedDirect, UndrivenDirect;  // per equation, without the capacitances
+  std::vector<uint8_t> Fed;                            // per machine of TModelConductors::Machines
 };
 
 // Room the evaluation of a state works in, kept from one to the next.
@@ -141,12 +151,14 @@ class TConductorGroups {
   // A fault of the kind at the place at the equations K flows, whatever current it carries:
   // two of the conductors its links join (a star's legs meet in its fourth conductor, a
   // delta's in each other), one of them live and neither dead, with every path between them
-  // through a driving voltage. With every switch closed, or as the state has them.
+  // through a driving voltage (between two phases, a path of conductors, windings, links and
+  // earth electrodes). With every switch closed, or as the state has them.
   bool FaultFlows(const T9Integer& K, int32_t Kind) const { return FaultFlows(first_, K, Kind); }
   bool FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const;
 
-  // The state with the switches open where Open (per switch of the model's conductors) is set.
-  void Evaluate(const std::vector<uint8_t>& Open, TConductorState& State, TConductorWork& Work) const;
+  // The state with the switches open where Open (per switch of the model's conductors) is set;
+  // with Gone, without the induction machines (they have dropped out).
+  void Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
   const std::vector<TModelConductors::TSwitch>& Switches() const { return switches_; }
   const std::vector<TModelConductors::TMachine>& Machines() const { return machines_; }
 
@@ -160,6 +172,7 @@ class TConductorGroups {
     eEarth,     // an admittance to remote earth: loops only
     eSource,    // a branch of a source that keeps its voltage: loops only
     eMachine,   // a branch of a machine that does not (owner the machine): loops only
+    eWindings,  // an entry of such a machine's block (owner the machine): a passive path
     eSwitch,    // a protection's closed conductor (owner the switch)
   };
   std::vector<uint8_t> neutral_;  // by equation
@@ -169,9 +182,13 @@ class TConductorGroups {
   friend class TSwitchedGroups;
   // The groups without the switches, and what each reaches: along the series path as a state
   // has it, along the phases with the transformers driven when every switch is closed, which
-  // a trip can only take away.
-  std::vector<uint32_t> baseSeries_, basePhase_;
-  std::vector<uint8_t> baseSeriesReach_, basePhaseLive_;
+  // a trip can only take away; with the induction machines in the circuit ([0]) and without
+  // them ([1]).
+  struct TBase {
+    std::vector<uint32_t> Series, Phase;
+    std::vector<uint8_t> SeriesReach, PhaseLive;
+  };
+  TBase base_[2];
   // Per edge the exclusive or of its two equations, its kind and owner; per equation its
   // edges from offsets_[e] to offsets_[e + 1] in incident_.
   std::vector<uint32_t> ends_;
@@ -184,6 +201,10 @@ class TConductorGroups {
   std::vector<TModelConductors::TSwitch> switches_;
   std::vector<TModelConductors::TMachine> machines_;
   TConductorState first_;  // every switch closed
+  // The equations the blocks of a search (BlockOf, Blocks of them) join but for those that pass
+  // through a driving voltage (Through), in groups.
+  void UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks, const std::vector<uint8_t>& Through,
+                      std::vector<uint32_t>& Groups) const;
 };
 
 // The groups of a fault's later states, as trips open switches, kept from state to state and
@@ -191,14 +212,17 @@ class TConductorGroups {
 class TSwitchedGroups {
  public:
   explicit TSwitchedGroups(const TConductorGroups& Groups) : g_(Groups) {}
-  // The state with the switches as the protections' open conductors now stand.
-  const TConductorState& Now();
+  // The state with the switches as the protections' open conductors now stand, with the
+  // induction machines in the circuit or, Gone, without them.
+  const TConductorState& Now(bool Gone = false);
   // FaultFlows in that state. Only a fault whose conductors a trip has left live and joined
   // along the series path needs the loops of the state: the rest is told from the switches.
-  bool FaultFlows(const T9Integer& K, int32_t Kind) { return MayFlow(K, Kind) && g_.FaultFlows(Now(), K, Kind); }
+  bool FaultFlows(const T9Integer& K, int32_t Kind, bool Gone = false) {
+    return MayFlow(K, Kind, Gone) && g_.FaultFlows(Now(Gone), K, Kind);
+  }
 
  private:
-  bool MayFlow(const T9Integer& K, int32_t Kind);
+  bool MayFlow(const T9Integer& K, int32_t Kind, bool Gone);
   const TConductorGroups& g_;
   // Per grouping (series, phase), for the groups without the switches that a closed switch
   // joins: the joined group and what it reaches, valid where the stamp is the current one.
@@ -210,6 +234,7 @@ class TSwitchedGroups {
   uint32_t stamp_ = 0;
   struct TKept {
     std::vector<uint8_t> Open;
+    bool Gone = false;
     TConductorState State;
     uint64_t Used = 0;
   };
@@ -235,6 +260,13 @@ class TStateSolver {
   bool AddWhole(const std::vector<TComplex>& Rhs, TNodeComplexArray& V) { return SumWhole(Rhs, V, V); }
   // AtEquations for each of the right-hand sides Rhs, into Out (as many).
   virtual bool BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs, std::vector<std::vector<TComplex>>& Out);
+  // What readings take of solutions: Out[m][n] (1-based) what Readings[m] (weights at
+  // equations) takes of the solution for the right-hand side Rhs[n] (values at equations), each
+  // zero at every other equation. Where Couples is false, BlockAtEquations serves instead.
+  using TAtEquations = std::vector<std::pair<int32_t, TComplex>>;
+  virtual bool Couples() const { return false; }
+  virtual bool Couplings(const std::vector<TAtEquations>& Rhs, const std::vector<TAtEquations>& Readings,
+                         TComplexMatrix& Out);
   // A state whose whole solution the solver holds back, to take it in one pass with the first
   // whole solution that SumWhole adds onto it: only its values at the equations asked for
   // beforehand are in U until then. Complete fills in the rest (nothing to do where nothing
@@ -258,6 +290,10 @@ struct TSolverRoom {
 // Base plus the solution that a substitution on F left in W (by position), into V (by equation;
 // V may be Base), W left zero as the solvers' room is between uses.
 void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexArray& Base, TNodeComplexArray& V);
+// TakeWhole of A onto Start into Base and then of W onto Base into V, in one pass over the
+// equations.
+void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeComplexArray& Start,
+                     TNodeComplexArray& Base, TNodeComplexArray& W, TNodeComplexArray& V);
 
 // The solver of a factorised state matrix.
 class TFactorsSolver : public TStateSolver {
@@ -266,12 +302,31 @@ class TFactorsSolver : public TStateSolver {
   bool Prepare(const std::vector<int32_t>& Equations) override;
   bool AtEquations(const std::vector<TComplex>& Rhs, std::vector<TComplex>& Out) override;
   bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
+  // From each right-hand side's forward substitution along its own paths and each reading's
+  // transposed backward one along its own: a reading of a solution is the product of the two
+  // over the positions they share, so no right-hand side is solved along another's paths.
+  bool Couples() const override { return true; }
+  bool Couplings(const std::vector<TAtEquations>& Rhs, const std::vector<TAtEquations>& Readings,
+                 TComplexMatrix& Out) override;
 
  private:
+  // A vector at equations substituted along its paths (transposed: backward with Uᵀ), by
+  // position, into Out.
+  bool Along(const TAtEquations& At, bool Transposed, TAtEquations& Out);
   const TSparseMatrix& f_;
   TSolverRoom& room_;
   std::vector<int32_t> equations_;
+  std::vector<int32_t> at_, path_;
+  std::vector<TAtEquations> forward_, readings_;
 };
+
+// The protections' steps of a state that starts T s after the fault's start, in which shares of
+// induction machines (Shares, each weighed by Weights, Decaying of them in all at the state's
+// start) die down: each share as it dies down itself (TInductionShare::Dying), a new step
+// wherever one of them has lost a hundredth or changes how it dies down, and one step for what is
+// left once they have all but gone (TProgressStep).
+void DyingShareSteps(const std::vector<const TInductionShare*>& Shares, const std::vector<double>& Weights, double T,
+                     double Decaying, std::vector<TProgressStep>& Steps);
 
 // The injections that drive a fault's states as its induction machines' shares of the current
 // die down. A machine feeds by its share (TMachine::Share) of its initial current, which it drives
@@ -305,7 +360,10 @@ class TFeedingMachines {
   // gone); false where U is the state throughout.
   // U's whole solution may wait in Solver until then (TStateSolver::Complete): Settle reads it
   // only at the machines' terminals before, and leaves it whole.
-  bool Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
+  // Progress receives the same steps as the protections are judged on them
+  // (TDecayingState).
+  bool Settle(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps,
+              std::vector<TProgressStep>& Progress);
   const TNodeComplexArray& Settled() const { return room_; }
   // The equations of the terminals of the machines that do not keep their voltage, each once.
   const std::vector<int32_t>& Terminals() const { return terminals_; }
@@ -318,9 +376,20 @@ class TFeedingMachines {
   // still feeds (it is asked only while one still feeds).
   void AfterTrip(TSwitchedGroups& Switched);
 
+  // Whether a machine that still feeds stays in the circuit after its share other than as
+  // nothing: a three-phase one, whose windings stay a path (a single-phase one draws nothing
+  // then, and dropping out changes nothing).
+  bool Stays() const;
+  // Once the induction machines have dropped out of the circuit with their shares: the
+  // injections of the fault's states, the first state's without what they inject, and the
+  // matrix values without their admittance blocks (the entries changed into Changed, where given).
+  const TNodeComplexArray& Dropped();
+  void DropFrom(TSparseComplexArray& Values, std::vector<int32_t>* Changed) const;
+
  private:
   double Level(std::size_t k, double T) const;  // the share of order_[k] at T
-  bool SettleState(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps);
+  bool SettleState(double T, TStateSolver& Solver, TNodeComplexArray& U, std::vector<TDecayStep>& Steps,
+                   std::vector<TProgressStep>& Progress);
   const TConductorGroups& g_;
   std::vector<std::size_t> order_;  // the machines that do not keep their voltage
   std::vector<int32_t> terminals_;
@@ -331,14 +400,17 @@ class TFeedingMachines {
   std::vector<TComplex> held_;
   const TNodeComplexArray* first_ = nullptr;
   TNodeComplexArray room_;  // the injections of a state, then the state settled
+  TNodeComplexArray dropped_;
   // Scratch of Settle: the machines it settles, their levels, driving currents and what they
   // draw beyond them (from 1).
   std::vector<int32_t> equations_;
   std::vector<std::size_t> fed_;
   std::vector<TComplex> level_, driving_, x_, rhs_, one_, change_, start_;
   std::vector<double> weight_, ends_;
+  std::vector<const TInductionShare*> shares_;
   std::vector<std::vector<TComplex>> unit_, responses_;  // per machine its driving current's right-hand side; its response
-  TComplexMatrix system_, inverse_;
+  std::vector<TStateSolver::TAtEquations> driven_, drawn_;  // the same by equation; what it draws of its running sequence
+  TComplexMatrix system_, inverse_, couplings_;
 };
 
 }  // namespace wexa

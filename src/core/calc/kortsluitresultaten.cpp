@@ -369,11 +369,7 @@ bool SummariseFaults(TKortsluitFaultsResult& r) {
       undriven = true;
       continue;
     }
-    const std::vector<TKortsluitFaultSequentie*>& states = fault->Sequenties;
-    for (std::size_t i = 0; i < states.size(); ++i) {
-      const TKortsluitFaultSequentie& s = *states[i];
-      if (s.Gesloten || s.Ifout > 5.0f) fault->Tk = s.AbsT + (i + 1 < states.size() ? s.BevdTuit : NeverTime);
-    }
+    fault->Tk = FaultClearingTime(fault->Sequenties);
     r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
   }
   return undriven;
@@ -562,8 +558,9 @@ void ListShortCircuitRecording(TNetwerk& Netwerk, TShortCircuitRecording& Record
       const TWexa9Element* model = ElementModel(element);
       if (model == nullptr || element->KortsluitResult == nullptr) continue;
       elementAt.emplace(element, static_cast<int32_t>(Recording.Elements.size()));
-      Recording.Elements.push_back(
-          {element, model, element->KortsluitResult, GetElementKindCode(element) == ekAansluiting, false});
+      const uint8_t kind = GetElementKindCode(element);
+      Recording.Elements.push_back({element, model, element->KortsluitResult, kind == ekAansluiting, false,
+                                    kind == ekASynMot || kind == ekASynGen});
     }
   }
   for (TTak* branch : Netwerk.TakLijst) {
@@ -631,14 +628,17 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
   const bool sums = summary || !Time.Told;
   for (size_t i = 0; i < r.Elements.size(); ++i) {
     const auto& e = r.Elements[i];
+    const bool none = r.Dropped && e.Induction;
     if (sums) {
       // Only a carrier's current is read again (by its switch, below).
       r.ElementHasCurrent[i] = e.Carrier && ElementLargestCurrent(*e.Model, e.House, U, r.ElementCurrents[i]);
+      if (none) r.ElementCurrents[i] = 0.0f;
       continue;
     }
     if (e.Result->Results.empty()) continue;
     float largest = 0.0f;
     if (!ElementLargestCurrent(*e.Model, e.House, U, largest)) continue;
+    if (none) largest = 0.0f;
     auto* step = new TKortsluitElementSequentie();
     step->I = largest;
     step->dt = Time.Dt;
@@ -703,6 +703,127 @@ void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, 
   if (model == nullptr || model->Branch == nullptr || Connection.KortsluitTakResult == nullptr) return;
   kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay,
                                            std::numeric_limits<double>::quiet_NaN());
+}
+
+float FaultClearingTime(const std::vector<TKortsluitFaultSequentie*>& States) {
+  float Tk = 0.0f;
+  for (std::size_t i = 0; i < States.size(); ++i) {
+    const TKortsluitFaultSequentie& s = *States[i];
+    if (s.Gesloten || s.Ifout > 5.0f) Tk = s.AbsT + (i + 1 < States.size() ? s.BevdTuit : NeverTime);
+  }
+  return Tk;
+}
+
+namespace kortsluitresultaten_detail {
+
+// The newest per-fault result of a list, nil for none.
+template <class R>
+auto* Newest(R* result) {
+  return result == nullptr || result->Results.empty() ? nullptr : result->Results.back();
+}
+
+std::array<float, 4> BranchI2t(const TKortsluit1TakResult* f) {
+  if (f == nullptr) return {};
+  return {f->IkIkT, f->InInT, f->IaIaT, f->IhIhT};
+}
+
+void SetBranchI2t(TKortsluit1TakResult* f, const std::array<float, 4>& v) {
+  if (f == nullptr) return;
+  f->IkIkT = v[0];
+  f->InInT = v[1];
+  f->IaIaT = v[2];
+  f->IhIhT = v[3];
+}
+
+// The per-fault I²t of every branch and switch, the house connection's cable last, as the
+// recording has them now, or set to v.
+template <class Each>
+void EachI2t(TShortCircuitRecording& r, TAansluiting* house, Each each) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < r.Branches.size(); ++i, ++n)
+    each(n, r.Summary ? &r.BranchFaults[i] : Newest(r.Branches[i].Result), nullptr);
+  for (std::size_t i = 0; i < r.Switches.size(); ++i, ++n)
+    each(n, nullptr, r.Summary ? &r.SwitchFaults[i] : Newest(r.Switches[i].Result));
+  each(n, house != nullptr ? Newest(house->KortsluitTakResult) : nullptr, nullptr);
+}
+
+std::array<float, 4> I2tOf(const TKortsluit1TakResult* b, const TKortsluit1SecundairResult* w) {
+  if (w != nullptr) return {w->IkIkT, 0.0f, 0.0f, 0.0f};
+  return BranchI2t(b);
+}
+
+void SetI2t(TKortsluit1TakResult* b, TKortsluit1SecundairResult* w, const std::array<float, 4>& v) {
+  if (w != nullptr) w->IkIkT = v[0];
+  SetBranchI2t(b, v);
+}
+
+// Every object's newest states in turn: f(states of the object, its count at the mark).
+template <class Each>
+void EachStates(TShortCircuitRecording& r, TAansluiting* house, Each each) {
+  if (r.Summary) return;
+  for (auto& e : r.Elements)
+    if (auto* f = Newest(e.Result)) each(f->Sequenties);
+  for (auto& b : r.Branches)
+    if (auto* f = Newest(b.Result)) each(f->Sequenties);
+  for (auto& w : r.Switches)
+    if (auto* f = Newest(w.Result)) each(f->Sequenties);
+  if (house != nullptr)
+    if (auto* f = Newest(house->KortsluitTakResult)) each(f->Sequenties);
+}
+
+}  // namespace kortsluitresultaten_detail
+
+void TRecordingFork::Mark(const TShortCircuitRecording& Recording, TAansluiting* House) {
+  using namespace kortsluitresultaten_detail;
+  auto& r = const_cast<TShortCircuitRecording&>(Recording);
+  markedStates_.clear();
+  aside_.clear();
+  EachStates(r, House, [&](const auto& states) { markedStates_.push_back(static_cast<uint32_t>(states.size())); });
+  marked_.clear();
+  EachI2t(r, House, [&](std::size_t, const TKortsluit1TakResult* b, const TKortsluit1SecundairResult* w) {
+    marked_.push_back(I2tOf(b, w));
+  });
+}
+
+void TRecordingFork::SetAside(TShortCircuitRecording& Recording, TAansluiting* House) {
+  using namespace kortsluitresultaten_detail;
+  std::size_t n = 0;
+  EachStates(Recording, House, [&](auto& states) {
+    const std::size_t from = std::min<std::size_t>(markedStates_[n++], states.size());
+    for (std::size_t i = from; i < states.size(); ++i) aside_.push_back(states[i]);
+    asideStates_.push_back(static_cast<uint32_t>(states.size() - from));
+    states.resize(from);
+  });
+  first_.clear();
+  EachI2t(Recording, House, [&](std::size_t i, TKortsluit1TakResult* b, TKortsluit1SecundairResult* w) {
+    first_.push_back(I2tOf(b, w));
+    SetI2t(b, w, marked_[i]);
+  });
+}
+
+void TRecordingFork::Keep(TShortCircuitRecording& Recording, TAansluiting* House, bool Second) {
+  using namespace kortsluitresultaten_detail;
+  std::size_t n = 0, at = 0;
+  EachStates(Recording, House, [&](auto& states) {
+    using TState = std::remove_pointer_t<typename std::remove_reference_t<decltype(states)>::value_type>;
+    const std::size_t from = std::min<std::size_t>(markedStates_[n], states.size());
+    const std::size_t count = asideStates_[n++];
+    if (Second) {
+      for (std::size_t i = 0; i < count; ++i) delete static_cast<TState*>(aside_[at + i]);
+    } else {
+      for (std::size_t i = from; i < states.size(); ++i) delete states[i];
+      states.resize(from);
+      for (std::size_t i = 0; i < count; ++i) states.push_back(static_cast<TState*>(aside_[at + i]));
+    }
+    at += count;
+  });
+  aside_.clear();
+  asideStates_.clear();
+  EachI2t(Recording, House, [&](std::size_t i, TKortsluit1TakResult* b, TKortsluit1SecundairResult* w) {
+    std::array<float, 4> v = I2tOf(b, w);
+    for (std::size_t k = 0; k < v.size(); ++k) v[k] = std::max(v[k], first_[i][k]);
+    SetI2t(b, w, v);
+  });
 }
 
 bool SummariseNodeFaults(TKnooppunt& Node, bool OnlyLV, double MaxFoutTijd) {

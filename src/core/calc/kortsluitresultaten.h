@@ -5,6 +5,7 @@
 // s, I²t in kA²s.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,7 @@ struct TShortCircuitRecording {
     TKortsluitElementResult* Result;
     bool House;    // a house connection: its current is that of its connection cable
     bool Carrier;  // a switch lies on it: in summary its current is still computed
+    bool Induction = false;  // an induction motor or generator
   };
   struct TBranchEntry {
     const TWexa9Branch* Model;
@@ -77,6 +79,8 @@ struct TShortCircuitRecording {
   std::vector<TSwitchEntry> Switches;
 
   bool Summary = false;
+  // The induction machines have dropped out of the circuit: they carry nothing.
+  bool Dropped = false;
   // In summary: the current fault's sums per branch and switch (no states), and the currents
   // of the last state that the switches read from their carriers.
   std::vector<TKortsluit1TakResult> BranchFaults;
@@ -96,7 +100,7 @@ void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Loc
                            int32_t Distance, uint8_t ResistanceIndex);
 
 // How the currents of a state die down in it as induction machines' shares of them do: the
-// voltages without the shares, and the steps of the state as they ran (NextDecayingStateEnd).
+// voltages without the shares, and the steps of the state as they ran (TDecayingState).
 struct TStateDecay {
   const TNodeComplexArray* Without = nullptr;
   const std::vector<TDecayStep>* Steps = nullptr;
@@ -127,6 +131,31 @@ void FinishFaultRecording(TShortCircuitRecording& Recording);
 // The same for the connection cable of the house connection that is the fault location.
 void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
                                TStateTime Time, const TStateDecay* Decay = nullptr);
+
+// A fault's records from a moment of its sequence on, set aside to go on from that moment a
+// second way, and then one of the two ways kept: every object's states of the one, and each I²t
+// the larger of the two.
+class TRecordingFork {
+ public:
+  // Where the fault's records on every object stand now.
+  void Mark(const TShortCircuitRecording& Recording, TAansluiting* House);
+  // What was recorded since the mark, set aside, and the records as they stood at it.
+  void SetAside(TShortCircuitRecording& Recording, TAansluiting* House);
+  // The states recorded since (Second) or those set aside kept, the others freed.
+  void Keep(TShortCircuitRecording& Recording, TAansluiting* House, bool Second);
+
+ private:
+  // Per object its states at the mark and how many it set aside, and those states (each
+  // object's in turn).
+  std::vector<uint32_t> markedStates_, asideStates_;
+  std::vector<void*> aside_;
+  // Per branch and switch (the house connection's cable last) the I²t at the mark and as the
+  // first way left them.
+  std::vector<std::array<float, 4>> marked_, first_;
+};
+
+// Tk of a fault whose states are these: the end of the last that flows (the last state's never).
+float FaultClearingTime(const std::vector<TKortsluitFaultSequentie*>& States);
 
 // Tk of every fault and of the location, and Netveilig (returned): Tk within MaxFoutTijd, or
 // with OnlyLV a location whose node is not low-voltage.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/calc/model9.h"
@@ -162,7 +163,15 @@ TInductionShare Staircase(const TShareCurve& c) {
   if (c.Tail > 0.0 && c.At[4] > 0.0) add(Delays[3] + c.Tail / (c.At[4] * c.At[4]), c.At[4]);
   // No share after its last value above 0.
   while (s.Count > 0 && s.Steps[s.Count - 1].Level == 0.0) --s.Count;
+  for (int k = 0; k < 5; ++k) s.Values[k] = c.At[k];
   return s;
+}
+
+// The interval of the share that holds t (0 from the start to the first delay, 4 after the last).
+int32_t Interval(double t) {
+  int32_t k = 0;
+  while (k < 4 && !(t < Delays[k])) ++k;
+  return k;
 }
 
 double Heat(const TInductionShare& s) {
@@ -180,6 +189,42 @@ double TInductionShare::At(double t) const {
   for (int32_t k = 0; k < Count; ++k)
     if (t < Steps[k].Until) return Steps[k].Level;
   return 0.0;
+}
+
+double TInductionShare::Dying(double t, bool After) const {
+  using namespace machinemodel;
+  if (Count == 0 || t > Ends() || (After && !(t < Ends()))) return 0.0;
+  const int32_t k = std::min(Interval(t), 3);
+  const double from = k == 0 ? 0.0 : Delays[k - 1], span = Delays[k] - from;
+  // After the last delay it goes on as between the last two.
+  const double a = k == 3 && t >= Delays[3] ? Values[4] : Values[k], b = k == 3 && t >= Delays[3] ? 0.0 : Values[k + 1];
+  if (k == 3 && t >= Delays[3]) {
+    const double rate = Rate(t);
+    return std::isfinite(rate) ? a * std::exp(-rate * (t - Delays[3])) : 0.0;
+  }
+  if (!(a > 0.0)) return 0.0;
+  if (!(b > 0.0)) return a * std::max(0.0, 1.0 - (t - from) / span);
+  return a * std::pow(b / a, (t - from) / span);
+}
+
+double TInductionShare::Rate(double t) const {
+  using namespace machinemodel;
+  const int32_t k = Interval(t);
+  // After the last delay: as between the last two.
+  const int32_t i = std::min(k, 3);
+  const double from = i == 0 ? 0.0 : Delays[i - 1], span = Delays[i] - from;
+  const double a = Values[i], b = Values[i + 1];
+  if (!(a > 0.0)) return 0.0;
+  if (b > 0.0) return std::max(0.0, std::log(a / b) / span);
+  if (k == 4) return std::numeric_limits<double>::infinity();
+  // Straight down to nothing at the delay.
+  return 1.0 / std::max(Delays[i] - t, 1e-12);
+}
+
+double TInductionShare::Next(double t) const {
+  using namespace machinemodel;
+  const int32_t k = Interval(t);
+  return std::min(k < 4 ? Delays[k] : std::numeric_limits<double>::infinity(), Ends());
 }
 
 TInductionShare InductionMachineShare(const TASynMot& Motor, double Frequency) {

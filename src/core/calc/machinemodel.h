@@ -78,6 +78,15 @@ struct TInductionShare {
   double At(double t) const;
   // When the share is gone (s from the fault's start); 0 for none.
   double Ends() const { return Count > 0 ? Steps[Count - 1].Until : 0.0; }
+  // The share itself as it dies down, whose heat the staircase gives: its values at the start and
+  // at the delays, exponentially between them and after the last as between the last two (straight
+  // down to a value of 0), until the staircase ends. At t, and after t where t is that end
+  // (After); and how fast it dies down relatively at t (1/s), going on from t.
+  double Values[5] = {1.0, 0.0, 0.0, 0.0, 0.0};
+  double Dying(double t, bool After = true) const;
+  double Rate(double t) const;
+  // The next moment after t at which the way it dies down changes (a delay, or its end).
+  double Next(double t) const;
 };
 TInductionShare InductionMachineShare(const TASynMot& Motor, double Frequency);
 TInductionShare InductionMachineShare(const TASynGen& Generator, double Frequency);

@@ -10,19 +10,19 @@ namespace wexa {
 
 namespace sparselu_detail {
 
-int32_t FactoriseRows(TSparseMatrix& m, TRegisters Width, const uint8_t* onlyRows) {
+int32_t FactoriseRows(TSparseMatrix& m, TRegisters Width, const uint8_t* onlyRows, bool inPlace) {
   switch (std::min(Width, Registers)) {
 #if WEXA_HAS_WIDE_REGISTERS
-    case TRegisters::Wide512: return FactoriseRowsWith<sparselu_wide::TRuns512>(m, onlyRows);
-    case TRegisters::Wide256: return FactoriseRowsWith<sparselu_wide::TRuns256>(m, onlyRows);
+    case TRegisters::Wide512: return FactoriseRowsWith<sparselu_wide::TRuns512>(m, onlyRows, inPlace);
+    case TRegisters::Wide256: return FactoriseRowsWith<sparselu_wide::TRuns256>(m, onlyRows, inPlace);
 #endif
-    default: return FactoriseRowsWith<TNoRuns>(m, onlyRows);
+    default: return FactoriseRowsWith<TNoRuns>(m, onlyRows, inPlace);
   }
 }
 
 // With the widest registers the processor has.
-int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
-  return FactoriseRows(m, Registers, onlyRows);
+int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr, bool inPlace = false) {
+  return FactoriseRows(m, Registers, onlyRows, inPlace);
 }
 
 int32_t CheckSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS) {
@@ -316,11 +316,11 @@ int32_t RefillChangedRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArr
   return SolverOk;
 }
 
-// The factorisation and the solve after a successful fill.
+// The factorisation (factorise: of every row) and the solve after a successful fill.
 int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                          bool sparseRightHandSide, bool keepNotFinite, double* change) {
+                          bool sparseRightHandSide, bool keepNotFinite, double* change, bool factorise = true) {
   if (status != SolverOk) return Fail(m, status);
-  FactoriseRows(m);
+  if (factorise) FactoriseRows(m);
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
   // The factorisation's work row is free until the next factorisation: the solve works in it and
   // leaves it all zero again, as the factorisation needs it.
@@ -411,6 +411,24 @@ bool BackSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows
   return finite;
 }
 
+bool TransposedSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows, TComplex* W) {
+  using namespace sparselu_detail;
+  if (!m.Factorised || !HasStructure(m)) return false;
+  const int32_t* column = m.SparseStructure.data();
+  const TComplex* f = m.SparseFactors.data();
+  bool finite = true;
+  for (const int32_t p : Rows) {
+    const TComplex y = W[p] * m.PivotInverse[p];
+    W[p] = y;
+    finite = finite && IsFinite(y);
+    if (IsZero(y)) continue;
+    const int32_t diag = m.SparseRowStart[p] + m.SparseDiagonalIndex[p];
+    const int32_t last = m.SparseRowStart[p] + m.SparseRowCount[p];
+    for (int32_t t = diag + 1; t <= last; ++t) W[column[t]] -= f[t] * y;
+  }
+  return finite;
+}
+
 bool SubstituteFromPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W) {
   using namespace sparselu_detail;
   if (!m.Factorised || !HasStructure(m)) return false;
@@ -482,6 +500,95 @@ int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSpars
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                           TNodeComplexArray& X) {
   return sparselu_detail::Drive(m, N, NNZ, Values, Rows, Cols, RHS, X, true);
+}
+
+namespace sparselu_detail {
+
+// Per row position the entries 1..Indexed that lie in it, in entry order.
+void IndexRowEntries(TSparseMatrix& m, int32_t Indexed, const TSparseIntegerArray& Rows) {
+  const int32_t N = m.N;
+  m.RowEntryStart.assign(static_cast<std::size_t>(N) + 2, 0);
+  for (int32_t k = 1; k <= Indexed; ++k) ++m.RowEntryStart[static_cast<std::size_t>(m.SparsePosition[Rows[k]]) + 1];
+  for (int32_t p = 1; p <= N + 1; ++p) m.RowEntryStart[p] += m.RowEntryStart[p - 1];
+  m.RowEntries.assign(static_cast<std::size_t>(Indexed), 0);
+  TIntegerVector at(m.RowEntryStart.begin(), m.RowEntryStart.end() - 1);
+  for (int32_t k = 1; k <= Indexed; ++k) m.RowEntries[at[m.SparsePosition[Rows[k]]]++] = k;
+  m.RowEntriesIndexed = Indexed;
+}
+
+// The rows Dirty's equations lie in and every row reduced by one of those (its ancestors in the
+// elimination tree) refilled from their entries as a full fill sums them (from zero, in entry
+// order), and marked in m.RowChanged. False where an entry has no slot of the structure.
+bool RefillDirtyRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
+                     const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty) {
+  const int32_t N = m.N;
+  if (m.RowChanged.size() != static_cast<std::size_t>(N) + 1) m.RowChanged.assign(static_cast<std::size_t>(N) + 1, 0);
+  uint8_t* mark = m.RowChanged.data();
+  const int32_t* position = m.SparsePosition.data();
+  const int32_t* start = m.SparseRowStart.data();
+  const int32_t* count = m.SparseRowCount.data();
+  const int32_t* diagonal = m.SparseDiagonalIndex.data();
+  const int32_t* column = m.SparseStructure.data();
+  for (const int32_t e : Dirty)
+    if (e >= 1 && e <= N) mark[position[e]] = 1;
+  // The parent (the first column right of the diagonal) is reduced by a row.
+  for (int32_t p = 1; p <= N; ++p)
+    if (mark[p] != 0 && diagonal[p] < count[p]) mark[column[start[p] + diagonal[p] + 1]] = 1;
+  TComplex* value = m.SparseFactors.data();
+  for (int32_t p = 1; p <= N; ++p) {
+    if (mark[p] == 0) continue;
+    std::fill(value + start[p] + 1, value + start[p] + count[p] + 1, ComplexZero);
+    for (int32_t i = m.RowEntryStart[p]; i < m.RowEntryStart[p + 1]; ++i) {
+      const int32_t k = m.RowEntries[static_cast<std::size_t>(i)];
+      value[m.EntrySlot[k]] += Values[k];
+    }
+  }
+  // The entries after the indexed ones come after them in every slot's sum.
+  for (int32_t k = m.RowEntriesIndexed + 1; k <= NNZ; ++k) {
+    const int32_t r = Rows[k], c = Cols[k];
+    if (r < 1 || r > N || c < 1 || c > N) return false;
+    const int32_t p = position[r];
+    if (mark[p] == 0) continue;
+    // The row's columns are sorted.
+    const int32_t* first = column + start[p] + 1;
+    const int32_t* last = column + start[p + 1] + 1;
+    const int32_t* at = std::lower_bound(first, last, position[c]);
+    if (at == last || *at != position[c]) return false;
+    const auto s = static_cast<int32_t>(at - column);
+    value[s] += Values[k];
+  }
+  return true;
+}
+
+}  // namespace sparselu_detail
+
+int32_t SolveSparseSystemRefilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int32_t Indexed,
+                                   const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
+                                   const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
+                                   const TNodeComplexArray& RHS, TNodeComplexArray& X) {
+  using namespace sparselu_detail;
+  const bool refill = !m.FirstCall && m.Factorised && m.SolverStatus == SolverOk && N == m.N && HasStructure(m) &&
+                      Indexed >= 0 && Indexed <= NNZ && m.EntrySlot.size() > static_cast<std::size_t>(Indexed) &&
+                      Values.size() > static_cast<std::size_t>(NNZ);
+  if (!refill) {
+    // A full pass may analyse anew and give the rows new positions: the next refilling pass
+    // indexes them again.
+    m.RowEntriesIndexed = -1;
+    return Drive(m, N, NNZ, Values, Rows, Cols, RHS, X, true);
+  }
+  // Indexed once the analysis has positioned the rows, and only by a pass that refills: a run
+  // whose passes are all full ones keeps no index.
+  if (m.RowEntriesIndexed != Indexed) IndexRowEntries(m, Indexed, Rows);
+  m.Factorised = false;
+  m.Bijgewerkt = false;
+  const bool filled = RefillDirtyRows(m, NNZ, Values, Rows, Cols, Dirty);
+  if (filled) FactoriseRows(m, m.RowChanged.data(), true);
+  std::fill(m.RowChanged.begin(), m.RowChanged.end(), uint8_t{0});
+  if (!filled) {
+    m.RowEntriesIndexed = -1;
+    return Fail(m, SolverBadInput);
+  }
+  return FactoriseAndSolve(m, SolverOk, RHS, X, true, false, nullptr, false);
 }
 
 }  // namespace wexa

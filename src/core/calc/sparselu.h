@@ -66,6 +66,13 @@ void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, in
 // the same order); it receives the solution on Rows. False as for SubstituteOnPath.
 [[nodiscard]] bool BackSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows, TComplex* W);
 
+// What a reading of the solution takes of a right-hand side: W, indexed by position, holds the
+// reading's weights w on Rows (ascending, from SparseReachedPositions) and zero at every other
+// position of them, and receives there y with Uᵀ y = w, so that the reading of the solution for
+// a right-hand side b is y · (what the forward substitution leaves of b). Nothing outside Rows
+// is read or written. False as for SubstituteOnPath.
+[[nodiscard]] bool TransposedSubstituteRows(const TSparseMatrix& m, const std::vector<int32_t>& Rows, TComplex* W);
+
 // The full solution for a right-hand side zero outside Path: the forward substitution over
 // Path alone, then the full backward substitution, on W indexed by position (zero outside
 // Path on entry, the whole solution on return). False as for SubstituteOnPath.
@@ -113,12 +120,22 @@ int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ,
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                           TNodeComplexArray& X);
+// The same for a caller that names what changed since its last pass on m: Dirty holds every
+// equation whose row has an entry whose value, row or column is not what that pass had. The
+// entries 1..Indexed keep their rows and columns from pass to pass; those after them may change.
+// Where m holds the factors of a successful last pass on its structure, only the rows those
+// equations' rows reach are refilled and factorised again, which gives the factors and the
+// solution a full pass gives; else it is a full pass.
+int32_t SolveSparseSystemRefilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int32_t Indexed,
+                                   const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
+                                   const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
+                                   const TNodeComplexArray& RHS, TNodeComplexArray& X);
 
 namespace sparselu_detail {
 // SparseFactoriseLU (or with onlyRows the rows it marks, from their slots as filled in m.Filled)
 // with the rows of a run side by side in registers of the width given where the processor has
 // them (else the widest it has below), or row by row: every way gives the same bits.
-int32_t FactoriseRows(TSparseMatrix& m, TRegisters Width, const uint8_t* onlyRows = nullptr);
+int32_t FactoriseRows(TSparseMatrix& m, TRegisters Width, const uint8_t* onlyRows = nullptr, bool inPlace = false);
 }  // namespace sparselu_detail
 
 }  // namespace wexa

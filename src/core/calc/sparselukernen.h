@@ -250,10 +250,11 @@ struct TFactorRows : TFactorArrays {
 };
 
 // L and U of every row, or with onlyRows only of the rows it marks, each from its slots as
-// filled in m.Filled. With a set of runs in the wide registers, the rows of a run (RunLast) that
+// filled in m.Filled (inPlace: as filled in the factors themselves, the rows left out holding
+// their factors). With a set of runs in the wide registers, the rows of a run (RunLast) that
 // are all to be factorised go side by side.
 template <class Runs>
-int32_t FactoriseRowsWith(TSparseMatrix& m, const uint8_t* onlyRows) {
+int32_t FactoriseRowsWith(TSparseMatrix& m, const uint8_t* onlyRows, bool inPlace = false) {
   m.Bijgewerkt = false;
   if (onlyRows == nullptr) m.AloneSolved = false;
   if (!HasStructure(m)) return Fail(m, SolverBadInput);
@@ -264,8 +265,9 @@ int32_t FactoriseRowsWith(TSparseMatrix& m, const uint8_t* onlyRows) {
   // Multiplying by the pivot's inverse instead of dividing by the pivot keeps
   // the division out of the inner loops; it changes the last bit at most.
   if (m.PivotInverse.size() != n1) m.PivotInverse.assign(n1, ComplexZero);
-  if (onlyRows != nullptr && m.Filled.size() != m.SparseFactors.size()) return Fail(m, SolverBadInput);
-  const TFactorRows<Runs> rows(m, onlyRows != nullptr ? m.Filled.data() : m.SparseFactors.data());
+  const bool fromFilled = onlyRows != nullptr && !inPlace;
+  if (fromFilled && m.Filled.size() != m.SparseFactors.size()) return Fail(m, SolverBadInput);
+  const TFactorRows<Runs> rows(m, fromFilled ? m.Filled.data() : m.SparseFactors.data());
   const bool runs = Runs::Runs && m.RunLast.size() == n1 + 1 && m.RunWidth > 1;
   const std::size_t places = std::min<std::size_t>(n1, FactorRunWindow) * RunStride + 4;
   if (runs && m.RunWork.size() != places) m.RunWork.assign(places, ComplexZero);

@@ -107,6 +107,11 @@ struct TSparseMatrix {
   // solve left them, and no factorisation since touched such a row).
   TIntegerVector BackwardRows;
   bool AloneSolved = false;
+  // The entries 1..RowEntriesIndexed of a caller that names its changed rows
+  // (SolveSparseSystemRefilling), per row position in entry order: RowEntries from
+  // RowEntryStart[p] to RowEntryStart[p + 1] (-1: none indexed).
+  TIntegerVector RowEntryStart, RowEntries;
+  int32_t RowEntriesIndexed = -1;
 };
 
 // Flat index of slot j (1-based) of row p.

@@ -459,6 +459,18 @@ TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
 // were the motor dropped from the circuit after its share): near a second at some 120 V make a
 // feel degree of 150 %, unsafe. After that pole the fault goes on through the motor, 521 A at
 // first at 40 V on PE, until the fuse's other poles melt after 88 and 93 s.
+// The bundled 200 kW induction motor at 80 % of its power at a node of a bundled example, shown
+// beside the node.
+void PlaceMotor(TNetwerk& net, TKnooppunt* node) {
+  TASynMot* m = CreateAsynchronousMotor(node);
+  node->ElementLijst.push_back(m);
+  AddElementPresentation(m, net.SheetLijst.at(0))->KnooppuntPresentatie =
+      static_cast<TKnooppuntPresentatie*>(node->Presentaties.at(0));
+  CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
+  m->Pmech = m->_Pmech = 0.8 * Bundled().Motor200kW.Pmnom;
+  m->IaInom = Bundled().Motor200kW.IaInom;
+}
+
 TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   const kortsluit_test::TBundledExample example;
   TNetwerk& net = *example.net;
@@ -466,13 +478,7 @@ TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   for (TKnooppunt* n : net.KnoopLijst)
     if (n->Naam == "Lindelaan mof 5") mof5 = n;
   ASSERT_NE(mof5, nullptr);
-  TASynMot* m = CreateAsynchronousMotor(mof5);
-  mof5->ElementLijst.push_back(m);
-  AddElementPresentation(m, net.SheetLijst.at(0))->KnooppuntPresentatie =
-      static_cast<TKnooppuntPresentatie*>(mof5->Presentaties.at(0));
-  CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
-  m->Pmech = m->_Pmech = 0.8 * Bundled().Motor200kW.Pmnom;
-  m->IaInom = Bundled().Motor200kW.IaInom;
+  PlaceMotor(net, mof5);
   TAansluiting* house = nullptr;
   for (TElement* e : mof5->ElementLijst)
     if (GetElementKindCode(e) == ekAansluiting && e->Naam == "Lindelaan 9") house = static_cast<TAansluiting*>(e);
@@ -492,6 +498,53 @@ TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   EXPECT_GT(states[1]->Ifout, 400.0f);
   EXPECT_GT(states[1]->BevTuit, 60.0f);
   EXPECT_FALSE(house->WexaVoorResult->Veilig);
+}
+
+// Once an induction machine's share has gone it may stay in the circuit or drop out of it, and a
+// place is judged the way that exposes it more. A fault to PE at the house connection Dorpsstraat
+// 7 of the bundled low-voltage example, with the program's own touch settings: without a motor 1,346 A and 110 V on PE until Zekering
+// Veld 3 melts at 3.71 s, 3.71 s of a permitted 5 s, 74 %. A 200 kW motor at Dorpsstraat mof 3,
+// in the circuit after its share, takes part of the fault's current past the fuse's L1 pole,
+// which carries less and melts only after 5.41 s at 119 V: 108 %, unsafe (dropped out with its
+// share, it would leave the fuse to melt at 3.7 s, 76 %). The same motor on the rail, kept,
+// speeds the fuse a little through its path for the negative sequence (74 % less a tenth);
+// dropped out at 0.281 s, when its share has gone, it leaves the fault as without it, 1,346 A
+// for another 3.43 s: 5.6 % and 68.5 %, the more, and so the way told.
+TEST(TouchVoltage, APlaceIsJudgedTheWayAMachineExposesItMoreOnceItsShareHasGone) {
+  const auto judge = [](const char* motorAt) {
+    const kortsluit_test::TBundledExample example;
+    TNetwerk& net = *example.net;
+    TAansluiting* house = nullptr;
+    for (TKnooppunt* n : net.KnoopLijst) {
+      if (n->Naam == motorAt) PlaceMotor(net, n);
+      for (TElement* e : n->ElementLijst)
+        if (GetElementKindCode(e) == ekAansluiting && e->Naam == "Dorpsstraat 7") house = static_cast<TAansluiting*>(e);
+    }
+    TWexaControl control;
+    control.SingleNodeKardonObject = house;
+    TStringList errors, warnings;
+    EXPECT_TRUE(RunTouchVoltageSafety(net, nullptr, control, kortsluit_test::Options(), &errors, &warnings, nullptr))
+        << errors.Text();
+    struct {
+      double Voelgraad;
+      bool Veilig;
+      std::vector<TWexaSituatie> States;
+    } judged{house->WexaVoorResult->Voelgraad, house->WexaVoorResult->Veilig, {}};
+    for (const TWexaSituatie* s : house->WexaVoorResult->Situaties) judged.States.push_back(*s);
+    return judged;
+  };
+  const auto alone = judge("");
+  EXPECT_NEAR(alone.Voelgraad, 74.17, 0.01);
+  const auto kept = judge("Dorpsstraat mof 3");
+  EXPECT_NEAR(kept.Voelgraad, 108.20, 0.01);
+  EXPECT_FALSE(kept.Veilig);
+  const auto dropped = judge("LS-rek Akkerweg");
+  EXPECT_NEAR(dropped.Voelgraad, 74.13, 0.01);
+  ASSERT_EQ(dropped.States.size(), 3u);
+  EXPECT_EQ(dropped.States[0].BevObject, nullptr);
+  EXPECT_NEAR(dropped.States[0].BevdTuit, 0.281, 0.001);
+  EXPECT_NEAR(dropped.States[1].Ifout, alone.States.at(0).Ifout, 0.01f);
+  EXPECT_TRUE(dropped.Veilig);
 }
 
 // The program options and type library the walking connection takes its standard from, for

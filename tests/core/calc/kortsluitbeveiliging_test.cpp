@@ -3,12 +3,16 @@
 // the link conductance between its two equations), so every state of a sequence is chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "core/calc/kortsluitbeveiliging.h"
+#include "core/calc/kortsluitgroepen.h"
+#include "core/calc/machinemodel.h"
 #include "core/calc/model9.h"
 #include "core/calc/model9hulp.h"
 #include "core/model/knooppunt.h"
@@ -225,8 +229,7 @@ TEST(ProtectionTrip, WhatRanThroughAChangeOfCurrentCarriesOver) {
   b.Current(fuse, 1, 400);
   TProtectionTrip trip;
   std::vector<TDecayStep> ran;
-  TNodeComplexArray scratch(b.U.size(), ComplexZero);
-  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.25, 1.0}}, 10.0, trip, ran, scratch), TStateEnd::Trip);
+  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.25, 1.0}}, {{0.25, 1.0, 1.0}}, 10.0, trip, ran), TStateEnd::Trip);
   EXPECT_EQ(trip.BevObject, breaker.WexaObject);
   EXPECT_NEAR(trip.BevdTuit, 0.75, 1e-6);
   EXPECT_FALSE(fuse.Uit[1]);
@@ -282,8 +285,7 @@ TEST(ProtectionTrip, ProgressFollowsAShareAsItDiesDown) {
     b.Current(device, 1, k.start);
     TProtectionTrip trip;
     std::vector<TDecayStep> ran;
-    TNodeComplexArray scratch(b.U.size(), ComplexZero);
-    ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, k.steps, 1000.0, trip, ran, scratch), k.end);
+    ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, k.steps, StaircaseProgress(k.steps), 1000.0, trip, ran), k.end);
     EXPECT_NEAR(trip.BevdTuit, k.at, 1e-5);
     EXPECT_EQ(trip.BevObject, k.end == TStateEnd::Trip ? device.WexaObject : nullptr);
     ASSERT_EQ(ran.size(), k.ran.size());
@@ -291,7 +293,6 @@ TEST(ProtectionTrip, ProgressFollowsAShareAsItDiesDown) {
       EXPECT_NEAR(ran[i].Length, k.ran[i].Length, 1e-5) << i;
       EXPECT_EQ(ran[i].Part, k.ran[i].Part) << i;
     }
-    for (const TComplex& v : scratch) EXPECT_TRUE(v.re == 0.0 && v.im == 0.0);
   }
   // A single-pole fuse that melts 5 ms into the second step, 15 ms into its state, opens its
   // own phase: the idle ones of its set go along only with a trip within 10 ms of the state's
@@ -304,12 +305,87 @@ TEST(ProtectionTrip, ProgressFollowsAShareAsItDiesDown) {
   b.Current(fuse, 1, I);
   TProtectionTrip trip;
   std::vector<TDecayStep> ran;
-  TNodeComplexArray scratch(b.U.size(), ComplexZero);
-  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.01, 1.0}, {0.1, 1.0}}, 1000.0, trip, ran, scratch),
+  ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.01, 1.0}, {0.1, 1.0}}, {{0.01, 1.0, 1.0}, {0.1, 1.0, 1.0}}, 1000.0, trip, ran),
             TStateEnd::Trip);
   EXPECT_NEAR(trip.BevdTuit, 0.015, 1e-6);
   EXPECT_EQ(trip.BevSign, TWexaGeleiderSet{gL1});
   EXPECT_EQ(trip.BevUit, TWexaGeleiderSet{gL1});
+}
+
+// A fuse set whose L1 pole melts inside a share takes along the poles of no time of their own,
+// those that carry no current the curve of constant I²t melts them at (below 100 A): L3, 50 A
+// before and after the share. The share's part goes from 1 to 0.8 in a first step of 1 ms and on
+// to 0.5 in the next; L1 carries 10 kA at the start and 5 kA without the share, judged at 9 kA in
+// the first step (81 % of its 1e5 A²s) and at 7.5 kA in the second, where it melts 0.34 ms in,
+// within 10 ms of the state's start. L2 carries 150 A at the start and 20 A without the share, in
+// the first step 124 A and in the second 85 to 124 A: a pole with a time of its own, which stays,
+// though it carries no melting current at the step's smallest. Nor does a pole that carried one
+// only in the first step (115 A at the start, 96 A from there on): it has been heating.
+TEST(ProtectionTrip, APoleGoesAlongInAShareOnlyWhereItHasCarriedNoMeltingCurrent) {
+  for (const double L2 : {150.0, 115.0}) {
+    SCOPED_TRACE(L2);
+    TBench b;
+    TWexaProtection& fuse = b.Fuse();
+    b.Current(fuse, 1, 5000);
+    b.Current(fuse, 2, 20);
+    b.Current(fuse, 3, 50);
+    const TNodeComplexArray settled = b.U;
+    b.Current(fuse, 1, 10000);
+    b.Current(fuse, 2, L2);
+    TProtectionTrip trip;
+    std::vector<TDecayStep> ran;
+    ASSERT_EQ(NextDecayingStateEnd(b.list, b.U, settled, {{0.001, 1.0}, {0.02, 0.7}},
+                                   {{0.001, 1.0, 0.8}, {0.02, 0.8, 0.5}}, 1000.0, trip, ran),
+              TStateEnd::Trip);
+    EXPECT_EQ(trip.BevObject, fuse.WexaObject);
+    EXPECT_NEAR(trip.BevdTuit, 0.001 + (1e5 - 9000.0 * 9000.0 * 0.001) / (7500.0 * 7500.0), 1e-6);
+    EXPECT_EQ(trip.BevUit, (TWexaGeleiderSet{gL1, gL3}));
+    EXPECT_FALSE(fuse.Uit[2]);
+  }
+}
+
+// A share that dies down from its start to 0.6, 0.35, 0.18 and 0.03 of itself at IEC 60909-0's
+// delays of 0.02, 0.05, 0.10 and 0.25 s, exponentially between them, its staircase gone at 0.3 s:
+// a fuse of constant I²t that the dying current melts is judged on the share's own steps at the
+// smallest current of each, so that it melts no earlier than the dying current melts it (by the
+// integral of I² over time, taken here in microseconds), and hardly later. The staircase of the
+// share's heat held at each step, which front-loads it, melts it earlier.
+TEST(ProtectionTrip, ATripInsideAShareComesNoEarlierThanTheDyingCurrentMakesIt) {
+  TInductionShare share;
+  share.Steps[0] = {0.3, 1.0};
+  share.Count = 1;
+  const double values[5] = {1.0, 0.6, 0.35, 0.18, 0.03};
+  std::copy(std::begin(values), std::end(values), std::begin(share.Values));
+  std::vector<TProgressStep> progress;
+  DyingShareSteps({&share}, {1.0}, 0.0, 1.0, progress);
+  // The staircase a heat of the same share gives, held at the level each step starts with.
+  const std::vector<TDecayStep> staircase = {{0.01, 1.0}, {0.035, 0.6}, {0.075, 0.35}, {0.175, 0.18}, {0.3, 0.03}};
+  const struct {
+    double settled, start;  // the fuse's current without the share and at the state's start (A)
+  } cases[] = {{1500, 4000}, {800, 1600}, {300, 3000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    double exact = 0.0, heat = 0.0;
+    for (constexpr double dt = 1e-6; heat < 1e5; exact += dt) {
+      const double I = c.settled + (c.start - c.settled) * share.Dying(exact + dt / 2);
+      heat += I * I * dt;
+    }
+    const auto melts = [&](const std::vector<TDecayStep>& steps, const std::vector<TProgressStep>& on) {
+      TBench b;
+      TWexaProtection& fuse = b.Fuse();
+      b.Current(fuse, 1, c.settled);
+      const TNodeComplexArray settled = b.U;
+      b.Current(fuse, 1, c.start);
+      TProtectionTrip trip;
+      std::vector<TDecayStep> ran;
+      EXPECT_EQ(NextDecayingStateEnd(b.list, b.U, settled, steps, on, 1000.0, trip, ran), TStateEnd::Trip);
+      return static_cast<double>(trip.BevdTuit);
+    };
+    const double judged = melts(staircase, progress);
+    EXPECT_GE(judged, exact - 1e-6);
+    EXPECT_LE(judged, exact * 1.02);
+    EXPECT_LT(melts(staircase, StaircaseProgress(staircase)), exact);
+  }
 }
 
 TEST(ProtectionTrip, DefiniteTimeVoltageStageTripsAfterItsRemainingTime) {

@@ -11,6 +11,7 @@
 #include "core/calc/kortsluiting.h"
 #include "core/calc/kortsluitresultaten.h"
 #include "core/model/netwerkkopie.h"
+#include "core/model/typecopy.h"
 #include "core/model/resultaten_overig.h"
 #include "kortsluittestnet.h"
 #include "platform/stringlist.h"
@@ -256,6 +257,103 @@ TEST(ShortCircuitFuse, ACableThatCarriesMoreOnceAMotorsShareHasGoneHeatsThen) {
   const TRun rated = run(1.001 * unrated.first);
   EXPECT_EQ(rated.first, unrated.first);
   EXPECT_GT(rated.I2t, 0.9 * (unrated.I2t - held)) << rated.I2t << " kA²s above the rating";
+}
+
+// A fault that goes on two ways keeps every object's states of the way it is told, and of each
+// I²t the larger of the two: in detail, and in summary where only the sums are kept.
+TEST(ShortCircuitRecording, AFaultToldOneWayKeepsItsStatesAndTheLargerHeatOfEither) {
+  for (const bool second : {false, true}) {
+    SCOPED_TRACE(second);
+    TKortsluitElementResult element;
+    TKortsluitTakResult branch;
+    TKortsluitSecundairResult sw;
+    element.Results.push_back(new TKortSluit1ElementResult());
+    branch.Results.push_back(new TKortsluit1TakResult());
+    sw.Results.push_back(new TKortsluit1SecundairResult());
+    TShortCircuitRecording r;
+    r.Elements.push_back({nullptr, nullptr, &element, false, false});
+    r.Branches.push_back({nullptr, &branch});
+    r.Switches.push_back({nullptr, &sw, -1, -1});
+    // n states on every object, and the I²t after them.
+    const auto states = [&](int n, float phase, float neutral, float through) {
+      for (int i = 0; i < n; ++i) {
+        element.Results[0]->Sequenties.push_back(new TKortsluitElementSequentie{static_cast<float>(i), 1.0f});
+        branch.Results[0]->Sequenties.push_back(new TKortsluitTakSequentie());
+        sw.Results[0]->Sequenties.push_back(new TKortsluitSecundairSequentie{static_cast<float>(i), 1.0f});
+      }
+      branch.Results[0]->IkIkT = phase;
+      branch.Results[0]->InInT = neutral;
+      sw.Results[0]->IkIkT = through;
+    };
+    states(1, 1.0f, 0.5f, 1.0f);
+    TRecordingFork fork;
+    fork.Mark(r, nullptr);
+    states(2, 5.0f, 1.0f, 3.0f);
+    const TKortsluitTakSequentie* firstWay = branch.Results[0]->Sequenties[1];
+    fork.SetAside(r, nullptr);
+    EXPECT_EQ(branch.Results[0]->Sequenties.size(), 1u);
+    EXPECT_EQ(branch.Results[0]->IkIkT, 1.0f);
+    EXPECT_EQ(sw.Results[0]->IkIkT, 1.0f);
+    states(3, 4.0f, 2.0f, 6.0f);
+    fork.Keep(r, nullptr, second);
+    const std::size_t told = second ? 4u : 3u;
+    EXPECT_EQ(element.Results[0]->Sequenties.size(), told);
+    EXPECT_EQ(sw.Results[0]->Sequenties.size(), told);
+    ASSERT_EQ(branch.Results[0]->Sequenties.size(), told);
+    EXPECT_EQ(branch.Results[0]->Sequenties[1] == firstWay, !second);
+    EXPECT_EQ(branch.Results[0]->IkIkT, 5.0f);
+    EXPECT_EQ(branch.Results[0]->InInT, 2.0f);
+    EXPECT_EQ(sw.Results[0]->IkIkT, 6.0f);
+    for (auto* f : element.Results) {
+      for (auto* q : f->Sequenties) delete q;
+      delete f;
+    }
+    for (auto* f : branch.Results) {
+      for (auto* q : f->Sequenties) delete q;
+      delete f;
+    }
+    for (auto* f : sw.Results) {
+      for (auto* q : f->Sequenties) delete q;
+      delete f;
+    }
+  }
+  // In summary, the sums.
+  TShortCircuitRecording r;
+  TKortsluitTakResult branch;
+  r.Summary = true;
+  r.Branches.push_back({nullptr, &branch});
+  r.BranchFaults.resize(1);
+  r.BranchFaults[0].IkIkT = 1.0f;
+  TRecordingFork fork;
+  fork.Mark(r, nullptr);
+  r.BranchFaults[0].IkIkT = 7.0f;
+  fork.SetAside(r, nullptr);
+  EXPECT_EQ(r.BranchFaults[0].IkIkT, 1.0f);
+  r.BranchFaults[0].IkIkT = 3.0f;
+  fork.Keep(r, nullptr, true);
+  EXPECT_EQ(r.BranchFaults[0].IkIkT, 7.0f);
+}
+
+// A machine settles in every state however little that moves it. A 55 kW motor 300 m of 4x35 Al
+// from the busbar, and 300 m of 4x6 Cu beyond it to an L1-N fault that nothing clears: 2.4 ohm of
+// loop carry some 97 A, 98.9 A with the motor's path for the negative sequence once its share has
+// gone, for the time that stands for never: 9.78 kA²s in the thin cable. The fault pulls the
+// motor's terminals down by some 8 V, and settling moves its driving current by 25 A of its 700; left
+// as the fault's start has it, the motor would go on adding its share, 100.5 A and 10.1 kA²s.
+TEST(ShortCircuitFuse, AMachineSettlesHoweverLittleAStateMovesIt) {
+  TScNet n(10.0, 300.0);
+  TKnooppunt* joint = n.t.Node(0.4);
+  n.Cable(n.lv, joint, 300.0, Bundled().Cable35);
+  TASynMot* motor = n.Motor(joint);
+  CopyAsynchronousMotorType(Bundled().Motor55kW, *motor->AsynMotType);
+  motor->Pmech = motor->_Pmech = 0.8 * Bundled().Motor55kW.Pmnom;
+  motor->IaInom = Bundled().Motor55kW.IaInom;
+  TKnooppunt* end = n.t.Node(0.4);
+  TKabel* thin = n.Cable(joint, end, 300.0, Bundled().Cable6Cu);
+  const TKortsluitFaultResult& fault = RunFault(n, end, 1);
+  ASSERT_EQ(fault.Sequenties.size(), 1u);
+  EXPECT_NEAR(fault.Sequenties[0]->Ifout, 100.5f, 0.1f);
+  EXPECT_NEAR(thin->KortsluitResult->IkIkT, NeverTime * std::pow(0.0989, 2), 0.01);
 }
 
 }  // namespace

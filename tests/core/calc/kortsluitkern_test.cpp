@@ -652,6 +652,18 @@ TJudged LowVoltageExample(const std::string& place, double Sk, const TMachineAt&
   return Judge(*x.net, control, at->KortsluitResult);
 }
 
+// A node 400 m behind a gG 100 A fuse, with a 200 kW motor at the end of 80 km of cable beyond it;
+// L1-N at the node.
+TJudged FedThroughAFarMotor() {
+  TScNet n(10.0, 300.0);
+  TKnooppunt* node = n.t.Node(0.4);
+  n.Fuse(n.Cable(n.lv, node, 400, Bundled().Cable95), 1, Bundled().Fuse100);
+  TKnooppunt* far = n.t.Node(0.4);
+  n.Cable(node, far, 80000, Bundled().Cable95);
+  n.Motor(far);
+  return Judge(*n.t.net, Many({1}, {0}), node->KortsluitResult);
+}
+
 // The same example with the cable from Lindelaan mof 3 to mof 4 open on its three phases at
 // mof 3, its neutral and PE closed, and a synchronous generator of 1 MVA at mof 5.
 TJudged IslandWithAGenerator() {
@@ -892,14 +904,16 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
        7.50},
       // A 55 kW motor on the rail adds its share, dying down as IEC 60909-0's breaking-current
       // factors have it (55 kW on two pairs of poles, 7 times its rated current at the start:
-      // 0.53, 0.28 and 0.10 of it at 0.02, 0.05 and 0.10 s, none from 0.25 s). Once it has gone
-      // the motor stays in the circuit with its locked-rotor impedance to what unbalances the rail
-      // (400 V / (sqrt3 7 x 100 A) = 0.33 ohm beside the supply's 0.18 ohm of negative sequence):
-      // L1-N carries 1,221 A then instead of 1,142 A, which the gG 250 A melts at after 5.44 s
-      // instead of 6.91 s; the three-phase fault's poles go at 6.29 s (its share and 1,169 A, as
-      // against 1,164 A), then at 1,392 and 1,172 A against 1,352 and 1,096 A: the last at 7.10 s.
+      // 0.53, 0.28 and 0.10 of it at 0.02, 0.05 and 0.10 s, none from 0.25 s). Were it to stay in
+      // the circuit once its share has gone, with its locked-rotor impedance to what unbalances
+      // the rail (400 V / (sqrt3 7 x 100 A) = 0.33 ohm beside the supply's 0.18 ohm of negative
+      // sequence), L1-N would carry 1,221 A instead of 1,142 A and the three-phase fault's last
+      // pole would go at 7.10 s. Dropped out with its share at 0.175 s, the motor leaves the
+      // fault's currents of the rail alone: the three-phase fault's poles go at 1,164, 1,352 and
+      // 1,096 A as without it, each a little sooner by what the share heated (the first at 6.38 s
+      // instead of 6.44 s), the last at 7.44 s, which is the later way.
       {"the same with a 55 kW motor on the rail",
-       [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0, OnTheRail(Bundled().Motor55kW)); }, false, 7.09, 7.11},
+       [] { return LowVoltageExample("Dorpsstraat mof 5", 1.0, OnTheRail(Bundled().Motor55kW)); }, false, 7.43, 7.45},
       // On 0.001 MVA the source gives Beukenlaan mof 1 0.5 A (three-phase) and 1.5 A (L1-N),
       // which nothing clears; a 200 kW motor on the rail adds 794 and 938 A at first, dying down
       // to nothing by 0.28 s (0.67, 0.40, 0.21 and 0.02 of it at 0.02, 0.05, 0.10 and 0.25 s), far
@@ -909,13 +923,25 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
        [] { return LowVoltageExample("Beukenlaan mof 1", 0.001, OnTheRail(Bundled().Motor200kW)); }, false, Never,
        Never},
       // As bundled the source is stiff against a motor: Dorpsstraat mof 6's L1-N of 1,470 A
-      // melts the fuse in 2.56 s. With a 200 kW motor on the rail it melts sooner: by what the
-      // share of a few per cent adds while it lasts, and by what the motor's locked-rotor
-      // impedance to the negative sequence adds after, 1,473 A (2.536 s at that current).
+      // melts the fuse in 2.56 s. With a 200 kW motor on the rail it melts sooner by what the
+      // share of a few per cent adds while it lasts; kept in the circuit after it, the motor's
+      // locked-rotor impedance to the negative sequence would add 3 A more (1,473 A, 2.536 s),
+      // dropped out the fault goes on at 1,470 A and the fuse melts at 2.552 s, the later way.
       {"Dorpsstraat mof 6 as bundled", [] { return LowVoltageExample("Dorpsstraat mof 6", 0); }, true, 2.55,
        2.56},
       {"the same with a 200 kW motor on the rail",
-       [] { return LowVoltageExample("Dorpsstraat mof 6", 0, OnTheRail(Bundled().Motor200kW)); }, true, 2.53, 2.54},
+       [] { return LowVoltageExample("Dorpsstraat mof 6", 0, OnTheRail(Bundled().Motor200kW)); }, true, 2.551, 2.553},
+      // On a weak supply of 1 MVA, Dorpsstraat mof 1's L1-L2 of 1,102 A melts Zekering Veld 3 (gG
+      // 250 A) after 7.86 s. A 200 kW motor on the rail adds its share: 2,577 A at first, dying
+      // down to the 1,561 A the fault would carry with the motor kept in the circuit, which would
+      // melt the fuse at 1.65 s, netveilig on a path the motor gives the negative sequence for as
+      // long as it stays. Dropped out with its share at 0.281 s, the motor leaves 1,102 A, and the
+      // share's heat (the dying current integrated on the fuse's curve: 30 % of a melting) has the
+      // fuse melt at 5.77 s; judged on the smallest current of each of the share's steps, at
+      // 5.86 s: the later way, and unsafe as without the motor.
+      {"Dorpsstraat mof 1 on 1 MVA with a 200 kW motor on the rail",
+       [] { return LowVoltageExample("Dorpsstraat mof 1", 1.0, OnTheRail(Bundled().Motor200kW), Many({0, 1, 5, 16, 19}, {0}, 1)); },
+       false, 5.85, 5.86},
       // Stiff too on 100 MVA: Lindelaan mof 1's L1-N of 5.9 kA with a 200 kW motor on the rail
       // melts Zekering Veld 5 in 6.3 ms (6.7 ms without the motor), while the share still stands
       // whole, and takes the idle poles of its set along.
@@ -936,9 +962,11 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // 0.25 s, gone at 0.29 s), and what it gives the fuse by the curve, 10 ms of 34 ms at 2.4 kA,
       // 25 ms of 0.11 s at 1.7 kA, 40 ms of 0.76 s at 1.1 kA, 0.1 s of 6.9 s at 0.7 kA, is some
       // 0.6 of a melting. Then the source's 148 A flow on, below the fuse's curve: never cleared.
+      // L1-N, which the generator's path for the negative sequence would have cleared after its
+      // share, goes on at the source's 215 A once it drops out at 0.29 s: never cleared from there.
       {"Eikenhof mof 2 on 0.1 MVA with a 250 kW induction generator on the rail",
        [] { return LowVoltageExample("Eikenhof mof 2", 0.1, {"LS-rek Akkerweg", nullptr, &Bundled().Generator250kW}); },
-       false, Never, Never},
+       false, Never, Never + 0.3},
       // A 200 kW motor at Lindelaan mof 3, mid-feeder: L1-N at mof 5 (2.5 kA) melts Zekering Veld
       // 5's L1 pole in 0.13 s. Fed on by L2 and L3, the motor carries their voltage to L1 through
       // its windings; once its share has gone it draws nothing of the positive sequence and puts
@@ -950,7 +978,9 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // The same fault nearer the station, at Lindelaan mof 1, 6,442 A: Zekering Veld 5's L1
       // pole carries 5,568 A of it (the motor's share brings the rest from beyond) and melts at
       // 7.2 ms; then the source drives the fault through the motor's windings from L2 and L3,
-      // 632 A through the fuse's other poles, which its curve melts at after 33.0 s.
+      // 632 A through the fuse's other poles, which its curve melts at after 33.0 s. Dropped out
+      // of the circuit with its share, the motor would end the fault then (0.29 s): the later
+      // way holds, unsafe.
       {"before a 200 kW motor at a mid-feeder joint, L1-N",
        [] {
          return LowVoltageExample("Lindelaan mof 1", 0, {"Lindelaan mof 3", &Bundled().Motor200kW}, Many({1}, {0}, 1));
@@ -961,6 +991,22 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
          return LowVoltageExample("Lindelaan mof 5", 0, {"Lindelaan mof 3", &Bundled().Motor200kW}, Many({1}, {0}, 1));
        },
        false, 46.9, 47.1},
+      // On 1 MVA the three-phase fault at Lindelaan mof 1 melts two poles of Zekering Veld 5, at
+      // 1.220 and 1.310 s, as without the motor at mof 3; the third phase then reaches the fault
+      // and the motor's star alone, which closes no loop: the 2.5 mA that charge the conductors
+      // the fault and the star join to that phase are no fault current, and the fault is cleared.
+      {"the same on 1 MVA, L1-L2-L3 at mof 1",
+       [] {
+         return LowVoltageExample("Lindelaan mof 1", 1.0, {"Lindelaan mof 3", &Bundled().Motor200kW},
+                                  Many({19}, {0}, 1));
+       },
+       true, 1.309, 1.311},
+      // A motor at the end of 80 km of 4x95 Al beyond a fused node: L1-N at the node, 861 A, melts
+      // the fuse's L1 pole at 0.17 s; then L2 and L3 drive the fault through the far motor's
+      // windings, against its locked-rotor impedance and the 26 ohm of each of the long cable's
+      // conductors: 4 A, below the fuse's curve and below 5 A, but a fault a source drives: never
+      // cleared.
+      {"a fault fed weakly through a far motor's windings", FedThroughAFarMotor, false, Never, Never + 0.2},
       // Lindelaan mof 4 and 5 are an island before the fault, which the generator at mof 5
       // drives: its xd'' of 0.14 and rg of 0.021 of (0.4 kV)^2 / 1 MVA are 0.0226 ohm, and a
       // fault at its node carries 231 V / 0.0226 ohm, 10.2 kA; nothing on the island clears it.
@@ -1000,13 +1046,16 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
 // Every machine still fed settles anew in every state, however little the state moves it. The
 // low-voltage example on a weak supply of 0.1 MVA with one machine at mof 3 of each feeder (11,
 // 55 and 200 kW motors, the 250 kW induction generator on Eikenhof, a 200 kW motor on
-// Lindelaan): L1-N at the house connection Eikenhof 5 melts Zekering Veld 4's L1 pole after 171 s,
-// long after every share has gone; then the fault goes on through the generator's windings,
+// Lindelaan): L1-N at the house connection Eikenhof 5 melts Zekering Veld 4's L1 pole after 175 s
+// (174.5 s by the shares' heat integrated as they die down), long after every share has gone;
+// then the fault goes on through the generator's windings,
 // driven by L2 and L3. The 11 kW motor on Akkerweg, whose current that state moves by less than
 // 5 A, draws nothing of the positive sequence in it either: settled at its own voltages with the
 // others, 249 A flow into the fault. (Left as the first state, with L1 down at the rail, had
 // settled it, it would go on driving the rail through its locked-rotor impedance, 231 V / (7 x
-// 20 A) = 1.65 ohm, as stiff as the supply's 1.76 ohm, and the state would carry 195 A.)
+// 20 A) = 1.65 ohm, as stiff as the supply's 1.76 ohm, and the state would carry 195 A.) With
+// the machines dropped out after their shares the supply's own current is not cleared either:
+// neither way clears the fault, and it is told with the machines in the circuit.
 TEST(ShortCircuitEntry, EveryMachineSettlesAnewInEveryState) {
   kortsluit_test::TBundledExample x;
   for (TKnooppunt* node : x.net->KnoopLijst)
@@ -1024,7 +1073,7 @@ TEST(ShortCircuitEntry, EveryMachineSettlesAnewInEveryState) {
   ASSERT_EQ(house->KortsluitFaultsResult->Results.size(), 1u);
   const std::vector<TKortsluitFaultSequentie*>& states = house->KortsluitFaultsResult->Results[0]->Sequenties;
   ASSERT_EQ(states.size(), 2u);
-  EXPECT_NEAR(states[0]->BevTuit, 171.0, 0.5);
+  EXPECT_NEAR(states[0]->BevTuit, 174.8, 0.5);
   EXPECT_NEAR(states[1]->Ifout, 249.0, 2.0);
 }
 

@@ -44,6 +44,7 @@ struct TBundledTypes {
   TKabeltype Cable150;
   TKabeltype Cable95;
   TKabeltype Cable35;
+  TKabeltype Cable6Cu;
   TSmeltveiligheidType Fuse160;
   TSmeltveiligheidType Fuse100;
   TSmeltveiligheidType Fuse400;
@@ -68,6 +69,7 @@ inline const TBundledTypes& Bundled() {
     CopyCableType(*need(FindCableTypeByName("4x150 Al XLPE"), "4x150"), t.Cable150);
     CopyCableType(*need(FindCableTypeByName("4x95 Al XLPE"), "4x95"), t.Cable95);
     CopyCableType(*need(FindCableTypeByName("4x35 Al XLPE"), "4x35"), t.Cable35);
+    CopyCableType(*need(FindCableTypeByName("4x6 Cu XLPE"), "4x6 Cu"), t.Cable6Cu);
     CopyFuseType(*need(FindFuseTypeByName("gG 160 A"), "gG 160 A"), t.Fuse160);
     CopyFuseType(*need(FindFuseTypeByName("gG 100 A"), "gG 100 A"), t.Fuse100);
     CopyFuseType(*need(FindFuseTypeByName("gG 400 A"), "gG 400 A"), t.Fuse400);

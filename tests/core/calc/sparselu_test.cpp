@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/calc/kortsluitgroepen.h"
 #include "core/calc/registerbreedte.h"
 #include "core/calc/sparsetestmatrices.h"
 #include "core/calc/registerkernengevallen.h"
@@ -579,6 +580,113 @@ TEST(SparseLUTest, TwoVectorsSubstitutedBackwardTogetherGetTheBitsOfEachAlone) {
     EXPECT_EQ(std::memcmp(a.data() + 1, aloneA.data() + 1, sizeof(TComplex) * static_cast<std::size_t>(n)), 0);
     EXPECT_EQ(std::memcmp(b.data() + 1, aloneB.data() + 1, sizeof(TComplex) * static_cast<std::size_t>(n)), 0);
   }
+}
+
+// A radial network whose fuses open and close from pass to pass, with two links of a fault
+// appended after the entries the passes keep (their positions reserved in the structure by zero
+// entries): the passes that refill only the rows of what changed give the bits of full passes
+// on fresh matrices; a change left unsaid does not (the rows it lies in keep their old factors).
+TEST(SparseLUTest, PassesThatRefillTheRowsOfTheirChangesGiveTheBitsOfFullPasses) {
+  std::mt19937 rng(59);
+  Entries e = sparsetest::RadialNetwork(60, rng, true);
+  // The fault positions, reserved.
+  const int32_t links[2][2] = {{7, 103}, {150, 31}};
+  for (const auto& l : links) {
+    e.Add(l[0], l[1], ComplexZero);
+    e.Add(l[1], l[0], ComplexZero);
+  }
+  const int32_t kept = e.NNZ();
+  // The switches: every entry of 1e5 S off the diagonal.
+  std::vector<int32_t> switches;
+  for (int32_t k = e.N + 1; k <= kept; ++k)
+    if (e.Values[k].re == -1e5) switches.push_back(k);
+  ASSERT_GE(switches.size(), 6u);
+  const TNodeComplexArray b = RandomVector(rng, e.N);
+  TSparseMatrix refilled;
+  TNodeComplexArray x, y;
+  std::vector<int32_t> dirty;
+  const auto pass = [&](const Entries& now) {
+    ASSERT_EQ(SolveSparseSystemRefilling(refilled, now.N, now.NNZ(), kept, now.Values, now.Rows, now.Cols, dirty, b, x),
+              SolverOk);
+    TSparseMatrix full;
+    ASSERT_EQ(SolveSparseSystem(full, now.N, now.NNZ(), now.Values, now.Rows, now.Cols, b, y), SolverOk);
+    for (int32_t i = 1; i <= now.N; ++i)
+      ASSERT_EQ(std::memcmp(&x[i], &y[i], sizeof(TComplex)), 0) << "equation " << i;
+    dirty.clear();
+  };
+  // A switch opened: its coupling and both diagonals.
+  const auto open = [&](Entries& now, int32_t k) {
+    const int32_t r = now.Rows[k], c = now.Cols[k];
+    now.Values[k] = ComplexZero;
+    now.Values[r] -= {1e5, 0};
+    dirty.insert(dirty.end(), {r, c});
+  };
+  // The fault's links after the kept entries.
+  const auto fault = [&](Entries now, int32_t link, TComplex y) {
+    now.Stamp(links[link][0], links[link][1], y);
+    dirty.insert(dirty.end(), {links[link][0], links[link][1]});
+    return now;
+  };
+  Entries now = fault(e, 0, {1e3, 0});
+  pass(now);
+  open(now, switches[0]);
+  open(now, switches[3]);
+  pass(now);
+  // Another fault: the first's links and openings undone, the other's added.
+  dirty.insert(dirty.end(), {now.Rows[switches[0]], now.Cols[switches[0]], now.Rows[switches[3]],
+                             now.Cols[switches[3]], links[0][0], links[0][1]});
+  now = fault(e, 1, {5e2, 1});
+  pass(now);
+  open(now, switches[5]);
+  pass(now);
+  // A change the pass is not told of leaves the old factors in its rows.
+  now.Values[switches[1]] = now.Values[switches[1]] * 0.5;
+  ASSERT_EQ(SolveSparseSystemRefilling(refilled, now.N, now.NNZ(), kept, now.Values, now.Rows, now.Cols, dirty, b, x),
+            SolverOk);
+  TSparseMatrix full;
+  ASSERT_EQ(SolveSparseSystem(full, now.N, now.NNZ(), now.Values, now.Rows, now.Cols, b, y), SolverOk);
+  EXPECT_GT(RelativeDifference(x, y, now.N), 1e-9);
+}
+
+// What a reading takes of the solution for a right-hand side zero but at a few equations, from
+// the right-hand side's forward substitution along its own paths and the reading's transposed
+// backward one along its own, against the whole solution read.
+TEST(SparseLUTest, ReadingsOfSolutionsFromBothEndsAreThoseOfTheSolutions) {
+  std::mt19937 rng(61);
+  const Entries e = sparsetest::RadialNetwork(60, rng, true);
+  TSparseMatrix m;
+  TNodeComplexArray x;
+  ASSERT_EQ(FactoriseerEnLos(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols, RandomVector(rng, e.N), x), SolverOk);
+  TSolverRoom room;
+  TFactorsSolver solver(m, room);
+  ASSERT_TRUE(solver.Couples());
+  std::uniform_int_distribution<int32_t> equation(1, e.N);
+  std::vector<TStateSolver::TAtEquations> rhs(5), readings(4);
+  for (auto& v : rhs)
+    for (int i = 0; i < 4; ++i) v.emplace_back(equation(rng), RandomComplex(rng));
+  for (auto& v : readings)
+    for (int i = 0; i < 3; ++i) v.emplace_back(equation(rng), RandomComplex(rng));
+  TComplexMatrix out;
+  ASSERT_TRUE(solver.Couplings(rhs, readings, out));
+  for (std::size_t n = 0; n < rhs.size(); ++n) {
+    TNodeComplexArray b(static_cast<std::size_t>(e.N) + 1, ComplexZero), solution;
+    for (const auto& [q, v] : rhs[n]) b[static_cast<std::size_t>(q)] += v;
+    ASSERT_EQ(SparseSolveLU(m, b, solution), SolverOk);
+    double largest = 0.0;
+    for (int32_t q = 1; q <= e.N; ++q) largest = std::max(largest, sparsetest::Modulus(solution[static_cast<std::size_t>(q)]));
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+      TComplex expected = ComplexZero;
+      double scale = 0.0;
+      for (const auto& [q, w] : readings[r]) {
+        expected += w * solution[static_cast<std::size_t>(q)];
+        scale += sparsetest::Modulus(w) * largest;
+      }
+      // To the rounding of a solve of a matrix whose switches are 1e5 S.
+      EXPECT_LE(sparsetest::Modulus(out[r + 1][n + 1] - expected), 1e-12 * scale) << n << ", " << r;
+    }
+  }
+  // Nothing left in the room.
+  for (const TComplex& v : room.W) EXPECT_TRUE(v.re == 0.0 && v.im == 0.0);
 }
 
 TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
