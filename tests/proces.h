@@ -59,7 +59,12 @@ inline int AlsGebruiker(uid_t uid, gid_t gid, const std::vector<gid_t>& groepen,
   if (pid < 0) return -1;
   if (pid == 0) {
     if (::setgroups(groepen.size(), groepen.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(99);
-    ::_exit(work());
+    // Whatever the work throws ends the child here: it must never run on into the tests after it.
+    try {
+      ::_exit(work());
+    } catch (...) {
+      ::_exit(98);
+    }
   }
   return WachtOpProces(pid);
 }

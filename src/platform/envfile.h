@@ -244,9 +244,9 @@ class TFileInMaking {
   // Gives a file it filled the mode (never a set-user-ID or set-group-ID bit) and makes it
   // durable; a second name keeps the file's own mode. 0, or the error.
   int Finish(mode_t mode);
-  // The same for a copy of the file whose status is original: it gets what GiveAccessInPlaceOf
-  // gives, never more readers than the original had.
-  int Finish(const struct stat& original);
+  // The same for a copy of the file original (a descriptor of it, one that only locates it
+  // too): it gets what GiveAccessInPlaceOf gives, never more readers than the original had.
+  int FinishCopyOf(int original);
   // Takes name in the folder, and makes the name durable with it. With replace, over what
   // stands there (a file or a link, which is replaced and never followed; never a folder), so
   // that the name holds the old file until the new one is there; without, only a name that is
@@ -300,16 +300,31 @@ struct TTemporaryFile {
 
 // The permissions of a new file of this user's: those the user's file creation mask gives.
 mode_t NewFileMode();
-// Gives fd, a file this user made to stand in place of the regular file whose status is old, or
-// to keep a copy of it, the owner, group and permissions that let in no one old kept out, and 0
-// (else the error). Never a set-user-ID or set-group-ID bit: new content would run with rights
-// given to the old. The user's own file keeps its permissions and its group, where the user may
-// give the new file that group (a group the user is a member of); another user's says what it let
-// others do, not what this user wants, so the new file gets at most both the permissions of a new
-// file of the user's and that file's own. Where the group cannot be given, the new file's group
-// gets no more than every user got. The system's administrator writing or copying a user's file
-// leaves it that user's, of its group, with its permissions.
-int GiveAccessInPlaceOf(int fd, const struct stat& old);
+// What a file's access list (the system's form of it) says: whether it names users or groups
+// beyond the file's owner, its group and all others (then the permissions' group bits are its
+// mask), and what its entry for the file's group lets that group do. Nothing where the bytes are
+// not such a list.
+struct TAccessList {
+  bool Extended = false;
+  mode_t Group = 0;
+};
+std::optional<TAccessList> ParseAccessList(std::string_view bytes);
+
+// Gives fd, a file this user made to stand in place of the regular file oldFile (a descriptor of
+// it, one that only locates it too), or to keep a copy of it, the owner, group, permissions and
+// access list that let in no one the old file kept out, and 0 (else the error). Never a
+// set-user-ID or set-group-ID bit: new content would run with rights given to the old. The
+// user's own file keeps its permissions and its group, where the user may give the new file that
+// group (a group the user is a member of); another user's says what it let others do, not what
+// this user wants, so the new file gets at most both the permissions of a new file of the user's
+// and that file's own. Where the group cannot be given, the new file's group gets no more than
+// every user got. The system's administrator writing or copying a user's file leaves it that
+// user's, of its group, with its permissions. A file with an access list that names users or
+// groups passes it on where the new file has its owner and group; elsewhere (another user's file,
+// a group not given, a list the file system refuses) no one named gets in and the file's group
+// gets no more than the list's entry for it let it do; the list a folder gives its new files
+// never stays.
+int GiveAccessInPlaceOf(int fd, int oldFile);
 
 // Why a rename or a second name onto entry in folder failed with e, as the writer's judgement
 // says it, for the file name in the message: another user's file or link that the folder's
@@ -320,7 +335,8 @@ EWriteError NameFailure(const TWriteFolder& folder, const std::string& entry, in
 
 // Writes a new file beside the file that path stands for (OpenWritePlace): write fills the
 // temporary file, through the descriptor or by its name; the file is then given the old
-// file's owner, group and permissions by GiveAccessInPlaceOf (or those of a new file), flushed
+// file's owner, group, permissions and access list by GiveAccessInPlaceOf (or those of a new
+// file), flushed
 // to disk and renamed over the old one, so that it holds either its old content or all of the
 // new. beforeReplace, when given, runs once the temporary file is filled, before it takes the
 // name. When write or

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -457,11 +459,85 @@ const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path, const std:
 
 mode_t NewFileMode() { return 0666 & ~envfile_detail::CurrentUmask(); }
 
-int GiveAccessInPlaceOf(int fd, const struct stat& old) {
-  struct stat made {};
-  if (::fstat(fd, &made) != 0) return errno;
+namespace envfile_detail {
+
+// Where the system keeps a file's access list.
+constexpr const char* AccessListName = "system.posix_acl_access";
+
+// The access list of the file fd leads to (a descriptor that only locates it too), in the
+// system's form, into list: empty where the file has none or its file system keeps none. False
+// where it cannot be read.
+bool ReadAccessList(int fd, std::string& list) {
+  const std::string byName = DescriptorPath(fd).string();
+  // A descriptor that only locates the file reads it through its name in /proc.
+  const auto read = [&](void* into, std::size_t size) {
+    const ssize_t n = ::fgetxattr(fd, AccessListName, into, size);
+    return n < 0 && errno == EBADF ? ::getxattr(byName.c_str(), AccessListName, into, size) : n;
+  };
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    list.clear();
+    ssize_t n = read(nullptr, 0);
+    if (n > 0) {
+      list.resize(static_cast<std::size_t>(n));
+      n = read(list.data(), list.size());
+    }
+    if (n >= 0) {
+      list.resize(static_cast<std::size_t>(n));
+      return true;
+    }
+    list.clear();
+    if (errno == ENODATA || errno == ENOTSUP || errno == ENOSYS) return true;
+    if (errno != ERANGE) return false;  // ERANGE: the list grew between the two reads
+  }
+  return false;
+}
+
+}  // namespace envfile_detail
+
+std::optional<TAccessList> ParseAccessList(std::string_view bytes) {
+  // A version, then entries of a tag, permissions and an id, every number little-endian.
+  constexpr std::uint32_t Version = 2;
+  enum : std::uint16_t { Owner = 0x01, User = 0x02, OwningGroup = 0x04, Group = 0x08, Mask = 0x10, Other = 0x20 };
+  const auto number = [&](std::size_t at, int size) {
+    std::uint32_t n = 0;
+    for (int i = size - 1; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return n;
+  };
+  if (bytes.size() < 4 || (bytes.size() - 4) % 8 != 0 || number(0, 4) != Version) return std::nullopt;
+  TAccessList list;
+  int owners = 0, owningGroups = 0, others = 0, masks = 0;
+  for (std::size_t at = 4; at < bytes.size(); at += 8) {
+    const std::uint32_t tag = number(at, 2), perm = number(at + 2, 2);
+    if (perm > 07) return std::nullopt;
+    switch (tag) {
+      case Owner: ++owners; break;
+      case OwningGroup: ++owningGroups; list.Group = static_cast<mode_t>(perm); break;
+      case Other: ++others; break;
+      case Mask: ++masks; list.Extended = true; break;
+      case User:
+      case Group: list.Extended = true; break;
+      default: return std::nullopt;
+    }
+  }
+  if (owners != 1 || owningGroups != 1 || others != 1 || masks > 1) return std::nullopt;
+  return list;
+}
+
+int GiveAccessInPlaceOf(int fd, int oldFile) {
+  using namespace envfile_detail;
+  struct stat old {}, made {};
+  if (::fstat(oldFile, &old) != 0 || ::fstat(fd, &made) != 0) return errno;
+  std::string list;
+  const bool listRead = ReadAccessList(oldFile, list);
+  const std::optional<TAccessList> parsed = list.empty() ? std::nullopt : ParseAccessList(list);
+  const bool extended = !listRead || (!list.empty() && (!parsed || parsed->Extended));
   const uid_t me = ::geteuid();
   mode_t mode = old.st_mode & 01777;
+  // Beside an access list the mode's group bits are its mask, the most any named user or group
+  // may do, not what the file's group may. Where the list does not come along, the file's group
+  // gets what its own entry let it do (nothing, where the list cannot be read) and no one named
+  // gets in.
+  if (extended) mode = (mode & ~mode_t(070)) | ((parsed ? parsed->Group & (mode >> 3) & 07 : 0) << 3);
   if (me != 0 && old.st_uid != me) mode &= NewFileMode();
   // Only the administrator may give a file away; a user gives it a group of the user's own.
   const uid_t owner = me == 0 ? old.st_uid : static_cast<uid_t>(-1);
@@ -471,7 +547,17 @@ int GiveAccessInPlaceOf(int fd, const struct stat& old) {
   // Another group than the file's: its members get no more than every user got, those of the
   // file's group among them.
   if (!group) mode = (mode & ~mode_t(070)) | ((mode & (mode >> 3) & 07) << 3);
-  return ::fchmod(fd, mode) == 0 ? 0 : errno;
+  // A list the folder gives every new file is not the replaced file's: it goes.
+  std::string given;
+  if (!ReadAccessList(fd, given)) return errno != 0 ? errno : EIO;
+  if (!given.empty() && ::fremovexattr(fd, AccessListName) != 0) return errno;
+  if (::fchmod(fd, mode) != 0) return errno;
+  // The replaced file's list, where the new file is the same owner's and of the same group: the
+  // same users and groups get in, and no others. Where it cannot be set the mode above stands.
+  struct stat now {};
+  if (parsed && parsed->Extended && ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid)
+    (void)::fsetxattr(fd, AccessListName, list.data(), list.size(), 0);
+  return 0;
 }
 
 EWriteError NameFailure(const TWriteFolder& folder, const std::string& entry, int e, const std::string& name) {
@@ -517,8 +603,10 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   Fd f{NewTemporary(folder, base, entry)};
   if (f.fd < 0) FailWrite(name, errno);
   const auto removeTemp = [&] { ::unlinkat(folder.Fd(), entry.c_str(), 0); };
-  struct stat old {};
-  const bool replaces = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+  // The file replaced, held so that what it let others do is read of the very file.
+  Fd old{::openat(folder.Fd(), place.Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+  struct stat st {};
+  const bool replaces = old.fd >= 0 && ::fstat(old.fd, &st) == 0 && S_ISREG(st.st_mode);
   try {
     write(TTemporaryFile{f.fd, DescriptorPath(f.fd), DescriptorPath(folder.Fd())});
     if (beforeReplace) beforeReplace(place);
@@ -528,7 +616,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   }
   // Who may read it is settled on the descriptor before it takes the name: no one the old file
   // kept out ever reads it. fsync flushes the file whichever descriptor wrote it.
-  int e = replaces ? GiveAccessInPlaceOf(f.fd, old) : (::fchmod(f.fd, NewFileMode()) == 0 ? 0 : errno);
+  int e = replaces ? GiveAccessInPlaceOf(f.fd, old.fd) : (::fchmod(f.fd, NewFileMode()) == 0 ? 0 : errno);
   if (e == 0 && ::fsync(f.fd) != 0) e = errno;
   if (e != 0) {
     removeTemp();
@@ -611,7 +699,7 @@ int TFileInMaking::Finish(mode_t mode) {
   return envfile_detail::Flush(file_.fd);
 }
 
-int TFileInMaking::Finish(const struct stat& original) {
+int TFileInMaking::FinishCopyOf(int original) {
   if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
   if (!secondName_) {
     if (const int e = GiveAccessInPlaceOf(file_.fd, original); e != 0) return e;

@@ -142,7 +142,8 @@ TEST_F(VenstersTest, OptionsOkWithTwoBadEditsReportsBothInReadingOrder) {
 // with the value "]", which would come back at the next start as a section's head with every
 // variable after it gone: OK (as Enter presses it) refuses each in a box that names the field
 // and the character, the dialog stays open on its page with the cell current, and the options
-// stay as they were.
+// stay as they were. So too a second variable without a name and a map without one, which the
+// file would lose.
 TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
   ProgramOptions->Variabelen.Add("x=1");
   ProgramOptions->Variabelen.Add("c=3");
@@ -152,11 +153,24 @@ TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
     t->item(0, 0)->setText("[b");
     t->item(0, 1)->setText("]");
   };
+  // Rows the file would lose: a second variable without a name, a map without one.
+  const auto naamloos = [](TOptiesForm& f) {
+    auto* t = qobject_cast<QTableWidget*>(f.Controle("VariabelenStringGrid"));
+    ASSERT_GE(t->rowCount(), 2);
+    t->item(0, 0)->setText("");
+    t->item(1, 0)->setText("");
+  };
+  const auto kaart = [](TOptiesForm& f) {
+    auto* t = qobject_cast<QTableWidget*>(f.Controle("KaartStringGrid"));
+    ASSERT_GE(t->rowCount(), 3);
+    t->item(2, 1)->setText("kaarten/wijk.png");
+  };
   struct TGeval {
     std::string Beeld;
     std::function<void(TOptiesForm&)> Typ;
     std::string Melding, Pagina;
     int Rij = -1;  // the grid's cell that is current
+    const char* Raster = "VariabelenStringGrid";
   };
   const TGeval gevallen[] = {
       {"tekst_1", [](TOptiesForm& f) { Typ(f.Controle("KnooppuntSetNaam1Edit"), "Mof 't Hof"); }, "Naam bevat quote(s).",
@@ -165,6 +179,9 @@ TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
        "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Netwerk/Objectconfiguraties/Knooppunt"},
       {"variabelenaam", variabele, "Naam begint met het teken \"[\" (U+005B), dat het bestand daar niet kan bewaren.",
        "Editor/Variabelen", 0},
+      {"variabelen_zonder_naam", naamloos,
+       "Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.", "Editor/Variabelen", 1},
+      {"kaart_zonder_naam", kaart, "Naam is leeg.", "Geografie/Kaarten", 2, "KaartStringGrid"},
   };
   const std::string naamVoor = ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1];
   const std::vector<std::string> variabelenVoor = ProgramOptions->Variabelen.Lines();
@@ -186,12 +203,13 @@ TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.HuidigePagina(), g.Pagina);
     if (g.Rij >= 0) {
-      auto* t = qobject_cast<QTableWidget*>(f.Controle("VariabelenStringGrid"));
+      auto* t = qobject_cast<QTableWidget*>(f.Controle(g.Raster));
       EXPECT_EQ(t->currentRow(), g.Rij);
       EXPECT_EQ(t->currentColumn(), 0);
     }
     EXPECT_EQ(ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1], naamVoor);
     EXPECT_EQ(ProgramOptions->Variabelen.Lines(), variabelenVoor);
+    EXPECT_TRUE(ProgramOptions->Kaarten.empty());
     f.reject();
   }
 }

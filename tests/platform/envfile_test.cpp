@@ -5,13 +5,16 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -237,9 +240,9 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(Content(p), "old");
   ::chmod(p.c_str(), 0644);
   // Another user's file in a folder all may write: that user may not replace it.
-  const fs::path shared = Fresh("shared_folder");
-  fs::create_directories(shared);
-  ::chmod(shared.c_str(), 0777);
+  const test::TMapVoorIedereen map("envfile_shared", 0777);
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const fs::path& shared = map.Path();
   const fs::path theirs = shared / "theirs.txt";
   std::ofstream(theirs) << "theirs";
   ::chmod(theirs.c_str(), 0644);
@@ -299,10 +302,14 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
 // permissions and its group, where the user is in that group, and otherwise gives the group no
 // more than all users get; another user's gets no more than that file's permissions and those of
 // a new file of the user's; the administrator leaves a user's file that user's, as it was. Never
-// a set-user-ID bit: new content would run with rights given to the old.
+// a set-user-ID bit: new content would run with rights given to the old. An access list that
+// shares the file with a colleague goes with it where the file stays its owner's and its group's;
+// elsewhere the group gets what the list's entry for it said (here nothing), not the list's mask.
 TEST(EnvFile, AReplacedFileLetsInNoOneTheFileItReplacesKeptOut) {
   const test::TWriterIds ids = test::TWriterIds::Here();
-  const fs::path folder = Fresh("group_folder");
+  const test::TMapVoorIedereen map("envfile_group");
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const fs::path folder = map.Path() / "group_folder";
   fs::create_directories(folder);
   // A team folder whose group every new file in it gets.
   if (ids.Root) ASSERT_EQ(::chown(folder.c_str(), ids.Writer, ids.Folder), 0);
@@ -323,6 +330,14 @@ TEST(EnvFile, AReplacedFileLetsInNoOneTheFileItReplacesKeptOut) {
           {"another user's, for a group of the user's to write", false, true, ids.Second, 0660, false, ids.Second, 0640},
           {"a user's, private, by the administrator", true, true, ids.Left, 0600, true, ids.Left, 0600},
           {"a user's, for all to write, by the administrator", true, true, ids.Second, 0666, true, ids.Second, 0666},
+          {"the user's own, shared with a colleague through an access list", false, false, ids.Own, 0660, false,
+           ids.Own, 0660, 06, false, true},
+          {"the user's own, for a group the user left, shared through an access list", false, false, ids.Left, 0664,
+           false, ids.Folder, 0604, 06, false, false},
+          {"another user's, which its access list lets the user change", false, true, ids.Second, 0660, false,
+           ids.Second, 0600, 06, true, false},
+          {"a user's, shared through an access list, by the administrator", true, true, ids.Left, 0640, true, ids.Left,
+           0640, 04, false, true},
       },
       p, p, test::TSchrijft::Over, [&](const std::string& text) {
         try {
@@ -333,6 +348,77 @@ TEST(EnvFile, AReplacedFileLetsInNoOneTheFileItReplacesKeptOut) {
           return false;
         }
       });
+}
+
+// A folder whose access list gives every new file in it to a colleague: a file written in place
+// of one without a list gets none, so the colleague the replaced file kept out stays out.
+TEST(EnvFile, AFileInPlaceOfOneWithoutAnAccessListGetsNoneFromItsFolder) {
+  const fs::path folder = Fresh("listed_folder");
+  fs::create_directories(folder);
+  const std::string given = test::LijstMet(0770, test::Collega, 06);
+  if (::setxattr(folder.c_str(), "system.posix_acl_default", given.data(), given.size(), 0) != 0)
+    GTEST_SKIP() << "the file system keeps no access lists here: " << std::strerror(errno);
+  const fs::path p = folder / "file.txt";
+  std::ofstream(p) << "old";
+  ASSERT_FALSE(test::LijstVan(p).empty());
+  ASSERT_EQ(::removexattr(p.c_str(), "system.posix_acl_access"), 0);
+  ::chmod(p.c_str(), 0640);
+  WriteFileAtomically(p, "new");
+  EXPECT_EQ(Content(p), "new");
+  EXPECT_TRUE(test::LijstVan(p).empty());
+  struct stat st {};
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Only an access list in the system's form says what the file's group may do; bytes read off a
+// file in any other form say nothing.
+TEST(EnvFile, OnlyAnAccessListInTheSystemsFormIsRead) {
+  const auto list = [](std::uint32_t version, std::vector<std::array<std::uint32_t, 3>> entries) {
+    std::string bytes;
+    const auto number = [&](std::uint32_t n, int size) {
+      for (int i = 0; i < size; ++i) bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
+    };
+    number(version, 4);
+    for (const auto& [tag, perm, id] : entries) {
+      number(tag, 2);
+      number(perm, 2);
+      number(id, 4);
+    }
+    return bytes;
+  };
+  constexpr std::uint32_t None = ~0u;
+  const std::string shared = test::LijstMet(0660, test::Collega, 06);
+  const struct {
+    const char* What;
+    std::string Bytes;
+    bool Read;
+    bool Extended;
+    mode_t Group;
+  } cases[] = {
+      {"shared with a colleague, the group none", shared, true, true, 0},
+      {"the permissions alone", list(2, {{0x01, 6, None}, {0x04, 4, None}, {0x20, 0, None}}), true, false, 04},
+      {"a named group", list(2, {{0x01, 6, None}, {0x04, 5, None}, {0x08, 4, 77}, {0x10, 4, None}, {0x20, 0, None}}),
+       true, true, 05},
+      {"nothing", "", false, false, 0},
+      {"cut short", shared.substr(0, shared.size() - 3), false, false, 0},
+      {"another version", list(1, {{0x01, 6, None}, {0x04, 4, None}, {0x20, 0, None}}), false, false, 0},
+      {"no entry for the group", list(2, {{0x01, 6, None}, {0x20, 0, None}}), false, false, 0},
+      {"two entries for the group", list(2, {{0x01, 6, None}, {0x04, 4, None}, {0x04, 0, None}, {0x20, 0, None}}), false,
+       false, 0},
+      {"an entry of no known kind", list(2, {{0x01, 6, None}, {0x04, 4, None}, {0x40, 7, 5}, {0x20, 0, None}}), false,
+       false, 0},
+      {"permissions beyond reading, writing and running",
+       list(2, {{0x01, 6, None}, {0x04, 0x14, None}, {0x20, 0, None}}), false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::optional<TAccessList> read = ParseAccessList(c.Bytes);
+    ASSERT_EQ(read.has_value(), c.Read);
+    if (!read) continue;
+    EXPECT_EQ(read->Extended, c.Extended);
+    EXPECT_EQ(read->Group, c.Group);
+  }
 }
 
 // A caller tells the writer's refusals apart by their kind, and takes the cause alone for a

@@ -528,16 +528,31 @@ bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool re
   return true;
 }
 
-bool GetObjectExtentOnSheet(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
-                            bool verticalElementTexts) {
+namespace {
+bool ObjectExtent(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
+                  bool verticalElementTexts, const TSheetTextLayout* texts) {
   if (object == nullptr) return false;
   TExtentWalk w;
   w.ResultMode = resultMode;
   w.VerticalElementTexts = verticalElementTexts;
+  w.Texts = texts;
   AddObjectExtent(w, *object, sheet);
   if (!w.Extent.Found) return false;
   extent = w.Extent.Rect;
   return true;
+}
+}  // namespace
+
+bool GetObjectExtentOnSheet(const TNetwerk& network, const TKardonObject* object, const TSheet* sheet, bool resultMode,
+                            TRect& extent, bool verticalElementTexts, TTextsOf textsOf) {
+  if (object == nullptr) return false;
+  const std::shared_ptr<const TSheetTextLayout> texts = SheetTextsOf(network, sheet, resultMode, textsOf);
+  return ObjectExtent(object, sheet, resultMode, extent, verticalElementTexts, texts.get());
+}
+
+bool GetObjectExtentAtStoredOffsets(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
+                                    bool verticalElementTexts) {
+  return ObjectExtent(object, sheet, resultMode, extent, verticalElementTexts, nullptr);
 }
 
 bool AllSelectedInRect(const TNetwerk& network, const TSheet* sheet, const TRect& rect) {

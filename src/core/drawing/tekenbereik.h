@@ -63,9 +63,14 @@ std::shared_ptr<const TSheetTextLayout> SheetTextsOf(const TNetwerk& network, co
 // added; the centre is written only when a node presentation was.
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool resultMode, TPoint& centre,
                            TRect& extent, bool verticalElementTexts, bool onlySelected, TTextsOf texts);
-// The same for the presentations on the sheet of one object of any kind, selected or not.
-bool GetObjectExtentOnSheet(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
-                            bool verticalElementTexts);
+// The same for the presentations on the sheet of one object of the network, of any kind,
+// selected or not.
+bool GetObjectExtentOnSheet(const TNetwerk& network, const TKardonObject* object, const TSheet* sheet, bool resultMode,
+                            TRect& extent, bool verticalElementTexts, TTextsOf texts);
+// The same with the object's texts where they are stored, before any layout moves them: for a
+// sheet whose layout is not made (the clipboard's).
+bool GetObjectExtentAtStoredOffsets(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
+                                    bool verticalElementTexts);
 // Whether every presentation visible on the sheet of every selected object lies in or crosses
 // rect: the connection stretch of a node, the line of an element, a segment of a branch or
 // three-winding transformer, a line of a text, an edge of a frame, the box of a legend or the

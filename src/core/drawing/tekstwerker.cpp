@@ -56,13 +56,30 @@ std::shared_ptr<const TSheetTextLayout> TKeptLayouts::Find(const TKey& key, uint
   return layouts_.front().Layout;
 }
 
-std::shared_ptr<const TSheetTextLayout> TKeptLayouts::Newest(const TKey& key) const {
-  const auto it = std::find_if(layouts_.begin(), layouts_.end(), [&](const TLayout& l) { return l.Key == key; });
-  return it != layouts_.end() ? it->Layout : nullptr;
+std::shared_ptr<const TSheetTextLayout> TKeptLayouts::Find(const TKey& key, uint64_t fingerprint, uint64_t base) {
+  const auto it = std::find_if(layouts_.begin(), layouts_.end(), [&](const TLayout& l) {
+    return l.Key == key && l.Fingerprint == fingerprint && l.Base == base;
+  });
+  if (it == layouts_.end()) return nullptr;
+  std::rotate(layouts_.begin(), it, it + 1);
+  return layouts_.front().Layout;
 }
 
-void TKeptLayouts::Add(const TKey& key, uint64_t fingerprint, std::shared_ptr<const TSheetTextLayout> layout) {
-  layouts_.insert(layouts_.begin(), {key, fingerprint, std::move(layout)});
+std::shared_ptr<const TSheetTextLayout> TKeptLayouts::Newest(const TKey& key) const {
+  uint64_t fingerprint = 0;
+  return Newest(key, fingerprint);
+}
+
+std::shared_ptr<const TSheetTextLayout> TKeptLayouts::Newest(const TKey& key, uint64_t& fingerprint) const {
+  const auto it = std::find_if(layouts_.begin(), layouts_.end(), [&](const TLayout& l) { return l.Key == key; });
+  if (it == layouts_.end()) return nullptr;
+  fingerprint = it->Fingerprint;
+  return it->Layout;
+}
+
+void TKeptLayouts::Add(const TKey& key, uint64_t fingerprint, std::shared_ptr<const TSheetTextLayout> layout,
+                       uint64_t base) {
+  layouts_.insert(layouts_.begin(), {key, fingerprint, std::move(layout), base});
   // The oldest of the key beyond its few go, and beyond the few of all those asked for longest
   // ago.
   size_t ofKey = 0;
@@ -105,13 +122,15 @@ void TKeptLayouts::MoveTo(TKeptLayouts& other, const TNetwerk& network) {
 // ---- A window's layouts ----
 
 // A search asked for: what was gathered of the sheet, and the layout it writes; the search of the
-// same sheet and mode asked for before it, whose layout this one keeps the blocks of, where that
-// was not yet finished when this one was asked for.
+// sheet's base, whose layout this one keeps the blocks of, where that was not yet finished when
+// this one was asked for; and the number of that base, or of the base this search makes.
 struct TTextLayouts::TJob {
   const TSheet* Sheet;
   uint64_t SheetSerial;
   bool Result;
   uint64_t Fingerprint;
+  uint64_t Base = 0;
+  bool IsBase = false;  // its layout is the base of the searches after it: it is always made
   std::shared_ptr<TSheetTextLayout> Layout;
   std::unique_ptr<TLayoutMaker> Maker;
   std::shared_ptr<TJob> Previous;  // the search's thread's once queued
@@ -130,15 +149,40 @@ struct TTextLayouts::TSheetState {
   std::shared_ptr<const TSheetTextLayout> ShownFrom;
   // While dragging, what each presentation's blocks were gathered from when the sheet was shown.
   tekstindeling::TEntryFingerprints Prints;
-  // The layout of the sheet as it was last asked for, from which the next search keeps the
-  // blocks that may stay: a finished one, or the search asked for last; nil for neither yet.
-  std::shared_ptr<const TSheetTextLayout> Last;
-  std::shared_ptr<TJob> LastJob;
+  // The base, from which every search of the sheet keeps the blocks that may stay: its finished
+  // layout, or the search that makes it; nil for neither yet. With what the sheet was, and what
+  // each presentation's blocks were gathered from, where that is known; and its number, which
+  // every layout made from it bears.
+  std::shared_ptr<const TSheetTextLayout> Base;
+  std::shared_ptr<TJob> BaseJob;
+  uint64_t BaseOf = 0;
+  tekstindeling::TEntryFingerprints BasePrints;
+  bool BasePrinted = false;
+  uint64_t BaseNumber = 0;
 };
 
 namespace {
 // A step of a drag that changes more than this share of the presentations is gathered whole.
 constexpr size_t CarriedShare = 8;
+
+// Whether more than half of the presentations of the one sheet are not gathered as in the other:
+// gathered otherwise, or not on it. Both lists by address.
+bool MostGatheredOtherwise(const tekstindeling::TEntryFingerprints& now, const tekstindeling::TEntryFingerprints& was) {
+  size_t alike = 0;
+  for (size_t i = 0, j = 0; i < now.size() && j < was.size();) {
+    if (now[i].first == was[j].first) {
+      alike += now[i].second == was[j].second;
+      ++i;
+      ++j;
+    } else if (std::less<const void*>()(now[i].first, was[j].first)) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  const size_t all = std::max(now.size(), was.size());
+  return 2 * (all - alike) > all;
+}
 }  // namespace
 
 TTextLayouts::TThreadMaker& TTextLayouts::ThreadMakerOfThisThread() {
@@ -146,8 +190,11 @@ TTextLayouts::TThreadMaker& TTextLayouts::ThreadMakerOfThisThread() {
   return maker;
 }
 
-TTextLayouts::TTextLayouts(const TNetwerk& network, std::function<void()> ready)
-    : network_(network), ready_(std::move(ready)), makeThread_(ThreadMakerOfThisThread()) {
+TTextLayouts::TTextLayouts(const TNetwerk& network, std::function<void()> ready, std::function<void(bool)> waiting)
+    : network_(network),
+      ready_(std::move(ready)),
+      waiting_(std::move(waiting)),
+      makeThread_(ThreadMakerOfThisThread()) {
   // What was laid out on this thread before the window took the network's layouts over is
   // theirs now: the same sheet is not searched again.
   TKeptLayouts::OfThisThread().MoveTo(store_, network_);
@@ -182,8 +229,11 @@ TTextLayouts::TSheetState& TTextLayouts::StateOf(const TSheet* sheet, uint64_t s
   sheets_.back()->Sheet = sheet;
   sheets_.back()->SheetSerial = serial;
   sheets_.back()->Result = resultMode;
-  sheets_.back()->Last = store_.Newest(KeyOf(sheet, serial, resultMode));
-  return *sheets_.back();
+  // What was laid out of the sheet before the window took its layouts over is its base.
+  TSheetState& s = *sheets_.back();
+  s.Base = store_.Newest(KeyOf(sheet, serial, resultMode), s.BaseOf);
+  s.BaseNumber = ++bases_;
+  return s;
 }
 
 void TTextLayouts::Deliver() {
@@ -193,10 +243,20 @@ void TTextLayouts::Deliver() {
     done.swap(done_);
   }
   for (const std::shared_ptr<TJob>& job : done) {
-    store_.Add(KeyOf(job->Sheet, job->SheetSerial, job->Result), job->Fingerprint, job->Layout);
+    store_.Add(KeyOf(job->Sheet, job->SheetSerial, job->Result), job->Fingerprint, job->Layout, job->Base);
     TSheetState& s = StateOf(job->Sheet, job->SheetSerial, job->Result);
     if (s.Job == job) s.Job = nullptr;
+    if (s.BaseJob == job) {
+      s.Base = job->Layout;
+      s.BaseJob = nullptr;
+    }
   }
+}
+
+void TTextLayouts::DropQueued(const TSheetState& state) {
+  std::erase_if(queue_, [&](const std::shared_ptr<TJob>& j) {
+    return j->Sheet == state.Sheet && j->SheetSerial == state.SheetSerial && j->Result == state.Result && !j->IsBase;
+  });
 }
 
 void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
@@ -216,20 +276,43 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
   }
   state.ShownFrom = store_.Newest(KeyOf(state.Sheet, state.SheetSerial, state.Result));
   state.Shown = job->Maker->CarriedAlong(state.ShownFrom.get());
-  // Each search keeps the blocks of the layout of the sheet as it was asked for before it, the
-  // one a search asked for before makes if it is not yet finished: no search is given up for a
-  // later one, so what the sheet comes to after the same edits does not hang on how far the
-  // search had got at each.
-  if (state.LastJob != nullptr)
-    job->Previous = state.LastJob;
+  // The search keeps the blocks of the base, the search of the base being made before it where
+  // that is not finished. Its layout is the next base where the sheet has no base yet, where
+  // what the base was made of is not known, or where most of the sheet is gathered otherwise
+  // than for the base: whether a layout is a base follows from the sheets asked for alone, never
+  // from how far the search has got.
+  tekstindeling::TEntryFingerprints prints;
+  tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, prints);
+  if (dragging_) state.Prints = prints;
+  // The sheet as the base being made is of (an edit undone meanwhile): that search gives its
+  // layout, and no other.
+  if (state.BaseJob != nullptr && state.BaseOf == fingerprint) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    DropQueued(state);
+    state.Job = state.BaseJob;
+    return;
+  }
+  if (state.BaseJob != nullptr)
+    job->Previous = state.BaseJob;
   else
-    job->Maker->KeepFrom(state.Last);
-  state.LastJob = job;
-  state.Last = nullptr;
-  if (dragging_) tekstindeling::GetEntryFingerprints(network_, state.Sheet, state.Result, state.Prints);
+    job->Maker->KeepFrom(state.Base);
+  if ((state.Base == nullptr && state.BaseJob == nullptr) || !state.BasePrinted ||
+      MostGatheredOtherwise(prints, state.BasePrints)) {
+    job->IsBase = true;
+    state.Base = nullptr;
+    state.BaseJob = job;
+    state.BaseOf = fingerprint;
+    state.BasePrints = std::move(prints);
+    state.BasePrinted = true;
+    state.BaseNumber = ++bases_;
+  }
+  job->Base = state.BaseNumber;
   state.Job = job;
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    // A search of the sheet that waits to be made is not wanted any more: this one, from the
+    // same base, takes its place.
+    DropQueued(state);
     queue_.push_back(job);
     if (!thread_.joinable()) {
       try {
@@ -243,7 +326,7 @@ void TTextLayouts::Start(TSheetState& state, uint64_t fingerprint) {
     }
   }
   if (cannotSearch_) {
-    state.Job = nullptr;
+    state.Job = state.BaseJob = nullptr;
     state.Shown = job->Maker->CarriedAlong(nullptr);
     return;
   }
@@ -291,11 +374,20 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::Ask(TSheetState*& state, c
   const uint64_t fingerprint = tekstindeling::SheetFingerprint(network_, sheet, resultMode);
   const uint64_t serial = sheet != nullptr ? sheet->Serial.Value() : 0;
   // What is kept of a sheet freed where this one stands goes once no search of it is left.
-  std::erase_if(sheets_, [&](const auto& s) { return s->Sheet == sheet && s->SheetSerial != serial && s->Job == nullptr; });
+  std::erase_if(sheets_, [&](const auto& s) {
+    return s->Sheet == sheet && s->SheetSerial != serial && s->Job == nullptr && s->BaseJob == nullptr;
+  });
   state = &StateOf(sheet, serial, resultMode);
-  if (auto finished = store_.Find(KeyOf(sheet, serial, resultMode), fingerprint)) {
-    state->Last = finished;
-    state->LastJob = nullptr;
+  // The base itself, or a layout made from it of the sheet as it is.
+  std::shared_ptr<const TSheetTextLayout> finished =
+      state->Base != nullptr && state->BaseOf == fingerprint
+          ? state->Base
+          : store_.Find(KeyOf(sheet, serial, resultMode), fingerprint, state->BaseNumber);
+  if (finished != nullptr) {
+    if (finished == state->Base && !state->BasePrinted) {
+      tekstindeling::GetEntryFingerprints(network_, sheet, resultMode, state->BasePrints);
+      state->BasePrinted = true;
+    }
     // A drag that begins on a finished layout carries its blocks along from it.
     if (forScreen && dragging_ && !cannotSearch_ && (state->ShownOf != fingerprint || state->ShownFrom != finished)) {
       state->Shown = state->ShownFrom = finished;
@@ -330,9 +422,28 @@ std::shared_ptr<const TSheetTextLayout> TTextLayouts::Finished(const TSheet* she
   TSheetState* s = nullptr;
   if (auto finished = Ask(s, sheet, resultMode, false)) return finished;
   const std::shared_ptr<TJob> job = s->Job;
+  bool done = false;
   {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done = job->Done;
+  }
+  if (!done) {
+    // The window says that it waits, outside the lock, until the wait ends.
+    struct TSaid {
+      const std::function<void(bool)>& Waiting;
+      explicit TSaid(const std::function<void(bool)>& w) : Waiting(w) {
+        if (Waiting) Waiting(true);
+      }
+      ~TSaid() {
+        if (Waiting) Waiting(false);
+      }
+      TSaid(const TSaid&) = delete;
+      TSaid& operator=(const TSaid&) = delete;
+    } said(waiting_);
     std::unique_lock<std::mutex> lock(mutex_);
+    waited_ = true;
     changed_.wait(lock, [&] { return job->Done; });
+    waited_ = false;
   }
   Deliver();
   return job->Layout;

@@ -3,9 +3,19 @@
 // objects moved since carried along to where they stand now, while the search runs on a thread
 // of its own on what was gathered of the sheet, and is told when the finished one is there to
 // be drawn. Printing, the exports and the tests ask for the finished layout
-// (TSheetTextLayout::For) and get the one the screen shows once it is done. The layouts made,
-// and the places their searches looked at, are kept in one store (TKeptLayouts), the window's,
-// or this thread's where no window lays the network's texts out.
+// (TSheetTextLayout::For) and get the one the screen shows once it is done; the window is told
+// while they wait for it. The layouts made, and the places their searches looked at, are kept
+// in one store (TKeptLayouts), the window's, or this thread's where no window lays the
+// network's texts out.
+//
+// Every search of a sheet starts from one layout of it, its base, and the sheet as it is: the
+// base is the first layout of the sheet, and a layout made where more than half of the sheet's
+// objects' blocks are gathered otherwise than for the base before it (a calculation, most of
+// the sheet pasted or deleted) is the base of the searches after it. So the layout of the sheet
+// after an edit is the base's, kept where it still serves, laid out anew where it does not, and
+// does not hang on which of the layouts between were made: a search still queued when the next
+// is asked for is not made at all, and the same edits end in the same layout however fast the
+// search keeps up with them.
 #pragma once
 
 #include <atomic>
@@ -51,10 +61,13 @@ class TKeptLayouts {
   TKeptLayouts& operator=(const TKeptLayouts&) = delete;
 
   // The layout of the key made of the sheet as the fingerprint tells it; nil when none is kept.
+  // With a base, only one a window's search made from that base (by its number) will do.
   std::shared_ptr<const TSheetTextLayout> Find(const TKey& key, uint64_t fingerprint);
-  // The layout of the key made last; nil when none is kept.
+  std::shared_ptr<const TSheetTextLayout> Find(const TKey& key, uint64_t fingerprint, uint64_t base);
+  // The layout of the key made last, with what the sheet was; nil when none is kept.
   std::shared_ptr<const TSheetTextLayout> Newest(const TKey& key) const;
-  void Add(const TKey& key, uint64_t fingerprint, std::shared_ptr<const TSheetTextLayout> layout);
+  std::shared_ptr<const TSheetTextLayout> Newest(const TKey& key, uint64_t& fingerprint) const;
+  void Add(const TKey& key, uint64_t fingerprint, std::shared_ptr<const TSheetTextLayout> layout, uint64_t base = 0);
   // Where the places of the key's searches are kept; made empty when there are none.
   tekstindeling::TKeptPlaces& PlacesOf(const TKey& key);
   // Everything of the network given up, or moved into another store.
@@ -69,6 +82,7 @@ class TKeptLayouts {
     TKey Key;
     uint64_t Fingerprint;
     std::shared_ptr<const TSheetTextLayout> Layout;
+    uint64_t Base;  // the number of the base a window's search made it from; 0 where made in turn
   };
   struct TPlaces {
     TKey Key;
@@ -81,8 +95,10 @@ class TKeptLayouts {
 class TTextLayouts {
  public:
   // ready is called on the layouts' own thread each time a finished layout waits to be drawn;
-  // the window then draws anew on its own thread.
-  TTextLayouts(const TNetwerk& network, std::function<void()> ready);
+  // the window then draws anew on its own thread. waiting, when given, is called on the
+  // window's thread with true as it begins to wait for a finished layout that is not there yet,
+  // and with false as the wait ends, on every way out.
+  TTextLayouts(const TNetwerk& network, std::function<void()> ready, std::function<void(bool)> waiting = {});
   ~TTextLayouts();
   TTextLayouts(const TTextLayouts&) = delete;
   TTextLayouts& operator=(const TTextLayouts&) = delete;
@@ -92,7 +108,8 @@ class TTextLayouts {
   // last finished one carried along, while the search for the sheet as it is runs beside;
   // finished, when given, tells which, and says true too where nothing better will come.
   std::shared_ptr<const TSheetTextLayout> Shown(const TSheet* sheet, bool resultMode, bool* finished = nullptr);
-  // The finished layout of the sheet as it is now, waited for.
+  // The finished layout of the sheet as it is now, waited for: the search of the sheet as it is,
+  // after the search of its base where that is not finished yet.
   std::shared_ptr<const TSheetTextLayout> Finished(const TSheet* sheet, bool resultMode);
   // While the user drags objects over the sheet the screen shows, at each step, the blocks of
   // what the step moved carried along, the rest as they were shown, and no search is started
@@ -126,8 +143,12 @@ class TTextLayouts {
                                               bool forScreen);
   // Takes in the layouts the search finished.
   void Deliver();
-  // Gathers the sheet as it is, carries the last layout along and starts the search.
+  // Gathers the sheet as it is, carries the last layout along and starts the search from the
+  // base, in place of the search of the sheet that waits to be made.
   void Start(TSheetState& state, uint64_t fingerprint);
+  // The search of the sheet that is queued and no base, under the lock, given up: no layout
+  // is made from it.
+  void DropQueued(const TSheetState& state);
   // While dragging: the blocks of the presentations changed since the sheet was last shown
   // gathered alone and carried along into what it showed; false where that cannot be told.
   bool CarryMoved(TSheetState& state, uint64_t fingerprint);
@@ -135,12 +156,14 @@ class TTextLayouts {
 
   const TNetwerk& network_;
   std::function<void()> ready_;
+  std::function<void(bool)> waiting_;
   // Of the window's thread alone: each sheet's search and what it shows meanwhile, and the
   // layouts finished. The places kept in the store are the search's thread's alone once it runs.
   std::vector<std::unique_ptr<TSheetState>> sheets_;
   TKeptLayouts store_;
   bool cannotSearch_ = false;
   bool dragging_ = false;
+  uint64_t bases_ = 0;  // the number of the base made last
   // Makes the search's thread: of the layouts made on a thread, as that thread makes them (the
   // tests' seam makes one that cannot be made).
   using TThreadMaker = std::function<std::thread(std::function<void()>)>;
@@ -153,6 +176,7 @@ class TTextLayouts {
   std::shared_ptr<TJob> running_;
   std::vector<std::shared_ptr<TJob>> done_;
   bool end_ = false;
+  bool waited_ = false;                 // the window's thread waits for a finished layout
   std::function<void()> beforeSearch_;  // the tests' seam: called before each search
   std::atomic<bool> stop_{false};       // the running search is no longer wanted
   std::thread thread_;

@@ -913,7 +913,7 @@ bool SelectedExtent(const TNetwerk& clip, const TSheet* sheet, TRect& r) {
   bool found = false;
   const auto add = [&](const TKardonObject* o) {
     TRect e;
-    if (o == nullptr || !o->Selected || !GetObjectExtentOnSheet(o, sheet, false, e, false)) return;
+    if (o == nullptr || !o->Selected || !GetObjectExtentAtStoredOffsets(o, sheet, false, e, false)) return;
     r = found ? TRect{std::min(r.Left, e.Left), std::min(r.Top, e.Top), std::max(r.Right, e.Right),
                       std::max(r.Bottom, e.Bottom)}
               : e;

@@ -90,8 +90,8 @@ void ImporteerProfielen(const TWorksheet& worksheet, TImportContext& context) {
 
     const std::string naam = TakeLeftChars(first, 30);
     TPatroon* pattern = FindLoadPatternByName(context.Netwerk, TakeLeftChars(naam, 25));
-    // An update starts from the pattern's own values, so that an empty cell keeps its value;
-    // a new pattern starts from the neutral pattern.
+    // An update starts from the pattern's own values, so that a value the sheet has no column
+    // for keeps its value; a new pattern starts from the neutral pattern.
     if (pattern != nullptr && pattern->PatroonType != nullptr) {
       CopyLoadPatternType(*pattern->PatroonType, *rowValues);
     } else {
@@ -112,10 +112,8 @@ void ImporteerProfielen(const TWorksheet& worksheet, TImportContext& context) {
         }
       }
     }
-    for (const auto& [k, col] : columns.Values) {
-      const double v = reader.Real(row, col, state, text);
-      if (!text.empty()) rowValues->f[k] = v;
-    }
+    // A value column's empty cell gives 0.
+    for (const auto& [k, col] : columns.Values) rowValues->f[k] = reader.Real(row, col, state, text);
     if (state.Error) continue;
 
     std::string message;

@@ -1,5 +1,6 @@
 #include "core/fileformat/openen.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/fileformat/loadW70.h"
@@ -69,6 +70,35 @@ int32_t GetNetworkFileVersionCode(std::string_view tag) {
   for (const auto& v : openen_detail::VersionTags)
     if (v.Tag == tag) return v.Code;
   return 0;
+}
+
+bool TakeVersionTag(const TStringList& lines, int32_t& index, std::string& tag) {
+  return openen_detail::NextDataField(lines, index, tag);
+}
+
+bool MayBeNetworkFile(std::string_view head, bool more) {
+  // Every line that ends within the head is judged as the reader judges it.
+  std::string_view whole = head, cut;
+  if (more) {
+    const std::size_t end = head.find_last_of("\r\n");
+    whole = end == std::string_view::npos ? std::string_view() : head.substr(0, end + 1);
+    cut = head.substr(whole.size());
+  }
+  TStringList lines;
+  lines.SetText(Cp1252ToUtf8(whole));
+  int32_t index = 0;
+  std::string tag;
+  if (TakeVersionTag(lines, index, tag)) return GetNetworkFileVersionCode(tag) > 0;
+  if (!more) return false;
+  // The line the head cuts, where it is the first data line and goes on past the longest tag
+  // and a character after it: its first field is a tag there where it is in all of the line.
+  std::size_t longest = 0;
+  for (const auto& v : openen_detail::VersionTags) longest = std::max(longest, v.Tag.size());
+  lines.SetText(Cp1252ToUtf8(cut));
+  index = 0;
+  const std::size_t start = cut.find_first_not_of(' ');
+  if (!TakeVersionTag(lines, index, tag) || cut.size() - start <= longest + 1) return true;
+  return GetNetworkFileVersionCode(tag) > 0;
 }
 
 TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
@@ -144,7 +174,7 @@ int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringL
   }
   int32_t index = 0;
   std::string tag;
-  openen_detail::NextDataField(lines, index, tag);
+  TakeVersionTag(lines, index, tag);
   const int32_t code = GetNetworkFileVersionCode(tag);
   if (code == 0) {
     messages.Add(SayForm(leesmeldingen::WrongVersion, {Utf8Left(tag, 10)}));

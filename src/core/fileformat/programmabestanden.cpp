@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "core/fileformat/openen.h"
 #include "platform/envfile.h"
@@ -13,14 +16,25 @@ namespace wexa {
 
 namespace programmabestanden_detail {
 
-// A file there whose first line is a network file's version tag, whatever its size.
+// A file there that the network reader would take for a network by its version tag, whatever
+// its size or name.
 bool LooksLikeNetworkFile(const TWritePlace& place) {
   const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-  char bytes[64];
-  const ssize_t n = f.fd < 0 ? -1 : ::pread(f.fd, bytes, sizeof bytes, 0);
-  if (n <= 0) return false;
-  const std::string head(bytes, static_cast<std::size_t>(n));
-  return GetNetworkFileVersionCode(Trim(head.substr(0, head.find_first_of("\r\n")))) > 0;
+  if (f.fd < 0) return false;
+  // One byte past the head tells whether the file goes on after it.
+  std::string head(NetworkTagHeadBytes + 1, '\0');
+  std::size_t got = 0;
+  bool failed = false;  // after some of it: the rest is not known
+  while (got < head.size()) {
+    const ssize_t n = ::pread(f.fd, head.data() + got, head.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    failed = n < 0;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got == 0) return false;
+  const bool more = failed || got > NetworkTagHeadBytes;
+  return MayBeNetworkFile(std::string_view(head).substr(0, std::min(got, NetworkTagHeadBytes)), more);
 }
 
 }  // namespace programmabestanden_detail

@@ -13,7 +13,7 @@ struct TWritePlace;
 
 enum class TProgramFileKind : std::uint8_t {
   None,
-  Network,          // ".wnf", and any file whose first line is a network file's version tag
+  Network,          // ".wnf", and any file the network reader takes for one by its version tag
   PreviousNetwork,  // ".~wnf": the backup a save keeps, and its previous versions under the user's names
   Lock,             // ".lock": the mark of a network that a program has open
   NetLocations,     // ".nlf": the map window's net locations
@@ -25,8 +25,9 @@ enum class TProgramFileKind : std::uint8_t {
 // The kind a file's name gives it (by its extension, in any case).
 TProgramFileKind ProgramFileKindOfName(const std::filesystem::path& name);
 // The kind of the file a write to place goes to, judged through its folder: a network by its
-// first line whatever its name (a previous version, which holds one, as such), else the kind
-// of the name it is written under (a link followed), else of the name as given.
+// version tag as the reader finds it (MayBeNetworkFile) whatever its name (a previous version,
+// which holds one, as such), else the kind of the name it is written under (a link followed),
+// else of the name as given.
 TProgramFileKind ProgramFileKindAt(const std::filesystem::path& given, const TWritePlace& place);
 
 }  // namespace wexa

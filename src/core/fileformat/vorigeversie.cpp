@@ -44,7 +44,7 @@ int MakePrevious(const TWritePlace& place, const TWriteFolder& map, const std::s
     return e.Errno() != 0 ? e.Errno() : EIO;
   }
   // A copy of what stood there: read by no one the original kept out.
-  return previous->Finish(st);
+  return previous->FinishCopyOf(in.fd);
 }
 
 }  // namespace vorigeversie_detail

@@ -269,21 +269,15 @@ std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::strin
   if (allowed && RefusedWriteTarget(place)) return {};
   std::string onlyByChoice = allowed ? macrocommandosOnlyByChoice(*this, place)
                                      : Vertaal("Buiten de mappen van netwerk en macro, niet geschreven");
-  // What it may never write is refused before anything is asked; an existing network is
-  // saved over only where the user chooses it.
+  // An existing network is saved over only where the user chooses it. What it may never write
+  // is refused below, on the place held to the write, without asking anything.
   if (onlyByChoice.empty()) {
-    std::string refusal;
     bool byChoice = false;
     try {
-      refusal = MacroWriteRefusal(OpenWritePlace(place), what, false, &byChoice);
+      const std::string refusal = MacroWriteRefusal(OpenWritePlace(place), what, false, &byChoice);
+      if (byChoice) onlyByChoice = refusal;
     } catch (const std::exception&) {
       // The judgement of the place itself, below, says why it cannot be written.
-    }
-    if (byChoice) {
-      onlyByChoice = refusal;
-    } else if (!refusal.empty()) {
-      LineNotes.push_back(refusal + ": " + place.string());
-      return {};
     }
   }
   const bool chosen = !onlyByChoice.empty();

@@ -377,7 +377,7 @@ void TMacroForm::MakeActions() {
   RunAction = make("Uitvoeren", QKeySequence(Qt::Key_F9), [this] { Run(); });
   PrintAction = make("Afdrukken", QKeySequence::Print, [this] {
     QPrinter printer;
-    if (!ChoosePrinter(printer, this, [this](QPrintDialog& dialog) { dialog.setWindowTitle(FmT("Afdrukken")); }))
+    if (!ChoosePrinter(printer, this, [](QPrintDialog& dialog) { dialog.setWindowTitle(FmT("Afdrukken")); }))
       return;
     const bool selectionOnly = printer.printRange() == QPrinter::Selection;
     PrintOnChosenPrinter(printer, [&](QPrinter& p) { return PrintMacro(p, selectionOnly); });

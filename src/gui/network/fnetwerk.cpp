@@ -22,6 +22,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGestureEvent>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPinchGesture>
 #include <QtWidgets/QRubberBand>
@@ -356,6 +357,9 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   };
   o.StatusPanel = [this](int32_t panel, const std::string& tekst) {
     if (main_) main_->ZetStatusPanel(panel, tekst);
+  };
+  o.StatusNu = [this] {
+    if (main_) main_->StatusPanel(MeldingStatusPanel)->repaint();
   };
   o.Ververs = [this] {
     VolgBladen();

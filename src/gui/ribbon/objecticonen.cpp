@@ -134,7 +134,7 @@ class TIcoonNet {
     // beside the thread).
     TPoint midden{};
     TRect e{};
-    if (focus_ ? !GetObjectExtentOnSheet(focus_, sheet_, false, e, false)
+    if (focus_ ? !GetObjectExtentOnSheet(*net_, focus_, sheet_, false, e, false, TTextsOf::Shown)
                : !GetSheetDrawingExtent(*net_, sheet_, false, midden, e, false, false, TTextsOf::Shown))
       return {};
     const double breed = std::max(1, e.Right - e.Left), hoog = std::max(1, e.Bottom - e.Top);

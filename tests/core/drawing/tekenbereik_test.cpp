@@ -140,8 +140,8 @@ TEST_F(SheetExtentTest, OnlySelectedEmptyAndCentre) {
   // An object without presentations on the sheet adds nothing.
   TSheet* second = t.AddSheet();
   EXPECT_FALSE(GetSheetDrawingExtent(*t.net, second, false, c, e, false, false, TTextsOf::Finished));
-  EXPECT_FALSE(GetObjectExtentOnSheet(node, second, false, e, false));
-  EXPECT_FALSE(GetObjectExtentOnSheet(nullptr, t.sheet, false, e, false));
+  EXPECT_FALSE(GetObjectExtentAtStoredOffsets(node, second, false, e, false));
+  EXPECT_FALSE(GetObjectExtentAtStoredOffsets(nullptr, t.sheet, false, e, false));
 }
 
 TEST_F(SheetExtentTest, TextsFramesAndLegends) {
@@ -167,7 +167,7 @@ TEST_F(SheetExtentTest, TextsFramesAndLegends) {
   fp->TekstGrootte = 10;
   fp->NaamY = 30;  // below the mean
   frame->Strings.Add("a very long text that is not shown");
-  ASSERT_TRUE(GetObjectExtentOnSheet(frame, t.sheet, false, e, false));
+  ASSERT_TRUE(GetObjectExtentAtStoredOffsets(frame, t.sheet, false, e, false));
   EXPECT_EQ(e, (TRect{-1, -1, 100, 65}));
   TLegenda* legend = t.Legend();
   auto* lp = static_cast<TLegendaPresentatie*>(legend->Presentaties[0]);
@@ -175,7 +175,7 @@ TEST_F(SheetExtentTest, TextsFramesAndLegends) {
   lp->Y1 = 800;
   lp->X2 = 650;
   lp->Y2 = 900;
-  ASSERT_TRUE(GetObjectExtentOnSheet(legend, t.sheet, false, e, false));
+  ASSERT_TRUE(GetObjectExtentAtStoredOffsets(legend, t.sheet, false, e, false));
   EXPECT_EQ(e, (TRect{650, 799, 701, 900}));
 }
 
@@ -184,7 +184,7 @@ TEST_F(SheetExtentTest, ElementBranchAndSecondaryAddTheirSymbolsAndTexts) {
   TRect symbol;
   GetElementSymbolRect(*load, *drawing_testnet::TekenNetwerk::ElementPresentation(load), symbol);
   TRect e{};
-  ASSERT_TRUE(GetObjectExtentOnSheet(load, t.sheet, false, e, false));
+  ASSERT_TRUE(GetObjectExtentAtStoredOffsets(load, t.sheet, false, e, false));
   TDrawingExtent expected;
   TPoint connection;
   GetElementConnectionPoint(*load, *drawing_testnet::TekenNetwerk::ElementPresentation(load), connection);
@@ -197,7 +197,7 @@ TEST_F(SheetExtentTest, ElementBranchAndSecondaryAddTheirSymbolsAndTexts) {
   TTakPresentatie* bp = drawing_testnet::TekenNetwerk::BranchPresentation(trafo);
   bp->Grootte = 1;
   bp->GeenTekst = true;
-  ASSERT_TRUE(GetObjectExtentOnSheet(trafo, t.sheet, false, e, false));
+  ASSERT_TRUE(GetObjectExtentAtStoredOffsets(trafo, t.sheet, false, e, false));
   TDrawingExtent route;
   for (const auto* list : {&bp->FirstHoeken, &bp->SecHoeken})
     for (const THoekPunt* h : *list) route.AddPoint(h->X, h->Y);
@@ -210,7 +210,7 @@ TEST_F(SheetExtentTest, ElementBranchAndSecondaryAddTheirSymbolsAndTexts) {
   bp->TekstGrootte = 10;
   trafo->EditMidStrings.Add("T");
   bp->MidStringsY = 100;
-  ASSERT_TRUE(GetObjectExtentOnSheet(trafo, t.sheet, false, e, false));
+  ASSERT_TRUE(GetObjectExtentAtStoredOffsets(trafo, t.sheet, false, e, false));
   EXPECT_EQ(e.Bottom, 200 + 100 + 15);
   EXPECT_EQ(e.Top, route.Rect.Top);
 }

@@ -1,7 +1,9 @@
 // A window's layouts beside its thread, where they meet the rest: the layouts asked before the
 // window took the network's over are its own and are not searched again, a search that cannot
 // be started leaves every sheet drawn with its blocks at their stored offsets and nothing
-// waiting for it, and a drag step carries along only what it moved.
+// waiting for it, a drag step carries along only what it moved, and edits that come faster than
+// the search are laid out in one search from the sheet's base, as if the searches between had
+// not been made.
 #include "core/drawing/tekstwerker.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +189,102 @@ TEST_F(TekstenWerker, TheSameEditsGiveTheSameLayoutWhateverTheSpeedOfTheSearch) 
     EXPECT_TRUE(einde[0][i].first == einde[1][i].first) << "block " << i;
     EXPECT_EQ(einde[0][i].second, einde[1][i].second) << "block " << i;
   }
+}
+
+// Thirty edits made while the search of the first of them runs wait for one search more, of the
+// sheet as they left it, made from the sheet's base as if the searches between had not been made;
+// and the window is told that the finished layout is waited for, and that the wait ended.
+TEST_F(TekstenWerker, QuickEditsWhileASearchRunsWaitForOneSearchMoreFromTheBase) {
+  std::atomic<int> searches{0};
+  std::vector<bool> said;
+  tekstwerk_test::TGate sluis;
+  TTextLayouts layouts(*t.net, [] {}, [&](bool waiting) { said.push_back(waiting); });
+  TTextLayoutsSeam::BeforeSearch(layouts, [&] {
+    ++searches;
+    sluis.Pass();
+  });
+  const auto base = TSheetTextLayout::For(*t.net, t.sheet, true);
+  EXPECT_EQ(said, (std::vector<bool>{true, false}));
+  searches = 0;
+  said.clear();
+  TKnooppuntPresentatie* p = TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(47));
+  TKnooppuntPresentatie* q = TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(10));
+  sluis.Hold();
+  for (int edit = 0; edit < 30; ++edit) {
+    (edit % 2 == 0 ? p->Y : q->X) += DrawingGridStep;
+    (void)layouts.Shown(t.sheet, true);
+  }
+  sluis.Open();
+  const auto last = TSheetTextLayout::For(*t.net, t.sheet, true);
+  EXPECT_EQ(searches.load(), 2) << "the search the edits came during, then one of the sheet they left";
+  EXPECT_EQ(said, (std::vector<bool>{true, false}));
+  tekstwerk_test::ExpectSameLayout(*last, *TSheetTextLayout::Make(*t.net, t.sheet, true, false, base),
+                                   "after thirty edits");
+  // Printed again as it is, nothing is waited for.
+  said.clear();
+  EXPECT_EQ(TSheetTextLayout::For(*t.net, t.sheet, true), last);
+  EXPECT_TRUE(said.empty());
+  TTextLayoutsSeam::BeforeSearch(layouts, nullptr);
+}
+
+// Edits that come while even the first search of the sheet waits, one of them undone, end in the
+// layout that waiting for each search gives: that of the sheet as they leave it made from the
+// first layout of the sheet, or the first layout itself where they leave the sheet as it was. A
+// node moved where its symbol takes the places of its neighbours' texts and back, then another
+// node moved, or not.
+TEST_F(TekstenWerker, EditsFasterThanTheFirstSearchEndInTheLayoutEachSearchWaitedForGives) {
+  for (const bool weerTerug : {false, true})
+    for (const bool vertraagd : {false, true}) {
+      SCOPED_TRACE(std::string(vertraagd ? "the search held back" : "each search done") +
+                   (weerTerug ? ", the sheet left as it was" : ""));
+      TekenNetwerk t;
+      drawing_testnet::AddGoldenBlock(t, 100, 300);
+      drawing_testnet::PlaceUnplacedTexts(*t.net, true);
+      drawing_testnet::FillDrawingAttributes(*t.net, true);
+      const auto eerste = TSheetTextLayout::Make(*t.net, t.sheet, true);
+      tekstwerk_test::TGate sluis;
+      TTextLayouts layouts(*t.net, [] {});
+      TTextLayoutsSeam::BeforeSearch(layouts, [&] { sluis.Pass(); });
+      if (vertraagd) sluis.Hold();
+      const auto toon = [&] {
+        (void)layouts.Shown(t.sheet, true);
+        if (!vertraagd) (void)TSheetTextLayout::For(*t.net, t.sheet, true);
+      };
+      toon();
+      TKnooppuntPresentatie* p = TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(47));
+      TKnooppuntPresentatie* q = TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(10));
+      for (const auto& [wie, dx, dy] : {std::tuple{p, 40, 0}, std::tuple{p, -40, 0}, std::tuple{q, 0, 20}}) {
+        if (weerTerug && wie == q) break;
+        wie->X += dx;
+        wie->Y += dy;
+        toon();
+      }
+      sluis.Open();
+      const auto einde = TSheetTextLayout::For(*t.net, t.sheet, true);
+      TTextLayoutsSeam::BeforeSearch(layouts, nullptr);
+      tekstwerk_test::ExpectSameLayout(
+          *einde, weerTerug ? *eerste : *TSheetTextLayout::Make(*t.net, t.sheet, true, false, eerste),
+          "made from the first layout");
+    }
+}
+
+// Where most of the sheet's texts come out otherwise (as after a calculation), their layout is
+// the one the next edit's search starts from, not the layout of the sheet before.
+TEST_F(TekstenWerker, AfterMostTextsChangedTheNextEditStartsFromTheirLayout) {
+  TTextLayouts layouts(*t.net, [] {});
+  const auto voor = TSheetTextLayout::For(*t.net, t.sheet, true);
+  const auto regel = [](TStringList& l) { l.Add("I = 123,4 A"); };
+  for (TKnooppunt* k : t.net->KnoopLijst) {
+    regel(k->ResultUpStrings);
+    for (TElement* e : k->ElementLijst) regel(e->ResultFirstStrings);
+  }
+  for (TTak* b : t.net->TakLijst)
+    for (TStringList* l : {&b->ResultFirstStrings, &b->ResultSecStrings, &b->ResultMidStrings}) regel(*l);
+  const auto berekend = TSheetTextLayout::For(*t.net, t.sheet, true);
+  TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(47))->X += 40;
+  const auto na = TSheetTextLayout::For(*t.net, t.sheet, true);
+  tekstwerk_test::ExpectSameLayout(*na, *TSheetTextLayout::Make(*t.net, t.sheet, true, false, berekend),
+                                   "from the calculation's layout");
 }
 
 }  // namespace

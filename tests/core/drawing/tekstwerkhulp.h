@@ -26,6 +26,11 @@ struct TTextLayoutsSeam {
     std::lock_guard<std::mutex> lock(t.mutex_);
     t.beforeSearch_ = std::move(f);
   }
+  // Whether the window's thread waits for a finished layout now.
+  static bool Waits(TTextLayouts& t) {
+    std::lock_guard<std::mutex> lock(t.mutex_);
+    return t.waited_;
+  }
   // Whether the finished layout of the sheet as it is now is there.
   static bool Ready(TTextLayouts& t, const TSheet* sheet, bool resultMode) {
     t.Deliver();

@@ -544,7 +544,9 @@ TEST(ImportConnections, OnlyPartTakesTheValuesAndReversedRowsRouteBackwards) {
   EXPECT_TRUE(two->Moffen[0]->Jaar.empty());
 }
 
-TEST(ImportPatterns, UpdatesKeepEmptyCellsAndBadCellsChangeNothing) {
+// An empty cell of a value column gives 0, in a new pattern and in one updated; a value index
+// the sheet has no column for keeps 1.0 in a new pattern and its own value in one updated.
+TEST(ImportPatterns, EmptyCellsGiveZeroIndexesWithoutAColumnKeepTheirValueAndBadCellsChangeNothing) {
   const fs::path dir = TestFolder();
   TImportNet net;
   TPatroon* p1 = CreateLoadPattern(net.net);
@@ -560,22 +562,30 @@ TEST(ImportPatterns, UpdatesKeepEmptyCellsAndBadCellsChangeNothing) {
          {std::string("NAAM"), std::string("F1"), std::string("F2"), std::string("F10000")},
          {std::string("P1"), 0.2, none, 0.9},
          {std::string("P2"), std::string("abc"), 0.3},
-         {std::string("Nieuw"), 0.7},
-         {std::string("Nieuw"), 0.8}}}});
+         {std::string("Nieuw"), 0.7, 0.6},
+         {std::string("Nieuw"), 0.8},
+         {std::string("Leeg"), none, 0.4}}}});
   TRun run(net, file);
   EXPECT_EQ(Lines(run.Errors),
             (std::vector<std::string>{"\"F10000\" is geen waardekolom (F1 tot F1000) in D2 van blad profiel.",
                                       "\"abc\" is geen geldig getal in B4 van blad profiel."}));
-  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet.",
-                                                          "1 objecten toegevoegd."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"5 records verwerkt.", "2 objecten geüpdatet.",
+                                                          "2 objecten toegevoegd."}));
   EXPECT_DOUBLE_EQ(p1->PatroonType->f[1], 0.2);
-  EXPECT_DOUBLE_EQ(p1->PatroonType->f[2], 0.5);  // an empty cell keeps the value
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[2], 0.0);
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[3], 0.5);
   EXPECT_DOUBLE_EQ(p1->PatroonType->f[1000], 0.5);
-  ASSERT_EQ(net.net->PatroonLijst.size(), 2u);
-  const TPatroon* added = net.net->PatroonLijst[1];
-  EXPECT_EQ(added->Naam, "Nieuw");
-  EXPECT_DOUBLE_EQ(added->PatroonType->f[1], 0.8);
-  EXPECT_DOUBLE_EQ(added->PatroonType->f[2], 1.0);
+  ASSERT_EQ(net.net->PatroonLijst.size(), 3u);
+  const TPatroon* updated = net.net->PatroonLijst[1];
+  EXPECT_EQ(updated->Naam, "Nieuw");
+  EXPECT_DOUBLE_EQ(updated->PatroonType->f[1], 0.8);
+  EXPECT_DOUBLE_EQ(updated->PatroonType->f[2], 0.0);
+  EXPECT_DOUBLE_EQ(updated->PatroonType->f[3], 1.0);
+  const TPatroon* added = net.net->PatroonLijst[2];
+  EXPECT_EQ(added->Naam, "Leeg");
+  EXPECT_DOUBLE_EQ(added->PatroonType->f[1], 0.0);
+  EXPECT_DOUBLE_EQ(added->PatroonType->f[2], 0.4);
+  EXPECT_DOUBLE_EQ(added->PatroonType->f[3], 1.0);
 
   TUndoList redo;
   ASSERT_EQ(run.Undo.size(), 3u);  // the edits, the changed patterns, the new pattern

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
+#include <random>
+#include <utility>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/fileformat/openen.h"
+#include "core/fileformat/programmabestanden.h"
 #include "core/model/annotaties.h"
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "platform/envfile.h"
+#include "platform/stringlist.h"
 #include "testnetwerkbouw.h"
 
 namespace wexa::fileformat_test {
@@ -151,6 +157,56 @@ TEST(DamagedFile, AMissingFileIsRefusedWithBothMessages) {
   EXPECT_EQ(OpenNetworkFile(*net, "/nonexistent/wexa/net.wnf", messages), OpenNetworkFileRefused);
   EXPECT_THAT(messages.Lines(),
               ElementsAreArray({"Fout bij openen /nonexistent/wexa/net.wnf.", "Het netwerk bestaat niet."}));
+}
+
+// The writers' check of the program's own files takes a file for a network exactly where the
+// reader takes its version tag, whatever lines, blanks, quotes, line ends and bytes of no text
+// come before it and whatever the file is called; where the head the check reads holds only
+// lines the reader passes over, it takes the file for one.
+TEST(DamagedFile, TheWritersCheckTakesAFileForANetworkWhereTheReaderDoes) {
+  TScratchFolder dir("damaged_tag");
+  const std::string file = dir.File("kopie.txt");
+  const auto judged = [&](const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    TNetworkHolder net;
+    TStringList messages;
+    OpenNetworkFile(*net, file, messages);
+    const bool reader = messages.Count() == 0 || messages[0].rfind("Onjuiste netwerkversie", 0) != 0;
+    const bool check = ProgramFileKindAt(file, OpenWritePlace(file)) == TProgramFileKind::Network;
+    return std::pair{reader, check};
+  };
+  const char* pieces[] = {"", " ", "\t", "\x01", "*", "* opmerking", " *", "W7.15", "W7.7a", "'W7.15'", "\"W7.15\"",
+                          "W7.15 rest", "W7.15\tx", " W7.15", "\tW7.15", "W7.1", "w7.15", "W7.15\x85",
+                          "\xEF\xBB\xBFW7.15", "NETWORK", "[NODE]"};
+  const char* ends[] = {"\r\n", "\n", "\r", "\n\r", ""};
+  std::mt19937 random(125);
+  int networks = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::string text;
+    for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n)
+      text += std::string(pieces[random() % std::size(pieces)]) + ends[random() % std::size(ends)];
+    text += "NETWORK\n[]\n";
+    const auto [reader, check] = judged(text);
+    EXPECT_EQ(check, reader) << ::testing::PrintToString(text);
+    networks += reader;
+  }
+  EXPECT_GT(networks, 40);  // not only files that are none
+  // Past the head: the comments before the tag, and a line the head cuts, however long.
+  std::string comments;
+  while (comments.size() <= NetworkTagHeadBytes) comments += "* opmerking\r\n";
+  EXPECT_EQ(judged(comments + "W7.15\r\nNETWORK\r\n[]\r\n"), std::pair(true, true));
+  EXPECT_EQ(judged(comments + "geen netwerk\r\n"), std::pair(false, true));
+  EXPECT_EQ(judged(std::string(NetworkTagHeadBytes + 10, 'x') + "\r\n"), std::pair(false, false));
+  for (const std::string& line : {"W7.15 " + std::string(40, 'x'), "W7.15x" + std::string(40, 'x'),
+                                 "'W7.15' " + std::string(40, 'x'), "'W7.15" + std::string(40, 'x')}) {
+    for (const std::size_t before : {4u, 8u, 20u}) {
+      SCOPED_TRACE(line.substr(0, 8) + " cut after " + std::to_string(before));
+      std::string text = "* " + std::string(NetworkTagHeadBytes - before - 4, 'c') + "\r\n" + line + "\r\nNETWORK\r\n";
+      const auto [reader, check] = judged(text);
+      EXPECT_TRUE(check == reader || check) << "a network to the reader is one to the check";
+      if (before >= 8) EXPECT_EQ(check, reader);  // the head holds more than the longest tag and one after it
+    }
+  }
 }
 
 TEST(DamagedFile, WhatTheSoundPartsHold) {

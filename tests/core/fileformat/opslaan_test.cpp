@@ -108,12 +108,15 @@ TEST(Save, APreviousVersionCopiedIsNeverLeftCutUnderItsName) {
 // that user's team folder, copied by a member of the group: the copy keeps the group and is no
 // wider than the original; open to every user to change, it is not open to change any more. The
 // user's own keeps its group and permissions; the administrator's copy of a user's file stays
-// that user's, as it was.
+// that user's, as it was. The user's own shared with a colleague through an access list keeps the
+// list; another user's that its list lets the user read is the user's copy, with nothing for the
+// group the list kept out.
 TEST(Save, AKeptCopyLetsInNoOneTheOriginalKeptOut) {
   namespace fs = std::filesystem;
   const test::TWriterIds ids = test::TWriterIds::Here();
-  TScratchFolder dir("save_backup_readers");
-  const fs::path mine = dir.path / "mine", theirs = dir.path / "theirs";
+  const test::TMapVoorIedereen dir("save_backup_readers");
+  if (dir.Path().empty()) GTEST_SKIP() << dir.Waarom();
+  const fs::path mine = dir.Path() / "mine", theirs = dir.Path() / "theirs";
   fs::create_directories(mine);
   fs::create_directories(theirs);
   if (ids.Root) {
@@ -132,6 +135,10 @@ TEST(Save, AKeptCopyLetsInNoOneTheOriginalKeptOut) {
           {"the user's own, for a second group of the user's to read", false, false, ids.Second, 0640, false, ids.Second,
            0640},
           {"a user's, for its group to read, by the administrator", true, true, ids.Left, 0640, true, ids.Left, 0640},
+          {"the user's own, shared with a colleague through an access list", false, false, ids.Own, 0640, false,
+           ids.Own, 0640, 04, false, true},
+          {"another user's, which its access list lets the user read", false, true, ids.Second, 0640, false, ids.Second,
+           0600, 04, true, false},
       },
       original, kept, test::TSchrijft::Kopie, [&](const std::string&) {
         const TVorigeVersie v = KeepPreviousVersion(link, kept);

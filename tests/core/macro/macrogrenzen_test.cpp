@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/fileformat/vorigeversie.h"
 #include "core/macro/macrorun.h"
+#include "core/model/aanmaken.h"
+#include "core/model/netwerk.h"
+#include "core/model/vrijgeven.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
@@ -478,6 +482,49 @@ TEST(MacroLimits, AReceivedMacroEmptiesNoNetwork) {
     EXPECT_EQ(ReadFileBytes(f.NetDir / "later.txt"), network);
     EXPECT_THAT(r.Messages,
                 ::testing::Contains("Netwerkbestand, niet geschreven: " + fs::weakly_canonical(f.NetDir / "later.txt").string()));
+  }
+}
+
+// A network whose first lines the reader passes over (a comment, an empty line, blanks, or more
+// comment lines than the head read to tell a network holds) opens as a network, and so a
+// received macro's text file empties it neither at the opening nor, the network put under the
+// name between the opening and the closing, at the closing.
+TEST(MacroLimits, ANetworkBehindLinesTheReaderPassesOverIsKept) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  const std::string network = ReadFileBytes(f.Net.t.net->FileNaam);
+  std::string comments;
+  while (comments.size() <= NetworkTagHeadBytes) comments += "* aantekeningen bij de meting van kast 7\r\n";
+  const struct {
+    const char* What;
+    std::string Before;
+  } cases[] = {
+      {"a comment first", "* network of feeder 7\r\n"},
+      {"an empty line first", "\r\n"},
+      {"blanks first", "   \n"},
+      {"comment lines past the head", comments},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::string bytes = c.Before + network;
+    const fs::path copy = f.NetDir / "kopie.txt", later = f.NetDir / "later.txt";
+    WriteFileAtomically(copy, bytes);
+    {
+      TNetwerk* read = CreateNetwork();
+      TStringList messages;
+      EXPECT_NE(OpenNetworkFile(*read, copy.string(), messages), OpenNetworkFileRefused) << messages.Text();
+      ClearNetwork(*read);
+      FreeNetwork(read);
+    }
+    const auto r = f.Run("TFOPENFORWRITE(1, 'kopie.txt', ';')\nTFWRITELN(1, 'x')\nTFCLOSE(1)");
+    EXPECT_TRUE(ReadFileBytes(copy) == bytes) << "emptied at the opening";
+    EXPECT_THAT(r.Messages, ::testing::Contains("Netwerkbestand, niet geschreven: " + fs::weakly_canonical(copy).string()));
+    fs::remove(later);
+    TMacroHooks swap;
+    swap.DebugLine = [&](const std::string&) { WriteFileAtomically(later, bytes); };
+    const auto s = f.Run("TFOPENFORWRITE(1, 'later.txt', ';')\nDEBUG('x')\nTFWRITELN(1, 'macro')\nTFCLOSE(1)", {}, swap);
+    EXPECT_TRUE(ReadFileBytes(later) == bytes) << "emptied at the closing";
+    EXPECT_THAT(s.Messages, ::testing::Contains("Netwerkbestand, niet geschreven: " + fs::weakly_canonical(later).string()));
   }
 }
 

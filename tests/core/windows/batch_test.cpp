@@ -39,6 +39,7 @@
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "proces.h"
+#include "toegang.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -807,21 +808,24 @@ TEST_F(BatchModeTest, ThePreviousResultIsNeverKeptOverAFileOfTheUsers) {
 // user's own result it keeps that one's.
 TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
   const test::TWriterIds ids = test::TWriterIds::Here();
-  const fs::path groep = dir_ / "groep";
+  const test::TMapVoorIedereen map("batch_group");
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const fs::path groep = map.Path() / "groep";
+  const auto in = [&](const char* name) { return (groep / name).string(); };
   fs::create_directories(groep);
   if (ids.Root) ASSERT_EQ(::chown(groep.c_str(), ids.Writer, ids.Folder), 0);
   ::chmod(groep.c_str(), 02775);
-  SaveNetwork(Path("groep/net.wnf"));
-  Write(Path("groep/run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  SaveNetwork(in("net.wnf"));
+  Write(in("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
   InitializeCalcRunSettings();
   CreateProgramOptions();
   for (const auto& [others, before, after] : {std::tuple{false, 0600u, 0600u}, std::tuple{true, 0666u, 0644u}}) {
     SCOPED_TRACE(others ? "another user's result" : "the user's own");
     if (others && !ids.Root) GTEST_SKIP() << "another user's file needs a test run as root";
-    fs::remove(Path("groep/uit.~txt"));
-    Write(Path("groep/uit.txt"), EarlierResult());
-    ::chmod(Path("groep/uit.txt").c_str(), before);
-    ASSERT_EQ(::chown(Path("groep/uit.txt").c_str(), others ? ids.Other : ids.Writer, ids.Folder == ids.None ? -1 : ids.Folder), 0);
+    fs::remove(in("uit.~txt"));
+    Write(in("uit.txt"), EarlierResult());
+    ::chmod(in("uit.txt").c_str(), before);
+    ASSERT_EQ(::chown(in("uit.txt").c_str(), others ? ids.Other : ids.Writer, ids.Folder == ids.None ? -1 : ids.Folder), 0);
     const int r = ids.Run(false, [&] {
       TStringList messages;
       if (::chdir(groep.c_str()) != 0) return 9;
@@ -832,7 +836,7 @@ TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
     });
     ASSERT_EQ(r, 0);
     struct stat st {};
-    ASSERT_EQ(::stat(Path("groep/uit.txt").c_str(), &st), 0);
+    ASSERT_EQ(::stat(in("uit.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, after);
     EXPECT_EQ(st.st_uid, ids.Writer);
   }
@@ -848,7 +852,9 @@ TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
 TEST_F(BatchModeTest, ARunRefusedItsResultKeepsNoCopyOfWhatStandsThere) {
   const test::TWriterIds ids = test::TWriterIds::Here();
   if (!ids.Root) GTEST_SKIP() << "another user's result needs a test run as root";
-  const fs::path mine = dir_ / "mijn", theirs = dir_ / "team";
+  const test::TMapVoorIedereen map("batch_refused");
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const fs::path mine = map.Path() / "mijn", theirs = map.Path() / "team";
   const struct {
     const char* What;
     mode_t Folder;  // the other user's folder
@@ -908,7 +914,9 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
   const passwd* pw = ::getpwuid(ik);
   ASSERT_NE(pw, nullptr);
   const std::string eigen = std::string("uit (") + pw->pw_name + ").~txt";
-  const fs::path team = dir_ / "team";
+  const test::TMapVoorIedereen map("batch_team");
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const fs::path team = map.Path() / "team";
   fs::create_directories(team);
   ::chmod(team.c_str(), 01777);
   if (::chown(team.c_str(), ander, ander) != 0) GTEST_SKIP() << "another user needs a test run as root";
@@ -1159,13 +1167,16 @@ TEST_F(BatchModeTest, ANetworkThatIsNoFileToReadIsNamedForWhatItIs) {
     EXPECT_FALSE(fs::exists(Path("uit.txt"))) << network;
   }
   // Another user's network that this user may not read.
-  SaveNetwork(Path("ander.wnf"));
-  ::chmod(Path("ander.wnf").c_str(), 0600);
-  Write(Path("run.ctl"), "[FILES]\r\nnetwork=" + Path("ander.wnf") + "\r\nresult=" + Path("uit.txt") + "\r\n");
+  const test::TMapVoorIedereen map("batch_unread");
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const auto in = [&](const char* name) { return (map.Path() / name).string(); };
+  SaveNetwork(in("ander.wnf"));
+  ::chmod(in("ander.wnf").c_str(), 0600);
+  Write(in("run.ctl"), "[FILES]\r\nnetwork=" + in("ander.wnf") + "\r\nresult=" + in("uit.txt") + "\r\n");
   const int r = test::AlsAndereGebruiker([&] {
     TStringList messages;
-    const int status = RunBatchWith(Path("run.ctl"), messages, &FailingLoadFlow);
-    return status == BatchStopped && messages.Text().find("Network file " + Path("ander.wnf") +
+    const int status = RunBatchWith(in("run.ctl"), messages, &FailingLoadFlow);
+    return status == BatchStopped && messages.Text().find("Network file " + in("ander.wnf") +
                                                           " cannot be read (Permission denied).") != std::string::npos
                ? 0
                : 1;

@@ -6,6 +6,7 @@
 
 #include "core/model/options.h"
 #include "core/windows/main/instellingen.h"
+#include "core/windows/main/optiescatalogus.h"
 #include "instellingentest.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
@@ -310,6 +311,51 @@ TEST_F(OptionsFileTest, MapLinesTakePointOrCommaAndMissingValuesAsZero) {
   EXPECT_EQ(y1, 2.5);
   EXPECT_EQ(x2, 0);
   EXPECT_EQ(y2, 0);
+}
+
+// What the options dialog's grids take at OK comes back in them from the options file at the
+// next start, row by row: a map's file name with ";" in it, a variable without a name, a load
+// type with a name alone, and the load types in the grid's order.
+TEST_F(OptionsFileTest, EveryRowTheGridsTakeReadsBackAsTyped) {
+  using TRows = std::vector<std::vector<std::string>>;
+  struct TGrid {
+    const char* Control;
+    TRows Rows;
+  };
+  const TGrid grids[] = {
+      {"KaartStringGrid",
+       {{"Luchtfoto", "kaarten/wijk;2024.png", "155000", "463000", "156000", "462000"},
+        {"b", ";a;b;c;d", "1", "2", "3", "4"}}},
+      {"VariabelenStringGrid", {{"", "x"}, {"a", "1"}}},
+      {"LS_SAP_AdvStringGrid",
+       {{"Kantoor", "", "P1", ""}, {"Winkel", "", "", ""}, {"Huishouden", "Groei1", "", "P2"}, {"Loods", "", "", "P3"}}},
+  };
+  std::vector<TOptieWaarde> values = OptieWaarden(*ProgramOptions);
+  for (const TGrid& g : grids) {
+    const auto at = static_cast<std::size_t>(ZoekOptieControle(g.Control) - OptieCatalogus().data());
+    values[at].Rijen = g.Rows;
+    EXPECT_EQ(ControleerOptieTekst(OptieCatalogus()[at], values[at]), "") << g.Control;
+  }
+  BewaarOptieWaarden(values, *ProgramOptions);
+  ProgramOptions->OptieFileNaam = Path("Wexa.ini");
+  ASSERT_TRUE(WriteOptionsFile().Written);
+
+  FreshOptions();
+  ReadOptionsFile(Path("Wexa.ini"), 1);
+  const std::vector<TOptieWaarde> back = OptieWaarden(*ProgramOptions);
+  for (const TGrid& g : grids) {
+    const auto at = static_cast<std::size_t>(ZoekOptieControle(g.Control) - OptieCatalogus().data());
+    const TRows& shown = back[at].Rijen;
+    ASSERT_GE(shown.size(), g.Rows.size()) << g.Control;
+    EXPECT_EQ(TRows(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(g.Rows.size())), g.Rows) << g.Control;
+    for (std::size_t r = g.Rows.size(); r < shown.size(); ++r)
+      for (const std::string& cell : shown[r]) EXPECT_EQ(cell, "") << g.Control << " row " << r;
+  }
+  // The map's line is as it always was; the growth section names every load type, as one has a
+  // name alone and the sections in turn would give them in another order.
+  const std::string text = Read(Path("Wexa.ini"));
+  EXPECT_NE(text.find("Luchtfoto=kaarten/wijk;2024.png;155000;463000;156000;462000\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[SAgrowth]\r\nKantoor=\r\nWinkel=\r\nHuishouden=Groei1\r\nLoods=\r\n"), std::string::npos);
 }
 
 class LoadOptionsTest : public SettingsFolderTest {

@@ -141,16 +141,39 @@ TEST_F(KeysTest, AVariableNamedLikeASectionIsRefusedAndTheFileReadsBackEveryOthe
   EXPECT_EQ(ProgramOptions->Variabelen.Lines(), (std::vector<std::string>{"a=1", "?b=]", "c=3", "d=x 'y' ;z"}));
 }
 
-// A grid whose rows the file keeps only under their name refuses a row with a value and no
-// name, on its cell; the variables keep such a row as a whole line.
+// A grid whose rows the file keeps only under their name (the growths, the maps) refuses a row
+// with something in it and no name (blanks or control characters alone are none), on its cell;
+// the variables keep one such row, under the empty key, and refuse a second, which would take
+// its place; rows with nothing in them are no rows.
 TEST_F(KeysTest, ARowTheFileWouldDropForWantOfANameIsRefused) {
-  TOptieWaarde w;
-  w.Rijen = {{"Snel", "4"}, {" ", "2"}};
-  int32_t rij = -1, kolom = -1;
-  EXPECT_EQ(ControleerOptieTekst(*ZoekOptieControle("DefaultGroeiAdvStringGrid"), w, &rij, &kolom), "Naam is leeg.");
-  EXPECT_EQ(rij, 1);
-  EXPECT_EQ(kolom, 0);
-  EXPECT_EQ(ControleerOptieTekst(*ZoekOptieControle("VariabelenStringGrid"), w), "");
+  using TRows = std::vector<std::vector<std::string>>;
+  struct TCase {
+    const char* Grid;
+    TRows Rows;
+    std::string Refusal;
+    int32_t Row = -1;
+  };
+  const std::string secondNameless =
+      "Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.";
+  const TCase cases[] = {
+      {"DefaultGroeiAdvStringGrid", {{"Snel", "4"}, {" ", "2"}}, "Naam is leeg.", 1},
+      {"VariabelenStringGrid", {{"Snel", "4"}, {" ", "2"}}, ""},
+      {"VariabelenStringGrid", {{"", "x"}, {"a", "1"}, {" ", "y"}}, secondNameless, 2},
+      {"VariabelenStringGrid", {{"", "x"}, {"\x04", "y"}}, secondNameless, 1},
+      {"VariabelenStringGrid", {{"", "x"}, {"", "  "}, {"", ""}}, ""},
+      {"KaartStringGrid", {{"", "kaart.png", "1", "2", "3", "4"}, {"b", "b.png", "1", "2", "3", "4"}}, "Naam is leeg.", 0},
+      {"KaartStringGrid", {{"b", "b.png", "", "", "", ""}, {"\x04", "", "1", "", "", ""}}, "Naam is leeg.", 1},
+      {"KaartStringGrid", {{"  ", "", "", "", "", ""}, {"", "", "", "", "", ""}}, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Grid + (" row " + std::to_string(c.Row)));
+    TOptieWaarde w;
+    w.Rijen = c.Rows;
+    int32_t rij = -1, kolom = -1;
+    EXPECT_EQ(ControleerOptieTekst(*ZoekOptieControle(c.Grid), w, &rij, &kolom), c.Refusal);
+    EXPECT_EQ(rij, c.Row);
+    EXPECT_EQ(kolom, c.Row < 0 ? -1 : 0);
+  }
 }
 
 }  // namespace

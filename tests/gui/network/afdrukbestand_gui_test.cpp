@@ -45,6 +45,7 @@
 #include "gui/schermafdruk.h"
 #include "gui/toetsenbord.h"
 #include "proces.h"
+#include "toegang.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -347,6 +348,8 @@ TEST(PrintToFile, TheDialogAsksForThePdfInTheProgramsOwnSaveDialog) {
 // cause, at once (an open of the pipe would wait), and nothing is made where a link leads; a new
 // file is written whole from each.
 TEST(PrintToFile, WhatStandsUnderTheNameIsJudgedBeforeAnythingOpensIt) {
+  const test::TMapVoorIedereen gedeeldeMap("afdrukbestand_gedeeld", 01777);
+  if (gedeeldeMap.Path().empty()) GTEST_SKIP() << gedeeldeMap.Waarom();
   schermafdruk::ZorgVoorApplicatie();
   voorbeeld_test::BeginVoorbeeldSuite();
   {
@@ -354,9 +357,7 @@ TEST(PrintToFile, WhatStandsUnderTheNameIsJudgedBeforeAnythingOpensIt) {
     TScriptedUserInterface& ui = opzet.ui;
     const fs::path& dir = opzet.dir;
     const fs::path& notities = opzet.notities;
-    const fs::path gedeeld = dir / "gedeeld";
-    fs::create_directories(gedeeld);
-    ::chmod(gedeeld.c_str(), 01777);
+    const fs::path& gedeeld = gedeeldeMap.Path();
     const fs::path geplant = dir / "prive" / "geplant";
     // The other user's traps, made by that user.
     const int gemaakt = test::AlsAndereGebruiker([&] {

@@ -12,14 +12,22 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStatusBar>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "afdrukregels.h"
 #include "bladbouw.h"
+#include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekstwerker.h"
 #include "core/drawing/tekstwerkhulp.h"
 #include "core/exchange/bladkopie.h"
@@ -27,7 +35,10 @@
 #include "core/model/options.h"
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
+#include "core/windows/main/actiestaat.h"
+#include "gui/main/fkardon.h"
 #include "gui/network/fgedeeldeitems.h"
+#include "programmaopzet.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -345,6 +356,120 @@ TEST_F(TekstenNaastHetVenster, CopyingWhileTheTextsAreLaidOutAnswersAtOnce) {
   EXPECT_FALSE(TTextLayoutsSeam::Ready(*w.teksten, w.bron, false)) << "the copy waited for the texts";
   EXPECT_FALSE(klembord->image().isNull());
   w.Open();
+}
+
+// Zoom to the next selected object while the texts of the sheet are being laid out answers at
+// once, and zooms to the object as the screen shows it: its block that the layout moved away
+// from where it is stored counted where it stands.
+TEST_F(TekstenNaastHetVenster, ZoomToTheNextSelectedObjectAnswersAtOnceWithItsTextsAsShown) {
+  ui.Strict = false;
+  TZoekendRaster w;
+  ASSERT_NO_FATAL_FAILURE(w.Bouw());
+  TNetwerkVenster& v = w.v;
+  TNetwerk& n = *v.Netwerk();
+  const auto getoond = TSheetTextLayout::Shown(n, w.bron, false);
+  // Of the objects, the one with the block the layout took furthest beyond what the object
+  // covers with its texts where they are stored.
+  TKardonObject* verst = nullptr;
+  TRect blok{};
+  int32_t buiten = 0;
+  const auto kijk = [&](TKardonObject* o) {
+    TRect opgeslagen;
+    if (!GetObjectExtentAtStoredOffsets(o, w.bron, false, opgeslagen, false)) return;
+    for (const TKardonObjectPresentatie* p : o->Presentaties)
+      if (const TSheetTextLayout::TEntry* e = getoond->Find(p))
+        for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) {
+          const TRect& r = e->Box[b];
+          const int32_t d = std::max({opgeslagen.Left - r.Left, r.Right - opgeslagen.Right, opgeslagen.Top - r.Top,
+                                      r.Bottom - opgeslagen.Bottom});
+          if ((e->WithBox & (1u << b)) != 0 && d > buiten) {
+            buiten = d;
+            verst = o;
+            blok = r;
+          }
+        }
+  };
+  for (TKnooppunt* k : n.KnoopLijst) {
+    kijk(k);
+    for (TElement* e : k->ElementLijst) kijk(e);
+  }
+  for (TTak* t : n.TakLijst) kijk(t);
+  ASSERT_NE(verst, nullptr) << "the layout took no block beyond where its object's texts are stored";
+  KlikOpPunt(v, 9000, 9000);  // nothing selected
+  verst->Selected = true;
+  v.MZoomVolgendGeselecteerd();
+  EXPECT_FALSE(TTextLayoutsSeam::Ready(*w.teksten, w.bron, false)) << "the zoom waited for the texts";
+  TRect zo{}, opgeslagen{};
+  ASSERT_TRUE(GetObjectExtentOnSheet(n, verst, w.bron, false, zo, false, TTextsOf::Shown));
+  ASSERT_TRUE(GetObjectExtentAtStoredOffsets(verst, w.bron, false, opgeslagen, false));
+  // The extent measures a block as the drawing writes it, the layout with a little room: the
+  // block's middle is in it.
+  const auto binnen = [](const TRect& r, const TPoint& p) {
+    return p.X >= r.Left && p.X <= r.Right && p.Y >= r.Top && p.Y <= r.Bottom;
+  };
+  const TPoint blokMidden{(blok.Left + blok.Right) / 2, (blok.Top + blok.Bottom) / 2};
+  ASSERT_FALSE(binnen(opgeslagen, blokMidden));
+  EXPECT_TRUE(binnen(zo, blokMidden)) << "the moved block is left out of the object as it is shown";
+  const TPoint midden{int32_t((int64_t(zo.Left) + zo.Right) / 2), int32_t((int64_t(zo.Top) + zo.Bottom) / 2)};
+  const TPoint daar{int32_t((int64_t(opgeslagen.Left) + opgeslagen.Right) / 2),
+                    int32_t((int64_t(opgeslagen.Top) + opgeslagen.Bottom) / 2)};
+  ASSERT_FALSE(midden == daar);
+  EXPECT_EQ(v.ActiveSheet->NetwerkSheet.M, midden) << "the zoom is not around the object as it is shown";
+  w.Open();
+}
+
+// Printing, and every other wait of the window's thread for a finished layout (the preview, the
+// PDF, the exports, the report's pictures), shows the hourglass and says in the status bar that
+// the texts are being laid out while it waits, and neither once the wait is over. The example in
+// the program's own window, a node moved so that the sheet's texts are laid out anew.
+TEST(TekstenWachten, AWaitForTheFinishedLayoutShowsTheHourglassAndSaysSo) {
+  programmaopzet::MetVoorbeeldInProgramma("tekstwachten_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    (void)form.Tekening()->grab();
+    TTextLayouts* teksten = TTextLayouts::Of(v.Net());
+    ASSERT_NE(teksten, nullptr);
+    (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);  // no search runs now
+    TKnooppuntPresentatie* p = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (p == nullptr) p = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet));
+    ASSERT_NE(p, nullptr);
+    QLabel* melding = f.StatusPanel(MeldingStatusPanel);
+    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(plaatjes);
+    std::string gezegd;
+    for (const bool afdrukken : {false, true}) {
+      SCOPED_TRACE(afdrukken ? "printed" : "the finished layout asked for");
+      // Seen from the search, once the window's thread waits for it (the window's thread
+      // changes nothing of what is read while it waits).
+      bool wacht = false;
+      int cursor = -1;
+      TTextLayoutsSeam::BeforeSearch(*teksten, [&] {
+        for (int i = 0; i < 6000 && !TTextLayoutsSeam::Waits(*teksten); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        wacht = TTextLayoutsSeam::Waits(*teksten);
+        const QCursor* c = QApplication::overrideCursor();
+        cursor = c != nullptr ? int(c->shape()) : -1;
+        gezegd = melding->text().toStdString();
+      });
+      p->X += DrawingGridStep;
+      if (afdrukken)
+        afdrukregels::DrukAf(v, plaatjes / "tekstwachten.pdf");
+      else
+        (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);
+      TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
+      EXPECT_TRUE(wacht) << "nothing waited for the search";
+      EXPECT_EQ(cursor, int(Qt::WaitCursor));
+      EXPECT_EQ(gezegd, "De teksten worden geschikt...");
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+      EXPECT_TRUE(melding->text().isEmpty()) << melding->text().toStdString();
+    }
+    // The status bar as it read during the wait, for a person to look at.
+    f.ToonStatusMelding(gezegd);
+    EXPECT_TRUE(f.statusBar()->grab().save(QString::fromStdString((plaatjes / "tekstwachten_status.png").string())));
+    f.ToonStatusMelding({});
+    v.Modified = false;  // no close question
+    f.close();
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -578,6 +579,23 @@ void WriteValue(TMemIniFile& ini, const KeyEntry& e, TOptions& o, int i) {
 
 std::string PointFloat(double x) { return ToPointDecimal(FormatFloatAuto(x)); }
 
+// The three load-type sections hold a line only for a value, and the reading takes the names
+// from them in turn. Where that would lose a load type (one with a name alone) or give them
+// back in another order, "SAgrowth" names every load type in its order, with an empty growth
+// where it has none, which reads back as the same lists.
+bool GrowthNamesEveryLoadType(const TOptions& o) {
+  const TStringList* sections[3] = {&o.LS_SAP_Groeien, &o.LS_SAP_Profielen1, &o.LS_SAP_Profielen2};
+  int latest = 0;
+  for (int i = 0; i < o.LS_SAP_Belastingtypen.Count(); ++i) {
+    int first = 0;  // the first section that holds this load type, 1 to 3
+    for (int k = 0; k < 3 && first == 0; ++k)
+      if (i < sections[k]->Count() && !(*sections[k])[i].empty()) first = k + 1;
+    if (first == 0 || first < latest) return true;
+    latest = first;
+  }
+  return false;
+}
+
 void WriteList(TMemIniFile& ini, const KeyEntry& e, TOptions& o) {
   const std::string section = e.Section;
   ini.EraseSection(section);
@@ -600,9 +618,10 @@ void WriteList(TMemIniFile& ini, const KeyEntry& e, TOptions& o) {
   }
   const TStringList& names = *std::get<ListField>(e.Get)(o, 0);
   const TStringList& values = *e.Values(o, 0);
+  const bool everyLoadType = e.How == Rule::SA && e.Values(o, 0) == &o.LS_SAP_Groeien && GrowthNamesEveryLoadType(o);
   for (int i = 0; i < names.Count(); ++i) {
     const std::string value = i < values.Count() ? values[i] : std::string();
-    if (e.How == Rule::SA && value.empty()) continue;
+    if (e.How == Rule::SA && value.empty() && !everyLoadType) continue;
     ini.WriteString(section, names[i], value);
   }
 }
@@ -721,16 +740,28 @@ void ApplyApplicationModesText(std::string_view text) {
 }
 
 void ParseMapLine(std::string_view text, std::string& fileName, double& x1, double& y1, double& x2, double& y2) {
-  std::string fields[5];
-  std::size_t start = 0;
-  for (int f = 0; f < 5; ++f) {
-    if (start > text.size()) break;
-    const std::size_t end = f == 4 ? std::string_view::npos : text.find(';', start);
-    fields[f] = std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+  // The writer puts the four corners after the file name, so a line of all five fields takes
+  // them from its end and a ";" of the file name stays in the name; a shorter line gives its
+  // fields in order.
+  std::string_view fields[5];
+  if (std::count(text.begin(), text.end(), ';') >= 4) {
+    std::size_t end = text.size();
+    for (int f = 4; f >= 1; --f) {
+      const std::size_t at = text.rfind(';', end - 1);
+      fields[f] = text.substr(at + 1, end - at - 1);
+      end = at;
+    }
+    fields[0] = text.substr(0, end);
+  } else {
+    std::size_t start = 0;
+    for (int f = 0; f < 5; ++f) {
+      const std::size_t end = text.find(';', start);
+      fields[f] = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
   }
-  fileName = fields[0];
+  fileName = std::string(fields[0]);
   double* corners[4] = {&x1, &y1, &x2, &y2};
   for (int f = 0; f < 4; ++f) {
     bool error = false;

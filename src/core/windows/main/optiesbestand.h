@@ -48,7 +48,8 @@ void ApplyMenuFlagsText(std::string_view text);
 void ApplyApplicationModesText(std::string_view text);
 
 // A map line: file name and four corner values separated by ";" (point or comma decimals; a
-// missing or invalid value gives 0).
+// missing or invalid value gives 0). The corners of a line of all five are its last four
+// fields, so a file name may hold a ";".
 void ParseMapLine(std::string_view text, std::string& fileName, double& x1, double& y1, double& x2, double& y2);
 
 // The currency in which the program shows costs: the currency of the program's number

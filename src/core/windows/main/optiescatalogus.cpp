@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "core/model/numericedit.h"
 #include "core/model/options.h"
@@ -578,7 +579,9 @@ std::vector<TOptieControle> Maak() {
       std::vector<TKaart*> nieuw;
       for (const auto& rij : w.Rijen) {
         auto cel = [&rij](size_t i) { return i < rij.size() ? rij[i] : std::string(); };
-        if (IsBlankText(cel(0))) continue;
+        // A name of blanks or control characters alone is none (OK refuses such a row with
+        // anything else in it).
+        if (Trim(cel(0)).empty()) continue;
         auto* k = new TKaart;
         k->Naam = Trim(cel(0));
         k->FileNaam = Trim(cel(1));
@@ -592,6 +595,7 @@ std::vector<TOptieControle> Maak() {
       o.Kaarten = std::move(nieuw);
     };
     c.Velden = [](O&) { return std::vector<const void*>{}; };
+    c.NaamNodig = true;  // a map is kept under its name
     add(c);
   }
   const std::string ge = "Geografie/Google Earth";
@@ -1526,6 +1530,7 @@ std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w,
       // compares keys (without regard to case); where the file keeps a row only under a name,
       // a row with anything in it needs one.
       std::vector<std::pair<std::string, size_t>> namen;
+      std::optional<size_t> naamloos;
       for (size_t r = 0; r < w.Rijen.size(); ++r) {
         const std::vector<std::string>& cellen = w.Rijen[r];
         for (size_t k = 0; k < cellen.size(); ++k) {
@@ -1540,6 +1545,15 @@ std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w,
             // As the row is stored: its name trimmed, its other cells as they are.
             if (c.NaamNodig && std::any_of(cellen.begin() + 1, cellen.end(), [](const std::string& t) { return !t.empty(); }))
               return bij(r, k, AsSentence(SayForm(checkfaults::IsEmpty, {kop})));
+            // A grid that keeps a row without a name (its value trimmed) keeps it under the
+            // empty key, which the file has once.
+            if (std::all_of(cellen.begin() + 1, cellen.end(), [](const std::string& t) { return Trim(t).empty(); }))
+              continue;
+            if (naamloos)
+              return bij(r, k,
+                         kop + " " + Vertaal("is leeg, net als in rij") + " " + std::to_string(*naamloos + 1) + "; " +
+                             Vertaal("het bestand bewaart maar één rij zonder naam."));
+            naamloos = r;
             continue;
           }
           for (const auto& [eerder, waar] : namen)

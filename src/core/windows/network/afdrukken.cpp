@@ -122,6 +122,8 @@ void TNetwerkVenster::MPDFNetwerk() {
   std::string melding;
   bool goed = false;
   {
+    // The hourglass while the pages are made, the normal cursor once the file is written.
+    TBusyScope busy;
     TBezigTeller bezig(rekent_);
     goed = Omgeving.SchrijfPdf(bestand, paginas, melding);
   }

@@ -46,8 +46,9 @@ TBladDiensten StandaardBladDiensten() {
                                bool onlySelected, TTextsOf texts) {
     return GetSheetDrawingExtent(n, sheet, resultMode, centre, extent, VerticaleElementTeksten(), onlySelected, texts);
   };
-  d.GetObjectExtentOnSheet = [](const TKardonObject* o, const TSheet* sheet, bool resultMode, TRect& extent) {
-    return GetObjectExtentOnSheet(o, sheet, resultMode, extent, VerticaleElementTeksten());
+  d.GetObjectExtentOnSheet = [](const TNetwerk& n, const TKardonObject* o, const TSheet* sheet, bool resultMode,
+                                 TRect& extent, TTextsOf texts) {
+    return GetObjectExtentOnSheet(n, o, sheet, resultMode, extent, VerticaleElementTeksten(), texts);
   };
   d.MarkForDrag = [](TNetwerk& n, const TSheet* sheet, const THitInfo& hit) {
     UnpickAllPresentations(n);

@@ -126,8 +126,21 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
 
 TTextLayouts* TNetwerkVenster::Teksten() {
   if (Omgeving.TekstenKlaar && !teksten_ && netwerk_)
-    teksten_ = std::make_unique<TTextLayouts>(*netwerk_, Omgeving.TekstenKlaar);
+    teksten_ = std::make_unique<TTextLayouts>(*netwerk_, Omgeving.TekstenKlaar,
+                                              [this](bool wacht) { TekstenWachten(wacht); });
   return teksten_.get();
+}
+
+void TNetwerkVenster::TekstenWachten(bool wacht) {
+  if (wacht) {
+    UI().BeginBusy();
+    UI().ShowStatus(Vertaal("De teksten worden geschikt..."));
+    // The thread waits now, painting nothing: the text is painted first.
+    if (Omgeving.StatusNu) Omgeving.StatusNu();
+  } else {
+    UI().ShowStatus({});
+    UI().EndBusy();
+  }
 }
 
 void TNetwerkVenster::TekstenGereed() {
@@ -252,9 +265,10 @@ void TNetwerkVenster::MZoomVolgendGeselecteerd() {
   if (lijst.empty()) return;
   ++LastZoomedObjectIndex;
   if (LastZoomedObjectIndex >= static_cast<int32_t>(lijst.size())) LastZoomedObjectIndex = 0;
+  // The object with its texts where the screen shows them: no command waits for the layout.
   TRect e{};
-  if (Blad.GetObjectExtentOnSheet(lijst.at(static_cast<size_t>(LastZoomedObjectIndex)), ActiveSheet,
-                                  NetwerkMode == nmResult, e))
+  if (Blad.GetObjectExtentOnSheet(*netwerk_, lijst.at(static_cast<size_t>(LastZoomedObjectIndex)), ActiveSheet,
+                                  NetwerkMode == nmResult, e, TTextsOf::Shown))
     ZoomToRect(e.Left, e.Top, e.Right, e.Bottom);
 }
 

@@ -483,6 +483,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // The texts of the sheets laid out beside the window's thread, made once the host is told
   // when a layout is finished; nil before.
   TTextLayouts* Teksten();
+  // While printing or an export waits on the window's thread for a finished layout (wacht),
+  // the hourglass and the status bar say that the texts are being laid out.
+  void TekstenWachten(bool wacht);
   std::unique_ptr<TTextLayouts> teksten_;
   bool tekstenGemeld_ = false;  // that they cannot be laid out beside was said
   int32_t tekstenWegGemeld_ = 0;  // how many blocks away from their objects the status bar said last

@@ -54,6 +54,7 @@ struct TVensterOmgeving {
   // painted (the host paints anew on its own thread).
   std::function<void()> TekstenKlaar;
   std::function<void(int32_t panel, const std::string&)> StatusPanel;  // main window's status bar
+  std::function<void()> StatusNu;  // the status bar's message painted now: the thread waits after it
   std::function<void()> Ververs;        // the main window applies the ribbon state of its active window
   std::function<bool()> IsActief;       // this window is the active child (unset: it is)
   std::function<void(const std::string& bestand)> RecentNetwerk;  // add to the recent networks
@@ -104,7 +105,8 @@ struct TBladDiensten {
   std::function<bool(const TNetwerk&, const TSheet*, bool resultMode, TPoint& centre, TRect& extent,
                      bool onlySelected, TTextsOf texts)>
       GetSheetDrawingExtent;
-  std::function<bool(const TKardonObject*, const TSheet*, bool resultMode, TRect& extent)> GetObjectExtentOnSheet;
+  std::function<bool(const TNetwerk&, const TKardonObject*, const TSheet*, bool resultMode, TRect& extent, TTextsOf)>
+      GetObjectExtentOnSheet;
   // A drag of objects: what moves is marked before the undo session records it, the drag
   // prepared after, moved by whole grid steps and tidied when the button comes up.
   std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> MarkForDrag;

@@ -49,6 +49,7 @@
 #include "platform/uifake.h"
 #include "testpaths.h"
 #include "proces.h"
+#include "toegang.h"
 #include "vensteropzet.h"
 
 namespace wexa {
@@ -805,9 +806,10 @@ TEST_F(Venster, AnEmptyLockItsMakerHoldsAndAFolderUnderItsNameAreLeftAlone) {
 // Another user's lock that this user may not read: the network opens read-only, and the lock
 // stays as it was.
 TEST_F(Venster, AnotherUsersLockThatCannotBeReadIsHeld) {
-  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  const test::TMapVoorIedereen map("nw_lock_unread", 0777);  // a project folder all may write
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const std::string kopie = (map.Path() / "lv-example.wnf").string();
   fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
-  fs::permissions(dir_, fs::perms::all);  // a project folder all may write
   fs::permissions(kopie, fs::perms::all);
   const std::string slot = SlotBestandNaam(kopie);
   // A process that has ended: were the lock read, it would be stale.
@@ -839,9 +841,10 @@ TEST_F(Venster, AnotherUsersLockThatCannotBeReadIsHeld) {
 // A user whose files are private by the umask holds the network against another user of a
 // shared project folder: the other reads the lock, opens read-only and leaves the lock alone.
 TEST_F(Venster, ALockMadeUnderAStrictUmaskHoldsAgainstAnotherUser) {
-  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  const test::TMapVoorIedereen map("nw_lock_umask", 0777);
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const std::string kopie = (map.Path() / "lv-example.wnf").string();
   fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
-  fs::permissions(dir_, fs::perms::all);
   fs::permissions(kopie, fs::perms::all);
   const mode_t vorig = ::umask(077);
   ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
@@ -1058,10 +1061,11 @@ TEST_F(Venster, ACrashCopyIsOfferedAtOpeningAndKeptWhenDeclined) {
 TEST_F(Venster, ABackupNameAnotherUserTookInASharedFolderIsNeitherWrittenNorFollowed) {
   constexpr uid_t Aanvaller = 4242;
   const uid_t ik = test::AndereGebruiker;  // the user who saves: root may remove any file
-  const fs::path team = dir_ / "team", prive = dir_ / "prive";
+  const test::TMapVoorIedereen map("nw_backup_taken", 0777);
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const fs::path team = map.Path() / "team", prive = map.Path() / "prive";
   fs::create_directories(team);
   fs::create_directories(prive);
-  fs::permissions(dir_, fs::perms::all);
   if (::chown(team.c_str(), 0, ik) != 0 || ::chown(prive.c_str(), ik, ik) != 0)
     GTEST_SKIP() << "another user needs a test run as root";
   // Group-writable only: the kernel's guard of links in world-writable sticky folders does not
