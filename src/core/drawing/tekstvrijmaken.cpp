@@ -44,8 +44,9 @@ constexpr int32_t FarStep = 8;
 // weighed.
 constexpr int32_t FarFine = 8;
 constexpr int32_t FarJudged = 16;
-// How many of its own places a block looks at.
+// How many of its own places a block looks at; and one whose leader crosses another's, last.
 constexpr size_t OwnTries = 200;
+constexpr size_t UncrossTries = 1000;
 // How often the blocks look again where moves made room near them, at most.
 constexpr int32_t Passes = 2;
 // After so many moves what the blocks hold is gathered anew; between, the moves are noted.
@@ -280,6 +281,7 @@ class TClearing {
     }
     if (!MakeRoomToReadAsOwn()) return;
     Tie();
+    Uncross();
   }
 
  private:
@@ -830,7 +832,7 @@ class TClearing {
                                              return BoxesOverlap(r, q);
                                            })));
     };
-    for (size_t k = 0; k < OwnTries && m_.PlaceOf(m, k) != nullptr; ++k) {
+    for (size_t k = 0; k < ownTries_ && m_.PlaceOf(m, k) != nullptr; ++k) {
       const TPlace& p = m.Places[k];
       if (roomy(p.Box)) Consider(i, p.Offset, p.Box, best, o);
     }
@@ -1204,6 +1206,36 @@ class TClearing {
     }
   }
 
+  // Whether the tied block's leader crosses another block's leader.
+  bool CrossesALeader(int32_t i) {
+    bool crosses = false;
+    const TLeader& l = leaders_[size_t(i)];
+    leaderIndex_.ForEach(GetTextLeaderBounds(l), [&](int32_t other, const TRect&) {
+      if (other == i || crosses) return;
+      ForPieces(l, [&](const TPoint& a, const TPoint& b) {
+        ForPieces(leaders_[size_t(other)],
+                  [&](const TPoint& c, const TPoint& d) { crosses = crosses || SegmentsCross(a, b, c, d); });
+      });
+    });
+    return crosses;
+  }
+
+  // Of two leaders that cross as the blocks came to stand, each block looks once more near its
+  // object for a place that reads as its own or whose leader crosses no other block or leader.
+  void Uncross() {
+    for (size_t j = 0; j < n_; ++j) {
+      const int32_t i = int32_t(j);
+      if (m_.Stopped()) return;
+      if (state_[j] != sTied || !CrossesALeader(i)) continue;
+      if (!Movable(i)) continue;
+      const TFound here = Here(i);
+      ownTries_ = UncrossTries;
+      TFound best = Look(i, false, -1, &here);
+      ownTries_ = OwnTries;
+      if ((best.State == sOwn || best.Class == cTied) && best.Better(here)) MoveTo(i, best);
+    }
+  }
+
   TLayoutMaker& m_;
   std::vector<TPoint>& offsets_;
   std::vector<TRect>& boxes_;
@@ -1240,6 +1272,7 @@ class TClearing {
   // While a block looks: the rank below which places are not weighed, and the one of those with
   // the shortest leader.
   int32_t cap_ = std::numeric_limits<int32_t>::max();
+  size_t ownTries_ = OwnTries;
   TFound fallback_;
   double fallbackLength_ = 0;
 };

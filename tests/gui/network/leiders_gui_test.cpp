@@ -52,6 +52,8 @@ class TLijnNoteerder : public TTekstNoteerder {
     bool Gevuld;
   };
   using TTekstNoteerder::TTekstNoteerder;
+  // The whole sheet is seen, though painted on a few pixels only: what is dashed is drawn whole.
+  TPixelRect VisibleArea() const override { return {-100000, -100000, 100000, 100000}; }
   void LineTo(int32_t x, int32_t y) override {
     Stukken.push_back({PenPos(), {x, y}, PenColor(), PenWidth()});
     TTekstNoteerder::LineTo(x, y);
@@ -174,7 +176,8 @@ std::string LeiderFout(const TGetekend& g, const eigenblok::TLeider& l, TColor k
 }
 
 // Whether a block tied by a crossing leader had a free place within the near reach (looked at
-// every 8 units) that reads as its own, or from whose nearest edge a straight leader to where its
+// every 8 units, on the side of its object it stands on, where it is written alike) that reads
+// as its own, or from whose nearest edge a straight leader to where its
 // own ends now crosses no other leader and runs through no other block: free of every other
 // block, of the symbols and of the marks.
 bool VrijeOngekruistePlaats(const eigenblok::TLezing& lezing, const std::vector<eigenblok::TBlok>& blokken,
@@ -186,6 +189,11 @@ bool VrijeOngekruistePlaats(const eigenblok::TLezing& lezing, const std::vector<
   for (int32_t y = int32_t(doel.Y - reik - h); y <= doel.Y + reik; y += 8)
     for (int32_t x = int32_t(doel.X - reik - w); x <= doel.X + reik; x += 8) {
       const TRect p{x, y, x + w, y + h};
+      // On the side of where its leader ends that it stands on now, where it is written alike.
+      const auto kant = [&](const TRect& r) {
+        return std::tuple(r.Left >= doel.X, r.Right <= doel.X, r.Top >= doel.Y, r.Bottom <= doel.Y);
+      };
+      if (kant(p) != kant(b.R)) continue;
       const TSheetTextLayout::TEntry::TLeader recht = GetStraightTextLeader(p, {doel.X, doel.Y, doel.X, doel.Y});
       if (std::hypot(double(recht.To.X) - recht.From.X, double(recht.To.Y) - recht.From.Y) > reik) continue;
       bool vrij = !lezing.OpSymbool(p) &&
