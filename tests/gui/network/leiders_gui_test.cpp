@@ -336,6 +336,29 @@ TEST_F(Leiders, NoBlockIsTiedOnARoomySheet) {
             });
 }
 
+// The sheet the builder makes in a window of 1600 x 900 pixels, calculated; then what the test
+// does with it and the node the builder gives.
+// The street grid built in the window through its commands, and its node B2.
+TKnooppunt* StraatKnoop(TNetwerkVenster& v) {
+  TStraatRaster net(v);
+  net.Bouw();
+  return net.K(1, 1);
+}
+
+template <class Doe>
+void OpBerekendBlad(const std::function<TKnooppunt*(TNetwerkVenster&)>& bouw, TBerekening berekening, Doe doe) {
+  TNetwerkForm f(nullptr);
+  f.resize(1600, 900);
+  f.show();
+  TNetwerkVenster& v = f.Venster();
+  TKnooppunt* knoop = nullptr;
+  ASSERT_NO_FATAL_FAILURE(knoop = bouw(v));
+  ASSERT_NE(knoop, nullptr);
+  Bereken(v, berekening);
+  ASSERT_EQ(v.NetwerkMode, nmResult);
+  doe(f, v, knoop);
+}
+
 // What a node's drag moves with it: its symbol, its elements' symbols and the lines of its
 // cables and elements, where they were and where they are.
 struct TBewogen {
@@ -401,68 +424,57 @@ TEST_F(Leiders, ADragMovesOnlyTheBlocksNearWhatItMoved) {
       {"straten",
        bLS,
        {80, 40},
-       [](TNetwerkVenster& v) {
-         TStraatRaster net(v);
-         net.Bouw();
-         return net.K(1, 1);
-       }},
+       StraatKnoop},
   };
   for (const auto& blad : bladen) {
     SCOPED_TRACE(blad.Naam);
-    TNetwerkForm f(nullptr);
-    f.resize(1600, 900);
-    f.show();
-    TNetwerkVenster& v = f.Venster();
-    TKnooppunt* knoop = nullptr;
-    ASSERT_NO_FATAL_FAILURE(knoop = blad.Bouw(v));
-    ASSERT_NE(knoop, nullptr);
-    Bereken(v, blad.Berekening);
-    ASSERT_EQ(v.NetwerkMode, nmResult);
-    const TNetwerk& n = v.Net();
-    const auto voor = TSheetTextLayout::For(n, v.ActiveSheet, true);
-    TBewogen bewogen;
-    bewogen.Voeg(n, v.ActiveSheet, knoop);
-    ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, knoop, blad.Stap.X, blad.Stap.Y));
-    bewogen.Voeg(n, v.ActiveSheet, knoop);
-    const auto na = TSheetTextLayout::For(n, v.ActiveSheet, true);
-    std::map<std::pair<const TKardonObjectPresentatie*, int32_t>, eigenblok::TBlok> was;
-    for (const eigenblok::TBlok& b : eigenblok::Lees(n, v.ActiveSheet, *voor)) was[{b.P, b.Nr}] = b;
-    const eigenblok::TLezing lezing(n, v.ActiveSheet);
-    const std::vector<TVak> tekst = Tekstvakken(n, v.ActiveSheet), merken = Markeringen(n, v.ActiveSheet);
-    const std::vector<TLijn> lijnen = Lijnen(n, v.ActiveSheet);
-    const double maat = 5.0 * 10;  // a few text sizes
-    for (const eigenblok::TBlok& b : eigenblok::Lees(n, v.ActiveSheet, *na)) {
-      const auto w = was.find({b.P, b.Nr});
-      if (w == was.end() || w->second.R == b.R) continue;
-      const eigenblok::TBlok& oud = w->second;
-      double bij = bewogen.Afstand(oud.R);
-      if (oud.Vast)
-        for (const auto& [a, z] :
-             {std::pair{oud.Leider.From, oud.Leider.Bend}, std::pair{oud.Leider.Bend, oud.Leider.To}})
-          bij = std::min(bij, bewogen.Afstand(TRect{std::min(a.X, z.X), std::min(a.Y, z.Y), std::max(a.X, z.X),
-                                                    std::max(a.Y, z.Y)}));
-      EXPECT_TRUE(bewogen.Van(b.Van) || bij <= maat)
-          << Wie(oud) << " moved to " << Tekst(b.R) << ", though it stood " << int(bij) << " from what the drag moved";
-      if (bewogen.Van(b.Van)) continue;
-      // No place as good nearer where it stood, by more than the steps the search takes.
-      const int32_t d = std::max(std::abs(b.R.Left - oud.R.Left), std::abs(b.R.Top - oud.R.Top));
-      const double regel = TextLineHeightFactor * std::abs(b.P->TekstGrootte);
-      const int32_t ruim = int32_t(2 * regel + d / 16.0);
-      const int32_t klasse = Klasse(lezing, tekst, merken, lijnen, b, b.R);
-      for (int32_t r = 0; r + ruim < d; r += 5)
-        for (int32_t dy = -r; dy <= r; dy += 5)
-          for (int32_t dx = -r; dx <= r; dx += 5) {
-            if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
-            const TRect p{oud.R.Left + dx, oud.R.Top + dy, oud.R.Right + dx, oud.R.Bottom + dy};
-            const int32_t k = Klasse(lezing, tekst, merken, lijnen, b, p);
-            if (k <= klasse) {
-              ADD_FAILURE() << Wie(oud) << " went " << d << " to " << Tekst(b.R) << " (a place of class " << klasse
-                            << "), passing " << Tekst(p) << " (of class " << k << ") " << r << " from where it stood";
-              r = d;
-              dy = dx = r + 1;
+    OpBerekendBlad(blad.Bouw, blad.Berekening, [&](TNetwerkForm&, TNetwerkVenster& v, TKnooppunt* knoop) {
+      const TNetwerk& n = v.Net();
+      const auto voor = TSheetTextLayout::For(n, v.ActiveSheet, true);
+      TBewogen bewogen;
+      bewogen.Voeg(n, v.ActiveSheet, knoop);
+      ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, knoop, blad.Stap.X, blad.Stap.Y));
+      bewogen.Voeg(n, v.ActiveSheet, knoop);
+      const auto na = TSheetTextLayout::For(n, v.ActiveSheet, true);
+      std::map<std::pair<const TKardonObjectPresentatie*, int32_t>, eigenblok::TBlok> was;
+      for (const eigenblok::TBlok& b : eigenblok::Lees(n, v.ActiveSheet, *voor)) was[{b.P, b.Nr}] = b;
+      const eigenblok::TLezing lezing(n, v.ActiveSheet);
+      const std::vector<TVak> tekst = Tekstvakken(n, v.ActiveSheet), merken = Markeringen(n, v.ActiveSheet);
+      const std::vector<TLijn> lijnen = Lijnen(n, v.ActiveSheet);
+      const double maat = 5.0 * 10;  // a few text sizes
+      for (const eigenblok::TBlok& b : eigenblok::Lees(n, v.ActiveSheet, *na)) {
+        const auto w = was.find({b.P, b.Nr});
+        if (w == was.end() || w->second.R == b.R) continue;
+        const eigenblok::TBlok& oud = w->second;
+        double bij = bewogen.Afstand(oud.R);
+        if (oud.Vast)
+          for (const auto& [a, z] :
+               {std::pair{oud.Leider.From, oud.Leider.Bend}, std::pair{oud.Leider.Bend, oud.Leider.To}})
+            bij = std::min(bij, bewogen.Afstand(TRect{std::min(a.X, z.X), std::min(a.Y, z.Y), std::max(a.X, z.X),
+                                                      std::max(a.Y, z.Y)}));
+        EXPECT_TRUE(bewogen.Van(b.Van) || bij <= maat)
+            << Wie(oud) << " moved to " << Tekst(b.R) << ", though it stood " << int(bij) << " from what the drag moved";
+        if (bewogen.Van(b.Van)) continue;
+        // No place as good nearer where it stood, by more than the steps the search takes.
+        const int32_t d = std::max(std::abs(b.R.Left - oud.R.Left), std::abs(b.R.Top - oud.R.Top));
+        const double regel = TextLineHeightFactor * std::abs(b.P->TekstGrootte);
+        const int32_t ruim = int32_t(2 * regel + d / 16.0);
+        const int32_t klasse = Klasse(lezing, tekst, merken, lijnen, b, b.R);
+        for (int32_t r = 0; r + ruim < d; r += 5)
+          for (int32_t dy = -r; dy <= r; dy += 5)
+            for (int32_t dx = -r; dx <= r; dx += 5) {
+              if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+              const TRect p{oud.R.Left + dx, oud.R.Top + dy, oud.R.Right + dx, oud.R.Bottom + dy};
+              const int32_t k = Klasse(lezing, tekst, merken, lijnen, b, p);
+              if (k <= klasse) {
+                ADD_FAILURE() << Wie(oud) << " went " << d << " to " << Tekst(b.R) << " (a place of class " << klasse
+                              << "), passing " << Tekst(p) << " (of class " << k << ") " << r << " from where it stood";
+                r = d;
+                dy = dx = r + 1;
+              }
             }
-          }
-    }
+      }
+    });
   }
 }
 
@@ -510,47 +522,36 @@ TEST_F(Leiders, ADragUndoneOrWalkedBackBringsEveryBlockBack) {
          return net.K(0, 0);
        }},
       {"straten", bLS,
-       [](TNetwerkVenster& v) {
-         TStraatRaster net(v);
-         net.Bouw();
-         return net.K(1, 1);
-       }},
+       StraatKnoop},
   };
   for (const auto& blad : bladen) {
     SCOPED_TRACE(blad.Naam);
-    TNetwerkForm f(nullptr);
-    f.resize(1600, 900);
-    f.show();
-    TNetwerkVenster& v = f.Venster();
-    TKnooppunt* knoop = nullptr;
-    ASSERT_NO_FATAL_FAILURE(knoop = blad.Bouw(v));
-    ASSERT_NE(knoop, nullptr);
-    Bereken(v, blad.Berekening);
-    ASSERT_EQ(v.NetwerkMode, nmResult);
-    const auto voor = Staan(v);
-    ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, knoop, 80, 40));
-    EXPECT_FALSE(Anders(voor, Staan(v)).empty()) << "the drag moved no block";
-    v.MEditUndo(0);
-    for (const std::string& s : Anders(voor, Staan(v))) ADD_FAILURE() << "undone: " << s;
-    const TPoint richtingen[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    for (const TPoint& r : richtingen)
-      for (const int32_t heen : {1, -1})
-        for (int32_t i = 0; i < 2; ++i) {
-          ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, knoop, heen * r.X * DrawingGridStep, heen * r.Y * DrawingGridStep));
-          (void)f.Tekening()->grab();
-          (void)Staan(v);
-        }
-    // The blocks of what the walk did not move stand where they stood; of the node's own, its
-    // elements' and its branches' a few may have found another place as good on the way.
-    const auto vreemd = [&](auto staan) {
-      std::erase_if(staan, [&](const auto& s) {
-        return s.second.Van == knoop || eigenblok::TLezing::StaatBij(s.second.Van, knoop);
-      });
-      return staan;
-    };
-    for (const std::string& s : Anders(vreemd(voor), vreemd(Staan(v)))) ADD_FAILURE() << "walked back: " << s;
-    const size_t eigen = Anders(voor, Staan(v)).size();
-    EXPECT_LE(eigen, 3u) << "walked back, of the node's own blocks elsewhere";
+    OpBerekendBlad(blad.Bouw, blad.Berekening, [&](TNetwerkForm& f, TNetwerkVenster& v, TKnooppunt* knoop) {
+      const auto voor = Staan(v);
+      ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, knoop, 80, 40));
+      EXPECT_FALSE(Anders(voor, Staan(v)).empty()) << "the drag moved no block";
+      v.MEditUndo(0);
+      for (const std::string& s : Anders(voor, Staan(v))) ADD_FAILURE() << "undone: " << s;
+      const TPoint richtingen[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+      for (const TPoint& r : richtingen)
+        for (const int32_t heen : {1, -1})
+          for (int32_t i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(SleepKnoop(v, knoop, heen * r.X * DrawingGridStep, heen * r.Y * DrawingGridStep));
+            (void)f.Tekening()->grab();
+            (void)Staan(v);
+          }
+      // The blocks of what the walk did not move stand where they stood; of the node's own, its
+      // elements' and its branches' a few may have found another place as good on the way.
+      const auto vreemd = [&](auto staan) {
+        std::erase_if(staan, [&](const auto& s) {
+          return s.second.Van == knoop || eigenblok::TLezing::StaatBij(s.second.Van, knoop);
+        });
+        return staan;
+      };
+      for (const std::string& s : Anders(vreemd(voor), vreemd(Staan(v)))) ADD_FAILURE() << "walked back: " << s;
+      const size_t eigen = Anders(voor, Staan(v)).size();
+      EXPECT_LE(eigen, 3u) << "walked back, of the node's own blocks elsewhere";
+    });
   }
 }
 
