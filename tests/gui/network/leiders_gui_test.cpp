@@ -507,7 +507,9 @@ std::vector<std::string> Anders(const std::map<std::pair<const TKardonObjectPres
 // A node of the crowded mesh after the load flow and of the street grid after the loading over
 // time dragged through the window, and the drag undone: every block stands where and as it stood.
 // Then the node walked two grid steps out and back in each direction (clear of its neighbours'
-// symbols on the crowded mesh), a drag a step, each laid out and painted: every block stands where it stood before the first.
+// symbols on the crowded mesh), a drag a step, each laid out and painted: every block of what the
+// walk did not move stands where it stood before the first, and at most a few of the node's own
+// elsewhere.
 TEST_F(Leiders, ADragUndoneOrWalkedBackBringsEveryBlockBack) {
   ui.Strict = false;
   const struct {
