@@ -1,7 +1,8 @@
 // The leader lines that tie a text block standing near its object where it does not read as its
 // own object's to that object: a short, light, dashed line from its box to its object's symbol,
 // with a dot there, where the sheet's layout says the block is tied. Every drawer of text blocks
-// draws them from the same answer (on screen, in print and in every picture), and the hit test finds a block by its leader.
+// draws them from the same answer (on screen, in print and in every picture), and the hit test
+// finds a block by its leader.
 #pragma once
 
 #include <cstdint>
