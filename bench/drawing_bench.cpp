@@ -698,6 +698,10 @@ struct TPaintFigures {
   // (those of the node itself left out), the largest move, and of them those that stood more than
   // 20 text sizes from the node.
   double Another = 0, Tied = 0, Moved = 0, LargestMove = 0, MovedFar = 0, OnSymbol = 0;
+  // Of the blocks after the calculation, those away from their objects, untied, opening with their
+  // names; and of the leaders, the longest (units, and in text sizes), the pairs that cross and
+  // those that run through another block.
+  double Away = 0, LongestLeader = 0, LongestLeaderSizes = 0, LeaderPairs = 0, LeadersThroughBlocks = 0;
   double peakMB = 0;
   bool ok = false;
 };
@@ -801,9 +805,20 @@ TPaintFigures MeasurePaints(TWindowSheet& s, size_t mode) {
   f.Blocks = double(blokken::BlokkenOpBlokken(*before).size());
   for (const eigenblok::TBlok& b : eigenblok::Lees(s.Net(), s.Sheet(), *before)) {
     f.Tied += b.Vast;
-    f.Another += !b.Eigen && !b.Vast;
+    f.Away += b.Weg;
+    f.Another += !b.Eigen && !b.Vast && !b.Weg;
     f.OnSymbol += b.OpSymbool;
+    if (b.Vast) {
+      const eigenblok::TLeider& l = b.Leider;
+      const double length = std::hypot(double(l.Bend.X) - l.From.X, double(l.Bend.Y) - l.From.Y) +
+                            std::hypot(double(l.To.X) - l.Bend.X, double(l.To.Y) - l.Bend.Y);
+      f.LongestLeaderSizes = std::max(f.LongestLeaderSizes, length / std::abs(b.P->TekstGrootte));
+    }
   }
+  const eigenblok::TLeiders leaders = eigenblok::TelLeiders(*before);
+  f.LongestLeader = leaders.Langste;
+  f.LeaderPairs = double(leaders.Paren);
+  f.LeadersThroughBlocks = double(leaders.DoorBlokken);
   TKnooppuntPresentatie& moved = *s.moved.front();
   TRect node;
   GetNodeSymbolRect(moved, node);
@@ -862,10 +877,12 @@ int PrintFigures(const std::string& name) {
       std::fprintf(stderr, "%s %s failed\n", name.c_str(), StationModeNames[mode]);
       continue;
     }
-    std::printf("figures %s %s %.1f %.1f %.1f %.1f %.1f %.1f %.1f %.0f %zu %.0f %.0f %.0f %.0f %.0f %.0f\n",
-                name.c_str(), StationModeNames[mode], f.PaintCalc, f.FinishedCalc, f.PaintEdit, f.FinishedEdit, f.Alles,
-                f.PlaceElement, f.PlaceNode, f.Blocks, s->objects, f.Another, f.Tied, f.Moved, f.LargestMove,
-                f.MovedFar, f.OnSymbol);
+    std::printf(
+        "figures %s %s %.1f %.1f %.1f %.1f %.1f %.1f %.1f %.0f %zu %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.1f %.0f "
+        "%.0f\n",
+        name.c_str(), StationModeNames[mode], f.PaintCalc, f.FinishedCalc, f.PaintEdit, f.FinishedEdit, f.Alles,
+        f.PlaceElement, f.PlaceNode, f.Blocks, s->objects, f.Another, f.Tied, f.Moved, f.LargestMove, f.MovedFar,
+        f.OnSymbol, f.Away, f.LongestLeader, f.LongestLeaderSizes, f.LeaderPairs, f.LeadersThroughBlocks);
   }
   return 0;
 }
@@ -889,8 +906,9 @@ int CompareWithBaselines(const std::string& self, const std::vector<std::string>
   programs.push_back(self);
   const size_t builds = programs.size();
   // The eight times and pairs of TPaintFigures, the objects, its five counts of whose the blocks
-  // read as and how they moved, and the blocks on a symbol.
-  constexpr size_t Figures = 15;
+  // read as and how they moved, the blocks on a symbol, those away, and the leaders' four
+  // figures. A build that prints fewer (an earlier one) has none of those after its last.
+  constexpr size_t Figures = 20;
   // By build, sheet and mode: the lowest of each figure (the count of blocks as it is).
   std::vector<std::map<std::string, std::array<double, Figures>>> best(builds);
   PrintLoadAverage("at the start");
@@ -903,12 +921,19 @@ int CompareWithBaselines(const std::string& self, const std::vector<std::string>
           std::fprintf(stderr, "%s --figures %s failed or took too long\n", programs[build].c_str(), sheet.c_str());
           continue;
         }
-        std::istringstream in(out.text);
-        std::string word, name, mode;
-        std::array<double, Figures> f{};
-        while (in >> word >> name >> mode) {
-          for (double& x : f) in >> x;
-          if (!in) break;
+        std::istringstream lines(out.text);
+        std::string line;
+        while (std::getline(lines, line)) {
+          std::istringstream in(line);
+          std::string word, name, mode;
+          std::array<double, Figures> f{};
+          f.fill(-1);
+          if (!(in >> word >> name >> mode) || word != "figures") continue;
+          for (double& x : f) {
+            double v;
+            if (!(in >> v)) break;
+            x = v;
+          }
           auto [it, added] = best[build].try_emplace(name + " " + mode, f);
           for (size_t i = 0; i < 7 && !added; ++i) it->second[i] = std::min(it->second[i], f[i]);
         }
@@ -933,6 +958,11 @@ int CompareWithBaselines(const std::string& self, const std::vector<std::string>
       {"blocks that read as another object's and are not tied to their own | blocks tied by a leader, after the "
        "calculation",
        9, 10, false},
+      {"blocks away from their objects, untied, opening with their names | the longest leader, units, after the "
+       "calculation",
+       15, 16, false},
+      {"leaders after the calculation: the longest, in text sizes | pairs of leaders that cross", 17, 18, false},
+      {"leaders after the calculation that run through another block", 19, 99, false},
       {"after one node moved a grid step: blocks moved (the node's own left out) | the largest move, units", 11, 12,
        false},
       {"after one node moved a grid step: blocks moved that stood more than 20 text sizes from the node", 13, 99,

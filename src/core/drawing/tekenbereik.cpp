@@ -144,6 +144,12 @@ struct TExtentWalk {
   void Block(bool found, const TRect& r) {
     if (found) Extent.AddRect(r);
   }
+  // A block the layout has away from its object opens with its name besides.
+  void AwayBlocks(const TKardonObjectPresentatie& p) {
+    if (const auto* e = GetLaidOutEntry(Texts, p, ResultMode, false))
+      for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+        if ((e->Away & (1u << b)) != 0) Rect(e->Box[b]);
+  }
   void TextBlock(const TStringList& lines, const TKardonObjectPresentatie& p, bool vertical, int32_t x, int32_t y,
                  int32_t ox, int32_t oy) {
     TRect r{};
@@ -170,6 +176,7 @@ void AddNodeExtent(TExtentWalk& w, const TKnooppunt& node, const TKnooppuntPrese
     }
     if (w.ResultMode)
       w.TextBlock(node.StoringStrings, p, false, box.Left, box.Bottom, places.Fault.X, places.Fault.Y);
+    w.AwayBlocks(p);
   }
   if (node.Storing != 0) w.Point(CheckedSub(box.Left, 20), CheckedAdd(box.Bottom, 20));
   if (p.TekenNotitie && !node.Notitie.empty())
@@ -192,6 +199,7 @@ void AddElementExtent(TExtentWalk& w, const TElement& element, const TElementPre
                 places.First.X, places.First.Y);
     w.TextBlock(w.ResultMode ? element.ResultSymStrings : element.EditSymStrings, p, w.VerticalElementTexts, c.X,
                 c.Y, places.Sym.X, places.Sym.Y);
+    w.AwayBlocks(p);
   }
   if (p.TekenNotitie && !element.Notitie.empty()) w.Point(CheckedAdd(p.X, p.NotitieX), CheckedAdd(p.Y, p.NotitieY));
 }
@@ -244,6 +252,7 @@ void AddBranchExtent(TExtentWalk& w, const TTak& branch, const TTakPresentatie& 
   if (!haveMiddle) return;
   const int32_t mx = CheckedAdd(middle.X1, middle.X2) / 2, my = CheckedAdd(middle.Y1, middle.Y2) / 2;
   if (!p.GeenTekst && w.ResultMode) w.TextBlock(branch.StoringStrings, p, false, mx, my, places.Fault.X, places.Fault.Y);
+  if (!p.GeenTekst) w.AwayBlocks(p);
   if (p.TekenNotitie && !GetLanguagePartOfText(branch.Notitie, 0).empty())
     w.Point(CheckedAdd(mx, p.NotitieX), CheckedAdd(my, p.NotitieY));
 }
@@ -292,6 +301,7 @@ void AddSecondaryExtent(TExtentWalk& w, const TSecundair& secondary, const TSecu
   if (GetSecondaryTextPlace(secondary, p, w.ResultMode, false, place, w.Texts))
     w.TextBlock(w.ResultMode ? secondary.ResultStrings : secondary.EditStrings, p, false, pos.X, pos.Y, place.X,
                 place.Y);
+  w.AwayBlocks(p);
   if (p.TekenNotitie && !secondary.Notitie.empty())
     w.Point(CheckedAdd(pos.X, p.NotitieX), CheckedAdd(pos.Y, p.NotitieY));
 }

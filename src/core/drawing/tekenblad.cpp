@@ -24,9 +24,12 @@ void DrawSheet(TCanvas& canvas, const TSheetDrawing& d) {
   // Selected objects are drawn on screen in a colour that stands out from the sheet's, and
   // every text where the sheet's layout puts it: on screen the one shown while a window lays the
   // texts out beside its thread, on paper the finished one.
-  const std::shared_ptr<const TSheetTextLayout> texts = d.Mode == 0
-                                                            ? TSheetTextLayout::Shown(net, d.Sheet, d.ResultMode)
-                                                            : TSheetTextLayout::For(net, d.Sheet, d.ResultMode);
+  bool finished = true;
+  const std::shared_ptr<const TSheetTextLayout> texts =
+      d.Mode == 0 ? TSheetTextLayout::Shown(net, d.Sheet, d.ResultMode, &finished)
+                  : TSheetTextLayout::For(net, d.Sheet, d.ResultMode);
+  if (d.Texts != nullptr) *d.Texts = texts;
+  if (d.TextsFinished != nullptr) *d.TextsFinished = finished;
   const TDrawContext dc{canvas, d.ViewBox, d.Mode, d.Zoom, d.OffsetX, d.OffsetY, d.Sheet->Kleur, texts.get()};
   if (d.Background) {
     SetCanvasBrushColor(canvas, d.Mode == 1 ? clWhite : d.Sheet->Kleur);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/drawing/canvasprim.h"
 
@@ -25,6 +26,9 @@ struct TSheetDrawing {
   // The background and the grids; a caller that fills its own background turns them off.
   bool Background = true;
   bool Grids = true;
+  // Where given, told the layout the texts were drawn from and whether it is the finished one.
+  std::shared_ptr<const TSheetTextLayout>* Texts = nullptr;
+  bool* TextsFinished = nullptr;
 };
 
 // The order: background in the sheet's colour; pen mode copy, pen style solid, brush

@@ -217,25 +217,27 @@ void TekenElement(const TElement& element, const TSheet* sheet, bool vertical, c
 }
 
 namespace {
-void DrawElementBlock(const TElement& element, const TElementPresentatie& p, const TDrawContext& dc,
-                      const TStringList& lines, int32_t dx, int32_t dy, bool vertical) {
+void DrawElementBlock(const TElement& element, const TElementPresentatie& p, const TDrawContext& dc, bool resultMode,
+                      int32_t block, const TStringList& lines, int32_t dx, int32_t dy, bool vertical) {
   TPoint c;
   GetElementConnectionPoint(element, p, c);
   const bool upDown = p.X == c.X && p.Y != c.Y;
-  DrawTextBlock(dc, lines, LookOf(dc, element, p), c.X, c.Y, dx, dy, VerticalBlock(vertical, upDown, dx, dy));
+  TStringList named;
+  DrawTextBlock(dc, GetLaidOutLines(dc.Texts, p, resultMode, vertical, block, lines, element, named),
+                LookOf(dc, element, p), c.X, c.Y, dx, dy, VerticalBlock(vertical, upDown, dx, dy));
 }
 }  // namespace
 
 void DrawElementFirstTexts(const TElement& element, const TElementPresentatie& presentation, const TPoint& offset,
                            const TDrawContext& dc, bool resultMode, bool vertical) {
-  DrawElementBlock(element, presentation, dc, resultMode ? element.ResultFirstStrings : element.EditFirstStrings,
-                   offset.X, offset.Y, vertical);
+  DrawElementBlock(element, presentation, dc, resultMode, 0,
+                   resultMode ? element.ResultFirstStrings : element.EditFirstStrings, offset.X, offset.Y, vertical);
 }
 
 void DrawElementSymTexts(const TElement& element, const TElementPresentatie& presentation, const TPoint& offset,
                          const TDrawContext& dc, bool resultMode, bool vertical) {
-  DrawElementBlock(element, presentation, dc, resultMode ? element.ResultSymStrings : element.EditSymStrings,
-                   offset.X, offset.Y, vertical);
+  DrawElementBlock(element, presentation, dc, resultMode, 1,
+                   resultMode ? element.ResultSymStrings : element.EditSymStrings, offset.X, offset.Y, vertical);
 }
 
 void DrawBranchEndTexts(const TTak& branch, const TTakPresentatie& presentation, int32_t end, const TPoint& offset,
@@ -246,7 +248,9 @@ void DrawBranchEndTexts(const TTak& branch, const TTakPresentatie& presentation,
                                       : (resultMode ? branch.ResultSecStrings : branch.EditSecStrings);
   TSegment s;
   const bool upDown = GetBranchConnectionSegment(branch, presentation, end, s) && s.X1 == s.X2 && s.Y1 != s.Y2;
-  DrawTextBlock(dc, lines, LookOf(dc, branch, presentation), e.X, e.Y, offset.X, offset.Y,
+  TStringList named;
+  DrawTextBlock(dc, GetLaidOutLines(dc.Texts, presentation, resultMode, vertical, end - 1, lines, branch, named),
+                LookOf(dc, branch, presentation), e.X, e.Y, offset.X, offset.Y,
                 VerticalBlock(vertical, upDown, offset.X, offset.Y));
 }
 
@@ -255,7 +259,10 @@ void DrawBranchMiddleTexts(const TTak& branch, const TTakPresentatie& presentati
   TSegment m;
   if (!GetBranchMiddleSegment(branch, presentation, m)) return;
   const bool upDown = m.X1 == m.X2 && m.Y1 != m.Y2;
-  DrawSegmentTextBlock(dc, resultMode ? branch.ResultMidStrings : branch.EditMidStrings,
+  TStringList named;
+  DrawSegmentTextBlock(dc,
+                       GetLaidOutLines(dc.Texts, presentation, resultMode, vertical, 2,
+                                       resultMode ? branch.ResultMidStrings : branch.EditMidStrings, branch, named),
                        LookOf(dc, branch, presentation), m.X1, m.Y1, m.X2, m.Y2, offset.X, offset.Y,
                        IsTextBlockVertical(vertical, upDown, offset.X, offset.Y, true));
 }
@@ -265,7 +272,9 @@ void DrawBranchFaultTexts(const TTak& branch, const TTakPresentatie& presentatio
   if (!resultMode) return;
   TPoint m;
   if (!GetBranchMiddlePoint(branch, presentation, m)) return;
-  DrawTextBlock(dc, branch.StoringStrings, LookOf(dc, branch, presentation), m.X, m.Y, offset.X, offset.Y, false);
+  TStringList named;
+  DrawTextBlock(dc, GetLaidOutLines(dc.Texts, presentation, resultMode, false, 3, branch.StoringStrings, branch, named),
+                LookOf(dc, branch, presentation), m.X, m.Y, offset.X, offset.Y, false);
 }
 
 void DrawBranchSegmentLine(const TDrawContext& dc, const THoekPunt& a, const THoekPunt& b, int32_t firstState,

@@ -193,10 +193,13 @@ void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presenta
   const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
   const TStringList& lines = resultMode ? node.ResultUpStrings : node.EditUpStrings;
-  if (presentation.SchuineTekst)
+  if (presentation.SchuineTekst) {
     DrawSlantedTextBlock(dc, lines, look, presentation.X, presentation.Y, offset.X, offset.Y);
-  else
-    DrawTextBlock(dc, lines, look, presentation.X, presentation.Y, offset.X, offset.Y, false);
+    return;
+  }
+  TStringList named;
+  DrawTextBlock(dc, GetLaidOutLines(dc.Texts, presentation, resultMode, false, 0, lines, node, named), look,
+                presentation.X, presentation.Y, offset.X, offset.Y, false);
 }
 
 void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TPoint& offset,
@@ -206,7 +209,9 @@ void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& pre
   GetNodeFaultAnchor(presentation, x, y);
   const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
-  DrawTextBlock(dc, node.StoringStrings, look, x, y, offset.X, offset.Y, false);
+  TStringList named;
+  DrawTextBlock(dc, GetLaidOutLines(dc.Texts, presentation, resultMode, false, 1, node.StoringStrings, node, named),
+                look, x, y, offset.X, offset.Y, false);
 }
 
 }  // namespace wexa

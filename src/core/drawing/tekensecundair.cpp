@@ -156,8 +156,11 @@ void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie
   GetSecondaryTextPlace(secondary, presentation, resultMode, verticalTexts, place, dc.Texts);
   const TTextLook look{TextColourOf(dc, secondary.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
-  DrawTextBlock(dc, resultMode ? secondary.ResultStrings : secondary.EditStrings, look, pos.X, pos.Y, place.X,
-                place.Y, verticalTexts);
+  TStringList named;
+  DrawTextBlock(dc,
+                GetLaidOutLines(dc.Texts, presentation, resultMode, verticalTexts, 0,
+                                resultMode ? secondary.ResultStrings : secondary.EditStrings, secondary, named),
+                look, pos.X, pos.Y, place.X, place.Y, verticalTexts);
   if (const auto* e = GetLaidOutEntry(dc.Texts, presentation, resultMode, verticalTexts))
     DrawTextLeaders(dc, *e, look.Colour);
 }

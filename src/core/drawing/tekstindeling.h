@@ -128,8 +128,12 @@ struct TBlockSource {
   int32_t Style = 0;
   bool UpsideDown = false;
   TBlockAnchor Anchor;
-  bool BoxAt(const TPoint& o, bool verticalTexts, TRect& r) const {
-    return BlockBoxAt(Lines, {0, Size, Font, Style, UpsideDown}, Anchor, o, verticalTexts, r);
+  std::string Name;  // what it opens with where it stands away from its object
+  // Away from its object, it opens with its object's name.
+  bool BoxAt(const TPoint& o, bool verticalTexts, TRect& r, bool away = false) const {
+    TStringList named;
+    return BlockBoxAt(away ? LinesOpenedWith(Lines, Name, named) : Lines, {0, Size, Font, Style, UpsideDown}, Anchor,
+                      o, verticalTexts, r);
   }
 };
 
@@ -156,6 +160,7 @@ struct TBranchBlocks : TBlocksOf<TBranchBlocks> {
   const TStringList& Lines(int32_t b) const;
   TTextLook Look() const;
   bool Anchor(int32_t b, TBlockAnchor& a) const;
+  const TKardonObject& Object() const;
 };
 
 struct TElementBlocks : TBlocksOf<TElementBlocks> {
@@ -169,6 +174,7 @@ struct TElementBlocks : TBlocksOf<TElementBlocks> {
   const TStringList& Lines(int32_t b) const;
   TTextLook Look() const;
   bool Anchor(int32_t b, TBlockAnchor& a) const;
+  const TKardonObject& Object() const;
 };
 
 struct TNodeBlocks : TBlocksOf<TNodeBlocks> {
@@ -180,6 +186,7 @@ struct TNodeBlocks : TBlocksOf<TNodeBlocks> {
   const TStringList& Lines(int32_t b) const;
   TTextLook Look() const;
   bool Anchor(int32_t b, TBlockAnchor& a) const;
+  const TKardonObject& Object() const;
 };
 
 struct TSecondaryBlock : TBlocksOf<TSecondaryBlock> {
@@ -192,6 +199,7 @@ struct TSecondaryBlock : TBlocksOf<TSecondaryBlock> {
   const TStringList& Lines(int32_t) const;
   TTextLook Look() const;
   bool Anchor(int32_t, TBlockAnchor& a) const;
+  const TKardonObject& Object() const;
 };
 
 // ---- What the sheet shows, by cell ----
@@ -202,12 +210,16 @@ enum TItemKind : uint8_t {
   ikShape,  // a node's symbol as a reader sees it, to tell whose a block is; nothing keeps clear of it
 };
 
+// The field of a node's symbol or bar as the texts around it see it, and of a fault mark: no
+// object's field, what hides the network most where a block lies on it.
+inline constexpr int32_t NodeOrMark = -2;
+
 struct TItem {
   TRect Box;  // a line's own bounds
   int32_t X1, Y1, X2, Y2;
   TItemKind Kind;
   int32_t Owner;  // an ikBox that the texts of this entry may lie on, else -1
-  int32_t Field;  // the field whose symbol or line this is, else -1
+  int32_t Field;  // the field whose symbol or line this is, else -1 (NodeOrMark)
   bool Text;      // an ikBox that is a block keeping its place
 };
 
@@ -738,7 +750,7 @@ class TLayoutMaker {
                   const std::string& name = {});
   // The box of a block at an offset, from the maker of the presentation's kind; and the same
   // from a box the block had at another offset, where the drawing writes it alike.
-  bool BoxAt(const TMovable& m, const TPoint& o, TRect& r) const;
+  bool BoxAt(const TMovable& m, const TPoint& o, TRect& r, bool away = false) const;
   bool MovedBox(TMovable& m, const TPoint& o, TRect& r) const;
   // Which of the 27 ways the drawing writes the block at the offset (along x, along y,
   // upright): at any two offsets written alike its box is the same box moved.
@@ -781,14 +793,21 @@ class TLayoutMaker {
   // or further than two of its lines from its symbol.
   int32_t AwayFromItsSwitch(const TMovable& m, const TRect& r);
   bool Rivals(const TMovable& a, const TMovable& b) const;
-  // Whether the block at r reads as its own object's: of the symbols of its kind (the nodes' for
+  // Whether the block at r reads as its own object's: no further from it than the near reach,
+  // and beside its own symbol (NearestToOwnSymbol), or of the symbols of its kind (the nodes' for
   // a node's blocks; for the others the symbols and lines of branches, elements and switches, a
   // switch with what it sits on), none lies nearer its box than its own by more than a line pitch,
   // nor runs into the box where its own does not; an end block of a branch too short to carry it
   // is read by the node it stands at too. Clearly, with no other's as near as its own.
   bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly = false);
-  // Whether the block at r lies on a symbol, a mark or a node's bar (not on its own room).
+  // Whether the block at r, a node's, an element's or a switch's, stands within OwnSymbolSizes
+  // text sizes of its own symbol and nearer it than any other object's symbol of its kind: it
+  // reads as its own then, whatever line runs past.
+  bool NearestToOwnSymbol(const TMovable& m, const TRect& r);
+  // Whether the block at r lies on a symbol, a mark or a node's bar (not on its own room); and on
+  // a node's symbol or bar or a mark.
   bool OnSymbol(const TMovable& m, const TRect& r);
+  bool OnNodeOrMark(const TRect& r);
 
   // ---- The search of the groups (tekstzoeken.cpp), the keeping of places through an edit
   // (tekstpinnen.cpp) and the clearing of the sheet (tekstvrijmaken.cpp) ----
@@ -850,10 +869,11 @@ class TLayoutMaker {
   // Last, over the whole sheet: each block that lies on another, does not read as its own or
   // lies on a symbol moves, in order, to the nearest place that serves it better: on no other
   // block, reading as its own and clear of symbols where the sheet has such a place near its
-  // object, else the nearest place on no other block; only a block with none such anywhere
-  // within reach stays on another. Which blocks stand where they do not read as their own, and
-  // the leaders that tie them to their objects.
-  void Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes, std::vector<uint8_t>& tied,
+  // object, else tied to it by the shortest leader that crosses least, else away from it at the
+  // nearest free place, opening with its name; only a block with none such anywhere within
+  // reach stays on another. By block, how it stands (0 reading as its own, 1 tied, 2 away), and
+  // the leaders of the tied ones.
+  void Clear(std::vector<TPoint>& offsets, std::vector<TRect>& boxes, std::vector<uint8_t>& state,
              std::vector<TSheetTextLayout::TEntry::TLeader>& leaders);
 
   const TNetwerk& n_;
@@ -871,6 +891,18 @@ class TLayoutMaker {
   // Of a tied block searched anew as its object moved, 1: where no place near its object serves
   // it, it looks further out from where it stood (pins_), not from where it belongs.
   std::vector<uint8_t> fromStood_;
+  // By block, 1 where the place the last layout had it at (pins_) opens with its object's name.
+  std::vector<uint8_t> away_;
+  // By block, where it stood before an edit made it leave, which it goes back to once that place
+  // costs no more again: as the last layout had it, or where it stands now.
+  struct THome {
+    bool Known = false;  // the last layout had the block
+    bool Elsewhere = false;
+    bool Away = false;
+    TPoint Offset{};
+    int32_t Lying = 0;
+  };
+  std::vector<THome> homes_;
   bool keeping_;  // what the places rest on is noted as the sheet is gathered
   const std::atomic<bool>* stop_ = nullptr;
   std::vector<std::pair<const void*, uint64_t>> fingerprints_;  // of each presentation, when places are kept

@@ -71,6 +71,8 @@ const TStringList& TBranchBlocks::Lines(int32_t b) const {
   }
 }
 
+const TKardonObject& TBranchBlocks::Object() const { return B; }
+
 TTextLook TBranchBlocks::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
 
 bool TBranchBlocks::Anchor(int32_t b, TBlockAnchor& a) const {
@@ -95,6 +97,8 @@ const TStringList& TElementBlocks::Lines(int32_t b) const {
                 : (Result ? E.ResultSymStrings : E.EditSymStrings);
 }
 
+const TKardonObject& TElementBlocks::Object() const { return E; }
+
 TTextLook TElementBlocks::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
 
 bool TElementBlocks::Anchor(int32_t, TBlockAnchor& a) const {
@@ -107,6 +111,8 @@ const TStringList& TNodeBlocks::Lines(int32_t b) const {
   return b == 0 ? (Result ? N.ResultUpStrings : N.EditUpStrings) : N.StoringStrings;
 }
 
+const TKardonObject& TNodeBlocks::Object() const { return N; }
+
 TTextLook TNodeBlocks::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
 
 bool TNodeBlocks::Anchor(int32_t b, TBlockAnchor& a) const {
@@ -118,6 +124,8 @@ bool TNodeBlocks::Anchor(int32_t b, TBlockAnchor& a) const {
 }
 
 const TStringList& TSecondaryBlock::Lines(int32_t) const { return Result ? S.ResultStrings : S.EditStrings; }
+
+const TKardonObject& TSecondaryBlock::Object() const { return S; }
 
 TTextLook TSecondaryBlock::Look() const { return tekstindeling::Look(P, P.TekstOpDeKop); }
 
@@ -496,8 +504,8 @@ bool TLayoutMaker::MovedBox(TMovable& m, const TPoint& o, TRect& r) const {
   return true;
 }
 
-bool TLayoutMaker::BoxAt(const TMovable& m, const TPoint& o, TRect& r) const {
-  return SourceOf(m).BoxAt(o, verticalTexts_, r);
+bool TLayoutMaker::BoxAt(const TMovable& m, const TPoint& o, TRect& r, bool away) const {
+  return SourceOf(m).BoxAt(o, verticalTexts_, r, away);
 }
 
 // ---- Gathering the sheet ----
@@ -594,7 +602,8 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
   e.Laid |= uint8_t(1u << block);
   e.Default[block] = stored;
   TMovable& m = movables_.emplace_back();
-  sources_.push_back({blocks.Lines(block), look.Size, look.Font, look.Style, look.UpsideDown, anchor});
+  sources_.push_back({blocks.Lines(block), look.Size, look.Font, look.Style, look.UpsideDown, anchor,
+                      GetAwayBlockName(blocks.Object())});
   m.Entry = entry;
   m.Block = int8_t(block);
   m.Default = stored;
@@ -671,10 +680,10 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
   }
   if (result_) {
     TPoint mid;
-    if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) Obstacle(FaultMarkBox(mid.X, mid.Y));
+    if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) Obstacle(FaultMarkBox(mid.X, mid.Y), NodeOrMark);
     if (b->Storing == 2)
       for (int32_t end = 1; end <= 2; ++end)
-        if (FaultMarkNearEnd(*b, *p, end, r)) Obstacle(r);
+        if (FaultMarkNearEnd(*b, *p, end, r)) Obstacle(r, NodeOrMark);
   }
   if (p->GeenTekst) return;
   const int32_t entry = NewEntry(b, p);
@@ -739,7 +748,7 @@ void TLayoutMaker::AddElement(const TElement* el, const TElementPresentatie* p) 
   TSegment line;
   GetElementEndPoints(*el, *p, line);
   Line(line, field);
-  if (result_ && el->Storing > 0) Obstacle(FaultMarkBox(p->X, p->Y));
+  if (result_ && el->Storing > 0) Obstacle(FaultMarkBox(p->X, p->Y), NodeOrMark);
   if (p->GeenTekst) return;
   const int32_t entry = NewEntry(el, p);
   const TElementBlocks blocks{*el, *p, result_, forced_};
@@ -765,7 +774,7 @@ void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) 
   if (!IsNodePresentationVisibleOnSheet(p, sheet_)) return;
   Remember(k, p);
   const int32_t field = FieldOf(p, true);
-  Obstacle(NodeObstacle(*p));
+  Obstacle(NodeObstacle(*p), NodeOrMark);
   TRect symbol;
   GetNodeSymbolRect(*p, symbol);
   nodeShapes_.push_back({symbol, field});
@@ -773,7 +782,7 @@ void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) 
   if (result_ && k->Storing > 0) {
     int32_t x, y;
     GetNodeFaultAnchor(*p, x, y);
-    Obstacle(FaultMarkBox(x, y));
+    Obstacle(FaultMarkBox(x, y), NodeOrMark);
   }
   if (p->GeenTekst) return;
   const int32_t entry = NewEntry(k, p);
@@ -810,10 +819,11 @@ void TLayoutMaker::AddThreeWinding(const TDwTrafo* t, const TDwTrafoPresentatie*
   Polyline(p->FirstHoeken, none, p->Positie, field);
   Polyline(p->SecHoeken, none, p->Positie, field);
   Polyline(p->ThirdHoeken, none, p->Positie, field);
-  if (result_ && t->Storing == 1 && p->Positie != nullptr) Obstacle(FaultMarkBox(p->Positie->X, p->Positie->Y));
+  if (result_ && t->Storing == 1 && p->Positie != nullptr)
+    Obstacle(FaultMarkBox(p->Positie->X, p->Positie->Y), NodeOrMark);
   if (result_ && t->Storing == 2)
     for (int32_t w = 1; w <= 3; ++w)
-      if (FaultMarkNearEnd(*t, *p, w, r)) Obstacle(r);
+      if (FaultMarkNearEnd(*t, *p, w, r)) Obstacle(r, NodeOrMark);
   if (p->GeenTekst) return;
   const TStringList* lines[4] = {&t->EditFirstStrings, &t->EditSecStrings, &t->EditThirdStrings, &t->EditMidStrings};
   if (result_) {

@@ -446,6 +446,23 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
   });
 }
 
+bool TLayoutMaker::NearestToOwnSymbol(const TMovable& m, const TRect& r) {
+  if (!m.OfNode && !m.OfElement && !m.OfSwitch) return false;
+  const double own = BoxDistance(r, m.Symbol);
+  if (own > TSheetTextLayout::OwnSymbolSizes * std::abs(m.Size)) return false;
+  const TRect around = Widened(r, int32_t(std::ceil(own)) + 1);
+  const auto nearer = [&](const TRect& q) { return BoxDistance(r, q) <= own; };
+  if (m.OfNode) return !nodeGrid_.Any(around, [&](const TItem& it) { return it.Field != m.Field && nearer(it.Box); });
+  // Of the symbols of the other objects (a switch's carrier with its other switches among them).
+  if (m.OfSwitch &&
+      switchGrid_.Any(around, [&](const TItem& it) { return it.Owner != m.Entry && nearer(it.Box); }))
+    return false;
+  return !grid_.Any(around, [&](const TItem& it) {
+    return it.Kind == ikBox && !it.Text && it.Field >= 0 && it.Field != m.Field && !fields_[size_t(it.Field)].Node &&
+           nearer(it.Box);
+  });
+}
+
 bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly) {
   if (m.Field < 0) return true;
   const TField& own = fields_[size_t(m.Field)];
@@ -454,9 +471,13 @@ bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly) {
   const bool byNode = m.Short && m.EndNode >= 0;
   double home = FieldDistance(own, r);
   if (byNode) home = std::min(home, FieldDistance(fields_[size_t(m.EndNode)], r));
+  // Further from its object than a reader looks for it, it reads as nobody's.
+  if (home > TSheetTextLayout::NearReachSizes * std::abs(m.Size)) return false;
   // Another's counts where it lies nearer by more than the tie, or runs into the block where its
   // own does not.
   if (home <= 0) return true;
+  // Beside its own symbol, nearer it than any other's, whatever line runs past.
+  if (NearestToOwnSymbol(m, r)) return true;
   const double limit = std::max(home - (clearly ? 0.0 : m.Pitch), 0.0);
   const auto nearer = [&](double d) { return d < limit || d <= 0; };
   const TRect around = Widened(r, int32_t(std::ceil(limit)));
@@ -468,6 +489,12 @@ bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly) {
     const TField& f = fields_[size_t(it.Field)];
     if (f.Node || (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode))) return false;
     return nearer(it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box));
+  });
+}
+
+bool TLayoutMaker::OnNodeOrMark(const TRect& r) {
+  return grid_.Any(r, [&](const TItem& it) {
+    return it.Kind == ikBox && it.Field == NodeOrMark && !it.Text && BoxesOverlap(r, it.Box);
   });
 }
 
@@ -496,7 +523,7 @@ int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
   // On something, whose it reads as hardly matters.
   place.FarAndTaken = FarAndNearAnother(m, r);
   place.Cost = place.Move + CostOnSomething * on + CostLineThrough * through +
-               (on > 0 || Owned(m, r) ? 0 : CostNotOwn) + (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
+               (on > 0 || (Owned(m, r) && ReadsAsOwn(m, r)) ? 0 : CostNotOwn) + (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
                (place.FarAndTaken ? CostFarAndTaken : 0);
   return place.Cost;
 }

@@ -42,24 +42,51 @@ TSheetTextLayout::TEntry::TLeader GetStraightTextLeader(const TRect& r, const TR
   return {from, from, to};
 }
 
+TColor GetTextLeaderColour(TColor text, TColor background, uint8_t mode) {
+  // Half way from the text's colour to the paper's: in black print a mid grey.
+  if (mode == 1) {
+    text = clBlack;
+    background = clWhite;
+  }
+  const auto mix = [&](int32_t shift) {
+    const int32_t a = int32_t((text >> shift) & 0xFF), b = int32_t((background >> shift) & 0xFF);
+    return TColor(uint32_t((a + b + 1) / 2) << shift);
+  };
+  return mix(0) | mix(8) | mix(16);
+}
+
 void DrawTextLeaders(const TDrawContext& dc, const TSheetTextLayout::TEntry& entry, TColor colour) {
   if (entry.Tied == 0) return;
   TCanvas& canvas = dc.Canvas;
-  const TColor pen = GetCanvasPenColor(canvas);
+  const TColor pen = GetCanvasPenColor(canvas), brush = canvas.BrushColor();
   const int32_t width = GetCanvasPenWidth(canvas);
   const TPenStyle style = canvas.PenStyle();
-  SetCanvasPenColor(canvas, dc.Mode == 1 ? clBlack : colour);
-  SetCanvasPenWidth(canvas, std::max(1, RoundHalfEven<int32_t>(dc.Zoom / 2)));
-  SetCanvasPenStyle(canvas, psSolid);
+  const TBrushStyle fill = GetCanvasBrushStyle(canvas);
+  const TColor light = GetTextLeaderColour(colour, dc.Background, dc.Mode);
+  const int32_t w = std::max(1, RoundHalfEven<int32_t>(dc.Zoom / 2));
+  // The dot at the object: a sheet unit and a half across, and no less than the pen's width
+  // either side of the line's end.
+  const int32_t dot = std::max(2 * w, RoundHalfEven<int32_t>(dc.Zoom * 1.5));
   for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b) {
     if ((entry.Tied & (1u << b)) == 0) continue;
     const TSheetTextLayout::TEntry::TLeader& l = entry.Leader[b];
     const TRect r = GetTextLeaderBounds(l);
     if (r.Right < dc.Clip.Left || r.Left > dc.Clip.Right || r.Bottom < dc.Clip.Top || r.Top > dc.Clip.Bottom) continue;
+    SetCanvasPenColor(canvas, light);
+    SetCanvasPenWidth(canvas, w);
+    SetCanvasPenStyle(canvas, psDash);
     CanvasMoveTo(canvas, dc.X(l.From.X), dc.Y(l.From.Y));
     if (!(l.Bend == l.From)) CanvasLineTo(canvas, dc.X(l.Bend.X), dc.Y(l.Bend.Y));
     CanvasLineTo(canvas, dc.X(l.To.X), dc.Y(l.To.Y));
+    SetCanvasPenStyle(canvas, psSolid);
+    SetCanvasPenWidth(canvas, 1);
+    SetCanvasBrushColor(canvas, light);
+    SetCanvasBrushStyle(canvas, bsSolid);
+    const int32_t x = dc.X(l.To.X), y = dc.Y(l.To.Y), half = dot / 2;
+    CanvasEllipse(canvas, x - half, y - half, x - half + dot, y - half + dot);
   }
+  SetCanvasBrushStyle(canvas, fill);
+  SetCanvasBrushColor(canvas, brush);
   SetCanvasPenStyle(canvas, style);
   SetCanvasPenWidth(canvas, width);
   SetCanvasPenColor(canvas, pen);

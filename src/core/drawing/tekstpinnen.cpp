@@ -21,10 +21,21 @@ void TLayoutMaker::Pin() {
   const size_t n = movables_.size();
   pinned_.assign(n, 0);
   fromStood_.assign(n, 0);
+  away_.assign(n, 0);
+  homes_.assign(n, {});
   if (before_ == nullptr) return;
   pins_.assign(n, {});
-  std::vector<const TSheetTextLayout::TEntry*> was(n, nullptr);
-  std::vector<uint8_t> stood(n, 0);
+  // Of each block the last layout had: where it stood and what that cost, whether it stood still
+  // there, whether it was tied or away from an object that moved since, and where it goes back to.
+  struct TWas {
+    TPlace At{};
+    bool Away = false;
+    int32_t Lying = 0;
+    bool Stood = false, Moved = false, Back = false;
+    TRect HomeBox{};
+  };
+  std::vector<TWas> was(n);
+  std::vector<uint8_t> had(n, 0);
   for (size_t i = 0; i < n; ++i) {
     TMovable& m = movables_[i];
     const TSheetTextLayout::TEntry* e = before_->Find(entries_[size_t(m.Entry)].first);
@@ -32,39 +43,74 @@ void TLayoutMaker::Pin() {
     if (e == nullptr || (e->Laid & bit) == 0 || (e->WithBox & bit) == 0) continue;
     const TRect& box = e->Box[m.Block];
     const TPoint& o = e->Offset[m.Block];
+    TWas& w = was[i];
+    w.Away = (e->Away & bit) != 0;
     TRect r;
     // As large, but for the unit the rounding of a line's pitch may give or take where the
     // block's anchor moved.
-    if (!BoxAt(m, o, r) || std::abs((r.Right - r.Left) - (box.Right - box.Left)) > 1 ||
+    if (!BoxAt(m, o, r, w.Away) || std::abs((r.Right - r.Left) - (box.Right - box.Left)) > 1 ||
         std::abs((r.Bottom - r.Top) - (box.Bottom - box.Top)) > 1)
       continue;
-    // A block tied to an object that moved comes back as near its object as the sheet has room
-    // for it now, so that a block once sent far does not stay far; where there is none, it keeps
-    // as near where it stood as it can.
-    if ((e->Tied & bit) != 0 && !(r == box)) {
-      pins_[i] = {o, r, 0};
-      fromStood_[i] = 1;
-      continue;
-    }
-    was[i] = e;
-    pins_[i] = {o, r, 0};
-    stood[i] = r == box;
+    had[i] = 1;
+    w.At = {o, r, 0};
+    w.Lying = e->Lying[m.Block];
+    w.Stood = r == box;
+    // A block tied to or away from an object that moved comes back as near its object as the
+    // sheet has room for it now, so that a block once sent far does not stay far; where there is
+    // none, it keeps as near where it stood as it can.
+    w.Moved = (e->Tied & bit) != 0 || w.Away ? !w.Stood : false;
+    // Where it stood before an edit made it leave, or where it stands.
+    THome& home = homes_[i];
+    if ((e->AwayFromHome & bit) != 0)
+      home = {true, true, (e->HomeAway & bit) != 0, e->Home[m.Block], e->HomeLying[m.Block]};
+    else
+      home = {true, false, w.Away, o, w.Lying};
+    // Back there, where that costs no more again than it did.
+    TPlace at{home.Offset, {}, 0};
+    w.Back = home.Elsewhere && BoxAt(m, home.Offset, at.Box, home.Away) && UntangledCost(m, at) <= home.Lying;
+    w.HomeBox = at.Box;
   }
   // The blocks that stand where they stood first, then those whose objects moved them along, each
   // in the order of the blocks, so that one edit of one layout gives one layout: of two that
   // would lie on each other, the one that stood there before the one that came, else the first.
+  // Those at home go first, then those that go back home, then those that stay away from it.
   TBlockIndex back;
   back.Start(Bounds(), n);
+  const auto lies = [&](const TRect& r) {
+    bool on = false;
+    back.ForEach(r, [&](int32_t, const TRect& q) { on = on || BoxesOverlap(r, q); });
+    return on;
+  };
+  const auto pin = [&](size_t i, const TPlace& at, bool away, int32_t lying) {
+    TPlace there = at;
+    const bool free = UntangledCost(movables_[i], there) <= lying && !lies(at.Box);
+    pins_[i] = at;
+    away_[i] = uint8_t(away);
+    pinned_[i] = free ? 1 : 2;
+    if (free) back.Put(int32_t(i), at.Box);
+  };
   for (const uint8_t first : {1, 0})
-    for (size_t i = 0; i < n; ++i) {
-      if (was[i] == nullptr || stood[i] != first) continue;
-      TMovable& m = movables_[i];
-      const TRect& r = pins_[i].Box;
-      TPlace there = pins_[i];
-      bool free = UntangledCost(m, there) <= was[i]->Lying[m.Block];
-      back.ForEach(r, [&](int32_t, const TRect& q) { free = free && !BoxesOverlap(r, q); });
-      pinned_[i] = free ? 1 : 2;
-      if (free) back.Put(int32_t(i), r);
+    for (size_t i = 0; i < n; ++i)
+      if (had[i] != 0 && !homes_[i].Elsewhere && !was[i].Moved && was[i].Stood == bool(first))
+        pin(i, was[i].At, was[i].Away, was[i].Lying);
+  for (size_t i = 0; i < n; ++i)
+    if (had[i] != 0 && was[i].Back && !lies(was[i].HomeBox)) {
+      pins_[i] = {homes_[i].Offset, was[i].HomeBox, 0};
+      away_[i] = uint8_t(homes_[i].Away);
+      pinned_[i] = 1;
+      homes_[i].Elsewhere = false;
+      back.Put(int32_t(i), was[i].HomeBox);
+    }
+  for (const uint8_t first : {1, 0})
+    for (size_t i = 0; i < n; ++i)
+      if (had[i] != 0 && pinned_[i] == 0 && homes_[i].Elsewhere && !was[i].Moved && was[i].Stood == bool(first))
+        pin(i, was[i].At, was[i].Away, was[i].Lying);
+  // A tied or away block whose object moved is searched anew, looking further out from where it
+  // stood where nothing near its object serves.
+  for (size_t i = 0; i < n; ++i)
+    if (had[i] != 0 && pinned_[i] == 0 && was[i].Moved) {
+      pins_[i] = was[i].At;
+      fromStood_[i] = 1;
     }
   // To the others a block that the last layout had is as a fixed text; it is searched no
   // further.

@@ -1,6 +1,7 @@
 #include "core/drawing/tekstplaatsen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/referenties.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "platform/checked.h"
@@ -302,6 +304,47 @@ std::shared_ptr<const TSheetTextLayout> TSheetTextLayout::For(const TNetwerk& ne
   maker.Make();
   store.Add(key, fingerprint, layout);
   return layout;
+}
+
+int32_t TSheetTextLayout::BlocksAway() const {
+  int32_t n = 0;
+  for (const auto& [p, e] : Entries) n += std::popcount(unsigned(e.Away));
+  return n;
+}
+
+std::string GetAwayBlockName(const TKardonObject& object) {
+  std::string name;
+  switch (GetObjectKindCode(&object)) {
+    case okKnooppunt: name = static_cast<const TKnooppunt&>(object).Naam; break;
+    case okTak: name = static_cast<const TTak&>(object).Naam; break;
+    case okElement: name = static_cast<const TElement&>(object).Naam; break;
+    case okSecundair: name = static_cast<const TSecundair&>(object).Naam; break;
+    default: break;
+  }
+  if (!name.empty()) return name;
+  const std::string kind = GetObjectKindWordOf(&object), code = GetObjectReferenceCode(&object);
+  return kind.empty() ? code : kind + " " + code;
+}
+
+const TStringList& LinesOpenedWith(const TStringList& lines, const std::string& name, TStringList& named) {
+  if (lines.Count() > 0 && lines[0] == name) return lines;
+  named.Clear();
+  named.Add(name);
+  named.AddStrings(lines);
+  return named;
+}
+
+const TStringList& GetLaidOutLines(const TSheetTextLayout::TEntry* entry, int32_t block, const TStringList& lines,
+                                   const TKardonObject& object, TStringList& named) {
+  if (entry == nullptr || (entry->Away & (1u << block)) == 0) return lines;
+  return LinesOpenedWith(lines, GetAwayBlockName(object), named);
+}
+
+const TStringList& GetLaidOutLines(const TSheetTextLayout* layout, const TKardonObjectPresentatie& presentation,
+                                   bool resultMode, bool verticalTexts, int32_t block, const TStringList& lines,
+                                   const TKardonObject& object, TStringList& named) {
+  return GetLaidOutLines(GetLaidOutEntry(layout, presentation, resultMode, verticalTexts), block, lines, object,
+                         named);
 }
 
 const TSheetTextLayout::TEntry* TSheetTextLayout::Find(const TKardonObjectPresentatie* presentation) const {

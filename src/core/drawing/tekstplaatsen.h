@@ -19,10 +19,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/drawing/symboolgeometrie.h"
 #include "core/model/kardonobject.h"
+#include "platform/stringlist.h"
 
 namespace wexa {
 
@@ -47,13 +49,19 @@ class TSheetTextLayout {
     TRect Box[MaxBlocks]{};
     uint8_t WithBox{};  // bit b: block b holds text and Box[b] is where it lies
     uint8_t Laid{};     // bit b: block b was at its default place, Default[b], which the layout may leave
-    // Bit b: block b stands where it does not read as its own object's (the nearest symbol of its
-    // kind to its box is another's), and its leader ties it to its object.
+    // Bit b: block b stands near its object where it does not read as its own object's (the
+    // nearest symbol of its kind to its box is another's, or its own lies further than ten text
+    // sizes), and a short leader ties it to its object.
     uint8_t Tied{};
+    // Bit b: block b found no place near its object that reads as its own or is tied to it: it
+    // stands at the nearest free place, untied, and opens with its object's name
+    // (GetLaidOutLines), which Box[b] holds.
+    uint8_t Away{};
     TPoint Default[MaxBlocks]{};
     // The leader of a tied block, in sheet units: from the edge of its box nearest its object, by
     // the bend where it has one (Bend == From where it runs straight), to its object's symbol (a
-    // node's bar, an element's symbol, a cable's end or middle).
+    // node's bar, an element's symbol, a cable's end or middle). No longer than NearReachSizes
+    // text sizes.
     struct TLeader {
       TPoint From, Bend, To;
     };
@@ -61,7 +69,19 @@ class TSheetTextLayout {
     // What lying where it is costs a block the layout placed, its move aside: what the next
     // layout of the sheet weighs keeping it there against.
     int32_t Lying[MaxBlocks]{};
+    // Bit b: block b stands elsewhere than where it stood before an edit made it leave, Home[b]
+    // (away from its object there where HomeAway says so), where it cost HomeLying[b]: it goes
+    // back once its place there costs no more again.
+    uint8_t AwayFromHome{};
+    uint8_t HomeAway{};
+    TPoint Home[MaxBlocks]{};
+    int32_t HomeLying[MaxBlocks]{};
   };
+  // How far, in text sizes, a block's leader reaches at most, and a block looks around its object
+  // for a place that reads as its own or is tied to it; and within how many text sizes of its own
+  // symbol, nearer it than any other object's symbol of its kind, a block reads as its own.
+  static constexpr int32_t NearReachSizes = 16;
+  static constexpr int32_t OwnSymbolSizes = 10;
 
   // The layout of the sheet as it is now, finished (where a window lays the network's texts out
   // beside its thread, waited for); forced makes every block vertical, as a drawer's forced
@@ -95,6 +115,8 @@ class TSheetTextLayout {
   TSheetTextLayout(const TSheet* sheet, bool resultMode, bool forcedVertical)
       : sheet_(sheet), resultMode_(resultMode), forcedVertical_(forcedVertical) {}
   std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> Entries;  // by presentation, sorted
+  // How many blocks stand away from their objects (TEntry::Away).
+  int32_t BlocksAway() const;
   // What the blocks were placed clear of: the symbols, marks and fixed texts, and the lines.
   std::vector<TRect> Obstacles;
   std::vector<TSegment> Lines;
@@ -110,6 +132,20 @@ class TSheetTextLayout {
 const TSheetTextLayout::TEntry* GetLaidOutEntry(const TSheetTextLayout* layout,
                                                 const TKardonObjectPresentatie& presentation, bool resultMode,
                                                 bool verticalTexts);
+
+// The name a block that stands away from its object opens with: the object's name, or where it
+// has none, its kind and reference as the program names it in its result workbooks.
+std::string GetAwayBlockName(const TKardonObject& object);
+// The lines opened with the name (named, filled here), where they do not open with it already.
+const TStringList& LinesOpenedWith(const TStringList& lines, const std::string& name, TStringList& named);
+// The lines of block b of the entry as the drawing writes them: the object's own, opened with its
+// name where the layout has the block away from its object.
+const TStringList& GetLaidOutLines(const TSheetTextLayout::TEntry* entry, int32_t block, const TStringList& lines,
+                                   const TKardonObject& object, TStringList& named);
+// The same of block b of the presentation where the layout serves it (GetLaidOutEntry).
+const TStringList& GetLaidOutLines(const TSheetTextLayout* layout, const TKardonObjectPresentatie& presentation,
+                                   bool resultMode, bool verticalTexts, int32_t block, const TStringList& lines,
+                                   const TKardonObject& object, TStringList& named);
 
 // The places of one presentation's blocks: from the layout of its sheet when one is given for
 // the mode, else at the stored offsets (an object drawn on its own).

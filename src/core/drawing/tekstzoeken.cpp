@@ -60,9 +60,10 @@ constexpr double WindowHeat = 3000;
 // group of a few blocks shares besides, a smaller group the part its blocks are of it, so that
 // what a sheet may spend grows with its blocks. Enough for a group of a crowded sheet to come to
 // rest, and for the groups of a sheet as full as a network window shows (of some hundred
-// stations) each; a grid mesh so dense that its blocks have no free places stops there.
+// stations) each; a grid mesh so dense that its blocks have no free places stops there, and the
+// clearing of the sheet takes up what is left, tying a block near its object or sending it away.
 constexpr int64_t WorkPerGroup = 300000;
-constexpr int64_t WorkPerBlock = 1000;
+constexpr int64_t WorkPerBlock = 600;
 constexpr int64_t SmallGroup = 20;
 // And what moving a block off another may spend after that, in how many rounds at most.
 constexpr int64_t UntangleWorkPerBlock = 500;
@@ -155,14 +156,19 @@ std::shared_ptr<TSheetTextLayout> TLayoutMaker::CarriedAlong(const TSheetTextLay
       const uint8_t bit = uint8_t(1u << m.Block);
       TRect r;
       if (was != nullptr && (was->Laid & bit) != 0 && was->Default[m.Block] == m.Default &&
-          BoxAt(m, was->Offset[m.Block], r)) {
+          BoxAt(m, was->Offset[m.Block], r, (was->Away & bit) != 0)) {
         e.Offset[m.Block] = was->Offset[m.Block];
         e.Box[m.Block] = r;
+        e.Away |= was->Away & bit;
         // A tied block keeps its leader, drawn to where its object stands now.
         if ((was->Tied & bit) != 0) {
           e.Tied |= bit;
           e.Leader[m.Block] = r == was->Box[m.Block] ? was->Leader[m.Block] : GetStraightTextLeader(r, m.Target);
         }
+        e.AwayFromHome |= was->AwayFromHome & bit;
+        e.HomeAway |= was->HomeAway & bit;
+        e.Home[m.Block] = was->Home[m.Block];
+        e.HomeLying[m.Block] = was->HomeLying[m.Block];
       }
     }
   SortEntries(layout->Entries);
@@ -630,21 +636,32 @@ bool TLayoutMaker::Arrange() {
       boxes[i] = at.Box;
     }
   }
-  std::vector<uint8_t> tied;
+  std::vector<uint8_t> state;
   std::vector<TSheetTextLayout::TEntry::TLeader> leaders;
-  Clear(offsets, boxes, tied, leaders);
+  Clear(offsets, boxes, state, leaders);
   if (Stopped()) return false;
   for (size_t i = 0; i < movables_.size(); ++i) {
     TMovable& m = movables_[i];
     TEntry& e = EntryOf(m);
+    const uint8_t bit = uint8_t(1u << m.Block);
     e.Offset[m.Block] = offsets[i];
     e.Box[m.Block] = boxes[i];
-    if (i < tied.size() && tied[i] != 0) {
-      e.Tied |= uint8_t(1u << m.Block);
+    const bool away = i < state.size() && state[i] == 2;
+    if (i < state.size() && state[i] == 1) {
+      e.Tied |= bit;
       e.Leader[m.Block] = leaders[i];
     }
+    if (away) e.Away |= bit;
     TPlace there{offsets[i], boxes[i], 0};
     e.Lying[m.Block] = int32_t(std::min<int64_t>(UntangledCost(m, there), std::numeric_limits<int32_t>::max()));
+    // Where it goes back to once it may, where the last layout had it elsewhere.
+    const THome& home = homes_[i];
+    if (home.Known && !(home.Offset == offsets[i] && home.Away == away)) {
+      e.AwayFromHome |= bit;
+      if (home.Away) e.HomeAway |= bit;
+      e.Home[m.Block] = home.Offset;
+      e.HomeLying[m.Block] = home.Lying;
+    }
   }
   return left_ == 0;
 }

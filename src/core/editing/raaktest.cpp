@@ -170,8 +170,10 @@ bool SecondaryTexts(THitSearch& s, TSecundair& secondary) {
     TPoint pos, place;
     if (!GetSecondaryDrawPosition(secondary, *p, pos)) continue;
     GetSecondaryTextPlace(secondary, *p, s.ResultMode, false, place, s.Texts());
-    if (s.Block(s.ResultMode ? secondary.ResultStrings : secondary.EditStrings, *p, pos.X, pos.Y, place.X, place.Y,
-                false))
+    TStringList named;
+    if (s.Block(GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, 0,
+                                s.ResultMode ? secondary.ResultStrings : secondary.EditStrings, secondary, named),
+                *p, pos.X, pos.Y, place.X, place.Y, false))
       return s.Found(&secondary, p, 1);
   }
   return false;
@@ -188,11 +190,14 @@ bool ElementTexts(THitSearch& s, TElement& element) {
     const TSegment line{c.X, c.Y, p->X, p->Y};
     TElementTextPlaces places;
     GetElementTextPlaces(element, *p, s.ResultMode, false, places, s.Texts());
-    if (s.Block(s.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, *p, c.X, c.Y, places.First.X,
-                places.First.Y, s.SideVertical(true, line, places.First.X, places.First.Y)))
+    TStringList named;
+    if (s.Block(GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, 0,
+                                s.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, element, named),
+                *p, c.X, c.Y, places.First.X, places.First.Y, s.SideVertical(true, line, places.First.X, places.First.Y)))
       return s.Found(&element, p, 1);
-    if (s.Block(s.ResultMode ? element.ResultSymStrings : element.EditSymStrings, *p, c.X, c.Y, places.Sym.X,
-                places.Sym.Y, false))
+    if (s.Block(GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, 1,
+                                s.ResultMode ? element.ResultSymStrings : element.EditSymStrings, element, named),
+                *p, c.X, c.Y, places.Sym.X, places.Sym.Y, false))
       return s.Found(&element, p, 2);
   }
   return false;
@@ -207,14 +212,18 @@ bool NodeTexts(THitSearch& s, TKnooppunt& node) {
     const TStringList& up = s.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
     TNodeTextPlaces places;
     GetNodeTextPlaces(node, *p, s.ResultMode, false, places, s.Texts());
-    const bool onText = p->SchuineTekst ? IsPointInSlantedTextBlock(s.X, s.Y, p->X, p->Y, places.Up.X, places.Up.Y,
-                                                                    p->TekstOpDeKop, up, p->TekstGrootte)
-                                        : s.Block(up, *p, p->X, p->Y, places.Up.X, places.Up.Y, false);
+    TStringList named;
+    const bool onText =
+        p->SchuineTekst ? IsPointInSlantedTextBlock(s.X, s.Y, p->X, p->Y, places.Up.X, places.Up.Y, p->TekstOpDeKop,
+                                                    up, p->TekstGrootte)
+                        : s.Block(GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, 0, up, node, named), *p, p->X,
+                                  p->Y, places.Up.X, places.Up.Y, false);
     if (onText) return s.Found(&node, p, 3);
     if (s.ResultMode) {
       int32_t ax, ay;
       GetNodeFaultAnchor(*p, ax, ay);
-      if (s.Block(node.StoringStrings, *p, ax, ay, places.Fault.X, places.Fault.Y, false))
+      if (s.Block(GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, 1, node.StoringStrings, node, named), *p, ax,
+                  ay, places.Fault.X, places.Fault.Y, false))
         return s.Found(&node, p, 4);
     }
   }
@@ -244,21 +253,29 @@ bool BranchTexts(THitSearch& s, TTak& branch, size_t index) {
       const int32_t oy = end == 1 ? places.First.Y : places.Sec.Y;
       const TStringList& lines = end == 1 ? (s.ResultMode ? branch.ResultFirstStrings : branch.EditFirstStrings)
                                           : (s.ResultMode ? branch.ResultSecStrings : branch.EditSecStrings);
-      if (s.Block(lines, *p, e.X, e.Y, ox, oy, s.SideVertical(haveSegment, segment, ox, oy)))
+      TStringList named;
+      if (s.Block(GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, end - 1, lines, branch, named), *p, e.X, e.Y,
+                  ox, oy, s.SideVertical(haveSegment, segment, ox, oy)))
         return s.Found(&branch, p, end);
     }
     TSegment m;
     if (GetBranchMiddleSegment(branch, *p, m)) {
       const bool vertical =
           s.VerticalTexts && m.X1 == m.X2 && m.Y1 != m.Y2 && std::abs(places.Mid.X) < DrawingGridStep / 2;
+      TStringList named;
       if (IsPointInMiddleTextBlock(s.X, s.Y, m.X1, m.Y1, m.X2, m.Y2, places.Mid.X, places.Mid.Y, vertical,
-                                   p->TekstOpDeKop, s.ResultMode ? branch.ResultMidStrings : branch.EditMidStrings,
+                                   p->TekstOpDeKop,
+                                   GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, 2,
+                                                   s.ResultMode ? branch.ResultMidStrings : branch.EditMidStrings,
+                                                   branch, named),
                                    p->TekstGrootte))
         return s.Found(&branch, p, 3);
     }
     TPoint mid;
+    TStringList named;
     if (s.ResultMode && GetBranchMiddlePoint(branch, *p, mid) &&
-        s.Block(branch.StoringStrings, *p, mid.X, mid.Y, places.Fault.X, places.Fault.Y, false))
+        s.Block(GetLaidOutLines(s.Texts(), *p, s.ResultMode, false, 3, branch.StoringStrings, branch, named), *p,
+                mid.X, mid.Y, places.Fault.X, places.Fault.Y, false))
       return s.Found(&branch, p, 4);
   }
   return false;

@@ -1,7 +1,10 @@
 // Blocks that cannot stand where they read as their own: a node's block walled in by a text the
-// user put over it goes out to the nearest free place, however far, and is tied to its node by a
-// leader that the hit test finds as the block; once its node moves clear it comes back beside
-// it, and while no place beside it serves, a move of its node keeps it near where it stood.
+// user put over it stands away from its node, at the nearest free place however far, untied and
+// opening with its node's name, and the hit test finds it there; once its node moves clear it
+// comes back beside it, and while no place beside it serves, a move of its node keeps it near
+// where it stood. A block beside its own symbol reads as its own whatever line runs past it; one
+// that cannot read as its own near its object is tied to it by a short leader, drawn told from
+// the drawing's lines.
 #include "core/drawing/tekstleiders.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include "core/editing/raaktest.h"
 #include "core/model/annotaties.h"
 #include "core/model/options.h"
+#include "platform/recordingcanvas.h"
 
 namespace wexa {
 namespace tekstleiders_test {
@@ -77,9 +81,10 @@ struct Ommuurd : ::testing::Test {
   TKnooppuntPresentatie* P1() const { return TekenNetwerk::NodePresentation(k1); }
 };
 
-// K1's block goes out past the text, on no other block, tied to K1 by a leader from its edge to
-// K1's symbol; a click on the leader, or on the block, finds K1's texts.
-TEST_F(Ommuurd, ABlockWithNoRoomNearItsNodeGoesToTheNearestFreePlaceAndIsTiedThere) {
+// K1's block goes out past the text to the nearest free place, on no other block, untied, and
+// opens with K1's name (which its edit text does already, so it is written as it is); a click on
+// the block finds K1's texts.
+TEST_F(Ommuurd, ABlockWithNoRoomNearItsNodeStandsAwayAtTheNearestFreePlaceOpeningWithItsName) {
   const auto layout = TSheetTextLayout::For(*t.net, t.sheet, false);
   const TSheetTextLayout::TEntry* e = layout->Find(P1());
   ASSERT_NE(e, nullptr);
@@ -89,38 +94,39 @@ TEST_F(Ommuurd, ABlockWithNoRoomNearItsNodeGoesToTheNearestFreePlaceAndIsTiedThe
   for (const auto& [p, f] : layout->Entries)
     for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
       if (p != P1() && (f.WithBox & (1u << b)) != 0) EXPECT_FALSE(Overlap(r, f.Box[b])) << Tekst(r);
-  bool eigen = true;
-  for (const eigenblok::TBlok& b : eigenblok::Lees(*t.net, t.sheet, *layout))
-    if (b.P == P1()) eigen = b.Eigen;
-  ASSERT_FALSE(eigen) << "K1's block " << Tekst(r) << " reads as its own";
-  ASSERT_NE(e->Tied & 1u, 0u) << "K1's block " << Tekst(r) << " is not tied";
-  const TSheetTextLayout::TEntry::TLeader& l = e->Leader[0];
+  EXPECT_NE(e->Away & 1u, 0u) << "K1's block " << Tekst(r) << " is not away";
+  EXPECT_EQ(e->Tied & 1u, 0u) << "K1's block " << Tekst(r) << " is tied";
+  EXPECT_EQ(layout->BlocksAway(), 1);
+  TStringList named;
+  const TStringList& lines = GetLaidOutLines(e, 0, k1->EditUpStrings, *k1, named);
+  ASSERT_GT(lines.Count(), 0);
+  EXPECT_EQ(lines[0], "K1");
+  EXPECT_EQ(lines.Count(), k1->EditUpStrings.Count()) << "K1's name is written twice";
+  // Nearest: the wall reaches 780 units left and 750 up of K1, and 780 right and 750 down of its
+  // corner; the block stands just past its nearest edge.
   TRect symbool;
   GetNodeSymbolRect(*P1(), symbool);
-  EXPECT_TRUE(l.To.X >= symbool.Left && l.To.X <= symbool.Right && l.To.Y >= symbool.Top && l.To.Y <= symbool.Bottom)
-      << "the leader ends at " << l.To.X << "," << l.To.Y;
-  EXPECT_TRUE(l.From.X >= r.Left && l.From.X <= r.Right && l.From.Y >= r.Top && l.From.Y <= r.Bottom);
-  // Halfway along the leader's last piece, over the text K1 lies under, and on the block.
-  const TPoint& a = l.Bend == l.From ? l.From : l.Bend;
-  for (const TPoint& punt :
-       {TPoint{(a.X + l.To.X) / 2, (a.Y + l.To.Y) / 2}, TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}}) {
-    const TSheetHit hit = FindObjectAtPoint(*t.net, t.sheet, punt.X, 1.0f, punt.Y, false);
-    EXPECT_EQ(hit.Object, k1) << "at " << punt.X << "," << punt.Y;
-    EXPECT_EQ(hit.Part, 3) << "at " << punt.X << "," << punt.Y;
-  }
+  const double gat = std::max({0, muurVak.Left - r.Right, r.Left - muurVak.Right, muurVak.Top - r.Bottom,
+                               r.Top - muurVak.Bottom});
+  EXPECT_LE(gat, 3 * 8) << "K1's block " << Tekst(r) << " stands further from the wall than it need";
+  const TPoint midden{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  const TSheetHit hit = FindObjectAtPoint(*t.net, t.sheet, midden.X, 1.0f, midden.Y, false);
+  EXPECT_EQ(hit.Object, k1);
+  EXPECT_EQ(hit.Part, 3);
 }
 
 // K1 dragged out from under the text, the layout after the edit taking what it kept of the one
-// before: K1's block comes back beside K1, reading as its own, no longer tied.
-TEST_F(Ommuurd, ATiedBlockComesBackBesideItsNodeOnceTheNodeIsMovedClear) {
+// before: K1's block comes back beside K1, reading as its own, no longer away.
+TEST_F(Ommuurd, ABlockAwayComesBackBesideItsNodeOnceTheNodeIsMovedClear) {
   const auto far = TSheetTextLayout::For(*t.net, t.sheet, false);
-  ASSERT_NE(far->Find(P1())->Tied & 1u, 0u);
+  ASSERT_NE(far->Find(P1())->Away & 1u, 0u);
   P1()->X = -1300;
   P1()->Y = 300;
   const auto near = TSheetTextLayout::For(*t.net, t.sheet, false);
   const TSheetTextLayout::TEntry* e = near->Find(P1());
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->Tied & 1u, 0u) << "K1's block " << Tekst(e->Box[0]) << " is still tied";
+  EXPECT_EQ(e->Away & 1u, 0u) << "K1's block " << Tekst(e->Box[0]) << " is still away";
+  EXPECT_EQ(e->Tied & 1u, 0u) << "K1's block " << Tekst(e->Box[0]) << " is tied";
   TRect symbool;
   GetNodeSymbolRect(*P1(), symbool);
   const double dx = std::max({0, symbool.Left - e->Box[0].Right, e->Box[0].Left - symbool.Right});
@@ -129,15 +135,15 @@ TEST_F(Ommuurd, ATiedBlockComesBackBesideItsNodeOnceTheNodeIsMovedClear) {
 }
 
 // A second text the user put over the sheet above the first sends K1's block out below, where K4
-// stands; that text moved away, and K1 a grid step, K1's block, tied still, keeps to the nearest
+// stands; that text moved away, and K1 a grid step, K1's block, away still, keeps to the nearest
 // free place from where it stood, not to the one nearest K1 above, and every other block stays.
-TEST_F(Ommuurd, ATiedBlockWhoseNodeMovedStaysNearWhereItStoodWhereNoPlaceNearItsNodeServes) {
+TEST_F(Ommuurd, ABlockAwayWhoseNodeMovedStaysNearWhereItStoodWhereNoPlaceNearItsNodeServes) {
   TTekstPresentatie* bp = Muur(1200, 250, -1560, -1500);
   t.NodeAt(0, 900)->Naam = "K4";
   const auto voor = TSheetTextLayout::For(*t.net, t.sheet, false);
   const TSheetTextLayout::TEntry* e = voor->Find(P1());
   ASSERT_NE(e, nullptr);
-  ASSERT_NE(e->Tied & 1u, 0u);
+  ASSERT_NE(e->Away & 1u, 0u);
   const TRect was = e->Box[0];
   bp->X = 20000;
   P1()->X += DrawingGridStep;
@@ -149,7 +155,7 @@ TEST_F(Ommuurd, ATiedBlockWhoseNodeMovedStaysNearWhereItStoodWhereNoPlaceNearIts
         EXPECT_TRUE(r == v->Box[0]) << Tekst(v->Box[0]) << " to " << Tekst(r);
       continue;
     }
-    EXPECT_NE(f.Tied & 1u, 0u) << "K1's block " << Tekst(r) << " is not tied";
+    EXPECT_NE(f.Away & 1u, 0u) << "K1's block " << Tekst(r) << " is not away";
     const int32_t d = std::max(std::abs(r.Left - was.Left), std::abs(r.Top - was.Top));
     EXPECT_LE(d, 2 * DrawingGridStep) << "K1's block " << Tekst(was) << " to " << Tekst(r);
   }
@@ -190,6 +196,122 @@ TEST(EenNieuweTekst, MovesTheBlockItLandsOnToTheNearestFreePlaceAndNoOther) {
       const int32_t d = std::max(std::abs(r.Left - was.Left), std::abs(r.Top - was.Top));
       EXPECT_LE(d, std::min(nieuw.Bottom - was.Top, was.Bottom - nieuw.Top) + 15) << Tekst(was) << " to " << Tekst(r);
     }
+  }
+  FreeProgramOptions();
+}
+
+// A leader is told from the drawing's lines at a glance: dashed, in its text's colour half way to
+// the paper (a mid grey in black print), with a dot at its object's end; and a block away from
+// its object is written opening with the object's name, once.
+TEST(Leiders, ALeaderIsDrawnLightDashedWithADotWhereItMeetsItsObject) {
+  CreateProgramOptions();
+  TSheetTextLayout::TEntry e;
+  e.Tied = 1;
+  e.Leader[0] = {{0, 0}, {0, 0}, {100, 50}};
+  const struct {
+    uint8_t Mode;
+    TColor Tekst, Blad, Leider;
+  } gevallen[] = {{0, 0x000000, 0xFFFFFF, 0x808080},
+                  {2, 0x0000FF, 0xFFFFFF, 0x8080FF},
+                  {0, 0xFFFFFF, 0x000000, 0x808080},
+                  {1, 0x0000FF, 0x00FF00, 0x808080}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(int(g.Mode));
+    TRecordingCanvas canvas;
+    TDrawContext dc{canvas, {-1000, -1000, 1000, 1000}, g.Mode, 1.0, 0, 0, g.Blad};
+    DrawTextLeaders(dc, e, g.Tekst);
+    double getekend = 0;
+    int32_t stukken = 0;
+    bool stip = false;
+    for (const TCanvasCall& c : canvas.Calls) {
+      if (c.Op == TCanvasOp::LineTo) {
+        EXPECT_EQ(c.Pen.Color, g.Leider);
+        EXPECT_EQ(c.Pen.Width, 1);
+        getekend += std::hypot(double(c.Points.back().X - c.Points.front().X),
+                               double(c.Points.back().Y - c.Points.front().Y));
+        ++stukken;
+      }
+      if (c.Op == TCanvasOp::Ellipse) {
+        const TPixelPoint& a = c.Points.front();
+        const TPixelPoint& z = c.Points.back();
+        stip = std::abs((a.X + z.X) / 2 - 100) <= 1 && std::abs((a.Y + z.Y) / 2 - 50) <= 1 &&
+               c.Brush.Style == bsSolid && c.Brush.Color == g.Leider;
+      }
+    }
+    EXPECT_GT(stukken, 3) << "the leader is not dashed";
+    EXPECT_LT(getekend, 0.8 * std::hypot(100.0, 50.0)) << "the leader is not dashed";
+    EXPECT_GT(getekend, 0.3 * std::hypot(100.0, 50.0));
+    EXPECT_TRUE(stip) << "no dot at the object";
+  }
+  TekenNetwerk t;
+  TKnooppunt* k = t.NodeAt(0, 0);
+  k->Naam = "K1";
+  k->StoringStrings.Add("Ik: 3 kA");
+  TSheetTextLayout::TEntry weg;
+  weg.Away = 0b10;
+  TStringList named;
+  const TStringList& regels = GetLaidOutLines(&weg, 1, k->StoringStrings, *k, named);
+  ASSERT_EQ(regels.Count(), 2);
+  EXPECT_EQ(regels[0], "K1");
+  EXPECT_EQ(regels[1], "Ik: 3 kA");
+  EXPECT_EQ(&GetLaidOutLines(&weg, 0, k->StoringStrings, *k, named), &k->StoringStrings);
+  k->Naam.clear();
+  EXPECT_EQ(GetLaidOutLines(&weg, 1, k->StoringStrings, *k, named)[0], GetAwayBlockName(*k));
+  EXPECT_FALSE(GetAwayBlockName(*k).empty());
+  FreeProgramOptions();
+}
+
+// A house connection's block beside its own symbol, with cables running past it so close that
+// wherever it stands one runs through it or nearer than its symbol: it reads as its own (within
+// ten text sizes of its own symbol and nearer it than any other object's symbol) and is not tied,
+// nor sent away.
+TEST(Leiders, ABlockBesideItsOwnSymbolWithACableRunningPastIsNotTied) {
+  CreateProgramOptions();
+  {
+    TekenNetwerk t;
+    TKnooppunt* k = t.NodeAt(0, 0);
+    k->Naam = "K";
+    TElement* huis = t.ElementAt(ekAansluiting, k, 150, 0);
+    huis->Naam = "Huis";
+    drawing_testnet::PlaceUnplacedTexts(*t.net);
+    drawing_testnet::FillDrawingAttributes(*t.net, false);
+    TRect symbool;
+    GetElementSymbolRect(*huis, *TekenNetwerk::ElementPresentation(huis), symbool);
+    // Cables 10 units apart across where the house's texts may stand, their nodes far off; and a
+    // text the user put over its symbol and its line, a little larger, so that no block touches
+    // either.
+    std::vector<int32_t> kabels;
+    for (int32_t y = -205; y <= 205; y += 10) {
+      TTak* kabel = t.RoutedBranch(tkKabel, t.NodeAt(-1500, y), t.NodeAt(1500, y));
+      TekenNetwerk::BranchPresentation(kabel)->GeenTekst = true;
+      TekenNetwerk::NodePresentation(t.net->KnoopLijst.back())->GeenTekst = true;
+      TekenNetwerk::NodePresentation(t.net->KnoopLijst.at(t.net->KnoopLijst.size() - 2))->GeenTekst = true;
+      kabels.push_back(y);
+    }
+    TTekst* over = t.Text();
+    over->Presentaties[0]->TekstGrootte = 2;
+    const int32_t van = 20, breed = symbool.Right + 4 - van, hoog = symbool.Bottom - symbool.Top + 8;
+    for (int32_t i = 0; i * 3 < hoog; ++i) {
+      over->Tekst.Add(std::string(size_t(breed / 2), 'W'));
+      over->Strings.Add(std::string(size_t(breed / 2), 'W'));
+    }
+    static_cast<TTekstPresentatie*>(over->Presentaties[0])->X = van;
+    static_cast<TTekstPresentatie*>(over->Presentaties[0])->Y = symbool.Top - 4;
+    drawing_testnet::FillDrawingAttributes(*t.net, false);
+    const auto layout = TSheetTextLayout::For(*t.net, t.sheet, false);
+    const TSheetTextLayout::TEntry* e = layout->Find(TekenNetwerk::ElementPresentation(huis));
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->WithBox & e->Laid & 2u, 0u);
+    const TRect& r = e->Box[1];
+    const double dx = std::max({0, symbool.Left - r.Right, r.Left - symbool.Right});
+    const double dy = std::max({0, symbool.Top - r.Bottom, r.Top - symbool.Bottom});
+    const double eigen = std::hypot(dx, dy);
+    EXPECT_GT(eigen, 0) << Tekst(r) << " touches its symbol " << Tekst(symbool);
+    EXPECT_LE(eigen, 10.0 * TekenNetwerk::ElementPresentation(huis)->TekstGrootte) << Tekst(r);
+    EXPECT_TRUE(std::any_of(kabels.begin(), kabels.end(), [&](int32_t y) { return y > r.Top && y < r.Bottom; }))
+        << "no cable runs through " << Tekst(r);
+    EXPECT_EQ(e->Tied & 2u, 0u) << Tekst(r) << " is tied";
+    EXPECT_EQ(e->Away & 2u, 0u) << Tekst(r) << " is away";
   }
   FreeProgramOptions();
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <vector>
 
 #include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/symboolgeometrie.h"
@@ -108,7 +109,10 @@ bool PakKnoop(TNetwerkVenster& v, TKnooppunt* k, Grip grip) {
   GetNodeSymbolRect(*p, symbool);
   const double z = v.ActiveSheet->NetwerkSheet.Z;
   const TPoint o = v.SheetOffset();
-  for (const double f : {0.5, 0.25, 0.75, 0.1, 0.9}) {
+  // The centre first, then along the symbol in twentieths.
+  std::vector<double> along{0.5, 0.25, 0.75, 0.1, 0.9};
+  for (int32_t k = 1; k < 20; ++k) along.push_back(k / 20.0);
+  for (const double f : along) {
     const int32_t sx = IsRailSymbol(p->Symbool) && p->Symbool == ksHorizontaal
                            ? int32_t(std::lround(symbool.Left + f * (symbool.Right - symbool.Left)))
                            : p->X;

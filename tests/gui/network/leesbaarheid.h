@@ -55,6 +55,9 @@ inline bool OpentMet(const TStringList& regels, const std::string& naam) {
   return !naam.empty() && regels.Count() > 0 && regels[0] == naam;
 }
 
+// Whether the layout has block b away from its object, opening with the object's name.
+inline bool Weg(const TSheetTextLayout::TEntry& e, int32_t b) { return (e.Away & (1u << b)) != 0; }
+
 inline std::string Naam(const TKardonObject& o) {
   switch (GetObjectKindCode(&o)) {
     case okKnooppunt: return "knooppunt " + static_cast<const TKnooppunt&>(o).Naam;
@@ -89,7 +92,7 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
       if (const TSheetTextLayout::TEntry* e = l->Find(q)) {
         for (int32_t b = 0; b < 2; ++b)
           if ((e->WithBox & (1u << b)) != 0)
-            v.push_back({Naam(*k), e->Box[b], k, b, b == 0 && OpentMet(k->ResultUpStrings, k->Naam),
+            v.push_back({Naam(*k), e->Box[b], k, b, (b == 0 && OpentMet(k->ResultUpStrings, k->Naam)) || Weg(*e, b),
                          (e->Tied & (1u << b)) != 0});
         continue;
       }
@@ -103,7 +106,7 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
         if (const TSheetTextLayout::TEntry* x = l->Find(q)) {
           for (int32_t b = 0; b < 2; ++b)
             if ((x->WithBox & (1u << b)) != 0)
-              v.push_back({Naam(*e), x->Box[b], e, b, b == 1 && OpentMet(e->ResultSymStrings, e->Naam),
+              v.push_back({Naam(*e), x->Box[b], e, b, (b == 1 && OpentMet(e->ResultSymStrings, e->Naam)) || Weg(*x, b),
                            (x->Tied & (1u << b)) != 0});
           continue;
         }
@@ -122,7 +125,7 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
             const TStringList& regels =
                 b == 0 ? t->ResultFirstStrings : b == 1 ? t->ResultSecStrings : b == 2 ? t->ResultMidStrings
                                                                                          : t->StoringStrings;
-            v.push_back({Naam(*t), e->Box[b], t, b, OpentMet(regels, t->Naam), (e->Tied & (1u << b)) != 0});
+            v.push_back({Naam(*t), e->Box[b], t, b, OpentMet(regels, t->Naam) || Weg(*e, b), (e->Tied & (1u << b)) != 0});
           }
         continue;
       }
@@ -137,7 +140,7 @@ inline std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
       TRect r;
       if (!OpBlad<TSecundairPresentatie>(q, blad)) continue;
       if (const TSheetTextLayout::TEntry* e = l->Find(q); e != nullptr && (e->WithBox & 1u) != 0) {
-        v.push_back({Naam(*s), e->Box[0], s, -1, false, (e->Tied & 1u) != 0});
+        v.push_back({Naam(*s), e->Box[0], s, -1, Weg(*e, 0), (e->Tied & 1u) != 0});
         continue;
       }
       if (GetSecondaryDrawPosition(*s, *p, pos) &&
@@ -618,6 +621,8 @@ inline bool HoortBij(const TVak& v, const std::string& regel) {
     return false;
   };
   if (v.Van == nullptr) return true;
+  // A block away from its object opens with the object's name.
+  if (v.Genoemd && regel == GetAwayBlockName(*v.Van)) return true;
   switch (GetObjectKindCode(v.Van)) {
     case okKnooppunt: {
       const auto& k = static_cast<const TKnooppunt&>(*v.Van);

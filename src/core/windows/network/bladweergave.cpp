@@ -105,10 +105,21 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
   // While objects are dragged the screen shows the blocks of what moved carried along, and the
   // search waits for the sheet the drag leaves.
   if (Teksten()) teksten_->WhileDragging(Paintmode == pmSleep || Paintmode == pmSize);
+  std::shared_ptr<const TSheetTextLayout> teksten;
+  bool klaar = false;
+  d.Texts = &teksten;
+  d.TextsFinished = &klaar;
   DrawSheet(canvas, d);
   if (teksten_ && teksten_->CannotSearch() && !tekstenGemeld_) {
     tekstenGemeld_ = true;
     UI().ShowStatus(Vertaal("De teksten kunnen niet worden geschikt: ze staan op hun opgeslagen plaatsen"));
+  }
+  // Of the texts as finally laid out, how many stand away from their objects, said once each
+  // time that changes, and taken back when none is left.
+  if (klaar && teksten) {
+    const int32_t weg = teksten->BlocksAway();
+    if (weg != tekstenWegGemeld_) UI().ShowStatus(TextsAwayText(weg));
+    tekstenWegGemeld_ = weg;
   }
   Status(PanelZoom, ZoomPercentageText(z));
 }

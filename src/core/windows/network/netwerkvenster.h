@@ -75,6 +75,10 @@ std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat);
 
 // The zoom as shown in the status bar: one decimal below 1 %, else none, then " %".
 std::string ZoomPercentageText(double z);
+// What the status bar says of a finished layout of the shown sheet with so many blocks away from
+// their objects (their names as their first lines): how many, and that scaling the drawing or
+// showing fewer values gives them room; empty for none.
+std::string TextsAwayText(int32_t away);
 
 // One printed page: a sheet in edit mode (bGeen) or showing a kind of results, whole or only
 // its selected objects.
@@ -484,6 +488,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void TekstenWachten(bool wacht);
   std::unique_ptr<TTextLayouts> teksten_;
   bool tekstenGemeld_ = false;  // that they cannot be laid out beside was said
+  int32_t tekstenWegGemeld_ = 0;  // how many blocks away from their objects the status bar said last
   TSheet* passend_ = nullptr;
   float passendZ_ = 0;
   TPoint passendM_{};
