@@ -780,6 +780,11 @@ class TLayoutMaker {
   int32_t PairCosts(int32_t self, const TRect& r);
   void Blockers(int32_t self, const TRect& r, std::vector<int32_t>& blockers);
   bool Owned(const TMovable& m, const TRect& r);
+  // The same of a block of a field, d its distance from its object (HomeDistance).
+  bool Owned(const TMovable& m, const TRect& r, double d);
+  // How far the block at r lies from its own field, or from the node it stands at where it is
+  // an end block of a branch too short to carry it.
+  double HomeDistance(const TMovable& m, const TRect& r) const;
   bool BesideKin(const TMovable& m, const TRect& r, double limit);
   bool Alone(const TMovable& m, const TRect& r);
   double FieldDistance(const TField& field, const TRect& r) const;
@@ -800,6 +805,8 @@ class TLayoutMaker {
   // nor runs into the box where its own does not; an end block of a branch too short to carry it
   // is read by the node it stands at too. Clearly, with no other's as near as its own.
   bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly = false);
+  // The same of a block of a field, home its distance from its object (HomeDistance).
+  bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly, double home);
   // Whether the block at r, a node's, an element's or a switch's, stands within OwnSymbolSizes
   // text sizes of its own symbol and nearer it than any other object's symbol of its kind: it
   // reads as its own then, whatever line runs past.

@@ -296,26 +296,30 @@ void TCoverage::FreeStarts(int32_t w, int32_t h, TCoverage& starts) const {
   starts.y0_ = y0_;
   starts.nx_ = nx_;
   starts.ny_ = ny_;
-  starts.sums_.assign(sums_.size(), 0);
+  starts.sums_.resize(sums_.size());
   const size_t row = size_t(nx_) + 1;
-  // What the w by h cells from (x, y) hold, from the sums at their corners: those above the
-  // first row and left of the first column are none.
-  for (int32_t y = 0; y + h <= ny_; ++y) {
-    const int32_t* below = sums_.data() + size_t(y + h - 1) * row;
-    const int32_t* above = y > 0 ? sums_.data() + size_t(y - 1) * row : nullptr;
+  // Row by row in one sweep: whether a block of w by h cells from (x, y) holds nothing, from the
+  // sums at their corners (those above the first row and left of the first column are none),
+  // counted along the row and added to the row above, already summed: the counts above and left
+  // of each cell.
+  for (int32_t y = 0; y <= ny_; ++y) {
     int32_t* out = starts.sums_.data() + size_t(y) * row;
+    const int32_t* last = y > 0 ? out - row : nullptr;
+    const bool fits = y + h <= ny_;
+    const int32_t* below = fits ? sums_.data() + size_t(y + h - 1) * row : nullptr;
+    const int32_t* above = fits && y > 0 ? sums_.data() + size_t(y - 1) * row : nullptr;
     const auto held = [&](int32_t x) {
       const int64_t left = x > 0 ? int64_t(below[x - 1]) - (above != nullptr ? above[x - 1] : 0) : 0;
       return int64_t(below[x + w - 1]) - (above != nullptr ? above[x + w - 1] : 0) - left;
     };
-    for (int32_t x = 0; x + w <= nx_; ++x)
-      if (held(x) == 0) out[x] = 1;
+    const int32_t starting = fits ? std::max(0, nx_ - w + 1) : 0;  // the x with x + w <= nx
+    int32_t run = 0, x = 0;
+    for (; x < starting; ++x) {
+      run += held(x) == 0;
+      out[x] = run + (last != nullptr ? last[x] : 0);
+    }
+    for (; x <= nx_; ++x) out[x] = run + (last != nullptr ? last[x] : 0);
   }
-  // One pass of sums: the counts above and left of each cell.
-  for (size_t y = 0; y <= size_t(ny_); ++y)
-    for (size_t x = 1; x <= size_t(nx_); ++x) starts.sums_[y * row + x] += starts.sums_[y * row + x - 1];
-  for (size_t y = 1; y <= size_t(ny_); ++y)
-    for (size_t x = 0; x <= size_t(nx_); ++x) starts.sums_[y * row + x] += starts.sums_[(y - 1) * row + x];
 }
 
 // ---- Whose a block reads as ----
@@ -413,6 +417,13 @@ int32_t TLayoutMaker::AwayFromItsSwitch(const TMovable& m, const TRect& r) {
   return beyond > 0 ? CostAwayFromSwitch + int32_t(std::lround(10 * beyond)) : 0;
 }
 
+double TLayoutMaker::HomeDistance(const TMovable& m, const TRect& r) const {
+  const double d = FieldDistance(fields_[size_t(m.Field)], r);
+  // An end block of a branch too short to carry it stands by its node, and what else stands
+  // at that node is no other owner it could be taken for.
+  return m.Short && m.EndNode >= 0 ? std::min(d, FieldDistance(fields_[size_t(m.EndNode)], r)) : d;
+}
+
 // Whether a reader takes the block at r for its own object's: not further from the symbols
 // and lines of its field (a switch with the branch or element it sits on) than a few of its
 // lines or its own height and two lines, unless what it stands with or other things drawn are
@@ -421,13 +432,12 @@ int32_t TLayoutMaker::AwayFromItsSwitch(const TMovable& m, const TRect& r) {
 // nodes, the rest from one another) clearly nearer than its own, unless it opens with its
 // object's name and stands within a few of its lines of it.
 bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
-  if (m.Field < 0) return true;
+  return m.Field < 0 || Owned(m, r, HomeDistance(m, r));
+}
+
+bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d) {
   const TField& own = fields_[size_t(m.Field)];
-  // An end block of a branch too short to carry it stands by its node, and what else stands
-  // at that node is no other owner it could be taken for.
   const bool byNode = m.Short && m.EndNode >= 0;
-  const double d = byNode ? std::min(FieldDistance(own, r), FieldDistance(fields_[size_t(m.EndNode)], r))
-                          : FieldDistance(own, r);
   // Not alone, far from what it belongs to: beside its own object or what that stands with,
   // or else among other things drawn.
   const double limit = std::max(4.0 * m.Pitch, double(m.H) + 2.0 * m.Pitch);
@@ -464,32 +474,33 @@ bool TLayoutMaker::NearestToOwnSymbol(const TMovable& m, const TRect& r) {
 }
 
 bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly) {
-  if (m.Field < 0) return true;
+  return m.Field < 0 || ReadsAsOwn(m, r, clearly, HomeDistance(m, r));
+}
+
+bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly, double home) {
   const TField& own = fields_[size_t(m.Field)];
-  // An end block of a branch too short to carry it stands by its node, and what else stands at
-  // that node is no other owner it could be taken for.
   const bool byNode = m.Short && m.EndNode >= 0;
-  double home = FieldDistance(own, r);
-  if (byNode) home = std::min(home, FieldDistance(fields_[size_t(m.EndNode)], r));
   // Further from its object than a reader looks for it, it reads as nobody's.
   if (home > TSheetTextLayout::NearReachSizes * std::abs(m.Size)) return false;
   // Another's counts where it lies nearer by more than the tie, or runs into the block where its
   // own does not.
   if (home <= 0) return true;
-  // Beside its own symbol, nearer it than any other's, whatever line runs past.
-  if (NearestToOwnSymbol(m, r)) return true;
   const double limit = std::max(home - (clearly ? 0.0 : m.Pitch), 0.0);
   const auto nearer = [&](double d) { return d < limit || d <= 0; };
   const TRect around = Widened(r, int32_t(std::ceil(limit)));
-  if (own.Node)
-    return !nodeGrid_.Any(around,
-                          [&](const TItem& it) { return it.Field != m.Field && nearer(BoxDistance(r, it.Box)); });
-  return !grid_.Any(around, [&](const TItem& it) {
-    if (it.Field < 0 || it.Field == m.Field || it.Kind == ikShape) return false;
-    const TField& f = fields_[size_t(it.Field)];
-    if (f.Node || (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode))) return false;
-    return nearer(it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box));
-  });
+  const bool noneNearer =
+      own.Node ? !nodeGrid_.Any(around,
+                                [&](const TItem& it) { return it.Field != m.Field && nearer(BoxDistance(r, it.Box)); })
+               : !grid_.Any(around, [&](const TItem& it) {
+                   if (it.Field < 0 || it.Field == m.Field || it.Kind == ikShape) return false;
+                   const TField& f = fields_[size_t(it.Field)];
+                   if (f.Node || (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode))) return false;
+                   return nearer(it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2)
+                                                   : BoxDistance(r, it.Box));
+                 });
+  // Else beside its own symbol, nearer it than any other's, whatever line runs past: looked at
+  // last, as most places are told by the others' distances alone.
+  return noneNearer || NearestToOwnSymbol(m, r);
 }
 
 bool TLayoutMaker::OnNodeOrMark(const TRect& r) {
@@ -522,8 +533,15 @@ int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
   });
   // On something, whose it reads as hardly matters.
   place.FarAndTaken = FarAndNearAnother(m, r);
-  place.Cost = place.Move + CostOnSomething * on + CostLineThrough * through +
-               (on > 0 || (Owned(m, r) && ReadsAsOwn(m, r)) ? 0 : CostNotOwn) + (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
+  // Both tests of whose it reads as start from how far it lies from its own object: reckoned
+  // once.
+  const auto own = [&] {
+    if (m.Field < 0) return true;
+    const double home = HomeDistance(m, r);
+    return Owned(m, r, home) && ReadsAsOwn(m, r, false, home);
+  };
+  place.Cost = place.Move + CostOnSomething * on + CostLineThrough * through + (on > 0 || own() ? 0 : CostNotOwn) +
+               (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
                (place.FarAndTaken ? CostFarAndTaken : 0);
   return place.Cost;
 }

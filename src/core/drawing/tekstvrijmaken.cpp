@@ -350,7 +350,8 @@ class TClearing {
     // places away from their objects lie within; further out they are looked at one by one.
     int32_t near = 0;
     double area = 0;
-    TRect covered = m_.Bounds();
+    const TRect bounds = m_.Bounds();
+    TRect covered = bounds;
     for (size_t i = 0; i < n_; ++i) {
       const TRect& r = boxes_[i];
       covered = {std::min(covered.Left, r.Left), std::min(covered.Top, r.Top), std::max(covered.Right, r.Right),
@@ -363,15 +364,15 @@ class TClearing {
     const double ring = 1.5 * (std::sqrt(around * around + 4 * area) - around) / 4;
     looked_ = Widened(covered, near + int32_t(std::min(ring, 1e7)));
     // The indexes over the sheet: what lies further out shares their outer cells.
-    all_.Start(m_.Bounds(), n_ + fixed_.size());
+    all_.Start(bounds, n_ + fixed_.size());
     const std::vector<TRect> held = HeldBoxes();
     for (size_t i = 0; i < held.size(); ++i) all_.Put(int32_t(i), held[i]);
     // The places the clearing leaves as it goes, and since when.
-    vacated_.Start(m_.Bounds(), VacatedRoom());
+    vacated_.Start(bounds, VacatedRoom());
     lastLook_.assign(n_, -1);
     // How each block stands where the search or the last layout put it, the leaders of the tied
     // ones routed in order.
-    leaderIndex_.Start(m_.Bounds(), n_);
+    leaderIndex_.Start(bounds, n_);
     settled_.assign(n_, 0);
     state_.assign(n_, sLoose);
     leaders_.assign(n_, {});
@@ -557,8 +558,8 @@ class TClearing {
     TMovable& m = M(i);
     TFound f{o, box, d, cLoose};
     const bool repaired = Repaired(i);
-    const bool symbol = m_.OnSymbol(m, box);
     if (m_.ReadsAsOwn(m, box)) {
+      const bool symbol = m_.OnSymbol(m, box);
       // A line of its own through it is told by how awkward the place is.
       const bool lines = !symbol && m_.grid_.Any(box, [&](const TItem& it) {
         return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(box, it.X1, it.Y1, it.X2, it.Y2);
@@ -573,6 +574,8 @@ class TClearing {
         f.Rank = Rank(cLoose, repaired);
         return f;
       }
+      // Asked only here, as a place too far for a leader is none whatever lies under it.
+      const bool symbol = m_.OnSymbol(m, box);
       f.Class = symbol ? cTiedOnSymbol : cTied;
       f.State = sTied;
       f.Rank = Rank(f.Class, repaired);
