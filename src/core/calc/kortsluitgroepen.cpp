@@ -468,6 +468,16 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     incident_[next[e.B]++] = static_cast<uint32_t>(i);
     if (e.Kind == eWinding && e.Owner >= 0) windings_[static_cast<std::size_t>(e.Owner)].push_back(static_cast<uint32_t>(i));
     if (e.Kind == eSwitch) switchEdges_.push_back(static_cast<uint32_t>(i));
+    if (e.Kind == eSource) sourceEdges_.push_back(static_cast<uint32_t>(i));
+    if (e.Kind == eMachine) machineEdges_.push_back(static_cast<uint32_t>(i));
+    if (e.Kind == eShunt) shuntEdges_.push_back(static_cast<uint32_t>(i));
+  }
+  for (int32_t gone = 0; gone < 2; ++gone) {
+    use_[gone].resize(edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+      const uint8_t k = edges[i].Kind;
+      use_[gone][i] = k != eShunt && k != eAcross && !(gone != 0 && (k == eMachine || k == eWindings)) ? 1 : 0;
+    }
   }
   TConductorWork work;
   TConductorState without;
@@ -489,7 +499,6 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
                                 TConductorWork& Work) const {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = neutral_.size();
-  const std::size_t edges = kind_.size();
   const auto isOpen = [&](std::size_t s) { return s < Open.size() && Open[s] != 0; };
   const std::vector<uint32_t>& baseSeries = base_[Gone ? 1 : 0].Series;
   const std::vector<uint32_t>& basePhase = base_[Gone ? 1 : 0].Phase;
@@ -523,9 +532,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   // driven through them: a source's voltage drives the windings in a loop with it, and a
   // transformer whose windings one side drives passes it on to its other side's.
   std::vector<uint8_t>& use = Work.Use;
-  use.resize(edges);
-  for (std::size_t i = 0; i < edges; ++i)
-    use[i] = kind_[i] != eShunt && kind_[i] != eAcross && !(Gone && (kind_[i] == eMachine || kind_[i] == eWindings)) ? 1 : 0;
+  use = use_[Gone ? 1 : 0];
   for (const uint32_t i : switchEdges_)
     if (isOpen(static_cast<std::size_t>(owner_[i]))) use[i] = 0;
   TBlockSearch& search = Work.Search;
@@ -533,8 +540,8 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   std::vector<uint8_t>& driving = Work.Driving;
   driving.assign(blocks, 0);
-  for (std::size_t i = 0; i < edges; ++i)
-    if (kind_[i] == eSource && blockOf[i] < blocks) driving[blockOf[i]] = 1;
+  for (const uint32_t i : sourceEdges_)
+    if (blockOf[i] < blocks) driving[blockOf[i]] = 1;
   // A loop through the neutral, the protective conductor or the earth alone carries no voltage:
   // a transformer is driven, and a machine fed, only where one of its phases is also live, along
   // the phases from a source that keeps its voltage or from a transformer so driven.
@@ -574,8 +581,8 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
-  for (std::size_t i = 0; i < edges; ++i) {
-    if (kind_[i] != eMachine || blockOf[i] >= blocks || driving[blockOf[i]] == 0) continue;
+  for (const uint32_t i : machineEdges_) {
+    if (blockOf[i] >= blocks || driving[blockOf[i]] == 0) continue;
     const auto m = static_cast<std::size_t>(owner_[i]);
     if (anyLive(machines_[m].Driving)) State.Fed[m] = 1;
   }
@@ -601,16 +608,17 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
 
   // The loops a fault can close, also through the capacitances, and those of them that pass
   // through a driving voltage.
-  for (std::size_t i = 0; i < edges; ++i)
-    if (kind_[i] == eShunt) use[i] = 1;
+  for (const uint32_t i : shuntEdges_) use[i] = 1;
   const uint32_t loops = Blocks(ends_, offsets_, incident_, use, search);
   std::vector<uint8_t>& through = Work.Driving;
   through.assign(loops, 0);
-  for (std::size_t i = 0; i < edges; ++i) {
-    if (blockOf[i] >= loops) continue;
-    if (kind_[i] == eSource || (kind_[i] == eWinding && driven[static_cast<std::size_t>(owner_[i])] != 0))
-      through[blockOf[i]] = 1;
-  }
+  const auto drives = [&](uint32_t i) {
+    if (blockOf[i] < loops) through[blockOf[i]] = 1;
+  };
+  for (const uint32_t i : sourceEdges_) drives(i);
+  for (std::size_t t = 0; t < windings_.size(); ++t)
+    if (driven[t] != 0)
+      for (const uint32_t i : windings_[t]) drives(i);
   UndrivenGroups(blockOf, loops, through, State.Undriven);
   State.Joined.swap(search.ComponentOf);
 }
@@ -621,11 +629,11 @@ void TConductorGroups::UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint
   const std::size_t size = neutral_.size();
   Groups.resize(size);
   std::iota(Groups.begin(), Groups.end(), 0u);
+  // Every edge joins its two ends once, from the lower.
   for (std::size_t v = 0; v < size; ++v)
     for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
-      const uint32_t i = incident_[k];
-      if (BlockOf[i] < Blocks && Through[BlockOf[i]] == 0)
-        Unite(Groups, static_cast<uint32_t>(v), ends_[i] ^ static_cast<uint32_t>(v));
+      const uint32_t i = incident_[k], x = ends_[i] ^ static_cast<uint32_t>(v);
+      if (x > v && BlockOf[i] < Blocks && Through[BlockOf[i]] == 0) Unite(Groups, static_cast<uint32_t>(v), x);
     }
   for (std::size_t e = 0; e < size; ++e) Groups[e] = Root(Groups, static_cast<uint32_t>(e));
 }

@@ -196,6 +196,11 @@ class TConductorGroups {
   std::vector<int32_t> owner_;
   std::vector<uint32_t> offsets_, incident_;
   std::vector<uint32_t> switchEdges_;
+  // The edges of the few kinds a state's evaluation looks at one by one.
+  std::vector<uint32_t> sourceEdges_, machineEdges_, shuntEdges_;
+  // Per way (the machines in the circuit, gone) the edges a state's loops use while every
+  // switch is closed and the capacitances are left out.
+  std::vector<uint8_t> use_[2];
   std::vector<std::vector<uint32_t>> windings_;  // per transformer its winding edges
   std::vector<std::vector<int32_t>> terminals_;  // per transformer its phases' equations
   std::vector<TModelConductors::TSwitch> switches_;
