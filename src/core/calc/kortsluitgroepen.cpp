@@ -186,14 +186,14 @@ void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, T
 // The blocks of a graph, the parts of it in which every two edges lie on one loop (an edge on
 // no loop is a block of its own), by a depth-first search without recursion: the block of
 // every edge used (none, ~0u, for the others), and the component of every vertex (the first
-// vertex the search met in it). Edges are given by their ends, one from the other by the
-// exclusive or of the two, and per vertex its edges from Offsets[v] to Offsets[v + 1] in
-// Incident; Use[e] tells whether edge e is there.
-uint32_t Blocks(const std::vector<uint32_t>& Ends, const std::vector<uint32_t>& Offsets,
-                const std::vector<uint32_t>& Incident, const std::vector<uint8_t>& Use, TBlockSearch& w) {
+// vertex the search met in it). Per vertex v its edges are those from Offsets[v] to
+// Offsets[v + 1] in Incident, each with its other end beside it in Adjacent; Use[e] tells
+// whether edge e is there.
+uint32_t Blocks(const std::vector<uint32_t>& Offsets, const std::vector<uint32_t>& Incident,
+                const std::vector<uint32_t>& Adjacent, const std::vector<uint8_t>& Use, TBlockSearch& w) {
   constexpr uint32_t None = ~0u;
   const std::size_t vertices = Offsets.size() - 1;
-  w.BlockOf.assign(Ends.size(), None);
+  w.BlockOf.assign(Use.size(), None);
   w.ComponentOf.resize(vertices);
   std::iota(w.ComponentOf.begin(), w.ComponentOf.end(), 0u);
   w.Order.assign(vertices, 0);
@@ -211,9 +211,9 @@ uint32_t Blocks(const std::vector<uint32_t>& Ends, const std::vector<uint32_t>& 
       TBlockSearch::TFrame& f = w.Frames.back();
       const uint32_t v = f.Vertex;
       if (f.Next < Offsets[v + 1]) {
+        const uint32_t x = Adjacent[f.Next];
         const uint32_t e = Incident[f.Next++];
         if (e == f.Via || Use[e] == 0) continue;
-        const uint32_t x = Ends[e] ^ v;
         if (order[x] == 0) {
           w.Pending.push_back(e);
           order[x] = low[x] = ++time;
@@ -456,18 +456,22 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   incident_.resize(offsets_.back());
   std::vector<uint32_t> next(offsets_.begin(), offsets_.end() - 1);
   windings_.assign(terminals_.size(), {});
-  ends_.resize(edges.size());
+  adjacent_.resize(offsets_.back());
   kind_.resize(edges.size());
   owner_.resize(edges.size());
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const TEdge& e = edges[i];
-    ends_[i] = e.A ^ e.B;
     kind_[i] = e.Kind;
     owner_[i] = e.Owner;
+    adjacent_[next[e.A]] = e.B;
     incident_[next[e.A]++] = static_cast<uint32_t>(i);
+    adjacent_[next[e.B]] = e.A;
     incident_[next[e.B]++] = static_cast<uint32_t>(i);
     if (e.Kind == eWinding && e.Owner >= 0) windings_[static_cast<std::size_t>(e.Owner)].push_back(static_cast<uint32_t>(i));
     if (e.Kind == eSwitch) switchEdges_.push_back(static_cast<uint32_t>(i));
+    if (e.Kind == eSource) sourceEdges_.push_back(static_cast<uint32_t>(i));
+    if (e.Kind == eMachine) machineEdges_.push_back(static_cast<uint32_t>(i));
+    if (e.Kind == eShunt) shuntEdges_.push_back(static_cast<uint32_t>(i));
   }
   TConductorWork work;
   TConductorState without;
@@ -475,6 +479,7 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   for (int32_t gone = 1; gone >= 0; --gone) {
     TConductorState& state = gone != 0 ? without : first_;
     Evaluate(closed, gone != 0, state, work);
+    EvaluateLoops(closed, gone != 0, state, work);
     TBase& b = base_[gone];
     b.SeriesReach.assign(size, 0);
     b.PhaseLive.assign(size, 0);
@@ -489,7 +494,6 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
                                 TConductorWork& Work) const {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = neutral_.size();
-  const std::size_t edges = kind_.size();
   const auto isOpen = [&](std::size_t s) { return s < Open.size() && Open[s] != 0; };
   const std::vector<uint32_t>& baseSeries = base_[Gone ? 1 : 0].Series;
   const std::vector<uint32_t>& basePhase = base_[Gone ? 1 : 0].Phase;
@@ -523,18 +527,14 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   // driven through them: a source's voltage drives the windings in a loop with it, and a
   // transformer whose windings one side drives passes it on to its other side's.
   std::vector<uint8_t>& use = Work.Use;
-  use.resize(edges);
-  for (std::size_t i = 0; i < edges; ++i)
-    use[i] = kind_[i] != eShunt && kind_[i] != eAcross && !(Gone && (kind_[i] == eMachine || kind_[i] == eWindings)) ? 1 : 0;
-  for (const uint32_t i : switchEdges_)
-    if (isOpen(static_cast<std::size_t>(owner_[i]))) use[i] = 0;
+  InUse(Open, Gone, use);
   TBlockSearch& search = Work.Search;
-  const uint32_t blocks = Blocks(ends_, offsets_, incident_, use, search);
+  const uint32_t blocks = Blocks(offsets_, incident_, adjacent_, use, search);
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   std::vector<uint8_t>& driving = Work.Driving;
   driving.assign(blocks, 0);
-  for (std::size_t i = 0; i < edges; ++i)
-    if (kind_[i] == eSource && blockOf[i] < blocks) driving[blockOf[i]] = 1;
+  for (const uint32_t i : sourceEdges_)
+    if (blockOf[i] < blocks) driving[blockOf[i]] = 1;
   // A loop through the neutral, the protective conductor or the earth alone carries no voltage:
   // a transformer is driven, and a machine fed, only where one of its phases is also live, along
   // the phases from a source that keeps its voltage or from a transformer so driven.
@@ -574,8 +574,8 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
-  for (std::size_t i = 0; i < edges; ++i) {
-    if (kind_[i] != eMachine || blockOf[i] >= blocks || driving[blockOf[i]] == 0) continue;
+  for (const uint32_t i : machineEdges_) {
+    if (blockOf[i] >= blocks || driving[blockOf[i]] == 0) continue;
     const auto m = static_cast<std::size_t>(owner_[i]);
     if (anyLive(machines_[m].Driving)) State.Fed[m] = 1;
   }
@@ -599,20 +599,46 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
     }
   }
 
+  State.Driven.swap(driven);
+  State.Loops = false;
+}
+
+void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State,
+                                     TConductorWork& Work) const {
+  using namespace kortsluitgroepen_detail;
   // The loops a fault can close, also through the capacitances, and those of them that pass
   // through a driving voltage.
-  for (std::size_t i = 0; i < edges; ++i)
-    if (kind_[i] == eShunt) use[i] = 1;
-  const uint32_t loops = Blocks(ends_, offsets_, incident_, use, search);
+  std::vector<uint8_t>& use = Work.Use;
+  InUse(Open, Gone, use);
+  for (const uint32_t i : shuntEdges_) use[i] = 1;
+  TBlockSearch& search = Work.Search;
+  const std::vector<uint32_t>& blockOf = search.BlockOf;
+  const std::vector<uint8_t>& driven = State.Driven;
+  const uint32_t loops = Blocks(offsets_, incident_, adjacent_, use, search);
   std::vector<uint8_t>& through = Work.Driving;
   through.assign(loops, 0);
-  for (std::size_t i = 0; i < edges; ++i) {
-    if (blockOf[i] >= loops) continue;
-    if (kind_[i] == eSource || (kind_[i] == eWinding && driven[static_cast<std::size_t>(owner_[i])] != 0))
-      through[blockOf[i]] = 1;
-  }
+  const auto drives = [&](uint32_t i) {
+    if (blockOf[i] < loops) through[blockOf[i]] = 1;
+  };
+  for (const uint32_t i : sourceEdges_) drives(i);
+  for (std::size_t t = 0; t < windings_.size(); ++t)
+    if (driven[t] != 0)
+      for (const uint32_t i : windings_[t]) drives(i);
   UndrivenGroups(blockOf, loops, through, State.Undriven);
   State.Joined.swap(search.ComponentOf);
+  State.Loops = true;
+}
+
+void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const {
+  uint8_t used[eSwitch + 1];
+  for (int32_t k = 0; k <= eSwitch; ++k)
+    used[k] = k != eShunt && k != eAcross && !(Gone && (k == eMachine || k == eWindings)) ? 1 : 0;
+  Use.resize(kind_.size());
+  for (std::size_t i = 0; i < kind_.size(); ++i) Use[i] = used[kind_[i]];
+  for (const uint32_t i : switchEdges_) {
+    const auto s = static_cast<std::size_t>(owner_[i]);
+    if (s < Open.size() && Open[s] != 0) Use[i] = 0;
+  }
 }
 
 void TConductorGroups::UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks,
@@ -621,11 +647,11 @@ void TConductorGroups::UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint
   const std::size_t size = neutral_.size();
   Groups.resize(size);
   std::iota(Groups.begin(), Groups.end(), 0u);
+  // Every edge joins its two ends once, from the lower.
   for (std::size_t v = 0; v < size; ++v)
     for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
-      const uint32_t i = incident_[k];
-      if (BlockOf[i] < Blocks && Through[BlockOf[i]] == 0)
-        Unite(Groups, static_cast<uint32_t>(v), ends_[i] ^ static_cast<uint32_t>(v));
+      const uint32_t i = incident_[k], x = adjacent_[k];
+      if (x > v && BlockOf[i] < Blocks && Through[BlockOf[i]] == 0) Unite(Groups, static_cast<uint32_t>(v), x);
     }
   for (std::size_t e = 0; e < size; ++e) Groups[e] = Root(Groups, static_cast<uint32_t>(e));
 }
@@ -729,7 +755,15 @@ bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind, bool Gone) {
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) { return (live(a) || live(b)) && !dead(a) && !dead(b); });
 }
 
-const TConductorState& TSwitchedGroups::Now(bool Gone) {
+const TConductorState& TSwitchedGroups::Now(bool Gone) { return Kept(Gone).State; }
+
+const TConductorState& TSwitchedGroups::WithLoops(bool Gone) {
+  TKept& k = Kept(Gone);
+  if (!k.State.Loops) g_.EvaluateLoops(k.Open, Gone, k.State, work_);
+  return k.State;
+}
+
+TSwitchedGroups::TKept& TSwitchedGroups::Kept(bool Gone) {
   const std::vector<TModelConductors::TSwitch>& switches = g_.Switches();
   open_.resize(switches.size());
   for (std::size_t s = 0; s < switches.size(); ++s) open_[s] = switches[s].P->Uit[switches[s].Slot] ? 1 : 0;
@@ -737,7 +771,7 @@ const TConductorState& TSwitchedGroups::Now(bool Gone) {
   for (TKept& k : kept_)
     if (k.Open == open_ && k.Gone == Gone) {
       k.Used = clock_;
-      return k.State;
+      return k;
     }
   // A fault's states after a trip are mostly those of the faults at the places beside it.
   constexpr std::size_t Keep = 8;
@@ -752,7 +786,7 @@ const TConductorState& TSwitchedGroups::Now(bool Gone) {
   slot->Gone = Gone;
   slot->Used = clock_;
   g_.Evaluate(open_, Gone, slot->State, work_);
-  return slot->State;
+  return *slot;
 }
 
 bool TStateSolver::BlockAtEquations(const std::vector<std::vector<TComplex>>& Rhs,

@@ -109,6 +109,8 @@ struct TConductorState {
   std::vector<uint32_t> Joined, Undriven;              // per equation
   std::vector<uint32_t> JoinedDirect, UndrivenDirect;  // per equation, without the capacitances
   std::vector<uint8_t> Fed;                            // per machine of TModelConductors::Machines
+  std::vector<uint8_t> Driven;                         // per transformer: its windings driven
+  bool Loops = false;  // Joined and Undriven taken (only a fault that may still flow needs them)
 };
 
 // Room the evaluation of a state works in, kept from one to the next.
@@ -152,13 +154,15 @@ class TConductorGroups {
   // two of the conductors its links join (a star's legs meet in its fourth conductor, a
   // delta's in each other), one of them live and neither dead, with every path between them
   // through a driving voltage (between two phases, a path of conductors, windings, links and
-  // earth electrodes). With every switch closed, or as the state has them.
+  // earth electrodes). With every switch closed, or as the state has them (its loops taken).
   bool FaultFlows(const T9Integer& K, int32_t Kind) const { return FaultFlows(first_, K, Kind); }
   bool FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const;
 
   // The state with the switches open where Open (per switch of the model's conductors) is set;
-  // with Gone, without the induction machines (they have dropped out).
+  // with Gone, without the induction machines (they have dropped out): all but the loops
+  // through the capacitances, which EvaluateLoops adds.
   void Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
+  void EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
   const std::vector<TModelConductors::TSwitch>& Switches() const { return switches_; }
   const std::vector<TModelConductors::TMachine>& Machines() const { return machines_; }
 
@@ -189,18 +193,22 @@ class TConductorGroups {
     std::vector<uint8_t> SeriesReach, PhaseLive;
   };
   TBase base_[2];
-  // Per edge the exclusive or of its two equations, its kind and owner; per equation its
-  // edges from offsets_[e] to offsets_[e + 1] in incident_.
-  std::vector<uint32_t> ends_;
+  // Per edge its kind and owner; per equation its edges from offsets_[e] to offsets_[e + 1]
+  // in incident_, and the equation at their other end in adjacent_.
   std::vector<uint8_t> kind_;
   std::vector<int32_t> owner_;
-  std::vector<uint32_t> offsets_, incident_;
+  std::vector<uint32_t> offsets_, incident_, adjacent_;
   std::vector<uint32_t> switchEdges_;
+  // The edges of the few kinds a state's evaluation looks at one by one.
+  std::vector<uint32_t> sourceEdges_, machineEdges_, shuntEdges_;
   std::vector<std::vector<uint32_t>> windings_;  // per transformer its winding edges
   std::vector<std::vector<int32_t>> terminals_;  // per transformer its phases' equations
   std::vector<TModelConductors::TSwitch> switches_;
   std::vector<TModelConductors::TMachine> machines_;
   TConductorState first_;  // every switch closed
+  // Per edge whether a state's loops use it, the capacitances left out: with the switches open
+  // where Open is set, the induction machines in the circuit or (Gone) not.
+  void InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const;
   // The equations the blocks of a search (BlockOf, Blocks of them) join but for those that pass
   // through a driving voltage (Through), in groups.
   void UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks, const std::vector<uint8_t>& Through,
@@ -218,11 +226,15 @@ class TSwitchedGroups {
   // FaultFlows in that state. Only a fault whose conductors a trip has left live and joined
   // along the series path needs the loops of the state: the rest is told from the switches.
   bool FaultFlows(const T9Integer& K, int32_t Kind, bool Gone = false) {
-    return MayFlow(K, Kind, Gone) && g_.FaultFlows(Now(Gone), K, Kind);
+    return MayFlow(K, Kind, Gone) && g_.FaultFlows(WithLoops(Gone), K, Kind);
   }
 
  private:
   bool MayFlow(const T9Integer& K, int32_t Kind, bool Gone);
+  struct TKept;
+  TKept& Kept(bool Gone);
+  // Now, with its loops through the capacitances.
+  const TConductorState& WithLoops(bool Gone);
   const TConductorGroups& g_;
   // Per grouping (series, phase), for the groups without the switches that a closed switch
   // joins: the joined group and what it reaches, valid where the stamp is the current one.
