@@ -20,10 +20,12 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/options.h"
 #include "core/model/referenties.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/model/texthelpers.h"
 #include "platform/checked.h"
 #include "platform/stringlist.h"
 
@@ -313,15 +315,9 @@ int32_t TSheetTextLayout::BlocksAway() const {
 }
 
 std::string GetAwayBlockName(const TKardonObject& object) {
-  std::string name;
-  switch (GetObjectKindCode(&object)) {
-    case okKnooppunt: name = static_cast<const TKnooppunt&>(object).Naam; break;
-    case okTak: name = static_cast<const TTak&>(object).Naam; break;
-    case okElement: name = static_cast<const TElement&>(object).Naam; break;
-    case okSecundair: name = static_cast<const TSecundair&>(object).Naam; break;
-    default: break;
-  }
-  if (!name.empty()) return name;
+  // The caption the rest of the program shows for it; one without any, by its kind and number.
+  std::string name = GetObjectCaption(&object, false);
+  if (!IsBlankText(name)) return name;
   const std::string kind = GetObjectKindWordOf(&object), code = GetObjectReferenceCode(&object);
   return kind.empty() ? code : kind + " " + code;
 }
