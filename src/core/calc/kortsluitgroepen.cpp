@@ -183,6 +183,57 @@ void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, T
   for (std::size_t e = 1; e < size; ++e) g.Reach[g.Group[e]] |= reach[e];
 }
 
+// The blocks that a depth-first search without recursion finds from Root, over the edges
+// Admit lets it take (the others are not there), into w (BlockOf of each edge taken, from
+// Blocks on; the vertices it reaches into the component of Root). w.Order and w.Low of the
+// vertices it may reach are zero at the start.
+template <class Admit>
+void BlocksFrom(uint32_t Root, const std::vector<uint32_t>& Offsets, const std::vector<uint32_t>& Incident,
+                const std::vector<uint32_t>& Adjacent, Admit admit, TBlockSearch& w, uint32_t& time,
+                uint32_t& blocks) {
+  constexpr uint32_t None = ~0u;
+  std::vector<uint32_t>& order = w.Order;
+  std::vector<uint32_t>& low = w.Low;
+  const uint32_t component = w.ComponentOf[Root];
+  order[Root] = low[Root] = ++time;
+  w.Frames.clear();
+  w.Pending.clear();
+  w.Frames.push_back({Root, None, Offsets[Root]});
+  while (!w.Frames.empty()) {
+    TBlockSearch::TFrame& f = w.Frames.back();
+    const uint32_t v = f.Vertex;
+    if (f.Next < Offsets[v + 1]) {
+      const uint32_t x = Adjacent[f.Next];
+      const uint32_t e = Incident[f.Next++];
+      if (e == f.Via || !admit(e)) continue;
+      if (order[x] == 0) {
+        w.Pending.push_back(e);
+        order[x] = low[x] = ++time;
+        w.ComponentOf[x] = component;
+        w.Frames.push_back({x, e, Offsets[x]});
+      } else if (order[x] < order[v]) {
+        w.Pending.push_back(e);
+        low[v] = std::min(low[v], order[x]);
+      }
+      continue;
+    }
+    const uint32_t via = f.Via;
+    w.Frames.pop_back();
+    if (w.Frames.empty()) break;
+    const uint32_t u = w.Frames.back().Vertex;
+    low[u] = std::min(low[u], low[v]);
+    if (low[v] < order[u]) continue;
+    // u cuts off what the search found below v: the edges met since it went down to v.
+    for (;;) {
+      const uint32_t e = w.Pending.back();
+      w.Pending.pop_back();
+      w.BlockOf[e] = blocks;
+      if (e == via) break;
+    }
+    ++blocks;
+  }
+}
+
 // The blocks of a graph, the parts of it in which every two edges lie on one loop (an edge on
 // no loop is a block of its own), by a depth-first search without recursion: the block of
 // every edge used (none, ~0u, for the others), and the component of every vertex (the first
@@ -191,56 +242,16 @@ void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, T
 // whether edge e is there.
 uint32_t Blocks(const std::vector<uint32_t>& Offsets, const std::vector<uint32_t>& Incident,
                 const std::vector<uint32_t>& Adjacent, const std::vector<uint8_t>& Use, TBlockSearch& w) {
-  constexpr uint32_t None = ~0u;
   const std::size_t vertices = Offsets.size() - 1;
-  w.BlockOf.assign(Use.size(), None);
+  w.BlockOf.assign(Use.size(), ~0u);
   w.ComponentOf.resize(vertices);
   std::iota(w.ComponentOf.begin(), w.ComponentOf.end(), 0u);
   w.Order.assign(vertices, 0);
   w.Low.resize(vertices);
-  w.Frames.clear();
-  w.Pending.clear();
-  std::vector<uint32_t>& order = w.Order;
-  std::vector<uint32_t>& low = w.Low;
   uint32_t time = 0, blocks = 0;
-  for (uint32_t root = 0; root < vertices; ++root) {
-    if (order[root] != 0) continue;
-    order[root] = low[root] = ++time;
-    w.Frames.push_back({root, None, Offsets[root]});
-    while (!w.Frames.empty()) {
-      TBlockSearch::TFrame& f = w.Frames.back();
-      const uint32_t v = f.Vertex;
-      if (f.Next < Offsets[v + 1]) {
-        const uint32_t x = Adjacent[f.Next];
-        const uint32_t e = Incident[f.Next++];
-        if (e == f.Via || Use[e] == 0) continue;
-        if (order[x] == 0) {
-          w.Pending.push_back(e);
-          order[x] = low[x] = ++time;
-          w.ComponentOf[x] = root;
-          w.Frames.push_back({x, e, Offsets[x]});
-        } else if (order[x] < order[v]) {
-          w.Pending.push_back(e);
-          low[v] = std::min(low[v], order[x]);
-        }
-        continue;
-      }
-      const uint32_t via = f.Via;
-      w.Frames.pop_back();
-      if (w.Frames.empty()) break;
-      const uint32_t u = w.Frames.back().Vertex;
-      low[u] = std::min(low[u], low[v]);
-      if (low[v] < order[u]) continue;
-      // u cuts off what the search found below v: the edges met since it went down to v.
-      for (;;) {
-        const uint32_t e = w.Pending.back();
-        w.Pending.pop_back();
-        w.BlockOf[e] = blocks;
-        if (e == via) break;
-      }
-      ++blocks;
-    }
-  }
+  for (uint32_t root = 0; root < vertices; ++root)
+    if (w.Order[root] == 0)
+      BlocksFrom(root, Offsets, Incident, Adjacent, [&](uint32_t e) { return Use[e] != 0; }, w, time, blocks);
   return blocks;
 }
 
@@ -479,7 +490,9 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   for (int32_t gone = 1; gone >= 0; --gone) {
     TConductorState& state = gone != 0 ? without : first_;
     Evaluate(closed, gone != 0, state, work);
+    closed_[gone][0] = {work.Search.BlockOf, work.Search.ComponentOf, work.Search.Count};
     EvaluateLoops(closed, gone != 0, state, work);
+    closed_[gone][1] = {work.Search.BlockOf, state.Joined, work.Search.Count};
     TBase& b = base_[gone];
     b.SeriesReach.assign(size, 0);
     b.PhaseLive.assign(size, 0);
@@ -529,7 +542,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   std::vector<uint8_t>& use = Work.Use;
   InUse(Open, Gone, use);
   TBlockSearch& search = Work.Search;
-  const uint32_t blocks = Blocks(offsets_, incident_, adjacent_, use, search);
+  const uint32_t blocks = SearchBlocks(Open, Gone, false, use, search);
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   std::vector<uint8_t>& driving = Work.Driving;
   driving.assign(blocks, 0);
@@ -614,7 +627,7 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
   TBlockSearch& search = Work.Search;
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   const std::vector<uint8_t>& driven = State.Driven;
-  const uint32_t loops = Blocks(offsets_, incident_, adjacent_, use, search);
+  const uint32_t loops = SearchBlocks(Open, Gone, true, use, search);
   std::vector<uint8_t>& through = Work.Driving;
   through.assign(loops, 0);
   const auto drives = [&](uint32_t i) {
@@ -627,6 +640,104 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
   UndrivenGroups(blockOf, loops, through, State.Undriven);
   State.Joined.swap(search.ComponentOf);
   State.Loops = true;
+}
+
+uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool Gone, bool Loops,
+                                        const std::vector<uint8_t>& Use, TBlockSearch& w) const {
+  using namespace kortsluitgroepen_detail;
+  const TClosedSearch& c = closed_[Gone ? 1 : 0][Loops ? 1 : 0];
+  if (c.BlockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);  // while being built
+  w.BlockOf = c.BlockOf;
+  w.ComponentOf = c.ComponentOf;
+  const std::size_t vertices = offsets_.size() - 1;
+  w.Order.resize(vertices);
+  w.Low.resize(vertices);
+  if (w.Seen.size() != vertices) w.Seen.assign(vertices, 0);
+  w.Taken.clear();
+  w.Split.clear();
+  uint32_t time = 0, blocks = c.Blocks;
+  const auto walk = [&w] {
+    if (++w.Walk == 0) {
+      std::fill(w.Seen.begin(), w.Seen.end(), 0u);
+      w.Walk = 1;
+    }
+    return w.Walk;
+  };
+  for (const uint32_t i : switchEdges_) {
+    const auto s = static_cast<std::size_t>(owner_[i]);
+    if (s >= Open.size() || Open[s] == 0) continue;
+    w.BlockOf[i] = ~0u;
+    const uint32_t b = c.BlockOf[i];
+    if (std::find(w.Taken.begin(), w.Taken.end(), b) != w.Taken.end()) continue;
+    w.Taken.push_back(b);
+    // The vertices of the block, then its blocks without the open switches, from each part it
+    // falls into.
+    const uint32_t stamp = walk();
+    const auto root = static_cast<uint32_t>(switches_[s].Van);
+    w.Met.assign(1, root);
+    w.Seen[root] = stamp;
+    for (std::size_t m = 0; m < w.Met.size(); ++m) {
+      const uint32_t v = w.Met[m];
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k)
+        if (c.BlockOf[incident_[k]] == b && w.Seen[adjacent_[k]] != stamp) {
+          w.Seen[adjacent_[k]] = stamp;
+          w.Met.push_back(adjacent_[k]);
+        }
+    }
+    for (const uint32_t v : w.Met) w.Order[v] = 0;
+    int32_t parts = 0;
+    for (const uint32_t v : w.Met)
+      if (w.Order[v] == 0) {
+        ++parts;
+        BlocksFrom(v, offsets_, incident_, adjacent_, [&](uint32_t e) { return Use[e] != 0 && c.BlockOf[e] == b; }, w,
+                   time, blocks);
+      }
+    if (parts > 1) w.Split.insert(w.Split.end(), w.Met.begin(), w.Met.end());
+  }
+  // A block that falls apart splits its component. Each part holds a vertex of such a block:
+  // every part is walked, and given a component of its own, but the one part too large to
+  // walk, which keeps the component's. Where two are, the whole graph is searched again.
+  if (w.Split.empty()) return w.Count = blocks;
+  const std::size_t most = vertices / 32 + 64;
+  if (w.Walk > ~0u - static_cast<uint32_t>(w.Split.size()) - 2) {
+    std::fill(w.Seen.begin(), w.Seen.end(), 0u);
+    w.Walk = 0;
+  }
+  const uint32_t first = w.Walk + 1;
+  auto component = static_cast<uint32_t>(vertices);
+  bool large = false;
+  for (const uint32_t from : w.Split) {
+    if (w.Seen[from] >= first) continue;
+    const uint32_t stamp = ++w.Walk;
+    w.Part.assign(1, from);
+    w.Seen[from] = stamp;
+    // Whole; or it meets a vertex another walk met, which lies in the part too large to walk; or
+    // it grows too large itself.
+    enum { Whole, InLarge, Large } part = Whole;
+    for (std::size_t m = 0; m < w.Part.size() && part == Whole; ++m) {
+      const uint32_t v = w.Part[m];
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1] && part == Whole; ++k) {
+        const uint32_t x = adjacent_[k];
+        if (Use[incident_[k]] == 0 || w.Seen[x] == stamp) continue;
+        if (w.Seen[x] >= first) {
+          part = InLarge;
+        } else if (w.Part.size() >= most) {
+          part = Large;
+        } else {
+          w.Seen[x] = stamp;
+          w.Part.push_back(x);
+        }
+      }
+    }
+    if (part == Whole) {
+      for (const uint32_t v : w.Part) w.ComponentOf[v] = component;
+      ++component;
+    } else if (part == Large) {
+      if (large) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);
+      large = true;
+    }
+  }
+  return w.Count = blocks;
 }
 
 void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const {

@@ -120,6 +120,12 @@ struct TBlockSearch {
   };
   std::vector<uint32_t> BlockOf, ComponentOf, Order, Low, Pending;
   std::vector<TFrame> Frames;
+  // Of a search that takes up the blocks of another: per vertex the last walk that met it; the
+  // vertices of the block it walks, the blocks it has taken up, the vertices of those that fell
+  // apart, and the vertices a walk of a split component met.
+  std::vector<uint32_t> Seen, Met, Taken, Split, Part;
+  uint32_t Walk = 0;
+  uint32_t Count = 0;  // the blocks of the last search
 };
 struct TConductorWork {
   std::vector<uint32_t> Series, Phase;
@@ -206,6 +212,20 @@ class TConductorGroups {
   std::vector<TModelConductors::TSwitch> switches_;
   std::vector<TModelConductors::TMachine> machines_;
   TConductorState first_;  // every switch closed
+  // The blocks and components of the graph with every switch closed, of a state's evaluation
+  // ([0]) and of its loops through the capacitances ([1]), with the induction machines in the
+  // circuit or not (as base_), and how many blocks.
+  struct TClosedSearch {
+    std::vector<uint32_t> BlockOf, ComponentOf;
+    uint32_t Blocks = 0;
+  };
+  TClosedSearch closed_[2][2];
+  // The blocks and components of the graph of the edges Use holds (a state's, with the switches
+  // open where Open is set), into Search; how many blocks. An open switch splits at most the
+  // block it lies in with every switch closed: only those blocks are searched again, unless
+  // one falls apart, which splits a component.
+  uint32_t SearchBlocks(const std::vector<uint8_t>& Open, bool Gone, bool Loops, const std::vector<uint8_t>& Use,
+                        TBlockSearch& Search) const;
   // Per edge whether a state's loops use it, the capacitances left out: with the switches open
   // where Open is set, the induction machines in the circuit or (Gone) not.
   void InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const;
