@@ -5,6 +5,7 @@
 #include <numbers>
 #include <numeric>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/calc/denselu.h"
 #include "core/calc/kortsluitfouten.h"
@@ -490,9 +491,9 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   for (int32_t gone = 1; gone >= 0; --gone) {
     TConductorState& state = gone != 0 ? without : first_;
     Evaluate(closed, gone != 0, state, work);
-    closed_[gone][0] = {work.Search.BlockOf, work.Search.ComponentOf, work.Search.Count};
+    closed_[gone][0] = {state.BlocksDirect, state.JoinedDirect, work.Search.Count};
     EvaluateLoops(closed, gone != 0, state, work);
-    closed_[gone][1] = {work.Search.BlockOf, state.Joined, work.Search.Count};
+    closed_[gone][1] = {state.Blocks, state.Joined, work.Search.Count};
     TBase& b = base_[gone];
     b.SeriesReach.assign(size, 0);
     b.PhaseLive.assign(size, 0);
@@ -580,9 +581,6 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
       more = true;
     }
   }
-  // The loops without the capacitances: the blocks that pass through no driving voltage join
-  // what they hold.
-  UndrivenGroups(blockOf, blocks, driving, State.UndrivenDirect);
   State.JoinedDirect = search.ComponentOf;
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
@@ -613,6 +611,9 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   }
 
   State.Driven.swap(driven);
+  // The loops without the capacitances.
+  State.BlocksDirect.swap(search.BlockOf);
+  State.ThroughDirect.swap(driving);
   State.Loops = false;
 }
 
@@ -637,7 +638,8 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
   for (std::size_t t = 0; t < windings_.size(); ++t)
     if (driven[t] != 0)
       for (const uint32_t i : windings_[t]) drives(i);
-  UndrivenGroups(blockOf, loops, through, State.Undriven);
+  State.Blocks.swap(search.BlockOf);
+  State.Through.swap(through);
   State.Joined.swap(search.ComponentOf);
   State.Loops = true;
 }
@@ -752,19 +754,28 @@ void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::v
   }
 }
 
-void TConductorGroups::UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks,
-                                      const std::vector<uint8_t>& Through, std::vector<uint32_t>& Groups) const {
-  using namespace kortsluitgroepen_detail;
-  const std::size_t size = neutral_.size();
-  Groups.resize(size);
-  std::iota(Groups.begin(), Groups.end(), 0u);
-  // Every edge joins its two ends once, from the lower.
-  for (std::size_t v = 0; v < size; ++v)
-    for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
-      const uint32_t i = incident_[k], x = adjacent_[k];
-      if (x > v && BlockOf[i] < Blocks && Through[BlockOf[i]] == 0) Unite(Groups, static_cast<uint32_t>(v), x);
+bool TConductorGroups::Apart(const std::vector<uint32_t>& BlockOf, const std::vector<uint8_t>& Through, uint32_t a,
+                             uint32_t b) const {
+  if (a == b) return false;
+  // Which of the two walks met an equation.
+  std::unordered_map<uint32_t, uint8_t> met{{a, 0}, {b, 1}};
+  std::vector<uint32_t> walks[2] = {{a}, {b}};
+  std::size_t next[2] = {0, 0};
+  for (;;)
+    for (uint8_t side = 0; side < 2; ++side) {
+      std::vector<uint32_t>& walk = walks[side];
+      if (next[side] == walk.size()) return true;
+      const uint32_t v = walk[next[side]++];
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
+        const uint32_t block = BlockOf[incident_[k]];
+        if (block >= Through.size() || Through[block] != 0) continue;
+        const auto [at, added] = met.emplace(adjacent_[k], side);
+        if (added)
+          walk.push_back(adjacent_[k]);
+        else if (at->second != side)
+          return false;
+      }
     }
-  for (std::size_t e = 0; e < size; ++e) Groups[e] = Root(Groups, static_cast<uint32_t>(e));
 }
 
 bool TConductorGroups::Floating(int32_t e) const {
@@ -805,8 +816,9 @@ bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer&
     // Between two phases the loop closes through no capacitance.
     const bool phases = neutral_[x] == 0 && neutral_[y] == 0;
     const std::vector<uint32_t>& joined = phases ? State.JoinedDirect : State.Joined;
-    const std::vector<uint32_t>& undriven = phases ? State.UndrivenDirect : State.Undriven;
-    return joined[x] == joined[y] && undriven[x] != undriven[y];
+    return joined[x] == joined[y] && Apart(phases ? State.BlocksDirect : State.Blocks,
+                                           phases ? State.ThroughDirect : State.Through, static_cast<uint32_t>(a),
+                                           static_cast<uint32_t>(b));
   });
 }
 

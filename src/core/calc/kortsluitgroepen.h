@@ -106,11 +106,16 @@ struct TConductorState {
     std::vector<uint8_t> Reach;   // per group: bit 1 reaches earth, bit 2 holds a driving source
   };
   TGrouping Series, Phase;
-  std::vector<uint32_t> Joined, Undriven;              // per equation
-  std::vector<uint32_t> JoinedDirect, UndrivenDirect;  // per equation, without the capacitances
+  // Per equation the component of the loops, and per edge their block (none, ~0u, for an edge
+  // they leave out) and per block whether it passes through a driving voltage: with the
+  // capacitances and without. Two equations lie in one group of the loops that pass through no
+  // driving voltage where edges of such blocks join them.
+  std::vector<uint32_t> Joined, JoinedDirect;
+  std::vector<uint32_t> Blocks, BlocksDirect;
+  std::vector<uint8_t> Through, ThroughDirect;
   std::vector<uint8_t> Fed;                            // per machine of TModelConductors::Machines
   std::vector<uint8_t> Driven;                         // per transformer: its windings driven
-  bool Loops = false;  // Joined and Undriven taken (only a fault that may still flow needs them)
+  bool Loops = false;  // Joined, Blocks and Through taken (only a fault that may still flow needs them)
 };
 
 // Room the evaluation of a state works in, kept from one to the next.
@@ -229,10 +234,10 @@ class TConductorGroups {
   // Per edge whether a state's loops use it, the capacitances left out: with the switches open
   // where Open is set, the induction machines in the circuit or (Gone) not.
   void InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const;
-  // The equations the blocks of a search (BlockOf, Blocks of them) join but for those that pass
-  // through a driving voltage (Through), in groups.
-  void UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks, const std::vector<uint8_t>& Through,
-                      std::vector<uint32_t>& Groups) const;
+  // Whether no edges of the blocks (BlockOf) that pass through no driving voltage (Through) join
+  // the equations a and b: a walk from each, a step of one then of the other, until one has met
+  // its whole group or the two meet, so that it costs at most twice the smaller group.
+  bool Apart(const std::vector<uint32_t>& BlockOf, const std::vector<uint8_t>& Through, uint32_t a, uint32_t b) const;
 };
 
 // The groups of a fault's later states, as trips open switches, kept from state to state and
