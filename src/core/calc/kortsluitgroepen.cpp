@@ -501,6 +501,30 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
       b.SeriesReach[b.Series[e]] |= reach_[e];
       b.PhaseLive[b.Phase[e]] |= work.Live[e];
     }
+    // The switches between the groups, along the phases those between two phases.
+    for (int32_t k = 0; k < 2; ++k) {
+      const std::vector<uint32_t>& group = k == 0 ? b.Series : b.Phase;
+      TSwitchesOf& joins = b.Joins[k];
+      std::vector<std::pair<uint32_t, uint32_t>> ends;
+      for (std::size_t s = 0; s < switches_.size(); ++s) {
+        const auto van = static_cast<std::size_t>(switches_[s].Van), naar = static_cast<std::size_t>(switches_[s].Naar);
+        if (van >= size || naar >= size || (k == 1 && (neutral_[van] != 0 || neutral_[naar] != 0))) continue;
+        if (group[van] == group[naar]) continue;
+        ends.emplace_back(group[van], static_cast<uint32_t>(s));
+        ends.emplace_back(group[naar], static_cast<uint32_t>(s));
+      }
+      joins.Offsets.assign(size + 1, 0);
+      for (const auto& [g, sw] : ends) ++joins.Offsets[g + 1];
+      std::partial_sum(joins.Offsets.begin(), joins.Offsets.end(), joins.Offsets.begin());
+      joins.Next.resize(ends.size());
+      std::vector<uint32_t> at(joins.Offsets.begin(), joins.Offsets.end() - 1);
+      for (const auto& [g, sw] : ends) {
+        const TModelConductors::TSwitch& x = switches_[sw];
+        const uint32_t other = group[static_cast<std::size_t>(x.Van)] == g ? group[static_cast<std::size_t>(x.Naar)]
+                                                                            : group[static_cast<std::size_t>(x.Van)];
+        joins.Next[at[g]++] = {sw, other};
+      }
+    }
   }
 }
 
@@ -822,59 +846,42 @@ bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer&
   });
 }
 
+bool TSwitchedGroups::Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool Gone) {
+  const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
+  const std::vector<uint32_t>& group = Grouping == 0 ? b.Series : b.Phase;
+  const std::vector<uint8_t>& reach = Grouping == 0 ? b.SeriesReach : b.PhaseLive;
+  const TConductorGroups::TSwitchesOf& joins = b.Joins[Grouping];
+  const uint32_t from = group[static_cast<std::size_t>(e)];
+  if ((reach[from] & Wanted) != 0) return true;
+  if (met_.size() != group.size()) met_.assign(group.size(), 0);
+  if (++stamp_ == 0) {  // every stamp used: start again
+    std::fill(met_.begin(), met_.end(), 0u);
+    stamp_ = 1;
+  }
+  met_[from] = stamp_;
+  walk_.assign(1, from);
+  for (std::size_t m = 0; m < walk_.size(); ++m) {
+    const uint32_t g = walk_[m];
+    for (uint32_t k = joins.Offsets[g]; k < joins.Offsets[g + 1]; ++k) {
+      const auto [sw, next] = joins.Next[k];
+      const TModelConductors::TSwitch& s = g_.switches_[sw];
+      if (s.P->Uit[s.Slot] || met_[next] == stamp_) continue;
+      if ((reach[next] & Wanted) != 0) return true;
+      met_[next] = stamp_;
+      walk_.push_back(next);
+    }
+  }
+  return false;
+}
+
 bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind, bool Gone) {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = g_.neutral_.size();
-  const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
-  const std::vector<uint32_t>* base[2] = {&b.Series, &b.Phase};
-  const std::vector<uint8_t>* reach[2] = {&b.SeriesReach, &b.PhaseLive};
-  if (++stamp_ == 0) {  // every stamp used: start again
-    for (TJoined& j : j_) std::fill(j.Stamp.begin(), j.Stamp.end(), 0u);
-    stamp_ = 1;
-  }
-  for (TJoined& j : j_)
-    if (j.Parent.size() != size) {
-      j.Parent.assign(size, 0);
-      j.Stamp.assign(size, 0);
-      j.Reach.assign(size, 0);
-    }
-  const auto find = [](TJoined& j, uint32_t x) {
-    while (j.Parent[x] != x) x = j.Parent[x] = j.Parent[j.Parent[x]];
-    return x;
-  };
-  const auto at = [&](int32_t k, uint32_t group) {
-    TJoined& j = j_[k];
-    if (j.Stamp[group] != stamp_) {
-      j.Stamp[group] = stamp_;
-      j.Parent[group] = group;
-      j.Reach[group] = (*reach[k])[group];
-    }
-    return find(j, group);
-  };
-  for (const TModelConductors::TSwitch& s : g_.switches_) {
-    if (s.P->Uit[s.Slot] || static_cast<std::size_t>(s.Van) >= size || static_cast<std::size_t>(s.Naar) >= size)
-      continue;
-    const auto van = static_cast<std::size_t>(s.Van), naar = static_cast<std::size_t>(s.Naar);
-    const bool phase = g_.neutral_[van] == 0 && g_.neutral_[naar] == 0;
-    for (int32_t k = 0; k < 2; ++k) {
-      if (k == 1 && !phase) continue;
-      const uint32_t a = at(k, (*base[k])[van]), b = at(k, (*base[k])[naar]);
-      if (a == b) continue;
-      j_[k].Parent[a] = b;
-      j_[k].Reach[b] |= j_[k].Reach[a];
-    }
-  }
-  const auto reached = [&](int32_t k, int32_t e) -> uint8_t {
-    const uint32_t group = (*base[k])[static_cast<std::size_t>(e)];
-    TJoined& j = j_[k];
-    if (j.Stamp[group] != stamp_) return (*reach[k])[group];
-    return j.Reach[find(j, group)];
-  };
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < size; };
   const auto live = [&](int32_t e) {
-    return known(e) && g_.neutral_[static_cast<std::size_t>(e)] == 0 && (reached(1, e) & HoldsSource) != 0;
+    return known(e) && g_.neutral_[static_cast<std::size_t>(e)] == 0 && Reaches(1, e, HoldsSource, Gone);
   };
-  const auto dead = [&](int32_t e) { return !known(e) || reached(0, e) == 0; };
+  const auto dead = [&](int32_t e) { return !known(e) || !Reaches(0, e, ReachesEarth | HoldsSource, Gone); };
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) { return (live(a) || live(b)) && !dead(a) && !dead(b); });
 }
 

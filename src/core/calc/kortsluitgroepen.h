@@ -199,9 +199,16 @@ class TConductorGroups {
   // has it, along the phases with the transformers driven when every switch is closed, which
   // a trip can only take away; with the induction machines in the circuit ([0]) and without
   // them ([1]).
+  // Per grouping (series, phase) the switches that join each group to others: those of group g
+  // from Offsets[g] to Offsets[g + 1] in Next, each with the group at its other end.
+  struct TSwitchesOf {
+    std::vector<uint32_t> Offsets;
+    std::vector<std::pair<uint32_t, uint32_t>> Next;  // the switch, the group it joins to
+  };
   struct TBase {
     std::vector<uint32_t> Series, Phase;
     std::vector<uint8_t> SeriesReach, PhaseLive;
+    TSwitchesOf Joins[2];
   };
   TBase base_[2];
   // Per edge its kind and owner; per equation its edges from offsets_[e] to offsets_[e + 1]
@@ -261,13 +268,11 @@ class TSwitchedGroups {
   // Now, with its loops through the capacitances.
   const TConductorState& WithLoops(bool Gone);
   const TConductorGroups& g_;
-  // Per grouping (series, phase), for the groups without the switches that a closed switch
-  // joins: the joined group and what it reaches, valid where the stamp is the current one.
-  struct TJoined {
-    std::vector<uint32_t> Parent, Stamp;
-    std::vector<uint8_t> Reach;
-  };
-  TJoined j_[2];
+  // Whether the group of the grouping (0 series, 1 phase) that the closed switches join the
+  // equation's group without them into reaches what Wanted has a bit of: a walk from its group
+  // over the closed switches, until one does. The groups the walk met carry its stamp.
+  bool Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool Gone);
+  std::vector<uint32_t> met_, walk_;
   uint32_t stamp_ = 0;
   struct TKept {
     std::vector<uint8_t> Open;
