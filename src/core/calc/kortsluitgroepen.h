@@ -195,16 +195,16 @@ class TConductorGroups {
   std::vector<int32_t> sustained_;  // phase equations of the sources that keep their voltage
   TConductorState::TGrouping all_;  // every entry, every switch closed
   friend class TSwitchedGroups;
-  // The groups without the switches, and what each reaches: along the series path as a state
-  // has it, along the phases with the transformers driven when every switch is closed, which
-  // a trip can only take away; with the induction machines in the circuit ([0]) and without
-  // them ([1]).
   // Per grouping (series, phase) the switches that join each group to others: those of group g
   // from Offsets[g] to Offsets[g + 1] in Next, each with the group at its other end.
   struct TSwitchesOf {
     std::vector<uint32_t> Offsets;
     std::vector<std::pair<uint32_t, uint32_t>> Next;  // the switch, the group it joins to
   };
+  // The groups without the switches, and what each reaches: along the series path as a state
+  // has it, along the phases with the transformers driven when every switch is closed, which
+  // a trip can only take away; with the induction machines in the circuit ([0]) and without
+  // them ([1]); and the switches between them.
   struct TBase {
     std::vector<uint32_t> Series, Phase;
     std::vector<uint8_t> SeriesReach, PhaseLive;
