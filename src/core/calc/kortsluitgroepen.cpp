@@ -491,39 +491,21 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   for (int32_t gone = 1; gone >= 0; --gone) {
     TConductorState& state = gone != 0 ? without : first_;
     Evaluate(closed, gone != 0, state, work);
-    closed_[gone][0] = {state.BlocksDirect, state.JoinedDirect, work.Search.Count};
+    closed_[gone][0].Blocks = work.Search.Count;
     EvaluateLoops(closed, gone != 0, state, work);
-    closed_[gone][1] = {state.Blocks, state.Joined, work.Search.Count};
+    closed_[gone][1].Blocks = work.Search.Count;
+    if (gone != 0) {  // those with the machines in the circuit are the first state's
+      closed_[1][0].BlockOf = std::move(state.BlocksDirect);
+      closed_[1][0].ComponentOf = std::move(state.JoinedDirect);
+      closed_[1][1].BlockOf = std::move(state.Blocks);
+      closed_[1][1].ComponentOf = std::move(state.Joined);
+    }
     TBase& b = base_[gone];
     b.SeriesReach.assign(size, 0);
     b.PhaseLive.assign(size, 0);
     for (std::size_t e = 1; e < size; ++e) {
       b.SeriesReach[b.Series[e]] |= reach_[e];
       b.PhaseLive[b.Phase[e]] |= work.Live[e];
-    }
-    // The switches between the groups, along the phases those between two phases.
-    for (int32_t k = 0; k < 2; ++k) {
-      const std::vector<uint32_t>& group = k == 0 ? b.Series : b.Phase;
-      TSwitchesOf& joins = b.Joins[k];
-      std::vector<std::pair<uint32_t, uint32_t>> ends;
-      for (std::size_t s = 0; s < switches_.size(); ++s) {
-        const auto van = static_cast<std::size_t>(switches_[s].Van), naar = static_cast<std::size_t>(switches_[s].Naar);
-        if (van >= size || naar >= size || (k == 1 && (neutral_[van] != 0 || neutral_[naar] != 0))) continue;
-        if (group[van] == group[naar]) continue;
-        ends.emplace_back(group[van], static_cast<uint32_t>(s));
-        ends.emplace_back(group[naar], static_cast<uint32_t>(s));
-      }
-      joins.Offsets.assign(size + 1, 0);
-      for (const auto& [g, sw] : ends) ++joins.Offsets[g + 1];
-      std::partial_sum(joins.Offsets.begin(), joins.Offsets.end(), joins.Offsets.begin());
-      joins.Next.resize(ends.size());
-      std::vector<uint32_t> at(joins.Offsets.begin(), joins.Offsets.end() - 1);
-      for (const auto& [g, sw] : ends) {
-        const TModelConductors::TSwitch& x = switches_[sw];
-        const uint32_t other = group[static_cast<std::size_t>(x.Van)] == g ? group[static_cast<std::size_t>(x.Naar)]
-                                                                            : group[static_cast<std::size_t>(x.Van)];
-        joins.Next[at[g]++] = {sw, other};
-      }
     }
   }
 }
@@ -672,9 +654,10 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
                                         const std::vector<uint8_t>& Use, TBlockSearch& w) const {
   using namespace kortsluitgroepen_detail;
   const TClosedSearch& c = closed_[Gone ? 1 : 0][Loops ? 1 : 0];
-  if (c.BlockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);  // while being built
-  w.BlockOf = c.BlockOf;
-  w.ComponentOf = c.ComponentOf;
+  const std::vector<uint32_t>& blockOf = Gone ? c.BlockOf : Loops ? first_.Blocks : first_.BlocksDirect;
+  if (blockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);  // while being built
+  w.BlockOf = blockOf;
+  w.ComponentOf = Gone ? c.ComponentOf : Loops ? first_.Joined : first_.JoinedDirect;
   const std::size_t vertices = offsets_.size() - 1;
   w.Order.resize(vertices);
   w.Low.resize(vertices);
@@ -693,7 +676,7 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     const auto s = static_cast<std::size_t>(owner_[i]);
     if (s >= Open.size() || Open[s] == 0) continue;
     w.BlockOf[i] = ~0u;
-    const uint32_t b = c.BlockOf[i];
+    const uint32_t b = blockOf[i];
     if (std::find(w.Taken.begin(), w.Taken.end(), b) != w.Taken.end()) continue;
     w.Taken.push_back(b);
     // The vertices of the block, then its blocks without the open switches, from each part it
@@ -705,7 +688,7 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     for (std::size_t m = 0; m < w.Met.size(); ++m) {
       const uint32_t v = w.Met[m];
       for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k)
-        if (c.BlockOf[incident_[k]] == b && w.Seen[adjacent_[k]] != stamp) {
+        if (blockOf[incident_[k]] == b && w.Seen[adjacent_[k]] != stamp) {
           w.Seen[adjacent_[k]] = stamp;
           w.Met.push_back(adjacent_[k]);
         }
@@ -715,7 +698,7 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     for (const uint32_t v : w.Met)
       if (w.Order[v] == 0) {
         ++parts;
-        BlocksFrom(v, offsets_, incident_, adjacent_, [&](uint32_t e) { return Use[e] != 0 && c.BlockOf[e] == b; }, w,
+        BlocksFrom(v, offsets_, incident_, adjacent_, [&](uint32_t e) { return Use[e] != 0 && blockOf[e] == b; }, w,
                    time, blocks);
       }
     if (parts > 1) w.Split.insert(w.Split.end(), w.Met.begin(), w.Met.end());
@@ -850,7 +833,7 @@ bool TSwitchedGroups::Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool 
   const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
   const std::vector<uint32_t>& group = Grouping == 0 ? b.Series : b.Phase;
   const std::vector<uint8_t>& reach = Grouping == 0 ? b.SeriesReach : b.PhaseLive;
-  const TConductorGroups::TSwitchesOf& joins = b.Joins[Grouping];
+  const TSwitchesOf& joins = Joins(Gone, Grouping);
   const uint32_t from = group[static_cast<std::size_t>(e)];
   if ((reach[from] & Wanted) != 0) return true;
   if (met_.size() != group.size()) met_.assign(group.size(), 0);
@@ -872,6 +855,36 @@ bool TSwitchedGroups::Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool 
     }
   }
   return false;
+}
+
+const TSwitchedGroups::TSwitchesOf& TSwitchedGroups::Joins(bool Gone, int32_t Grouping) {
+  TSwitchesOf& joins = joins_[Gone ? 1 : 0][Grouping];
+  if (!joins.Offsets.empty()) return joins;
+  // The switches between the groups, along the phases those between two phases.
+  const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
+  const std::vector<uint32_t>& group = Grouping == 0 ? b.Series : b.Phase;
+  const std::size_t size = g_.neutral_.size();
+  const std::vector<TModelConductors::TSwitch>& switches = g_.switches_;
+  std::vector<std::pair<uint32_t, uint32_t>> ends;
+  for (std::size_t s = 0; s < switches.size(); ++s) {
+    const auto van = static_cast<std::size_t>(switches[s].Van), naar = static_cast<std::size_t>(switches[s].Naar);
+    if (van >= size || naar >= size || (Grouping == 1 && (g_.neutral_[van] != 0 || g_.neutral_[naar] != 0))) continue;
+    if (group[van] == group[naar]) continue;
+    ends.emplace_back(group[van], static_cast<uint32_t>(s));
+    ends.emplace_back(group[naar], static_cast<uint32_t>(s));
+  }
+  joins.Offsets.assign(size + 1, 0);
+  for (const auto& [g, sw] : ends) ++joins.Offsets[g + 1];
+  std::partial_sum(joins.Offsets.begin(), joins.Offsets.end(), joins.Offsets.begin());
+  joins.Next.resize(ends.size());
+  std::vector<uint32_t> at(joins.Offsets.begin(), joins.Offsets.end() - 1);
+  for (const auto& [g, sw] : ends) {
+    const TModelConductors::TSwitch& x = switches[sw];
+    const uint32_t other = group[static_cast<std::size_t>(x.Van)] == g ? group[static_cast<std::size_t>(x.Naar)]
+                                                                        : group[static_cast<std::size_t>(x.Van)];
+    joins.Next[at[g]++] = {sw, other};
+  }
+  return joins;
 }
 
 bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind, bool Gone) {

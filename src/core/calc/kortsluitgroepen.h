@@ -195,20 +195,13 @@ class TConductorGroups {
   std::vector<int32_t> sustained_;  // phase equations of the sources that keep their voltage
   TConductorState::TGrouping all_;  // every entry, every switch closed
   friend class TSwitchedGroups;
-  // Per grouping (series, phase) the switches that join each group to others: those of group g
-  // from Offsets[g] to Offsets[g + 1] in Next, each with the group at its other end.
-  struct TSwitchesOf {
-    std::vector<uint32_t> Offsets;
-    std::vector<std::pair<uint32_t, uint32_t>> Next;  // the switch, the group it joins to
-  };
   // The groups without the switches, and what each reaches: along the series path as a state
   // has it, along the phases with the transformers driven when every switch is closed, which
   // a trip can only take away; with the induction machines in the circuit ([0]) and without
-  // them ([1]); and the switches between them.
+  // them ([1]).
   struct TBase {
     std::vector<uint32_t> Series, Phase;
     std::vector<uint8_t> SeriesReach, PhaseLive;
-    TSwitchesOf Joins[2];
   };
   TBase base_[2];
   // Per edge its kind and owner; per equation its edges from offsets_[e] to offsets_[e + 1]
@@ -226,7 +219,8 @@ class TConductorGroups {
   TConductorState first_;  // every switch closed
   // The blocks and components of the graph with every switch closed, of a state's evaluation
   // ([0]) and of its loops through the capacitances ([1]), with the induction machines in the
-  // circuit or not (as base_), and how many blocks.
+  // circuit or not (as base_), and how many blocks; with the machines in the circuit, the
+  // blocks and components are those of first_.
   struct TClosedSearch {
     std::vector<uint32_t> BlockOf, ComponentOf;
     uint32_t Blocks = 0;
@@ -272,6 +266,15 @@ class TSwitchedGroups {
   // equation's group without them into reaches what Wanted has a bit of: a walk from its group
   // over the closed switches, until one does. The groups the walk met carry its stamp.
   bool Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool Gone);
+  // Per way (the machines in the circuit or not) and grouping the switches that join each group
+  // without them to others: those of group g from Offsets[g] to Offsets[g + 1] in Next, each
+  // with the group at its other end; taken once a trip has opened a switch.
+  struct TSwitchesOf {
+    std::vector<uint32_t> Offsets;
+    std::vector<std::pair<uint32_t, uint32_t>> Next;  // the switch, the group it joins to
+  };
+  TSwitchesOf joins_[2][2];
+  const TSwitchesOf& Joins(bool Gone, int32_t Grouping);
   std::vector<uint32_t> met_, walk_;
   uint32_t stamp_ = 0;
   struct TKept {
