@@ -5,6 +5,7 @@
 #include <numbers>
 #include <numeric>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/calc/denselu.h"
 #include "core/calc/kortsluitfouten.h"
@@ -183,6 +184,57 @@ void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, T
   for (std::size_t e = 1; e < size; ++e) g.Reach[g.Group[e]] |= reach[e];
 }
 
+// The blocks that a depth-first search without recursion finds from Root, over the edges
+// Admit lets it take (the others are not there), into w (BlockOf of each edge taken, from
+// Blocks on; the vertices it reaches into the component of Root). w.Order and w.Low of the
+// vertices it may reach are zero at the start.
+template <class Admit>
+void BlocksFrom(uint32_t Root, const std::vector<uint32_t>& Offsets, const std::vector<uint32_t>& Incident,
+                const std::vector<uint32_t>& Adjacent, Admit admit, TBlockSearch& w, uint32_t& time,
+                uint32_t& blocks) {
+  constexpr uint32_t None = ~0u;
+  std::vector<uint32_t>& order = w.Order;
+  std::vector<uint32_t>& low = w.Low;
+  const uint32_t component = w.ComponentOf[Root];
+  order[Root] = low[Root] = ++time;
+  w.Frames.clear();
+  w.Pending.clear();
+  w.Frames.push_back({Root, None, Offsets[Root]});
+  while (!w.Frames.empty()) {
+    TBlockSearch::TFrame& f = w.Frames.back();
+    const uint32_t v = f.Vertex;
+    if (f.Next < Offsets[v + 1]) {
+      const uint32_t x = Adjacent[f.Next];
+      const uint32_t e = Incident[f.Next++];
+      if (e == f.Via || !admit(e)) continue;
+      if (order[x] == 0) {
+        w.Pending.push_back(e);
+        order[x] = low[x] = ++time;
+        w.ComponentOf[x] = component;
+        w.Frames.push_back({x, e, Offsets[x]});
+      } else if (order[x] < order[v]) {
+        w.Pending.push_back(e);
+        low[v] = std::min(low[v], order[x]);
+      }
+      continue;
+    }
+    const uint32_t via = f.Via;
+    w.Frames.pop_back();
+    if (w.Frames.empty()) break;
+    const uint32_t u = w.Frames.back().Vertex;
+    low[u] = std::min(low[u], low[v]);
+    if (low[v] < order[u]) continue;
+    // u cuts off what the search found below v: the edges met since it went down to v.
+    for (;;) {
+      const uint32_t e = w.Pending.back();
+      w.Pending.pop_back();
+      w.BlockOf[e] = blocks;
+      if (e == via) break;
+    }
+    ++blocks;
+  }
+}
+
 // The blocks of a graph, the parts of it in which every two edges lie on one loop (an edge on
 // no loop is a block of its own), by a depth-first search without recursion: the block of
 // every edge used (none, ~0u, for the others), and the component of every vertex (the first
@@ -191,56 +243,16 @@ void Flatten(std::vector<uint32_t>& parent, const std::vector<uint8_t>& reach, T
 // whether edge e is there.
 uint32_t Blocks(const std::vector<uint32_t>& Offsets, const std::vector<uint32_t>& Incident,
                 const std::vector<uint32_t>& Adjacent, const std::vector<uint8_t>& Use, TBlockSearch& w) {
-  constexpr uint32_t None = ~0u;
   const std::size_t vertices = Offsets.size() - 1;
-  w.BlockOf.assign(Use.size(), None);
+  w.BlockOf.assign(Use.size(), ~0u);
   w.ComponentOf.resize(vertices);
   std::iota(w.ComponentOf.begin(), w.ComponentOf.end(), 0u);
   w.Order.assign(vertices, 0);
   w.Low.resize(vertices);
-  w.Frames.clear();
-  w.Pending.clear();
-  std::vector<uint32_t>& order = w.Order;
-  std::vector<uint32_t>& low = w.Low;
   uint32_t time = 0, blocks = 0;
-  for (uint32_t root = 0; root < vertices; ++root) {
-    if (order[root] != 0) continue;
-    order[root] = low[root] = ++time;
-    w.Frames.push_back({root, None, Offsets[root]});
-    while (!w.Frames.empty()) {
-      TBlockSearch::TFrame& f = w.Frames.back();
-      const uint32_t v = f.Vertex;
-      if (f.Next < Offsets[v + 1]) {
-        const uint32_t x = Adjacent[f.Next];
-        const uint32_t e = Incident[f.Next++];
-        if (e == f.Via || Use[e] == 0) continue;
-        if (order[x] == 0) {
-          w.Pending.push_back(e);
-          order[x] = low[x] = ++time;
-          w.ComponentOf[x] = root;
-          w.Frames.push_back({x, e, Offsets[x]});
-        } else if (order[x] < order[v]) {
-          w.Pending.push_back(e);
-          low[v] = std::min(low[v], order[x]);
-        }
-        continue;
-      }
-      const uint32_t via = f.Via;
-      w.Frames.pop_back();
-      if (w.Frames.empty()) break;
-      const uint32_t u = w.Frames.back().Vertex;
-      low[u] = std::min(low[u], low[v]);
-      if (low[v] < order[u]) continue;
-      // u cuts off what the search found below v: the edges met since it went down to v.
-      for (;;) {
-        const uint32_t e = w.Pending.back();
-        w.Pending.pop_back();
-        w.BlockOf[e] = blocks;
-        if (e == via) break;
-      }
-      ++blocks;
-    }
-  }
+  for (uint32_t root = 0; root < vertices; ++root)
+    if (w.Order[root] == 0)
+      BlocksFrom(root, Offsets, Incident, Adjacent, [&](uint32_t e) { return Use[e] != 0; }, w, time, blocks);
   return blocks;
 }
 
@@ -479,7 +491,15 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   for (int32_t gone = 1; gone >= 0; --gone) {
     TConductorState& state = gone != 0 ? without : first_;
     Evaluate(closed, gone != 0, state, work);
+    closed_[gone][0].Blocks = work.Search.Count;
     EvaluateLoops(closed, gone != 0, state, work);
+    closed_[gone][1].Blocks = work.Search.Count;
+    if (gone != 0) {  // those with the machines in the circuit are the first state's
+      closed_[1][0].BlockOf = std::move(state.BlocksDirect);
+      closed_[1][0].ComponentOf = std::move(state.JoinedDirect);
+      closed_[1][1].BlockOf = std::move(state.Blocks);
+      closed_[1][1].ComponentOf = std::move(state.Joined);
+    }
     TBase& b = base_[gone];
     b.SeriesReach.assign(size, 0);
     b.PhaseLive.assign(size, 0);
@@ -529,7 +549,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   std::vector<uint8_t>& use = Work.Use;
   InUse(Open, Gone, use);
   TBlockSearch& search = Work.Search;
-  const uint32_t blocks = Blocks(offsets_, incident_, adjacent_, use, search);
+  const uint32_t blocks = SearchBlocks(Open, Gone, false, use, search);
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   std::vector<uint8_t>& driving = Work.Driving;
   driving.assign(blocks, 0);
@@ -567,9 +587,6 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
       more = true;
     }
   }
-  // The loops without the capacitances: the blocks that pass through no driving voltage join
-  // what they hold.
-  UndrivenGroups(blockOf, blocks, driving, State.UndrivenDirect);
   State.JoinedDirect = search.ComponentOf;
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
@@ -600,6 +617,9 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   }
 
   State.Driven.swap(driven);
+  // The loops without the capacitances.
+  State.BlocksDirect.swap(search.BlockOf);
+  State.ThroughDirect.swap(driving);
   State.Loops = false;
 }
 
@@ -614,7 +634,7 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
   TBlockSearch& search = Work.Search;
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   const std::vector<uint8_t>& driven = State.Driven;
-  const uint32_t loops = Blocks(offsets_, incident_, adjacent_, use, search);
+  const uint32_t loops = SearchBlocks(Open, Gone, true, use, search);
   std::vector<uint8_t>& through = Work.Driving;
   through.assign(loops, 0);
   const auto drives = [&](uint32_t i) {
@@ -624,9 +644,109 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
   for (std::size_t t = 0; t < windings_.size(); ++t)
     if (driven[t] != 0)
       for (const uint32_t i : windings_[t]) drives(i);
-  UndrivenGroups(blockOf, loops, through, State.Undriven);
+  State.Blocks.swap(search.BlockOf);
+  State.Through.swap(through);
   State.Joined.swap(search.ComponentOf);
   State.Loops = true;
+}
+
+uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool Gone, bool Loops,
+                                        const std::vector<uint8_t>& Use, TBlockSearch& w) const {
+  using namespace kortsluitgroepen_detail;
+  const TClosedSearch& c = closed_[Gone ? 1 : 0][Loops ? 1 : 0];
+  const std::vector<uint32_t>& blockOf = Gone ? c.BlockOf : Loops ? first_.Blocks : first_.BlocksDirect;
+  if (blockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);  // while being built
+  w.BlockOf = blockOf;
+  w.ComponentOf = Gone ? c.ComponentOf : Loops ? first_.Joined : first_.JoinedDirect;
+  const std::size_t vertices = offsets_.size() - 1;
+  w.Order.resize(vertices);
+  w.Low.resize(vertices);
+  if (w.Seen.size() != vertices) w.Seen.assign(vertices, 0);
+  w.Taken.clear();
+  w.Split.clear();
+  uint32_t time = 0, blocks = c.Blocks;
+  const auto walk = [&w] {
+    if (++w.Walk == 0) {
+      std::fill(w.Seen.begin(), w.Seen.end(), 0u);
+      w.Walk = 1;
+    }
+    return w.Walk;
+  };
+  for (const uint32_t i : switchEdges_) {
+    const auto s = static_cast<std::size_t>(owner_[i]);
+    if (s >= Open.size() || Open[s] == 0) continue;
+    w.BlockOf[i] = ~0u;
+    const uint32_t b = blockOf[i];
+    if (std::find(w.Taken.begin(), w.Taken.end(), b) != w.Taken.end()) continue;
+    w.Taken.push_back(b);
+    // The vertices of the block, then its blocks without the open switches, from each part it
+    // falls into.
+    const uint32_t stamp = walk();
+    const auto root = static_cast<uint32_t>(switches_[s].Van);
+    w.Met.assign(1, root);
+    w.Seen[root] = stamp;
+    for (std::size_t m = 0; m < w.Met.size(); ++m) {
+      const uint32_t v = w.Met[m];
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k)
+        if (blockOf[incident_[k]] == b && w.Seen[adjacent_[k]] != stamp) {
+          w.Seen[adjacent_[k]] = stamp;
+          w.Met.push_back(adjacent_[k]);
+        }
+    }
+    for (const uint32_t v : w.Met) w.Order[v] = 0;
+    int32_t parts = 0;
+    for (const uint32_t v : w.Met)
+      if (w.Order[v] == 0) {
+        ++parts;
+        BlocksFrom(v, offsets_, incident_, adjacent_, [&](uint32_t e) { return Use[e] != 0 && blockOf[e] == b; }, w,
+                   time, blocks);
+      }
+    if (parts > 1) w.Split.insert(w.Split.end(), w.Met.begin(), w.Met.end());
+  }
+  // A block that falls apart splits its component. Each part holds a vertex of such a block:
+  // every part is walked, and given a component of its own, but the one part too large to
+  // walk, which keeps the component's. Where two are, the whole graph is searched again.
+  if (w.Split.empty()) return w.Count = blocks;
+  const std::size_t most = vertices / 32 + 64;
+  if (w.Walk > ~0u - static_cast<uint32_t>(w.Split.size()) - 2) {
+    std::fill(w.Seen.begin(), w.Seen.end(), 0u);
+    w.Walk = 0;
+  }
+  const uint32_t first = w.Walk + 1;
+  auto component = static_cast<uint32_t>(vertices);
+  bool large = false;
+  for (const uint32_t from : w.Split) {
+    if (w.Seen[from] >= first) continue;
+    const uint32_t stamp = ++w.Walk;
+    w.Part.assign(1, from);
+    w.Seen[from] = stamp;
+    // Whole; or it meets a vertex another walk met, which lies in the part too large to walk; or
+    // it grows too large itself.
+    enum { Whole, InLarge, Large } part = Whole;
+    for (std::size_t m = 0; m < w.Part.size() && part == Whole; ++m) {
+      const uint32_t v = w.Part[m];
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1] && part == Whole; ++k) {
+        const uint32_t x = adjacent_[k];
+        if (Use[incident_[k]] == 0 || w.Seen[x] == stamp) continue;
+        if (w.Seen[x] >= first) {
+          part = InLarge;
+        } else if (w.Part.size() >= most) {
+          part = Large;
+        } else {
+          w.Seen[x] = stamp;
+          w.Part.push_back(x);
+        }
+      }
+    }
+    if (part == Whole) {
+      for (const uint32_t v : w.Part) w.ComponentOf[v] = component;
+      ++component;
+    } else if (part == Large) {
+      if (large) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);
+      large = true;
+    }
+  }
+  return w.Count = blocks;
 }
 
 void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const {
@@ -641,19 +761,28 @@ void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::v
   }
 }
 
-void TConductorGroups::UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks,
-                                      const std::vector<uint8_t>& Through, std::vector<uint32_t>& Groups) const {
-  using namespace kortsluitgroepen_detail;
-  const std::size_t size = neutral_.size();
-  Groups.resize(size);
-  std::iota(Groups.begin(), Groups.end(), 0u);
-  // Every edge joins its two ends once, from the lower.
-  for (std::size_t v = 0; v < size; ++v)
-    for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
-      const uint32_t i = incident_[k], x = adjacent_[k];
-      if (x > v && BlockOf[i] < Blocks && Through[BlockOf[i]] == 0) Unite(Groups, static_cast<uint32_t>(v), x);
+bool TConductorGroups::Apart(const std::vector<uint32_t>& BlockOf, const std::vector<uint8_t>& Through, uint32_t a,
+                             uint32_t b) const {
+  if (a == b) return false;
+  // Which of the two walks met an equation.
+  std::unordered_map<uint32_t, uint8_t> met{{a, 0}, {b, 1}};
+  std::vector<uint32_t> walks[2] = {{a}, {b}};
+  std::size_t next[2] = {0, 0};
+  for (;;)
+    for (uint8_t side = 0; side < 2; ++side) {
+      std::vector<uint32_t>& walk = walks[side];
+      if (next[side] == walk.size()) return true;
+      const uint32_t v = walk[next[side]++];
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
+        const uint32_t block = BlockOf[incident_[k]];
+        if (block >= Through.size() || Through[block] != 0) continue;
+        const auto [at, added] = met.emplace(adjacent_[k], side);
+        if (added)
+          walk.push_back(adjacent_[k]);
+        else if (at->second != side)
+          return false;
+      }
     }
-  for (std::size_t e = 0; e < size; ++e) Groups[e] = Root(Groups, static_cast<uint32_t>(e));
 }
 
 bool TConductorGroups::Floating(int32_t e) const {
@@ -694,64 +823,78 @@ bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer&
     // Between two phases the loop closes through no capacitance.
     const bool phases = neutral_[x] == 0 && neutral_[y] == 0;
     const std::vector<uint32_t>& joined = phases ? State.JoinedDirect : State.Joined;
-    const std::vector<uint32_t>& undriven = phases ? State.UndrivenDirect : State.Undriven;
-    return joined[x] == joined[y] && undriven[x] != undriven[y];
+    return joined[x] == joined[y] && Apart(phases ? State.BlocksDirect : State.Blocks,
+                                           phases ? State.ThroughDirect : State.Through, static_cast<uint32_t>(a),
+                                           static_cast<uint32_t>(b));
   });
+}
+
+bool TSwitchedGroups::Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool Gone) {
+  const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
+  const std::vector<uint32_t>& group = Grouping == 0 ? b.Series : b.Phase;
+  const std::vector<uint8_t>& reach = Grouping == 0 ? b.SeriesReach : b.PhaseLive;
+  const TSwitchesOf& joins = Joins(Gone, Grouping);
+  const uint32_t from = group[static_cast<std::size_t>(e)];
+  if ((reach[from] & Wanted) != 0) return true;
+  if (met_.size() != group.size()) met_.assign(group.size(), 0);
+  if (++stamp_ == 0) {  // every stamp used: start again
+    std::fill(met_.begin(), met_.end(), 0u);
+    stamp_ = 1;
+  }
+  met_[from] = stamp_;
+  walk_.assign(1, from);
+  for (std::size_t m = 0; m < walk_.size(); ++m) {
+    const uint32_t g = walk_[m];
+    for (uint32_t k = joins.Offsets[g]; k < joins.Offsets[g + 1]; ++k) {
+      const auto [sw, next] = joins.Next[k];
+      const TModelConductors::TSwitch& s = g_.switches_[sw];
+      if (s.P->Uit[s.Slot] || met_[next] == stamp_) continue;
+      if ((reach[next] & Wanted) != 0) return true;
+      met_[next] = stamp_;
+      walk_.push_back(next);
+    }
+  }
+  return false;
+}
+
+const TSwitchedGroups::TSwitchesOf& TSwitchedGroups::Joins(bool Gone, int32_t Grouping) {
+  TSwitchesOf& joins = joins_[Gone ? 1 : 0][Grouping];
+  if (!joins.Offsets.empty()) return joins;
+  // The switches between the groups, along the phases those between two phases.
+  const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
+  const std::vector<uint32_t>& group = Grouping == 0 ? b.Series : b.Phase;
+  const std::size_t size = g_.neutral_.size();
+  const std::vector<TModelConductors::TSwitch>& switches = g_.switches_;
+  std::vector<std::pair<uint32_t, uint32_t>> ends;
+  for (std::size_t s = 0; s < switches.size(); ++s) {
+    const auto van = static_cast<std::size_t>(switches[s].Van), naar = static_cast<std::size_t>(switches[s].Naar);
+    if (van >= size || naar >= size || (Grouping == 1 && (g_.neutral_[van] != 0 || g_.neutral_[naar] != 0))) continue;
+    if (group[van] == group[naar]) continue;
+    ends.emplace_back(group[van], static_cast<uint32_t>(s));
+    ends.emplace_back(group[naar], static_cast<uint32_t>(s));
+  }
+  joins.Offsets.assign(size + 1, 0);
+  for (const auto& [g, sw] : ends) ++joins.Offsets[g + 1];
+  std::partial_sum(joins.Offsets.begin(), joins.Offsets.end(), joins.Offsets.begin());
+  joins.Next.resize(ends.size());
+  std::vector<uint32_t> at(joins.Offsets.begin(), joins.Offsets.end() - 1);
+  for (const auto& [g, sw] : ends) {
+    const TModelConductors::TSwitch& x = switches[sw];
+    const uint32_t other = group[static_cast<std::size_t>(x.Van)] == g ? group[static_cast<std::size_t>(x.Naar)]
+                                                                        : group[static_cast<std::size_t>(x.Van)];
+    joins.Next[at[g]++] = {sw, other};
+  }
+  return joins;
 }
 
 bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind, bool Gone) {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = g_.neutral_.size();
-  const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
-  const std::vector<uint32_t>* base[2] = {&b.Series, &b.Phase};
-  const std::vector<uint8_t>* reach[2] = {&b.SeriesReach, &b.PhaseLive};
-  if (++stamp_ == 0) {  // every stamp used: start again
-    for (TJoined& j : j_) std::fill(j.Stamp.begin(), j.Stamp.end(), 0u);
-    stamp_ = 1;
-  }
-  for (TJoined& j : j_)
-    if (j.Parent.size() != size) {
-      j.Parent.assign(size, 0);
-      j.Stamp.assign(size, 0);
-      j.Reach.assign(size, 0);
-    }
-  const auto find = [](TJoined& j, uint32_t x) {
-    while (j.Parent[x] != x) x = j.Parent[x] = j.Parent[j.Parent[x]];
-    return x;
-  };
-  const auto at = [&](int32_t k, uint32_t group) {
-    TJoined& j = j_[k];
-    if (j.Stamp[group] != stamp_) {
-      j.Stamp[group] = stamp_;
-      j.Parent[group] = group;
-      j.Reach[group] = (*reach[k])[group];
-    }
-    return find(j, group);
-  };
-  for (const TModelConductors::TSwitch& s : g_.switches_) {
-    if (s.P->Uit[s.Slot] || static_cast<std::size_t>(s.Van) >= size || static_cast<std::size_t>(s.Naar) >= size)
-      continue;
-    const auto van = static_cast<std::size_t>(s.Van), naar = static_cast<std::size_t>(s.Naar);
-    const bool phase = g_.neutral_[van] == 0 && g_.neutral_[naar] == 0;
-    for (int32_t k = 0; k < 2; ++k) {
-      if (k == 1 && !phase) continue;
-      const uint32_t a = at(k, (*base[k])[van]), b = at(k, (*base[k])[naar]);
-      if (a == b) continue;
-      j_[k].Parent[a] = b;
-      j_[k].Reach[b] |= j_[k].Reach[a];
-    }
-  }
-  const auto reached = [&](int32_t k, int32_t e) -> uint8_t {
-    const uint32_t group = (*base[k])[static_cast<std::size_t>(e)];
-    TJoined& j = j_[k];
-    if (j.Stamp[group] != stamp_) return (*reach[k])[group];
-    return j.Reach[find(j, group)];
-  };
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < size; };
   const auto live = [&](int32_t e) {
-    return known(e) && g_.neutral_[static_cast<std::size_t>(e)] == 0 && (reached(1, e) & HoldsSource) != 0;
+    return known(e) && g_.neutral_[static_cast<std::size_t>(e)] == 0 && Reaches(1, e, HoldsSource, Gone);
   };
-  const auto dead = [&](int32_t e) { return !known(e) || reached(0, e) == 0; };
+  const auto dead = [&](int32_t e) { return !known(e) || !Reaches(0, e, ReachesEarth | HoldsSource, Gone); };
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) { return (live(a) || live(b)) && !dead(a) && !dead(b); });
 }
 

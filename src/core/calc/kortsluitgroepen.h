@@ -106,11 +106,16 @@ struct TConductorState {
     std::vector<uint8_t> Reach;   // per group: bit 1 reaches earth, bit 2 holds a driving source
   };
   TGrouping Series, Phase;
-  std::vector<uint32_t> Joined, Undriven;              // per equation
-  std::vector<uint32_t> JoinedDirect, UndrivenDirect;  // per equation, without the capacitances
+  // Per equation the component of the loops, and per edge their block (none, ~0u, for an edge
+  // they leave out) and per block whether it passes through a driving voltage: with the
+  // capacitances and without. Two equations lie in one group of the loops that pass through no
+  // driving voltage where edges of such blocks join them.
+  std::vector<uint32_t> Joined, JoinedDirect;
+  std::vector<uint32_t> Blocks, BlocksDirect;
+  std::vector<uint8_t> Through, ThroughDirect;
   std::vector<uint8_t> Fed;                            // per machine of TModelConductors::Machines
   std::vector<uint8_t> Driven;                         // per transformer: its windings driven
-  bool Loops = false;  // Joined and Undriven taken (only a fault that may still flow needs them)
+  bool Loops = false;  // Joined, Blocks and Through taken (only a fault that may still flow needs them)
 };
 
 // Room the evaluation of a state works in, kept from one to the next.
@@ -120,6 +125,12 @@ struct TBlockSearch {
   };
   std::vector<uint32_t> BlockOf, ComponentOf, Order, Low, Pending;
   std::vector<TFrame> Frames;
+  // Of a search that takes up the blocks of another: per vertex the last walk that met it; the
+  // vertices of the block it walks, the blocks it has taken up, the vertices of those that fell
+  // apart, and the vertices a walk of a split component met.
+  std::vector<uint32_t> Seen, Met, Taken, Split, Part;
+  uint32_t Walk = 0;
+  uint32_t Count = 0;  // the blocks of the last search
 };
 struct TConductorWork {
   std::vector<uint32_t> Series, Phase;
@@ -206,13 +217,28 @@ class TConductorGroups {
   std::vector<TModelConductors::TSwitch> switches_;
   std::vector<TModelConductors::TMachine> machines_;
   TConductorState first_;  // every switch closed
+  // The blocks and components of the graph with every switch closed, of a state's evaluation
+  // ([0]) and of its loops through the capacitances ([1]), with the induction machines in the
+  // circuit or not (as base_), and how many blocks; with the machines in the circuit, the
+  // blocks and components are those of first_.
+  struct TClosedSearch {
+    std::vector<uint32_t> BlockOf, ComponentOf;
+    uint32_t Blocks = 0;
+  };
+  TClosedSearch closed_[2][2];
+  // The blocks and components of the graph of the edges Use holds (a state's, with the switches
+  // open where Open is set), into Search; how many blocks. An open switch splits at most the
+  // block it lies in with every switch closed: only those blocks are searched again, unless
+  // one falls apart, which splits a component.
+  uint32_t SearchBlocks(const std::vector<uint8_t>& Open, bool Gone, bool Loops, const std::vector<uint8_t>& Use,
+                        TBlockSearch& Search) const;
   // Per edge whether a state's loops use it, the capacitances left out: with the switches open
   // where Open is set, the induction machines in the circuit or (Gone) not.
   void InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const;
-  // The equations the blocks of a search (BlockOf, Blocks of them) join but for those that pass
-  // through a driving voltage (Through), in groups.
-  void UndrivenGroups(const std::vector<uint32_t>& BlockOf, uint32_t Blocks, const std::vector<uint8_t>& Through,
-                      std::vector<uint32_t>& Groups) const;
+  // Whether no edges of the blocks (BlockOf) that pass through no driving voltage (Through) join
+  // the equations a and b: a walk from each, a step of one then of the other, until one has met
+  // its whole group or the two meet, so that it costs at most twice the smaller group.
+  bool Apart(const std::vector<uint32_t>& BlockOf, const std::vector<uint8_t>& Through, uint32_t a, uint32_t b) const;
 };
 
 // The groups of a fault's later states, as trips open switches, kept from state to state and
@@ -236,13 +262,20 @@ class TSwitchedGroups {
   // Now, with its loops through the capacitances.
   const TConductorState& WithLoops(bool Gone);
   const TConductorGroups& g_;
-  // Per grouping (series, phase), for the groups without the switches that a closed switch
-  // joins: the joined group and what it reaches, valid where the stamp is the current one.
-  struct TJoined {
-    std::vector<uint32_t> Parent, Stamp;
-    std::vector<uint8_t> Reach;
+  // Whether the group of the grouping (0 series, 1 phase) that the closed switches join the
+  // equation's group without them into reaches what Wanted has a bit of: a walk from its group
+  // over the closed switches, until one does. The groups the walk met carry its stamp.
+  bool Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool Gone);
+  // Per way (the machines in the circuit or not) and grouping the switches that join each group
+  // without them to others: those of group g from Offsets[g] to Offsets[g + 1] in Next, each
+  // with the group at its other end; taken once a trip has opened a switch.
+  struct TSwitchesOf {
+    std::vector<uint32_t> Offsets;
+    std::vector<std::pair<uint32_t, uint32_t>> Next;  // the switch, the group it joins to
   };
-  TJoined j_[2];
+  TSwitchesOf joins_[2][2];
+  const TSwitchesOf& Joins(bool Gone, int32_t Grouping);
+  std::vector<uint32_t> met_, walk_;
   uint32_t stamp_ = 0;
   struct TKept {
     std::vector<uint8_t> Open;
