@@ -550,6 +550,92 @@ bool TCompensatedSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeC
   return finite;
 }
 
+// The states after a trip, on the working factors. Where machines feed, a state's whole solution
+// waits after its forward substitution (S.WorkForward), with its values at the machines'
+// terminals taken along their own paths, which gives them as a whole pass does; the machines
+// settle from these, and the state and its settled state are substituted backward together, in
+// one pass over the factors, each as a pass of its own takes it.
+class TWorkSolver : public TFactorsSolver {
+ public:
+  explicit TWorkSolver(TShortCircuitState& S) : TFactorsSolver(S.Work, S.Room), s_(S) {}
+  // After a pass that left only its forward substitution: U at the terminals, the rest waiting.
+  void Await(TNodeComplexArray& U);
+  bool Prepare(const std::vector<int32_t>& Equations) override {
+    equations_ = Equations;
+    return TFactorsSolver::Prepare(Equations);
+  }
+  bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
+  bool Complete(TNodeComplexArray& U) override;
+
+ private:
+  // The waiting state taken: where it proves not finite, U keeps what it held before, as a solve
+  // that fails leaves it, and the run's error says so.
+  bool Taken(bool finite, TNodeComplexArray& U);
+  TShortCircuitState& s_;
+  TNodeComplexArray* pending_ = nullptr;
+  std::vector<int32_t> equations_;
+  std::vector<TComplex> before_;
+};
+
+void TWorkSolver::Await(TNodeComplexArray& U) {
+  const TSparseMatrix& F = s_.Work;
+  const std::vector<int32_t>& terminals = s_.Feeding->Terminals();
+  SparseReachedPositions(F, terminals.data(), static_cast<int32_t>(terminals.size()), s_.Room.Mark, s_.WorkEarlyPath);
+  s_.Room.Fit(F.N);
+  TComplex* W = s_.Room.W.data();
+  for (const int32_t p : s_.WorkEarlyPath) W[p] = s_.WorkForward[static_cast<std::size_t>(p)];
+  // Rows read beyond a path are on it: a backward substitution along it gives its entries as a
+  // whole one does (a failure there shows once the state is whole).
+  static_cast<void>(BackSubstituteRows(F, s_.WorkEarlyPath, W));
+  if (U.size() < static_cast<std::size_t>(F.N) + 1) U.resize(static_cast<std::size_t>(F.N) + 1, ComplexZero);
+  before_.clear();
+  for (const int32_t e : terminals) {
+    before_.push_back(U[static_cast<std::size_t>(e)]);
+    U[static_cast<std::size_t>(e)] = W[F.SparsePosition[e]];
+  }
+  for (const int32_t p : s_.WorkEarlyPath) W[p] = ComplexZero;
+  pending_ = &U;
+  ++s_.WaitingStates;
+}
+
+bool TWorkSolver::Taken(bool finite, TNodeComplexArray& U) {
+  pending_ = nullptr;
+  if (finite) return true;
+  const std::vector<int32_t>& terminals = s_.Feeding->Terminals();
+  for (std::size_t i = 0; i < terminals.size() && i < before_.size(); ++i)
+    U[static_cast<std::size_t>(terminals[i])] = before_[i];
+  if (s_.Work.SolverStatus == SolverOk) s_.Work.SolverStatus = SolverNotFinite;
+  if (s_.ErrorCode == 0) s_.ErrorCode = SolverNotFinite;
+  return false;
+}
+
+bool TWorkSolver::Complete(TNodeComplexArray& U) {
+  if (pending_ != &U) return true;
+  const TSparseMatrix& F = s_.Work;
+  const bool finite = BackSubstituteWhole(F, s_.WorkForward.data());
+  if (finite)
+    for (int32_t e = 1; e <= F.N; ++e) U[static_cast<std::size_t>(e)] = s_.WorkForward[F.SparsePosition[e]];
+  Taken(finite, U);
+  return true;
+}
+
+bool TWorkSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) {
+  if (pending_ != &Base) return TFactorsSolver::SumWhole(Rhs, Base, V);
+  TNodeComplexArray& U = *pending_;
+  const TSparseMatrix& F = s_.Work;
+  TNodeComplexArray& W = s_.Room.W;
+  for (std::size_t i = 0; i < equations_.size(); ++i) W[F.SparsePosition[equations_[i]]] = Rhs[i];
+  bool first = false, finite = false;
+  if (ForwardSubstituteRows(F, s_.Room.Path, W.data()))
+    BackSubstituteBoth(F, s_.WorkForward.data(), W.data(), first, finite);
+  const auto n = static_cast<std::size_t>(F.N) + 1;
+  if (first)
+    for (std::size_t e = 1; e < n; ++e) U[e] = s_.WorkForward[static_cast<std::size_t>(F.SparsePosition[e])];
+  Taken(first, U);
+  TakeWhole(F, W, U, V);
+  return finite;
+}
+
 // Whether a source drives the place: one of its phases is live.
 void JudgeFaultPlace(TKortsluitFaultResult* fault, const TConductorGroups& groups, const T9Integer& At) {
   if (fault != nullptr) fault->Ongevoed = !groups.Driven(At);
@@ -567,14 +653,21 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
 
   bool built = false;
   int32_t WNNZ = 0;
-  const auto full = [&](const TNodeComplexArray& I, TNodeComplexArray& V) {
+  // The state on the working matrix into V; with Waiting, a pass that refills leaves only its
+  // forward substitution, in S.WorkForward (true).
+  const auto full = [&](const TNodeComplexArray& I, TNodeComplexArray& V, bool Waiting = false) {
     if (!built) {
       BuildWorkingMatrix(S, K, Kind, ResistanceIndex, WNNZ);
       built = true;
     }
     S.Openings.Open(S.Protections, S.WValues, &S.WChanged);
     WorkingRowsChanged(S, WNNZ);
-    KeepError(S, SolveSparseSystemRefilling(S.Work, S.N, WNNZ, S.NNZ, S.WValues, S.WRows, S.WCols, S.WDirty, I, V));
+    bool whole = true;
+    KeepError(S, Waiting ? SolveSparseSystemRefillingForward(S.Work, S.N, WNNZ, S.NNZ, S.WValues, S.WRows, S.WCols,
+                                                             S.WDirty, I, V, S.WorkForward, whole)
+                         : SolveSparseSystemRefilling(S.Work, S.N, WNNZ, S.NNZ, S.WValues, S.WRows, S.WCols,
+                                                      S.WDirty, I, V));
+    return !whole;
   };
   S.Feeding->Start(S.I);
   // The first state by compensation on the fault-free factors where it is accepted, and so too
@@ -584,9 +677,12 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
   bool compensated = S.AllowCompensation && Unom < 1.0 &&
                      Compensate(S, S.Factors0, S.U0, S.CacheSet, S.Cache, K, Kind, ResistanceIndex, S.U,
                                 S.Feeding->Any() ? &S.Feeding->Terminals() : nullptr);
-  const auto solve = [&](const TNodeComplexArray& I, bool, TNodeComplexArray& V) {
+  kortsluitfout_detail::TWorkSolver onWork(S);
+  // A state after a trip with the machines in the circuit, where they feed: its whole solution
+  // waits for their settled state.
+  const auto solve = [&](const TNodeComplexArray& I, bool Dropped, TNodeComplexArray& V) {
     compensated = false;
-    full(I, V);
+    if (full(I, V, !Dropped && S.AllowWaiting && S.Feeding->Any())) onWork.Await(V);
   };
   // A compensated first state that proves not finite once whole is solved in full, as one that
   // is not accepted.
@@ -608,7 +704,6 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
     full(I, V);
   };
   kortsluitfout_detail::TCompensatedSolver onFaultFree(S, K, Kind, ResistanceIndex);
-  TFactorsSolver onWork(S.Work, S.Room);
   const auto solver = [&]() -> TStateSolver& {
     if (compensated) return onFaultFree;
     return onWork;

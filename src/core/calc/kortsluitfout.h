@@ -90,6 +90,10 @@ struct TShortCircuitState {
   TModelProtections Protections;
   TShortCircuitRecording Recording;  // the objects every fault records its currents on
   bool AllowCompensation = true;
+  // Whether a later state with machines in the circuit waits for their settled state
+  // (TWorkSolver), and how many did.
+  bool AllowWaiting = true;
+  int64_t WaitingStates = 0;
   int32_t FailAtFullSolve = 0;  // a forced solver failure at this full solve (0 none)
   int64_t FullSolves = 0;
 
@@ -128,6 +132,11 @@ struct TShortCircuitState {
   // was last factorised, and those that may differ from what they were then (its refill).
   std::vector<int32_t> WFactored, WDirty;
   TNodeComplexArray U;
+  // A later state on Work whose whole solution waits for the machines' settled state
+  // (TWorkSolver): its forward substitution by position, and the paths of the machines'
+  // terminals, along which its values there are taken before.
+  TNodeComplexArray WorkForward;
+  std::vector<int32_t> WorkEarlyPath;
   // The steps in which the induction machines' shares die down in a state, as they ran.
   std::vector<TDecayStep> Steps, Ran;
   std::vector<TProgressStep> Progress;

@@ -562,11 +562,28 @@ bool RefillDirtyRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& V
 
 }  // namespace sparselu_detail
 
-int32_t SolveSparseSystemRefilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int32_t Indexed,
-                                   const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
-                                   const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
-                                   const TNodeComplexArray& RHS, TNodeComplexArray& X) {
-  using namespace sparselu_detail;
+namespace sparselu_detail {
+
+// The forward substitution of a solve, by position into Forward, as SolvePermuted takes it; false
+// (Forward left as it may be) where the right-hand side is all zero.
+bool ForwardOfSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& Forward) {
+  const int32_t N = m.N;
+  const int32_t* position = m.SparsePosition.data();
+  Forward.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  for (int32_t e = 1; e <= N; ++e) Forward[position[e]] = RHS[e];
+  int32_t from = 0;
+  for (int32_t p = 1; p <= N && from == 0; ++p)
+    if (!IsZero(Forward[p])) from = p;  // a NaN counts as non-zero
+  if (from == 0) return false;
+  for (int32_t p = from < 2 ? 2 : from; p <= N; ++p) ForwardRow(m, Forward.data(), p);
+  return true;
+}
+
+// A refilling pass; with Forward, one that refills stops after the forward substitution.
+int32_t Refilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int32_t Indexed, const TSparseComplexArray& Values,
+                  const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
+                  const TNodeComplexArray& RHS, TNodeComplexArray& X, TNodeComplexArray* Forward, bool& Whole) {
+  Whole = true;
   const bool refill = !m.FirstCall && m.Factorised && m.SolverStatus == SolverOk && N == m.N && HasStructure(m) &&
                       Indexed >= 0 && Indexed <= NNZ && m.EntrySlot.size() > static_cast<std::size_t>(Indexed) &&
                       Values.size() > static_cast<std::size_t>(NNZ);
@@ -588,7 +605,38 @@ int32_t SolveSparseSystemRefilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int
     m.RowEntriesIndexed = -1;
     return Fail(m, SolverBadInput);
   }
-  return FactoriseAndSolve(m, SolverOk, RHS, X, true, false, nullptr, false);
+  const auto whole = [&] { return FactoriseAndSolve(m, SolverOk, RHS, X, true, false, nullptr, false); };
+  if (Forward == nullptr || m.SolverStatus != SolverOk) return whole();
+  const int32_t checked = CheckSolve(m, RHS);
+  if (checked != SolverOk) return Fail(m, checked);
+  if (!ForwardOfSolve(m, RHS, *Forward)) return whole();
+  Whole = false;
+  return SolverOk;
+}
+
+}  // namespace sparselu_detail
+
+int32_t SolveSparseSystemRefilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int32_t Indexed,
+                                   const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
+                                   const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
+                                   const TNodeComplexArray& RHS, TNodeComplexArray& X) {
+  bool whole = true;
+  return sparselu_detail::Refilling(m, N, NNZ, Indexed, Values, Rows, Cols, Dirty, RHS, X, nullptr, whole);
+}
+
+int32_t SolveSparseSystemRefillingForward(TSparseMatrix& m, int32_t N, int32_t NNZ, int32_t Indexed,
+                                          const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
+                                          const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
+                                          const TNodeComplexArray& RHS, TNodeComplexArray& X,
+                                          TNodeComplexArray& Forward, bool& Whole) {
+  return sparselu_detail::Refilling(m, N, NNZ, Indexed, Values, Rows, Cols, Dirty, RHS, X, &Forward, Whole);
+}
+
+bool BackSubstituteWhole(const TSparseMatrix& m, TComplex* W) {
+  if (!m.Factorised || !sparselu_detail::HasStructure(m)) return false;
+  bool finite = true;
+  for (int32_t p = m.N; p >= 1; --p) finite = sparselu_detail::BackwardRow(m, W, p) && finite;
+  return finite;
 }
 
 }  // namespace wexa

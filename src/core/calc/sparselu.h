@@ -131,6 +131,20 @@ int32_t SolveSparseSystemRefilling(TSparseMatrix& m, int32_t N, int32_t NNZ, int
                                    const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
                                    const TNodeComplexArray& RHS, TNodeComplexArray& X);
 
+// The same, where the pass refills: only the forward substitution, by position into Forward (the
+// row a whole solve's backward substitution starts from), X left as it was and Whole false; a
+// full pass, or a right-hand side that is all zero, solves X whole as above (Whole true).
+int32_t SolveSparseSystemRefillingForward(TSparseMatrix& m, int32_t N, int32_t NNZ, int32_t Indexed,
+                                          const TSparseComplexArray& Values, const TSparseIntegerArray& Rows,
+                                          const TSparseIntegerArray& Cols, const std::vector<int32_t>& Dirty,
+                                          const TNodeComplexArray& RHS, TNodeComplexArray& X,
+                                          TNodeComplexArray& Forward, bool& Whole);
+
+// The whole backward substitution on W indexed by position (1..N), which holds what the forward
+// substitution left: the solution a whole solve gives, by the same operations. False when a
+// factor is missing or an entry is not finite.
+[[nodiscard]] bool BackSubstituteWhole(const TSparseMatrix& m, TComplex* W);
+
 namespace sparselu_detail {
 // SparseFactoriseLU (or with onlyRows the rows it marks, from their slots as filled in m.Filled)
 // with the rows of a run side by side in registers of the width given where the processor has

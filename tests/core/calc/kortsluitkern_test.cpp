@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -1043,6 +1044,20 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
   EXPECT_NEAR(judged["a place on an island with a generator"].Largest, 10.2e3, 0.3e3);
 }
 
+// The low-voltage example on a weak supply of 0.1 MVA with one machine at mof 3 of each feeder
+// (11, 55 and 200 kW motors, the 250 kW induction generator on Eikenhof, a 200 kW motor on
+// Lindelaan).
+void OnAWeakSupplyWithMachines(TNetwerk& net) {
+  for (TKnooppunt* node : net.KnoopLijst)
+    for (TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekNetvoeding) static_cast<TNetvoeding*>(e)->Sk2nom = 0.1;
+  PlaceMotor(net, Named(net.KnoopLijst, "Akkerweg mof 3"), Bundled().Motor11kW);
+  PlaceMotor(net, Named(net.KnoopLijst, "Beukenlaan mof 3"), Bundled().Motor55kW);
+  PlaceMotor(net, Named(net.KnoopLijst, "Dorpsstraat mof 3"), Bundled().Motor200kW);
+  PlaceMachine(net, {"Eikenhof mof 3", nullptr, &Bundled().Generator250kW});
+  PlaceMotor(net, Named(net.KnoopLijst, "Lindelaan mof 3"), Bundled().Motor200kW);
+}
+
 // Every machine still fed settles anew in every state, however little the state moves it. The
 // low-voltage example on a weak supply of 0.1 MVA with one machine at mof 3 of each feeder (11,
 // 55 and 200 kW motors, the 250 kW induction generator on Eikenhof, a 200 kW motor on
@@ -1058,14 +1073,7 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
 // neither way clears the fault, and it is told with the machines in the circuit.
 TEST(ShortCircuitEntry, EveryMachineSettlesAnewInEveryState) {
   kortsluit_test::TBundledExample x;
-  for (TKnooppunt* node : x.net->KnoopLijst)
-    for (TElement* e : node->ElementLijst)
-      if (GetElementKindCode(e) == ekNetvoeding) static_cast<TNetvoeding*>(e)->Sk2nom = 0.1;
-  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Akkerweg mof 3"), Bundled().Motor11kW);
-  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Beukenlaan mof 3"), Bundled().Motor55kW);
-  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Dorpsstraat mof 3"), Bundled().Motor200kW);
-  PlaceMachine(*x.net, {"Eikenhof mof 3", nullptr, &Bundled().Generator250kW});
-  PlaceMotor(*x.net, Named(x.net->KnoopLijst, "Lindelaan mof 3"), Bundled().Motor200kW);
+  OnAWeakSupplyWithMachines(*x.net);
   TAansluiting* house = HouseConnectionNamed(*x.net, "Eikenhof 5");
   house->Selected = true;
   Judge(*x.net, Many({1}, {0}, 1), house->KortsluitFaultsResult);
@@ -1126,6 +1134,46 @@ TEST(ShortCircuitEngine, AFirstStateThatProvesNotFiniteOnlyOnceWholeIsSolvedInFu
     EXPECT_EQ(poisoned[i].Ifout, reference[i].Ifout) << i;
     EXPECT_EQ(poisoned[i].BevTuit, reference[i].BevTuit) << i;
     EXPECT_EQ(poisoned[i].BevObject, reference[i].BevObject) << i;
+  }
+}
+
+// A state after a trip in which machines feed waits, once solved forward, for their settled
+// state: its values at their terminals are taken along their own paths, and the state and its
+// settled state are substituted backward together. Its states are those, to the bit, of a run in
+// which every such state is solved whole first. L1-N at Eikenhof 5 on a weak supply with machines
+// on every feeder: the fuse's pole melts after the shares, and the fault goes on through the
+// machines' windings.
+TEST(ShortCircuitEngine, ALaterStateThatWaitsForItsSettledStateGetsTheBitsOfOneSolvedWholeFirst) {
+  kortsluit_test::TBundledExample x;
+  OnAWeakSupplyWithMachines(*x.net);
+  TAansluiting* house = HouseConnectionNamed(*x.net, "Eikenhof 5");
+  house->Selected = true;
+  std::vector<TKortsluitFaultSequentie> ways[2];
+  int64_t waited[2] = {};
+  TShortCircuitTuning tuning;
+  tuning.Inspect = [&](TShortCircuitState& S) {
+    for (const bool waiting : {false, true}) {
+      S.AllowWaiting = waiting;
+      const int64_t before = S.WaitingStates;
+      RunHouseConnectionFault(S, *house, 1, 0);
+      waited[waiting] = S.WaitingStates - before;
+      for (const TKortsluitFaultSequentie* q : house->KortsluitFaultsResult->Results.back()->Sequenties)
+        ways[waiting].push_back(*q);
+    }
+  };
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*x.net, nullptr, Many({1}, {0}, 1), kortsluit_test::Options(), &errors, &warnings,
+                              nullptr, &tuning))
+      << errors.Text();
+  EXPECT_EQ(waited[0], 0);
+  EXPECT_GT(waited[1], 0);
+  ASSERT_GE(ways[0].size(), 2u);
+  ASSERT_EQ(ways[1].size(), ways[0].size());
+  for (std::size_t i = 0; i < ways[0].size(); ++i) {
+    EXPECT_EQ(std::memcmp(&ways[1][i].Ifout, &ways[0][i].Ifout, sizeof(float)), 0) << i;
+    EXPECT_EQ(std::memcmp(&ways[1][i].BevTuit, &ways[0][i].BevTuit, sizeof(float)), 0) << i;
+    EXPECT_EQ(std::memcmp(&ways[1][i].AbsT, &ways[0][i].AbsT, sizeof(float)), 0) << i;
+    EXPECT_EQ(ways[1][i].BevObject, ways[0][i].BevObject) << i;
   }
 }
 

@@ -585,7 +585,9 @@ TEST(SparseLUTest, TwoVectorsSubstitutedBackwardTogetherGetTheBitsOfEachAlone) {
 // A radial network whose fuses open and close from pass to pass, with two links of a fault
 // appended after the entries the passes keep (their positions reserved in the structure by zero
 // entries): the passes that refill only the rows of what changed give the bits of full passes
-// on fresh matrices; a change left unsaid does not (the rows it lies in keep their old factors).
+// on fresh matrices, and so do such passes that stop after the forward substitution, substituted
+// backward whole afterwards; a change left unsaid does not (the rows it lies in keep their old
+// factors).
 TEST(SparseLUTest, PassesThatRefillTheRowsOfTheirChangesGiveTheBitsOfFullPasses) {
   std::mt19937 rng(59);
   Entries e = sparsetest::RadialNetwork(60, rng, true);
@@ -602,16 +604,29 @@ TEST(SparseLUTest, PassesThatRefillTheRowsOfTheirChangesGiveTheBitsOfFullPasses)
     if (e.Values[k].re == -1e5) switches.push_back(k);
   ASSERT_GE(switches.size(), 6u);
   const TNodeComplexArray b = RandomVector(rng, e.N);
-  TSparseMatrix refilled;
-  TNodeComplexArray x, y;
+  TSparseMatrix refilled, waiting;
+  TNodeComplexArray x, y, z, forward;
   std::vector<int32_t> dirty;
+  int32_t waited = 0;
   const auto pass = [&](const Entries& now) {
     ASSERT_EQ(SolveSparseSystemRefilling(refilled, now.N, now.NNZ(), kept, now.Values, now.Rows, now.Cols, dirty, b, x),
               SolverOk);
     TSparseMatrix full;
     ASSERT_EQ(SolveSparseSystem(full, now.N, now.NNZ(), now.Values, now.Rows, now.Cols, b, y), SolverOk);
-    for (int32_t i = 1; i <= now.N; ++i)
+    bool whole = true;
+    ASSERT_EQ(SolveSparseSystemRefillingForward(waiting, now.N, now.NNZ(), kept, now.Values, now.Rows, now.Cols, dirty,
+                                                b, z, forward, whole),
+              SolverOk);
+    if (!whole) {
+      ++waited;
+      ASSERT_TRUE(BackSubstituteWhole(waiting, forward.data()));
+      z.resize(static_cast<std::size_t>(now.N) + 1);
+      for (int32_t i = 1; i <= now.N; ++i) z[i] = forward[waiting.SparsePosition[i]];
+    }
+    for (int32_t i = 1; i <= now.N; ++i) {
       ASSERT_EQ(std::memcmp(&x[i], &y[i], sizeof(TComplex)), 0) << "equation " << i;
+      ASSERT_EQ(std::memcmp(&z[i], &y[i], sizeof(TComplex)), 0) << "equation " << i;
+    }
     dirty.clear();
   };
   // A switch opened: its coupling and both diagonals.
@@ -639,6 +654,8 @@ TEST(SparseLUTest, PassesThatRefillTheRowsOfTheirChangesGiveTheBitsOfFullPasses)
   pass(now);
   open(now, switches[5]);
   pass(now);
+  // Every pass but the first refilled.
+  EXPECT_EQ(waited, 3);
   // A change the pass is not told of leaves the old factors in its rows.
   now.Values[switches[1]] = now.Values[switches[1]] * 0.5;
   ASSERT_EQ(SolveSparseSystemRefilling(refilled, now.N, now.NNZ(), kept, now.Values, now.Rows, now.Cols, dirty, b, x),
