@@ -411,28 +411,35 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     int64_t Cost;
   };
   std::array<std::array<TOption, WindowOptions>, WindowSize> options;
+  std::array<std::array<TRect, WindowOptions>, WindowSize> boxes;  // where each lies
   std::array<size_t, WindowSize> counts{};
   for (size_t i = 0; i < n; ++i) {
     TMovable& g = movables_[size_t(group[i])];
     TOption* kept = options[i].data();
     size_t& count = counts[i];
-    kept[count++] = {was[i], CostOf(g, g.Places[size_t(was[i])]) + PairCosts(group[i], g.Places[size_t(was[i])].Box)};
+    // The corners of the places kept side by side, gone through at once for each place looked at.
+    std::array<int32_t, WindowOptions> lefts, tops;
+    const auto keep = [&](int32_t index, int64_t cost) {
+      const TRect& b = g.Places[size_t(index)].Box;
+      kept[count] = {index, cost};
+      boxes[i][count] = b;
+      lefts[count] = b.Left;
+      tops[count] = b.Top;
+      ++count;
+    };
+    keep(was[i], CostOf(g, g.Places[size_t(was[i])]) + PairCosts(group[i], g.Places[size_t(was[i])].Box));
+    const int32_t pitch = g.Pitch;
     for (size_t k = 0; count < size_t(WindowOptions) && k < size_t(WindowLook) && PlaceOf(g, k) != nullptr; ++k) {
       TPlace& p = g.Places[k];
       if (int32_t(k) == was[i]) continue;
       // Whether it lies a pitch from one kept is known without its cost, which takes longer.
-      const bool alike = std::any_of(kept, kept + count, [&](const TOption& o) {
-        const TRect& q = g.Places[size_t(o.Index)].Box;
-        return std::abs(p.Box.Left - q.Left) < g.Pitch && std::abs(p.Box.Top - q.Top) < g.Pitch;
-      });
-      if (!alike && CostOf(g, p) < CostLimit) kept[count++] = {int32_t(k), p.Cost + PairCosts(group[i], p.Box)};
+      const int32_t left = p.Box.Left, top = p.Box.Top;
+      bool alike = false;
+      for (size_t c = 0; c < count; ++c)
+        alike |= (std::abs(left - lefts[c]) < pitch) & (std::abs(top - tops[c]) < pitch);
+      if (!alike && CostOf(g, p) < CostLimit) keep(int32_t(k), p.Cost + PairCosts(group[i], p.Box));
     }
   }
-  // Their boxes at hand, and where each member stands in the annealing below.
-  std::array<std::array<TRect, WindowOptions>, WindowSize> boxes;
-  for (size_t i = 0; i < n; ++i)
-    for (size_t o = 0; o < counts[i]; ++o)
-      boxes[i][o] = movables_[size_t(group[i])].Places[size_t(options[i][o].Index)].Box;
   // The annealing below rests on nothing but the members' places with what each costs, what
   // each pair of them costs where they stand, and where it starts: a neighbourhood the last
   // layout of the sheet annealed as it stands now comes to what it came to then.
@@ -445,7 +452,8 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
       key = HashMix(key, uint64_t(uint32_t(g.Pitch)) << 8 | uint64_t(g.End) | uint64_t(counts[i]) << 40);
       for (size_t o = 0; o < counts[i]; ++o) {
         const TRect& r = boxes[i][o];
-        key = HashMix(HashMix(HashMix(key, uint64_t(uint32_t(options[i][o].Index)) << 32 | uint32_t(options[i][o].Cost)),
+        const TOption& p = options[i][o];
+        key = HashMix(HashMix(HashMix(key, uint64_t(uint32_t(p.Index)) << 32 | uint32_t(p.Cost)),
                               uint64_t(uint32_t(r.Left)) << 32 | uint32_t(r.Top)),
                       uint64_t(uint32_t(r.Right)) << 32 | uint32_t(r.Bottom));
       }
@@ -540,15 +548,17 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     // temperature never above its start: since exp(-x) <= 1 / (1 + x), a draw above what that
     // gives at the start is no chance at any temperature, known without the powers. What the
     // member costs with the others at its new place is never less than nothing, so a step
-    // refused for what its places cost alone is refused before those are priced; its draw is
-    // the one the step would have drawn. The powers are allowed their rounding there.
+    // refused for what its own places cost alone is refused before the others are priced, with
+    // the draw it would have drawn then; against the power a margin far above its rounding, so
+    // that no step taken once is refused now.
     const double temperature = WindowHeat * cooling[size_t(step)];
-    double draw = -1;
+    const int64_t alone = change;
+    double draw = -1, chance = 0;
     if (change > 0) {
       draw = double(next() % 1000000) / 1e6;
-      if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9 ||
-          draw >= std::exp(-double(change) / temperature) * (1 + 1e-9))
-        continue;
+      if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
+      chance = std::exp(-double(change) / temperature);
+      if (draw >= chance * (1 + 1e-9)) continue;
     }
     const TRect& r = boxes[i][o];
     const uint8_t* others = reaching[i][o].data();
@@ -559,8 +569,12 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     }
     if (change > 0) {
       if (draw < 0) draw = double(next() % 1000000) / 1e6;
-      if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
-      if (draw >= std::exp(-double(change) / temperature)) continue;
+      // Where no other member met it there, both were reckoned above already.
+      if (change != alone) {
+        if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
+        chance = std::exp(-double(change) / temperature);
+      }
+      if (draw >= chance) continue;
     }
     at[i] = o;
     here[i] = r;
