@@ -13,6 +13,7 @@
 // so the same sheet gives the same layout however it came to be, and a change leaves the groups
 // far from it as they were.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -387,45 +388,58 @@ bool TLayoutMaker::Rebuild(int32_t self) {
 bool TLayoutMaker::SolveWindow(int32_t self) {
   TMovable& m = movables_[size_t(self)];
   const TRect home = m.Places[0].Box;
-  // The blocks near where it belongs: those whose place or default lies within twice its size.
+  // The blocks near where it belongs: those whose place or default lies within twice its size,
+  // the nearest of them taken.
   const int32_t reach = 2 * std::max(m.W, m.H) + m.Pitch;
-  std::vector<std::pair<double, int32_t>> near;
+  thread_local std::vector<std::pair<double, int32_t>> near;
+  near.clear();
   placed_.ForEach(Widened(home, reach), [&](int32_t other, const TRect& q) {
     if (other != self && group_[size_t(other)] == group_[size_t(self)]) near.push_back({BoxDistance(home, q), other});
   });
-  std::sort(near.begin(), near.end());
+  const size_t taken = std::min(near.size(), size_t(WindowSize) - 1);
+  std::partial_sort(near.begin(), near.begin() + std::ptrdiff_t(taken), near.end());
   std::vector<int32_t> group{self};
-  for (size_t i = 0; i < near.size() && group.size() < size_t(WindowSize); ++i) group.push_back(near[i].second);
+  for (size_t i = 0; i < taken; ++i) group.push_back(near[i].second);
   const size_t n = group.size();
   const int64_t before = GroupCost(group);
   const std::vector<int32_t> was = TakeOff(group);
   // Of each member its place now and its cheapest places a little apart, with what each costs
-  // it with what stands around the group.
+  // it with what stands around the group. At most a window of members with a few places each:
+  // kept at hand, none asked of the heap in the steps below.
   struct TOption {
     int32_t Index;
     int64_t Cost;
   };
-  std::vector<std::vector<TOption>> options(n);
+  std::array<std::array<TOption, WindowOptions>, WindowSize> options;
+  std::array<std::array<TRect, WindowOptions>, WindowSize> boxes;  // where each lies
+  std::array<size_t, WindowSize> counts{};
   for (size_t i = 0; i < n; ++i) {
     TMovable& g = movables_[size_t(group[i])];
-    std::vector<TOption>& kept = options[i];
-    kept.push_back({was[i], CostOf(g, g.Places[size_t(was[i])]) + PairCosts(group[i], g.Places[size_t(was[i])].Box)});
-    for (size_t k = 0; kept.size() < size_t(WindowOptions) && k < size_t(WindowLook) && PlaceOf(g, k) != nullptr; ++k) {
+    TOption* kept = options[i].data();
+    size_t& count = counts[i];
+    // The corners of the places kept side by side, gone through at once for each place looked at.
+    std::array<int32_t, WindowOptions> lefts, tops;
+    const auto keep = [&](int32_t index, int64_t cost) {
+      const TRect& b = g.Places[size_t(index)].Box;
+      kept[count] = {index, cost};
+      boxes[i][count] = b;
+      lefts[count] = b.Left;
+      tops[count] = b.Top;
+      ++count;
+    };
+    keep(was[i], CostOf(g, g.Places[size_t(was[i])]) + PairCosts(group[i], g.Places[size_t(was[i])].Box));
+    const int32_t pitch = g.Pitch;
+    for (size_t k = 0; count < size_t(WindowOptions) && k < size_t(WindowLook) && PlaceOf(g, k) != nullptr; ++k) {
       TPlace& p = g.Places[k];
       if (int32_t(k) == was[i]) continue;
       // Whether it lies a pitch from one kept is known without its cost, which takes longer.
-      const bool alike = std::any_of(kept.begin(), kept.end(), [&](const TOption& o) {
-        const TRect& q = g.Places[size_t(o.Index)].Box;
-        return std::abs(p.Box.Left - q.Left) < g.Pitch && std::abs(p.Box.Top - q.Top) < g.Pitch;
-      });
-      if (!alike && CostOf(g, p) < CostLimit) kept.push_back({int32_t(k), p.Cost + PairCosts(group[i], p.Box)});
+      const int32_t left = p.Box.Left, top = p.Box.Top;
+      bool alike = false;
+      for (size_t c = 0; c < count; ++c)
+        alike |= (std::abs(left - lefts[c]) < pitch) & (std::abs(top - tops[c]) < pitch);
+      if (!alike && CostOf(g, p) < CostLimit) keep(int32_t(k), p.Cost + PairCosts(group[i], p.Box));
     }
   }
-  // Their boxes at hand, and where each member stands in the annealing below.
-  std::vector<std::vector<TRect>> boxes(n);
-  for (size_t i = 0; i < n; ++i)
-    for (const TOption& o : options[i]) boxes[i].push_back(movables_[size_t(group[i])].Places[size_t(o.Index)].Box);
-  const auto box = [&](size_t i, size_t o) -> const TRect& { return boxes[i][o]; };
   // The annealing below rests on nothing but the members' places with what each costs, what
   // each pair of them costs where they stand, and where it starts: a neighbourhood the last
   // layout of the sheet annealed as it stands now comes to what it came to then.
@@ -435,10 +449,11 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     key = HashMix(HashMix(HashMix(uint64_t(local_[size_t(self)]), uint64_t(n)), uint64_t(before)), uint64_t(maxGap_));
     for (size_t i = 0; i < n; ++i) {
       const TMovable& g = movables_[size_t(group[i])];
-      key = HashMix(key, uint64_t(uint32_t(g.Pitch)) << 8 | uint64_t(g.End) | uint64_t(options[i].size()) << 40);
-      for (const TOption& o : options[i]) {
-        const TRect& r = g.Places[size_t(o.Index)].Box;
-        key = HashMix(HashMix(HashMix(key, uint64_t(uint32_t(o.Index)) << 32 | uint32_t(o.Cost)),
+      key = HashMix(key, uint64_t(uint32_t(g.Pitch)) << 8 | uint64_t(g.End) | uint64_t(counts[i]) << 40);
+      for (size_t o = 0; o < counts[i]; ++o) {
+        const TRect& r = boxes[i][o];
+        const TOption& p = options[i][o];
+        key = HashMix(HashMix(HashMix(key, uint64_t(uint32_t(p.Index)) << 32 | uint32_t(p.Cost)),
                               uint64_t(uint32_t(r.Left)) << 32 | uint32_t(r.Top)),
                       uint64_t(uint32_t(r.Right)) << 32 | uint32_t(r.Bottom));
       }
@@ -456,40 +471,60 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   // group costing anything between them. Where it costs that now, or the annealing comes to
   // it, nothing is to be had.
   int64_t bottom = 0;
-  for (const std::vector<TOption>& kept : options)
-    bottom += std::min_element(kept.begin(), kept.end(), [](const TOption& a, const TOption& b) {
-               return a.Cost < b.Cost;
-             })->Cost;
+  for (size_t i = 0; i < n; ++i)
+    bottom += std::min_element(options[i].begin(), options[i].begin() + std::ptrdiff_t(counts[i]),
+                               [](const TOption& a, const TOption& b) { return a.Cost < b.Cost; })
+                  ->Cost;
   // The members whose places may meet a member's, the only ones a move of it costs with.
-  std::vector<TRect> bounds(n);
+  std::array<TRect, WindowSize> bounds;
   for (size_t i = 0; i < n; ++i) {
     TRect& u = bounds[i];
-    u = box(i, 0);
-    for (size_t o = 1; o < options[i].size(); ++o) {
-      const TRect& r = box(i, o);
+    u = boxes[i][0];
+    for (size_t o = 1; o < counts[i]; ++o) {
+      const TRect& r = boxes[i][o];
       u = {std::min(u.Left, r.Left), std::min(u.Top, r.Top), std::max(u.Right, r.Right), std::max(u.Bottom, r.Bottom)};
     }
   }
-  std::vector<std::vector<size_t>> meets(n);
+  std::array<std::array<uint8_t, WindowSize>, WindowSize> meets;
+  std::array<size_t, WindowSize> meetCount{};
   for (size_t i = 0; i < n; ++i)
     for (size_t j = 0; j < n; ++j)
-      if (j != i && BoxesOverlap(Widened(bounds[i], maxGap_), bounds[j])) meets[i].push_back(j);
-  std::vector<size_t> at(n, 0), best(n, 0);
-  std::vector<TRect> here(n);
-  for (size_t i = 0; i < n; ++i) here[i] = box(i, 0);
+      if (j != i && BoxesOverlap(Widened(bounds[i], maxGap_), bounds[j])) meets[i][meetCount[i]++] = uint8_t(j);
+  std::array<size_t, WindowSize> at{}, best{};
+  std::array<TRect, WindowSize> here;
+  for (size_t i = 0; i < n; ++i) here[i] = boxes[i][0];
+  // Whether a block at r lies too far from one at q, or anywhere within q, for anything: all four
+  // sides told at once, as most pairs are far apart on some side the branches cannot foresee.
+  const int32_t gap = maxGap_;
+  const auto far = [gap](const TRect& r, const TRect& q) {
+    return (q.Left - r.Right >= gap) | (r.Left - q.Right >= gap) | (q.Top - r.Bottom >= gap) |
+           (r.Top - q.Bottom >= gap);
+  };
   // What member i at r costs with member j where it stands; most are too far off for anything.
   const auto pair = [&](size_t i, const TRect& r, size_t j) -> int32_t {
     const TRect& q = here[j];
-    if (q.Left - r.Right >= maxGap_ || r.Left - q.Right >= maxGap_ || q.Top - r.Bottom >= maxGap_ ||
-        r.Top - q.Bottom >= maxGap_)
-      return 0;
-    return PairCost(group[i], r, group[j], q);
+    return far(r, q) ? 0 : PairCost(group[i], r, group[j], q);
   };
-  // What each pair that may meet costs where they stand now, kept as they move, so that a step
-  // prices only the member's new place.
-  std::vector<int32_t> now(n * n, 0), tried;
+  // Of the members that may meet a member, those that may meet it at each of its places: with
+  // the others it costs nothing there wherever they stand.
+  std::array<std::array<std::array<uint8_t, WindowSize>, WindowOptions>, WindowSize> reaching;
+  std::array<std::array<uint8_t, WindowOptions>, WindowSize> reachingCount{};
   for (size_t i = 0; i < n; ++i)
-    for (const size_t j : meets[i]) now[i * n + j] = pair(i, box(i, 0), j);
+    for (size_t o = 0; o < counts[i]; ++o)
+      for (size_t k = 0; k < meetCount[i]; ++k)
+        if (!far(boxes[i][o], bounds[meets[i][k]])) reaching[i][o][reachingCount[i][o]++] = meets[i][k];
+  // What each pair that may meet costs where they stand now, and what each member costs with
+  // all the others, kept as they move, so that a step prices only the member's new place with
+  // those it may meet there.
+  std::array<int32_t, WindowSize * WindowSize> now{};
+  std::array<int64_t, WindowSize> with{};
+  std::array<int32_t, WindowSize> tried;
+  for (size_t i = 0; i < n; ++i)
+    for (size_t k = 0; k < meetCount[i]; ++k) {
+      const size_t j = meets[i][k];
+      now[i * n + j] = pair(i, boxes[i][0], j);
+      with[i] += now[i * n + j];
+    }
   // Annealing, from where they stand: a member to one of its places, taken when it costs less
   // or, ever more rarely, a little more; the cheapest state met is kept.
   int64_t cost = before, least = before;
@@ -505,30 +540,55 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   int64_t step = 0;
   for (; annealed == nullptr && step < steps && least > bottom; ++step) {
     const size_t i = size_t(next() % n);
-    if (options[i].size() < 2) continue;
-    const size_t o = size_t(next() % options[i].size());
+    if (counts[i] < 2) continue;
+    const size_t o = size_t(next() % counts[i]);
     if (o == at[i]) continue;
-    int64_t change = options[i][o].Cost - options[i][at[i]].Cost;
-    const TRect& r = box(i, o);
-    tried.clear();
-    for (const size_t j : meets[i]) {
-      tried.push_back(pair(i, r, j));
-      change += tried.back() - now[i * n + j];
+    int64_t change = options[i][o].Cost - options[i][at[i]].Cost - with[i];
+    // A step that costs more is taken with the chance exp(-change / temperature), the
+    // temperature never above its start: since exp(-x) <= 1 / (1 + x), a draw above what that
+    // gives at the start is no chance at any temperature, known without the powers. What the
+    // member costs with the others at its new place is never less than nothing, so a step
+    // refused for what its own places cost alone is refused before the others are priced, with
+    // the draw it would have drawn then; against the power a margin far above its rounding, so
+    // that no step taken once is refused now.
+    const double temperature = WindowHeat * cooling[size_t(step)];
+    const int64_t alone = change;
+    double draw = -1, chance = 0;
+    if (change > 0) {
+      draw = double(next() % 1000000) / 1e6;
+      if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
+      chance = std::exp(-double(change) / temperature);
+      if (draw >= chance * (1 + 1e-9)) continue;
+    }
+    const TRect& r = boxes[i][o];
+    const uint8_t* others = reaching[i][o].data();
+    const size_t reached = reachingCount[i][o];
+    for (size_t k = 0; k < reached; ++k) {
+      tried[k] = pair(i, r, others[k]);
+      change += tried[k];
     }
     if (change > 0) {
-      // Taken with the chance exp(-change / temperature), the temperature never above its start:
-      // since exp(-x) <= 1 / (1 + x), a draw above what that gives at the start is no chance at
-      // any temperature, known without the powers.
-      const double draw = double(next() % 1000000) / 1e6;
-      if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
-      const double temperature = WindowHeat * cooling[size_t(step)];
-      if (draw >= std::exp(-double(change) / temperature)) continue;
+      if (draw < 0) draw = double(next() % 1000000) / 1e6;
+      // Where no other member met it there, both were reckoned above already.
+      if (change != alone) {
+        if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
+        chance = std::exp(-double(change) / temperature);
+      }
+      if (draw >= chance) continue;
     }
     at[i] = o;
     here[i] = r;
-    for (size_t k = 0; k < meets[i].size(); ++k) {
+    for (size_t k = 0; k < meetCount[i]; ++k) {
       const size_t j = meets[i][k];
+      with[j] -= now[i * n + j];
+      now[i * n + j] = now[j * n + i] = 0;
+    }
+    with[i] = 0;
+    for (size_t k = 0; k < reached; ++k) {
+      const size_t j = others[k];
       now[i * n + j] = now[j * n + i] = tried[k];
+      with[i] += tried[k];
+      with[j] += tried[k];
     }
     cost += change;
     if (cost < least) {
