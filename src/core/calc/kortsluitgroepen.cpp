@@ -491,15 +491,9 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   for (int32_t gone = 1; gone >= 0; --gone) {
     TConductorState& state = gone != 0 ? without : first_;
     Evaluate(closed, gone != 0, state, work);
-    closed_[gone][0].Blocks = work.Search.Count;
+    if (gone == 0) closedBlocks_[0] = work.Search.Count;
     EvaluateLoops(closed, gone != 0, state, work);
-    closed_[gone][1].Blocks = work.Search.Count;
-    if (gone != 0) {  // those with the machines in the circuit are the first state's
-      closed_[1][0].BlockOf = std::move(state.BlocksDirect);
-      closed_[1][0].ComponentOf = std::move(state.JoinedDirect);
-      closed_[1][1].BlockOf = std::move(state.Blocks);
-      closed_[1][1].ComponentOf = std::move(state.Joined);
-    }
+    if (gone == 0) closedBlocks_[1] = work.Search.Count;
     TBase& b = base_[gone];
     b.SeriesReach.assign(size, 0);
     b.PhaseLive.assign(size, 0);
@@ -508,6 +502,25 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
       b.PhaseLive[b.Phase[e]] |= work.Live[e];
     }
   }
+  gone_ = std::make_unique<TGoneSearch>();
+}
+
+const TConductorGroups::TClosedSearch& TConductorGroups::GoneSearch(bool Loops) const {
+  std::call_once(gone_->Once, [this] {
+    const std::vector<uint8_t> closed(switches_.size(), 0);
+    std::vector<uint8_t> use;
+    TBlockSearch search;
+    for (int32_t loops = 0; loops < 2; ++loops) {
+      InUse(closed, true, use);
+      if (loops != 0)
+        for (const uint32_t i : shuntEdges_) use[i] = 1;
+      TClosedSearch& c = gone_->Closed[loops];
+      c.Blocks = kortsluitgroepen_detail::Blocks(offsets_, incident_, adjacent_, use, search);
+      c.BlockOf = std::move(search.BlockOf);
+      c.ComponentOf = std::move(search.ComponentOf);
+    }
+  });
+  return gone_->Closed[Loops ? 1 : 0];
 }
 
 void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State,
@@ -653,18 +666,20 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
 uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool Gone, bool Loops,
                                         const std::vector<uint8_t>& Use, TBlockSearch& w) const {
   using namespace kortsluitgroepen_detail;
-  const TClosedSearch& c = closed_[Gone ? 1 : 0][Loops ? 1 : 0];
-  const std::vector<uint32_t>& blockOf = Gone ? c.BlockOf : Loops ? first_.Blocks : first_.BlocksDirect;
-  if (blockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);  // while being built
+  // While the groups are being built, every search is whole.
+  if (Gone && !gone_) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);
+  const TClosedSearch* gone = Gone ? &GoneSearch(Loops) : nullptr;
+  const std::vector<uint32_t>& blockOf = gone ? gone->BlockOf : Loops ? first_.Blocks : first_.BlocksDirect;
+  if (blockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);
   w.BlockOf = blockOf;
-  w.ComponentOf = Gone ? c.ComponentOf : Loops ? first_.Joined : first_.JoinedDirect;
+  w.ComponentOf = gone ? gone->ComponentOf : Loops ? first_.Joined : first_.JoinedDirect;
   const std::size_t vertices = offsets_.size() - 1;
   w.Order.resize(vertices);
   w.Low.resize(vertices);
   if (w.Seen.size() != vertices) w.Seen.assign(vertices, 0);
   w.Taken.clear();
   w.Split.clear();
-  uint32_t time = 0, blocks = c.Blocks;
+  uint32_t time = 0, blocks = gone ? gone->Blocks : closedBlocks_[Loops ? 1 : 0];
   const auto walk = [&w] {
     if (++w.Walk == 0) {
       std::fill(w.Seen.begin(), w.Seen.end(), 0u);

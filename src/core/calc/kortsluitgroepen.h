@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -217,15 +219,22 @@ class TConductorGroups {
   std::vector<TModelConductors::TSwitch> switches_;
   std::vector<TModelConductors::TMachine> machines_;
   TConductorState first_;  // every switch closed
-  // The blocks and components of the graph with every switch closed, of a state's evaluation
-  // ([0]) and of its loops through the capacitances ([1]), with the induction machines in the
-  // circuit or not (as base_), and how many blocks; with the machines in the circuit, the
-  // blocks and components are those of first_.
+  // The blocks of the graph with every switch closed, of a state's evaluation ([0]) and of its
+  // loops through the capacitances ([1]), and its components: with the induction machines in
+  // the circuit how many blocks (the blocks and components are those of first_); with them out
+  // of it all of it, taken the first time a state of that way asks, so that a run in which no
+  // trip follows a machine's share keeps none of it.
+  uint32_t closedBlocks_[2] = {0, 0};
   struct TClosedSearch {
     std::vector<uint32_t> BlockOf, ComponentOf;
     uint32_t Blocks = 0;
   };
-  TClosedSearch closed_[2][2];
+  struct TGoneSearch {
+    std::once_flag Once;
+    TClosedSearch Closed[2];
+  };
+  std::unique_ptr<TGoneSearch> gone_;  // none while the groups are being built
+  const TClosedSearch& GoneSearch(bool Loops) const;
   // The blocks and components of the graph of the edges Use holds (a state's, with the switches
   // open where Open is set), into Search; how many blocks. An open switch splits at most the
   // block it lies in with every switch closed: only those blocks are searched again, unless
