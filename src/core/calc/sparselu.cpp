@@ -159,6 +159,19 @@ void TakeSolution(const TSparseMatrix& m, const TComplex* x, TNodeComplexArray& 
   *change = std::sqrt(largest);
 }
 
+// The right-hand side by position into w; with find, the first position it is not zero at (0:
+// none; a NaN counts as non-zero), else 1.
+int32_t Permuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& w, bool find) {
+  const int32_t N = m.N;
+  const int32_t* position = m.SparsePosition.data();
+  w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
+  if (!find) return 1;
+  for (int32_t p = 1; p <= N; ++p)
+    if (!IsZero(w[p])) return p;
+  return 0;
+}
+
 // Scratch: room for the permuted right-hand side (a vector of its own when nil). keepNotFinite:
 // a solution that is not finite still goes to X, so that the caller can say where it is.
 // change: as for TakeSolution.
@@ -168,19 +181,10 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return checked;
   const int32_t N = m.N;
-  const int32_t* position = m.SparsePosition.data();
   TNodeComplexArray own;
   TNodeComplexArray& w = scratch != nullptr ? *scratch : own;
-  w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
-  for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
-  int32_t from = 1;
+  const int32_t from = Permuted(m, RHS, w, sparseRightHandSide);
   if (sparseRightHandSide) {
-    from = 0;
-    for (int32_t p = 1; p <= N; ++p)
-      if (!IsZero(w[p])) {  // a NaN counts as non-zero
-        from = p;
-        break;
-      }
     if (from == 0) {
       if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
       for (int32_t e = 1; e <= N; ++e) X[e] = ComplexZero;
@@ -567,15 +571,9 @@ namespace sparselu_detail {
 // The forward substitution of a solve, by position into Forward, as SolvePermuted takes it; false
 // (Forward left as it may be) where the right-hand side is all zero.
 bool ForwardOfSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& Forward) {
-  const int32_t N = m.N;
-  const int32_t* position = m.SparsePosition.data();
-  Forward.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
-  for (int32_t e = 1; e <= N; ++e) Forward[position[e]] = RHS[e];
-  int32_t from = 0;
-  for (int32_t p = 1; p <= N && from == 0; ++p)
-    if (!IsZero(Forward[p])) from = p;  // a NaN counts as non-zero
+  const int32_t from = Permuted(m, RHS, Forward, true);
   if (from == 0) return false;
-  for (int32_t p = from < 2 ? 2 : from; p <= N; ++p) ForwardRow(m, Forward.data(), p);
+  for (int32_t p = from < 2 ? 2 : from; p <= m.N; ++p) ForwardRow(m, Forward.data(), p);
   return true;
 }
 
