@@ -702,8 +702,30 @@ TEST(SparseLUTest, ReadingsOfSolutionsFromBothEndsAreThoseOfTheSolutions) {
       EXPECT_LE(sparsetest::Modulus(out[r + 1][n + 1] - expected), 1e-12 * scale) << n << ", " << r;
     }
   }
+  // To the bit the sum over each reading's own positions, in increasing order, of its transposed
+  // substitution times the right-hand side's forward one (zero where that one leaves nothing).
+  const auto along = [&](const TStateSolver::TAtEquations& at, bool transposed) {
+    std::vector<int32_t> equations, path;
+    for (const auto& [q, v] : at) equations.push_back(q);
+    std::vector<uint8_t> mark;
+    SparseReachedPositions(m, equations.data(), static_cast<int32_t>(equations.size()), mark, path);
+    TNodeComplexArray w(static_cast<std::size_t>(e.N) + 1, ComplexZero);
+    for (const auto& [q, v] : at) w[static_cast<std::size_t>(m.SparsePosition[q])] += v;
+    EXPECT_TRUE(transposed ? TransposedSubstituteRows(m, path, w.data()) : ForwardSubstituteRows(m, path, w.data()));
+    return std::make_pair(path, w);
+  };
+  for (std::size_t n = 0; n < rhs.size(); ++n) {
+    const TNodeComplexArray forward = along(rhs[n], false).second;
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+      const auto [path, y] = along(readings[r], true);
+      TComplex sum = ComplexZero;
+      for (const int32_t p : path) sum += y[static_cast<std::size_t>(p)] * forward[static_cast<std::size_t>(p)];
+      EXPECT_EQ(std::memcmp(&sum, &out[r + 1][n + 1], sizeof sum), 0) << n << ", " << r;
+    }
+  }
   // Nothing left in the room.
   for (const TComplex& v : room.W) EXPECT_TRUE(v.re == 0.0 && v.im == 0.0);
+  for (const uint8_t mark : room.Mark) EXPECT_EQ(mark, 0);
 }
 
 TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
