@@ -534,6 +534,8 @@ TEST(SparseLUTest, SparseRightHandSidesGiveTheFullSolve) {
       {"purely imaginary", {{8, {0, 1}}, {9, {0, -3}}}},
       {"only at the last position", {{last, {2, -1}}}},
       {"one injection", {{n / 2, {1, 1}}}},
+      {"a negative zero beside an injection", {{2, {-0.0, -0.0}}, {n / 2, {1, 1}}}},
+      {"only negative zeros", {{4, {-0.0, 0.0}}, {n - 1, {0.0, -0.0}}}},
   };
   for (const Case& c : cases) {
     TNodeComplexArray b(static_cast<std::size_t>(n) + 1, ComplexZero);
@@ -542,8 +544,7 @@ TEST(SparseLUTest, SparseRightHandSidesGiveTheFullSolve) {
     ASSERT_EQ(SparseSolveLU(m, b, full), SolverOk) << c.what;
     ASSERT_EQ(SolveLuSparseRightHandSide(m, b, partial), SolverOk) << c.what;
     for (int32_t i = 1; i <= n; ++i) {
-      EXPECT_EQ(partial[i].re, full[i].re) << c.what << " " << i;
-      EXPECT_EQ(partial[i].im, full[i].im) << c.what << " " << i;
+      EXPECT_EQ(std::memcmp(&partial[i], &full[i], sizeof full[i]), 0) << c.what << " " << i;
       if (c.entries.empty()) {
         EXPECT_TRUE(partial[i].re == 0 && partial[i].im == 0);
       }
