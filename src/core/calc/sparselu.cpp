@@ -201,11 +201,13 @@ int32_t Permuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComp
   if (given == nullptr) {
     for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
   } else {
+    // A positive zero is what w holds already.
     given->clear();
-    for (int32_t e = 1; e <= N; ++e) {
-      w[position[e]] = RHS[e];
-      if (!PositiveZero(RHS[e])) given->push_back(position[e]);
-    }
+    for (int32_t e = 1; e <= N; ++e)
+      if (!PositiveZero(RHS[e])) {
+        w[position[e]] = RHS[e];
+        given->push_back(position[e]);
+      }
   }
   if (!find) return 1;
   if (given != nullptr) {
