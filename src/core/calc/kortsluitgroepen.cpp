@@ -600,7 +600,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
       more = true;
     }
   }
-  State.JoinedDirect = search.ComponentOf;
+  State.JoinedDirect.swap(search.ComponentOf);
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
