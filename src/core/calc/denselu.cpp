@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "core/calc/sparselukernen.h"
+
 namespace wexa {
 
 namespace denselu_detail {
@@ -64,6 +66,9 @@ int32_t DenseComplexLUSolve(int32_t N, const TComplexMatrix& A, TComplexVector& 
 
 void InvertComplexMatrix(int32_t N, const TComplexMatrix& A, TComplexMatrix& Ainv, int32_t& status) {
   using namespace denselu_detail;
+  using sparselu_detail::Load;
+  using sparselu_detail::Store;
+  using sparselu_detail::AddProduct;
   CheckMatrix(N, A, "matrix");
   CheckMatrix(N, Ainv, "inverse");
   for (int32_t r = 1; r <= N; ++r)
@@ -107,11 +112,15 @@ void InvertComplexMatrix(int32_t N, const TComplexMatrix& A, TComplexMatrix& Ain
       return;
     }
     const TComplex p = 1.0 / Ainv[i][i];
+    const TComplex* pivotRow = Ainv[i].data();
     const auto eliminate = [&](int32_t r) {
       if (!(GetComplexModulus(Ainv[r][i]) > Tolerance)) return;
+      // Row r plus f times the pivot row, each entry's two parts in one register as the sparse
+      // solver's steps take them.
       const TComplex f = -(Ainv[r][i] * p);
-      for (int32_t c = 1; c <= N; ++c) Ainv[r][c] += f * Ainv[i][c];
-      Ainv[r][i] = f;
+      TComplex* row = Ainv[r].data();
+      for (int32_t c = 1; c <= N; ++c) row[c] = Store(AddProduct(Load(row[c]), f, pivotRow[c]));
+      row[i] = f;
     };
     for (int32_t r = i + 1; r <= N; ++r) eliminate(r);
     for (int32_t r = i - 1; r >= 1; --r) eliminate(r);

@@ -600,7 +600,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
       more = true;
     }
   }
-  State.JoinedDirect = search.ComponentOf;
+  State.JoinedDirect.swap(search.ComponentOf);
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
@@ -986,17 +986,52 @@ bool TFactorsSolver::Couplings(const std::vector<TAtEquations>& Rhs, const std::
     if (!Along(Rhs[n], false, forward_[n])) return false;
   for (std::size_t m = 0; m < Readings.size(); ++m)
     if (!Along(Readings[m], true, readings_[m])) return false;
-  ZeroComplexMatrix(Out, std::max(Rhs.size(), Readings.size()));
+  // Each position reached, once, in increasing order; while the entries are placed, W holds at
+  // each its place in that order (and is zero again after).
+  std::vector<uint8_t>& mark = room_.Mark;
+  if (mark.size() < static_cast<std::size_t>(f_.N) + 1) mark.resize(static_cast<std::size_t>(f_.N) + 1, 0);
+  positions_.clear();
+  for (const std::vector<TAtEquations>* lists : {&forward_, &readings_})
+    for (const TAtEquations& list : *lists)
+      for (const auto& [p, v] : list)
+        if (mark[static_cast<std::size_t>(p)] == 0) {
+          mark[static_cast<std::size_t>(p)] = 1;
+          positions_.push_back(p);
+        }
+  std::sort(positions_.begin(), positions_.end());
   TComplex* W = room_.W.data();
-  for (std::size_t n = 0; n < Rhs.size(); ++n) {
-    for (const auto& [p, v] : forward_[n]) W[p] = v;
-    for (std::size_t m = 0; m < Readings.size(); ++m) {
-      TComplex sum = ComplexZero;
-      for (const auto& [p, y] : readings_[m]) sum += y * W[p];
-      Out[m + 1][n + 1] = sum;
-    }
-    for (const auto& [p, v] : forward_[n]) W[p] = ComplexZero;
+  for (std::size_t k = 0; k < positions_.size(); ++k) {
+    mark[static_cast<std::size_t>(positions_[k])] = 0;
+    W[positions_[k]].re = static_cast<double>(k);
   }
+  const auto place = [&](const std::vector<TAtEquations>& lists, std::vector<uint32_t>& at,
+                         std::vector<TEntry>& entries) {
+    at.assign(positions_.size() + 1, 0);
+    std::size_t count = 0;
+    for (const TAtEquations& list : lists) {
+      count += list.size();
+      for (const auto& [p, v] : list) ++at[static_cast<std::size_t>(W[p].re) + 1];
+    }
+    std::partial_sum(at.begin(), at.end(), at.begin());
+    entries.resize(count);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+      for (const auto& [p, v] : lists[i])
+        entries[at[static_cast<std::size_t>(W[p].re)]++] = {static_cast<uint32_t>(i), v};
+    // Each position's entries were placed from its start on: its start is where the one before ended.
+    for (std::size_t k = positions_.size(); k > 0; --k) at[k] = at[k - 1];
+    at[0] = 0;
+  };
+  place(forward_, forwardAt_, forwardEntries_);
+  place(readings_, readingAt_, readingEntries_);
+  for (const int32_t p : positions_) W[p] = ComplexZero;
+  ZeroComplexMatrix(Out, std::max(Rhs.size(), Readings.size()));
+  for (std::size_t k = 0; k < positions_.size(); ++k)
+    for (uint32_t r = readingAt_[k]; r < readingAt_[k + 1]; ++r) {
+      const TEntry& reading = readingEntries_[r];
+      TComplex* row = Out[reading.Index + 1].data();
+      for (uint32_t f = forwardAt_[k]; f < forwardAt_[k + 1]; ++f)
+        row[forwardEntries_[f].Index + 1] += reading.Value * forwardEntries_[f].Value;
+    }
   return true;
 }
 

@@ -358,7 +358,9 @@ class TFactorsSolver : public TStateSolver {
   bool SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) override;
   // From each right-hand side's forward substitution along its own paths and each reading's
   // transposed backward one along its own: a reading of a solution is the product of the two
-  // over the positions they share, so no right-hand side is solved along another's paths.
+  // over the positions they share, so no right-hand side is solved along another's paths. The
+  // products are summed position by position, in increasing order, for every pair that shares
+  // the position: a position only one of the two reaches adds nothing to the pair's sum.
   bool Couples() const override { return true; }
   bool Couplings(const std::vector<TAtEquations>& Rhs, const std::vector<TAtEquations>& Readings,
                  TComplexMatrix& Out) override;
@@ -372,6 +374,16 @@ class TFactorsSolver : public TStateSolver {
   std::vector<int32_t> equations_;
   std::vector<int32_t> at_, path_;
   std::vector<TAtEquations> forward_, readings_;
+  // Of Couplings: the positions its vectors reach (increasing), and per position from
+  // offsets_[k] to offsets_[k + 1] the right-hand sides' entries there (by right-hand side, in
+  // order) and the readings' likewise.
+  struct TEntry {
+    uint32_t Index;
+    TComplex Value;
+  };
+  std::vector<int32_t> positions_;
+  std::vector<uint32_t> forwardAt_, readingAt_;
+  std::vector<TEntry> forwardEntries_, readingEntries_;
 };
 
 // The protections' steps of a state that starts T s after the fault's start, in which shares of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/calc/sparselukernen.h"
@@ -159,17 +160,78 @@ void TakeSolution(const TSparseMatrix& m, const TComplex* x, TNodeComplexArray& 
   *change = std::sqrt(largest);
 }
 
+// The positions (ascending) that the positions At(0..Count - 1) reach (0: none) up the
+// elimination tree, as SparseReachedPositions.
+template <class At>
+void ReachedFrom(const TSparseMatrix& m, int32_t Count, At at, std::vector<uint8_t>& Mark, std::vector<int32_t>& Path) {
+  Path.clear();
+  if (!HasStructure(m)) return;
+  const int32_t N = m.N;
+  if (Mark.size() < static_cast<std::size_t>(N) + 1) Mark.resize(static_cast<std::size_t>(N) + 1, 0);
+  for (int32_t i = 0; i < Count; ++i) {
+    const int32_t from = at(i);
+    if (from < 1 || from > N) continue;
+    // Up the tree until the root or a position already on a path: the parent of a position
+    // is the first column after the diagonal in its row.
+    for (int32_t p = from; p != 0 && Mark[p] == 0;) {
+      Mark[p] = 1;
+      Path.push_back(p);
+      p = m.SparseDiagonalIndex[p] < m.SparseRowCount[p] ? m.SparseStructure[m.SparseRowStart[p] + m.SparseDiagonalIndex[p] + 1]
+                                                         : 0;
+    }
+  }
+  std::sort(Path.begin(), Path.end());
+  for (const int32_t p : Path) Mark[p] = 0;
+}
+
+// Whether z is a positive zero, bit for bit.
+inline bool PositiveZero(TComplex z) {
+  const TComplex zero = ComplexZero;
+  return std::memcmp(&z, &zero, sizeof z) == 0;
+}
+
 // The right-hand side by position into w; with find, the first position it is not zero at (0:
-// none; a NaN counts as non-zero), else 1.
-int32_t Permuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& w, bool find) {
+// none; a NaN counts as non-zero), else 1. Given, where asked for, receives the positions of
+// every entry but a positive zero.
+int32_t Permuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& w, bool find,
+                 std::vector<int32_t>* given = nullptr) {
   const int32_t N = m.N;
   const int32_t* position = m.SparsePosition.data();
   w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
-  for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
+  if (given == nullptr) {
+    for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
+  } else {
+    // A positive zero is what w holds already.
+    given->clear();
+    for (int32_t e = 1; e <= N; ++e)
+      if (!PositiveZero(RHS[e])) {
+        w[position[e]] = RHS[e];
+        given->push_back(position[e]);
+      }
+  }
   if (!find) return 1;
+  if (given != nullptr) {
+    int32_t first = 0;
+    for (const int32_t p : *given)
+      if (!IsZero(w[p]) && (first == 0 || p < first)) first = p;
+    return first;
+  }
   for (int32_t p = 1; p <= N; ++p)
     if (!IsZero(w[p])) return p;
   return 0;
+}
+
+// The forward substitution of Substitute from the position `from` on, of a w that is a positive
+// zero but at the positions Given: a row off the paths from those reads nothing but positive
+// zeros there and stays one, so only the rows on them are substituted, in the same order.
+void ForwardAlong(const TSparseMatrix& m, TComplex* w, const std::vector<int32_t>& given, int32_t from) {
+  std::vector<uint8_t> mark;
+  std::vector<int32_t> path;
+  ReachedFrom(
+      m, static_cast<int32_t>(given.size()), [&](int32_t i) { return given[static_cast<std::size_t>(i)]; }, mark, path);
+  const int32_t first = from < 2 ? 2 : from;
+  for (const int32_t p : path)
+    if (p >= first) ForwardRow(m, w, p);
 }
 
 // Scratch: room for the permuted right-hand side (a vector of its own when nil). keepNotFinite:
@@ -183,15 +245,17 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
   const int32_t N = m.N;
   TNodeComplexArray own;
   TNodeComplexArray& w = scratch != nullptr ? *scratch : own;
-  const int32_t from = Permuted(m, RHS, w, sparseRightHandSide);
+  std::vector<int32_t> given;
+  const int32_t from = Permuted(m, RHS, w, sparseRightHandSide, sparseRightHandSide ? &given : nullptr);
   if (sparseRightHandSide) {
     if (from == 0) {
       if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
       for (int32_t e = 1; e <= N; ++e) X[e] = ComplexZero;
       return SolverOk;
     }
+    ForwardAlong(m, w.data(), given, from);
   }
-  const bool finite = Substitute(m, w.data(), from);
+  const bool finite = sparseRightHandSide ? BackSubstituteWhole(m, w.data()) : Substitute(m, w.data(), from);
   if (!finite && !keepNotFinite) return SolverNotFinite;
   TakeSolution(m, w.data(), X, change);
   return finite ? SolverOk : SolverNotFinite;
@@ -376,24 +440,13 @@ int32_t SparseSolveLUInPlace(const TSparseMatrix& m, TNodeComplexArray& V) {
 
 void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, int32_t Count,
                             std::vector<uint8_t>& Mark, std::vector<int32_t>& Path) {
-  Path.clear();
-  if (!sparselu_detail::HasStructure(m)) return;
-  const int32_t N = m.N;
-  if (Mark.size() < static_cast<std::size_t>(N) + 1) Mark.resize(static_cast<std::size_t>(N) + 1, 0);
-  for (int32_t i = 0; i < Count; ++i) {
-    const int32_t e = Equations[i];
-    if (e < 1 || e > N) continue;
-    // Up the tree until the root or a position already on a path: the parent of a position
-    // is the first column after the diagonal in its row.
-    for (int32_t p = m.SparsePosition[e]; p != 0 && Mark[p] == 0;) {
-      Mark[p] = 1;
-      Path.push_back(p);
-      p = m.SparseDiagonalIndex[p] < m.SparseRowCount[p] ? m.SparseStructure[m.SparseRowStart[p] + m.SparseDiagonalIndex[p] + 1]
-                                                         : 0;
-    }
-  }
-  std::sort(Path.begin(), Path.end());
-  for (const int32_t p : Path) Mark[p] = 0;
+  sparselu_detail::ReachedFrom(
+      m, Count,
+      [&](int32_t i) {
+        const int32_t e = Equations[i];
+        return e >= 1 && e <= m.N ? m.SparsePosition[e] : 0;
+      },
+      Mark, Path);
 }
 
 bool SubstituteOnPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W) {
@@ -571,9 +624,10 @@ namespace sparselu_detail {
 // The forward substitution of a solve, by position into Forward, as SolvePermuted takes it; false
 // (Forward left as it may be) where the right-hand side is all zero.
 bool ForwardOfSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& Forward) {
-  const int32_t from = Permuted(m, RHS, Forward, true);
+  std::vector<int32_t> given;
+  const int32_t from = Permuted(m, RHS, Forward, true, &given);
   if (from == 0) return false;
-  for (int32_t p = from < 2 ? 2 : from; p <= m.N; ++p) ForwardRow(m, Forward.data(), p);
+  ForwardAlong(m, Forward.data(), given, from);
   return true;
 }
 

@@ -57,15 +57,17 @@ inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) {
   const __m128d p = _mm_add_pd(_mm_mul_pd(l.re, fv), _mm_mul_pd(l.im, _mm_shuffle_pd(fv, fv, 1)));
   _mm_storeu_pd(&w.re, _mm_sub_pd(_mm_loadu_pd(&w.re), p));
 }
-// s - f * x, the product as MultiplyComplex (f, x) rounds it.
-inline __m128d SubtractProduct(__m128d s, const TComplex& f, const TComplex& x) {
+// f * x as MultiplyComplex (f, x) rounds it; s - f * x and s + f * x with that product.
+inline __m128d Product(const TComplex& f, const TComplex& x) {
   const __m128d fv = _mm_loadu_pd(&f.re);
   const __m128d xv = _mm_loadu_pd(&x.re);
   const __m128d sign = _mm_set_pd(0.0, -0.0);
   const __m128d a = _mm_mul_pd(_mm_unpacklo_pd(fv, fv), xv);
   const __m128d b = _mm_xor_pd(_mm_mul_pd(_mm_unpackhi_pd(fv, fv), _mm_shuffle_pd(xv, xv, 1)), sign);
-  return _mm_sub_pd(s, _mm_add_pd(a, b));
+  return _mm_add_pd(a, b);
 }
+inline __m128d SubtractProduct(__m128d s, const TComplex& f, const TComplex& x) { return _mm_sub_pd(s, Product(f, x)); }
+inline __m128d AddProduct(__m128d s, const TComplex& f, const TComplex& x) { return _mm_add_pd(s, Product(f, x)); }
 inline __m128d Load(const TComplex& z) { return _mm_loadu_pd(&z.re); }
 inline TComplex Store(__m128d v) {
   TComplex z;
@@ -79,6 +81,7 @@ struct TFactor {
 };
 inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) { w -= l.l * f; }
 inline TComplex SubtractProduct(TComplex s, const TComplex& f, const TComplex& x) { return s - f * x; }
+inline TComplex AddProduct(TComplex s, const TComplex& f, const TComplex& x) { return s + f * x; }
 inline TComplex Load(const TComplex& z) { return z; }
 inline TComplex Store(TComplex z) { return z; }
 #endif

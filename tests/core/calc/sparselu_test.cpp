@@ -534,6 +534,8 @@ TEST(SparseLUTest, SparseRightHandSidesGiveTheFullSolve) {
       {"purely imaginary", {{8, {0, 1}}, {9, {0, -3}}}},
       {"only at the last position", {{last, {2, -1}}}},
       {"one injection", {{n / 2, {1, 1}}}},
+      {"a negative zero beside an injection", {{2, {-0.0, -0.0}}, {n / 2, {1, 1}}}},
+      {"only negative zeros", {{4, {-0.0, 0.0}}, {n - 1, {0.0, -0.0}}}},
   };
   for (const Case& c : cases) {
     TNodeComplexArray b(static_cast<std::size_t>(n) + 1, ComplexZero);
@@ -542,8 +544,7 @@ TEST(SparseLUTest, SparseRightHandSidesGiveTheFullSolve) {
     ASSERT_EQ(SparseSolveLU(m, b, full), SolverOk) << c.what;
     ASSERT_EQ(SolveLuSparseRightHandSide(m, b, partial), SolverOk) << c.what;
     for (int32_t i = 1; i <= n; ++i) {
-      EXPECT_EQ(partial[i].re, full[i].re) << c.what << " " << i;
-      EXPECT_EQ(partial[i].im, full[i].im) << c.what << " " << i;
+      EXPECT_EQ(std::memcmp(&partial[i], &full[i], sizeof full[i]), 0) << c.what << " " << i;
       if (c.entries.empty()) {
         EXPECT_TRUE(partial[i].re == 0 && partial[i].im == 0);
       }
@@ -702,8 +703,30 @@ TEST(SparseLUTest, ReadingsOfSolutionsFromBothEndsAreThoseOfTheSolutions) {
       EXPECT_LE(sparsetest::Modulus(out[r + 1][n + 1] - expected), 1e-12 * scale) << n << ", " << r;
     }
   }
+  // To the bit the sum over each reading's own positions, in increasing order, of its transposed
+  // substitution times the right-hand side's forward one (zero where that one leaves nothing).
+  const auto along = [&](const TStateSolver::TAtEquations& at, bool transposed) {
+    std::vector<int32_t> equations, path;
+    for (const auto& [q, v] : at) equations.push_back(q);
+    std::vector<uint8_t> mark;
+    SparseReachedPositions(m, equations.data(), static_cast<int32_t>(equations.size()), mark, path);
+    TNodeComplexArray w(static_cast<std::size_t>(e.N) + 1, ComplexZero);
+    for (const auto& [q, v] : at) w[static_cast<std::size_t>(m.SparsePosition[q])] += v;
+    EXPECT_TRUE(transposed ? TransposedSubstituteRows(m, path, w.data()) : ForwardSubstituteRows(m, path, w.data()));
+    return std::make_pair(path, w);
+  };
+  for (std::size_t n = 0; n < rhs.size(); ++n) {
+    const TNodeComplexArray forward = along(rhs[n], false).second;
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+      const auto [path, y] = along(readings[r], true);
+      TComplex sum = ComplexZero;
+      for (const int32_t p : path) sum += y[static_cast<std::size_t>(p)] * forward[static_cast<std::size_t>(p)];
+      EXPECT_EQ(std::memcmp(&sum, &out[r + 1][n + 1], sizeof sum), 0) << n << ", " << r;
+    }
+  }
   // Nothing left in the room.
   for (const TComplex& v : room.W) EXPECT_TRUE(v.re == 0.0 && v.im == 0.0);
+  for (const uint8_t mark : room.Mark) EXPECT_EQ(mark, 0);
 }
 
 TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
