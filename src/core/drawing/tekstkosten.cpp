@@ -35,11 +35,25 @@ bool SegmentCrossesBox(const TRect& r, double x1, double y1, double x2, double y
   return clip(x1, x2 - x1, r.Left, r.Right) && clip(y1, y2 - y1, r.Top, r.Bottom);
 }
 
-double BoxDistance(const TRect& a, const TRect& b) {
+namespace {
+// The distance between two boxes, and between a box and a line, asked of every item near every
+// place the costs judge: at hand where they are asked, the slanted lines apart.
+inline double Apart(const TRect& a, const TRect& b) {
   const double dx = std::max({0.0, double(b.Left) - a.Right, double(a.Left) - b.Right});
   const double dy = std::max({0.0, double(b.Top) - a.Bottom, double(a.Top) - b.Bottom});
   return std::sqrt(dx * dx + dy * dy);
 }
+// Most lines of a sheet run straight across or down: then the line is a box of no width.
+inline bool Straight(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return x1 == x2 || y1 == y2; }
+inline double ApartStraight(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return Apart(r, TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+}
+inline double Apart(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return Straight(x1, y1, x2, y2) ? ApartStraight(r, x1, y1, x2, y2) : BoxDistance(r, x1, y1, x2, y2);
+}
+}  // namespace
+
+double BoxDistance(const TRect& a, const TRect& b) { return Apart(a, b); }
 
 double BoxDistance(const TRect& r, double x, double y) {
   const double dx = std::max({0.0, r.Left - x, x - r.Right}), dy = std::max({0.0, r.Top - y, y - r.Bottom});
@@ -47,8 +61,7 @@ double BoxDistance(const TRect& r, double x, double y) {
 }
 
 double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  // Most lines of a sheet run straight across or down: then the line is a box of no width.
-  if (x1 == x2 || y1 == y2) return BoxDistance(r, TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+  if (Straight(x1, y1, x2, y2)) return ApartStraight(r, x1, y1, x2, y2);
   if (SegmentCrossesBox(r, x1, y1, x2, y2)) return 0;
   double d = std::min(BoxDistance(r, double(x1), double(y1)), BoxDistance(r, double(x2), double(y2)));
   for (const double cx : {double(r.Left), double(r.Right)})
@@ -337,7 +350,7 @@ bool TLayoutMaker::BesideKin(const TMovable& m, const TRect& r, double limit) {
     const TField& f = fields_[size_t(it.Field)];
     const bool kin = own.Node ? f.Element && (f.Nodes[0] == m.Field || f.Nodes[1] == m.Field)
                               : it.Field == own.Nodes[0] || it.Field == own.Nodes[1];
-    return kin && (it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box)) <= limit;
+    return kin && (it.Kind == ikLine ? Apart(r, it.X1, it.Y1, it.X2, it.Y2) : Apart(r, it.Box)) <= limit;
   });
 }
 
@@ -345,7 +358,7 @@ bool TLayoutMaker::BesideKin(const TMovable& m, const TRect& r, double limit) {
 bool TLayoutMaker::Alone(const TMovable& m, const TRect& r) {
   const TRect around = Widened(r, 2 * m.Pitch);
   return !grid_.Any(around, [&](const TItem& it) {
-    return it.Kind == ikLine ? BoxDistance(around, it.X1, it.Y1, it.X2, it.Y2) == 0 : BoxesOverlap(around, it.Box);
+    return it.Kind == ikLine ? Apart(around, it.X1, it.Y1, it.X2, it.Y2) == 0 : BoxesOverlap(around, it.Box);
   });
 }
 
@@ -353,7 +366,7 @@ double TLayoutMaker::FieldDistance(const TField& field, const TRect& r) const {
   double d = 1e300;
   for (int32_t i = field.First; i >= 0; i = shapes_[size_t(i)].Next) {
     const TFieldShape& s = shapes_[size_t(i)];
-    d = std::min(d, s.IsLine ? BoxDistance(r, s.X1, s.Y1, s.X2, s.Y2) : BoxDistance(r, TRect{s.X1, s.Y1, s.X2, s.Y2}));
+    d = std::min(d, s.IsLine ? Apart(r, s.X1, s.Y1, s.X2, s.Y2) : Apart(r, TRect{s.X1, s.Y1, s.X2, s.Y2}));
   }
   return d;
 }
@@ -367,7 +380,7 @@ void TLayoutMaker::FindRivals(TMovable& m) {
   const TRect home{s.X1, s.Y1, s.X2, s.Y2};
   const int32_t reach = 2 * std::max(m.W, m.H);
   nodeGrid_.Any(Widened(home, reach), [&](const TItem& it) {
-    if (it.Field != m.EndNode && BoxDistance(home, it.Box) < reach && !m.Rival(it.Field))
+    if (it.Field != m.EndNode && Apart(home, it.Box) < reach && !m.Rival(it.Field))
       m.Rivals[m.RivalCount++] = it.Field;
     return m.RivalCount == TMovable::MaxRivals;
   });
@@ -389,17 +402,17 @@ bool TLayoutMaker::AtOwnNode(const TMovable& m, const TRect& r) const {
 bool TLayoutMaker::NearestOfNodes(const TMovable& m, const TRect& r) {
   const double home = FieldDistance(fields_[size_t(m.Field)], r);
   return !nodeGrid_.Any(Widened(r, int32_t(std::ceil(home))),
-                        [&](const TItem& it) { return it.Field != m.Field && BoxDistance(r, it.Box) < home; });
+                        [&](const TItem& it) { return it.Field != m.Field && Apart(r, it.Box) < home; });
 }
 
 bool TLayoutMaker::FarAndNearAnother(const TMovable& m, const TRect& r) {
   if (!m.OfNode && !m.OfElement) return false;
   // Within a few text sizes of its own symbol a block reads as its object's.
-  const double own = BoxDistance(r, m.Symbol);
+  const double own = Apart(r, m.Symbol);
   if (own <= 8.0 * std::abs(m.Size)) return false;
   const double nearer = own - std::abs(m.Size);
   return (m.OfNode ? nodeGrid_ : elementGrid_).Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
-    return it.Field != m.Field && BoxDistance(r, it.Box) < nearer;
+    return it.Field != m.Field && Apart(r, it.Box) < nearer;
   });
 }
 
@@ -407,10 +420,10 @@ int32_t TLayoutMaker::AwayFromItsSwitch(const TMovable& m, const TRect& r) {
   if (!m.OfSwitch) return 0;
   // A switch's texts are read beside its symbol, and by the symbol nearest them: the further
   // beyond two of its lines, the less they read as its.
-  const double own = BoxDistance(r, m.Symbol);
+  const double own = Apart(r, m.Symbol);
   const double nearer = own - m.Pitch / 3.0;
   if (nearer > 0 && switchGrid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
-        return it.Owner != m.Entry && BoxDistance(r, it.Box) < nearer;
+        return it.Owner != m.Entry && Apart(r, it.Box) < nearer;
       }))
     return CostNotOwn;
   const double beyond = own - 2.0 * m.Pitch;
@@ -452,16 +465,16 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d) {
     if (it.Field < 0 || it.Field == m.Field || fields_[size_t(it.Field)].Node != own.Node) return false;
     const TField& f = fields_[size_t(it.Field)];
     if (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode)) return false;
-    return (it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box)) < nearer;
+    return (it.Kind == ikLine ? Apart(r, it.X1, it.Y1, it.X2, it.Y2) : Apart(r, it.Box)) < nearer;
   });
 }
 
 bool TLayoutMaker::NearestToOwnSymbol(const TMovable& m, const TRect& r) {
   if (!m.OfNode && !m.OfElement && !m.OfSwitch) return false;
-  const double own = BoxDistance(r, m.Symbol);
+  const double own = Apart(r, m.Symbol);
   if (own > TSheetTextLayout::OwnSymbolSizes * std::abs(m.Size)) return false;
   const TRect around = Widened(r, int32_t(std::ceil(own)) + 1);
-  const auto nearer = [&](const TRect& q) { return BoxDistance(r, q) <= own; };
+  const auto nearer = [&](const TRect& q) { return Apart(r, q) <= own; };
   if (m.OfNode) return !nodeGrid_.Any(around, [&](const TItem& it) { return it.Field != m.Field && nearer(it.Box); });
   // Of the symbols of the other objects (a switch's carrier with its other switches among them).
   if (m.OfSwitch &&
@@ -490,13 +503,13 @@ bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly, d
   const TRect around = Widened(r, int32_t(std::ceil(limit)));
   const bool noneNearer =
       own.Node ? !nodeGrid_.Any(around,
-                                [&](const TItem& it) { return it.Field != m.Field && nearer(BoxDistance(r, it.Box)); })
+                                [&](const TItem& it) { return it.Field != m.Field && nearer(Apart(r, it.Box)); })
                : !grid_.Any(around, [&](const TItem& it) {
                    if (it.Field < 0 || it.Field == m.Field || it.Kind == ikShape) return false;
                    const TField& f = fields_[size_t(it.Field)];
                    if (f.Node || (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode))) return false;
-                   return nearer(it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2)
-                                                   : BoxDistance(r, it.Box));
+                   return nearer(it.Kind == ikLine ? Apart(r, it.X1, it.Y1, it.X2, it.Y2)
+                                                   : Apart(r, it.Box));
                  });
   // Else beside its own symbol, nearer it than any other's, whatever line runs past: looked at
   // last, as most places are told by the others' distances alone.
@@ -570,11 +583,18 @@ int32_t CoveringCost(const TRect& a, const TRect& b, bool untangling) {
   return CostOnText + int32_t(int64_t(CostCovered) * covered / smaller);
 }
 
+namespace {
+// Whether two blocks lie the gap or more apart on some side, where they cost nothing together.
+inline bool GapApart(const TRect& a, const TRect& b, int32_t gap) {
+  return b.Left - a.Right >= gap || a.Left - b.Right >= gap || b.Top - a.Bottom >= gap || a.Top - b.Bottom >= gap;
+}
+// Whether what two blocks cost together needs more than their boxes to tell.
+inline bool MayCost(const TRect& a, const TRect& b, int32_t gap) { return BoxesOverlap(a, b) || !GapApart(a, b, gap); }
+}  // namespace
+
 int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRect& rb) const {
   if (BoxesOverlap(ra, rb)) return CoveringCost(ra, rb, untangling_);
-  if (rb.Left - ra.Right >= maxGap_ || ra.Left - rb.Right >= maxGap_ || rb.Top - ra.Bottom >= maxGap_ ||
-      ra.Top - rb.Bottom >= maxGap_)
-    return 0;
+  if (GapApart(ra, rb, maxGap_)) return 0;
   const TMovable &ma = movables_[size_t(a)], &mb = movables_[size_t(b)];
   // How far apart they are, squared: whole units, so that touching is no distance at all.
   const int64_t dx = std::max<int64_t>({0, int64_t(rb.Left) - ra.Right, int64_t(ra.Left) - rb.Right});
@@ -584,6 +604,9 @@ int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRec
   // two may not touch, nor two of one object side by side, where their lines run on into each
   // other ("Kabel 1IL1: 3 A").
   if (d2 == 0 && (ma.Entry != mb.Entry || (ra.Top < rb.Bottom && rb.Top < ra.Bottom))) return CostTouching;
+  // The gap is the largest pitch of any block: a pitch or more apart, no two are too close, told
+  // without reading either block.
+  if (d2 >= int64_t(maxGap_) * maxGap_) return 0;
   const int64_t pitch = std::max(ma.Pitch, mb.Pitch);
   if (d2 < pitch * pitch && Rivals(ma, mb)) return CostTooClose;
   return 0;
@@ -593,7 +616,8 @@ int32_t TLayoutMaker::PairCosts(int32_t self, const TRect& r) {
   ++work_;
   int32_t total = 0;
   placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
-    if (other != self && group_[size_t(other)] == group_[size_t(self)]) total += PairCost(self, r, other, q);
+    if (other != self && group_[size_t(other)] == group_[size_t(self)] && MayCost(r, q, maxGap_))
+      total += PairCost(self, r, other, q);
   });
   return total;
 }
@@ -602,7 +626,8 @@ void TLayoutMaker::Blockers(int32_t self, const TRect& r, std::vector<int32_t>& 
   ++work_;
   blockers.clear();
   placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
-    if (other != self && group_[size_t(other)] == group_[size_t(self)] && PairCost(self, r, other, q) > 0)
+    if (other != self && group_[size_t(other)] == group_[size_t(self)] && MayCost(r, q, maxGap_) &&
+        PairCost(self, r, other, q) > 0)
       blockers.push_back(other);
   });
 }

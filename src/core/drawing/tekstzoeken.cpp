@@ -14,6 +14,7 @@
 // far from it as they were.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -55,7 +56,12 @@ constexpr int32_t WindowSize = 16;
 constexpr int32_t WindowOptions = 24;
 constexpr int32_t WindowLook = 400;
 constexpr int32_t WindowSteps = 300;
-constexpr double WindowHeat = 3000;
+constexpr int64_t Heat = 3000;
+constexpr double WindowHeat = double(Heat);
+// A step's draw, in whole millionths; a change above the most any step costs is told as that,
+// which keeps the test in whole numbers within their range.
+constexpr int64_t Millionths = 1000000;
+constexpr int64_t MostChange = int64_t(1) << 40;
 // The work a group of blocks may spend beyond its first round: the pricing of a place of a block
 // with what stands around it is one unit, a step of an annealing one. As much a block, and what a
 // group of a few blocks shares besides, a smaller group the part its blocks are of it, so that
@@ -268,12 +274,23 @@ TLayoutMaker::TBest TLayoutMaker::BestPlace(int32_t self) {
     consider(k);
   }
   if (m.ByCost.size() > known) {
-    const auto by = [&](int32_t a, int32_t b) {
-      const int32_t ca = m.Places[size_t(a)].Cost, cb = m.Places[size_t(b)].Cost;
-      return ca != cb ? ca < cb : a < b;
+    // By cost, then by index: each place told by one number of both, which sorts without looking
+    // its cost up at every comparison; then the two runs merged.
+    const auto keyOf = [&](int32_t k) {
+      return uint64_t(uint32_t(m.Places[size_t(k)].Cost) ^ 0x80000000u) << 32 | uint32_t(k);
     };
-    std::sort(m.ByCost.begin() + std::ptrdiff_t(known), m.ByCost.end(), by);
-    std::inplace_merge(m.ByCost.begin(), m.ByCost.begin() + std::ptrdiff_t(known), m.ByCost.end(), by);
+    thread_local std::vector<uint64_t> fresh;
+    thread_local std::vector<int32_t> merged;
+    fresh.clear();
+    for (size_t c = known; c < m.ByCost.size(); ++c) fresh.push_back(keyOf(m.ByCost[c]));
+    std::sort(fresh.begin(), fresh.end());
+    merged.clear();
+    size_t a = 0, b = 0;
+    while (a < known && b < fresh.size())
+      merged.push_back(keyOf(m.ByCost[a]) < fresh[b] ? m.ByCost[a++] : int32_t(uint32_t(fresh[b++])));
+    while (a < known) merged.push_back(m.ByCost[a++]);
+    while (b < fresh.size()) merged.push_back(int32_t(uint32_t(fresh[b++])));
+    m.ByCost.swap(merged);
   }
   return best;
 }
@@ -493,6 +510,16 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   std::array<size_t, WindowSize> at{}, best{};
   std::array<TRect, WindowSize> here;
   for (size_t i = 0; i < n; ++i) here[i] = boxes[i][0];
+  // And their corners side by side, for a step to tell at once which members lie near its place.
+  std::array<int32_t, WindowSize> lefts{}, tops{}, rights{}, bottoms{};
+  const auto stand = [&](size_t i, const TRect& r) {
+    here[i] = r;
+    lefts[i] = r.Left;
+    tops[i] = r.Top;
+    rights[i] = r.Right;
+    bottoms[i] = r.Bottom;
+  };
+  for (size_t i = 0; i < n; ++i) stand(i, boxes[i][0]);
   // Whether a block at r lies too far from one at q, or anywhere within q, for anything: all four
   // sides told at once, as most pairs are far apart on some side the branches cannot foresee.
   const int32_t gap = maxGap_;
@@ -505,14 +532,13 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     const TRect& q = here[j];
     return far(r, q) ? 0 : PairCost(group[i], r, group[j], q);
   };
-  // Of the members that may meet a member, those that may meet it at each of its places: with
-  // the others it costs nothing there wherever they stand.
-  std::array<std::array<std::array<uint8_t, WindowSize>, WindowOptions>, WindowSize> reaching;
-  std::array<std::array<uint8_t, WindowOptions>, WindowSize> reachingCount{};
+  // Of the members that may meet a member, those that may meet it at each of its places, a bit
+  // each: with the others it costs nothing there wherever they stand.
+  std::array<std::array<uint32_t, WindowOptions>, WindowSize> reaching{};
   for (size_t i = 0; i < n; ++i)
     for (size_t o = 0; o < counts[i]; ++o)
       for (size_t k = 0; k < meetCount[i]; ++k)
-        if (!far(boxes[i][o], bounds[meets[i][k]])) reaching[i][o][reachingCount[i][o]++] = meets[i][k];
+        if (!far(boxes[i][o], bounds[meets[i][k]])) reaching[i][o] |= uint32_t(1) << meets[i][k];
   // What each pair that may meet costs where they stand now, and what each member costs with
   // all the others, kept as they move, so that a step prices only the member's new place with
   // those it may meet there.
@@ -544,51 +570,64 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     const size_t o = size_t(next() % counts[i]);
     if (o == at[i]) continue;
     int64_t change = options[i][o].Cost - options[i][at[i]].Cost - with[i];
-    // A step that costs more is taken with the chance exp(-change / temperature), the
-    // temperature never above its start: since exp(-x) <= 1 / (1 + x), a draw above what that
-    // gives at the start is no chance at any temperature, known without the powers. What the
-    // member costs with the others at its new place is never less than nothing, so a step
-    // refused for what its own places cost alone is refused before the others are priced, with
-    // the draw it would have drawn then; against the power a margin far above its rounding, so
-    // that no step taken once is refused now.
-    const double temperature = WindowHeat * cooling[size_t(step)];
+    // A step that costs more is taken with the chance exp(-change / temperature), the draw in
+    // whole millionths, the temperature never above its start. Since exp(-x) < 1 / (1 + x) and
+    // exp(-x) < 1 / (1 + x + x * x / 2), a draw above what the first gives at the start, told in
+    // whole numbers, or above what the second gives now, by a margin far beyond the rounding of
+    // either, is no chance: known without the power. What the member costs with the others at
+    // its new place is never less than nothing, so a step refused for what its own places cost
+    // alone is refused before the others are priced, with the draw it would have drawn then;
+    // against the power a margin far above its rounding, so that no step taken once is refused
+    // now.
     const int64_t alone = change;
-    double draw = -1, chance = 0;
+    int64_t ticks = -1;
+    double chance = 0;
+    const auto hopeless = [&](int64_t c) {
+      if (ticks * (Heat + std::min(c, MostChange)) > Millionths * Heat) return true;
+      const double x = double(c) / (WindowHeat * cooling[size_t(step)]);
+      if (double(ticks) * (1 + x * (1 + x / 2)) > double(Millionths) + 0.1) return true;
+      chance = std::exp(-x);
+      return false;
+    };
+    const auto draw = [&] { return double(ticks) / double(Millionths); };
     if (change > 0) {
-      draw = double(next() % 1000000) / 1e6;
-      if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
-      chance = std::exp(-double(change) / temperature);
-      if (draw >= chance * (1 + 1e-9)) continue;
+      ticks = int64_t(next() % uint64_t(Millionths));
+      if (hopeless(change) || draw() >= chance * (1 + 1e-9)) continue;
     }
+    // Of those it may meet there, the members that stand near enough now to cost anything, told
+    // without a branch each; with the rest it costs nothing.
     const TRect& r = boxes[i][o];
-    const uint8_t* others = reaching[i][o].data();
-    const size_t reached = reachingCount[i][o];
-    for (size_t k = 0; k < reached; ++k) {
-      tried[k] = pair(i, r, others[k]);
-      change += tried[k];
+    uint32_t costing = 0;
+    for (uint32_t b = reaching[i][o]; b != 0; b &= b - 1) {
+      const int j = std::countr_zero(b);
+      const uint32_t apart = uint32_t(lefts[j] - r.Right >= gap) | uint32_t(r.Left - rights[j] >= gap) |
+                             uint32_t(tops[j] - r.Bottom >= gap) | uint32_t(r.Top - bottoms[j] >= gap);
+      costing |= (apart ^ 1u) << j;
+    }
+    for (uint32_t b = costing; b != 0; b &= b - 1) {
+      const size_t j = size_t(std::countr_zero(b));
+      tried[j] = PairCost(group[i], r, group[j], here[j]);
+      change += tried[j];
     }
     if (change > 0) {
-      if (draw < 0) draw = double(next() % 1000000) / 1e6;
+      if (ticks < 0) ticks = int64_t(next() % uint64_t(Millionths));
       // Where no other member met it there, both were reckoned above already.
-      if (change != alone) {
-        if (draw > 1.0 / (1.0 + double(change) / WindowHeat) + 1e-9) continue;
-        chance = std::exp(-double(change) / temperature);
-      }
-      if (draw >= chance) continue;
+      if (change != alone && hopeless(change)) continue;
+      if (draw() >= chance) continue;
     }
     at[i] = o;
-    here[i] = r;
+    stand(i, r);
     for (size_t k = 0; k < meetCount[i]; ++k) {
       const size_t j = meets[i][k];
       with[j] -= now[i * n + j];
       now[i * n + j] = now[j * n + i] = 0;
     }
     with[i] = 0;
-    for (size_t k = 0; k < reached; ++k) {
-      const size_t j = others[k];
-      now[i * n + j] = now[j * n + i] = tried[k];
-      with[i] += tried[k];
-      with[j] += tried[k];
+    for (uint32_t b = costing; b != 0; b &= b - 1) {
+      const size_t j = size_t(std::countr_zero(b));
+      now[i * n + j] = now[j * n + i] = tried[j];
+      with[i] += tried[j];
+      with[j] += tried[j];
     }
     cost += change;
     if (cost < least) {
