@@ -452,8 +452,8 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
       // Whether it lies a pitch from one kept is known without its cost, which takes longer.
       const int32_t left = p.Box.Left, top = p.Box.Top;
       bool alike = false;
-      for (size_t c = 0; c < count; ++c)
-        alike |= (std::abs(left - lefts[c]) < pitch) & (std::abs(top - tops[c]) < pitch);
+      for (size_t c = 0; c < count && !alike; ++c)
+        alike = std::abs(left - lefts[c]) < pitch && std::abs(top - tops[c]) < pitch;
       if (!alike && CostOf(g, p) < CostLimit) keep(int32_t(k), p.Cost + PairCosts(group[i], p.Box));
     }
   }
