@@ -558,8 +558,21 @@ class TClearing {
     TMovable& m = M(i);
     TFound f{o, box, d, cLoose};
     const bool repaired = Repaired(i);
+    // On a symbol a place ranks at best as reading as its own there, on a node's symbol or bar or
+    // a mark as reading as its own on that; where the best ranks better, nothing here serves
+    // better, nor can a place tied on the symbol be taken for want of one away. Told before whose
+    // it reads as, which costs more: most places near a block that found none near lie so.
+    int8_t lies = -1;  // 1 where it lies on a symbol, 0 where not, -1 not yet asked
+    if (best != nullptr && best->Rank < Rank(cOwnOnNode, repaired)) {
+      lies = int8_t(m_.OnSymbol(m, box));
+      if (lies != 0 && (best->Rank < Rank(cOwnOnSymbol, repaired) || m_.OnNodeOrMark(box))) {
+        f.Rank = std::numeric_limits<int32_t>::max();
+        return f;
+      }
+    }
+    const auto onSymbol = [&] { return lies >= 0 ? lies != 0 : m_.OnSymbol(m, box); };
     if (m_.ReadsAsOwn(m, box)) {
-      const bool symbol = m_.OnSymbol(m, box);
+      const bool symbol = onSymbol();
       // A line of its own through it is told by how awkward the place is.
       const bool lines = !symbol && m_.grid_.Any(box, [&](const TItem& it) {
         return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(box, it.X1, it.Y1, it.X2, it.Y2);
@@ -575,7 +588,7 @@ class TClearing {
         return f;
       }
       // Asked only here, as a place too far for a leader is none whatever lies under it.
-      const bool symbol = m_.OnSymbol(m, box);
+      const bool symbol = onSymbol();
       f.Class = symbol ? cTiedOnSymbol : cTied;
       f.State = sTied;
       f.Rank = Rank(f.Class, repaired);
