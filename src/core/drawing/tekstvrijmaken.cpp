@@ -561,14 +561,23 @@ class TClearing {
     // On a symbol a place ranks at best as reading as its own there, on a node's symbol or bar or
     // a mark as reading as its own on that; where the best ranks better, nothing here serves
     // better, nor can a place tied on the symbol be taken for want of one away. Told before whose
-    // it reads as, which costs more: most places near a block that found none near lie so.
+    // it reads as, which costs more: most places near a block that found none near lie so. Both
+    // are told in one look at what lies under it, as OnSymbol and OnNodeOrMark tell them.
     int8_t lies = -1;  // 1 where it lies on a symbol, 0 where not, -1 not yet asked
     if (best != nullptr && best->Rank < Rank(cOwnOnNode, repaired)) {
-      lies = int8_t(m_.OnSymbol(m, box));
-      if (lies != 0 && (best->Rank < Rank(cOwnOnSymbol, repaired) || m_.OnNodeOrMark(box))) {
+      const bool node = best->Rank >= Rank(cOwnOnSymbol, repaired);  // whether on a node's tells
+      bool symbol = false, onNode = false;
+      m_.grid_.Any(box, [&](const TItem& it) {
+        if (it.Kind != ikBox || it.Text || !BoxesOverlap(box, it.Box)) return false;
+        symbol = symbol || it.Owner < 0 || it.Owner != m.Entry;
+        onNode = onNode || (node && it.Field == NodeOrMark);
+        return symbol && (!node || onNode);
+      });
+      if (symbol && (!node || onNode)) {
         f.Rank = std::numeric_limits<int32_t>::max();
         return f;
       }
+      lies = int8_t(symbol);
     }
     const auto onSymbol = [&] { return lies >= 0 ? lies != 0 : m_.OnSymbol(m, box); };
     if (m_.ReadsAsOwn(m, box)) {
