@@ -15,6 +15,7 @@
 // tied block's leader is routed again among the blocks as they stand: straight, unless a line
 // bent once crosses less.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -558,8 +559,30 @@ class TClearing {
     TMovable& m = M(i);
     TFound f{o, box, d, cLoose};
     const bool repaired = Repaired(i);
+    // On a symbol a place ranks at best as reading as its own there, on a node's symbol or bar or
+    // a mark as reading as its own on that; where the best ranks better, nothing here serves
+    // better, nor can a place tied on the symbol be taken for want of one away. Told before whose
+    // it reads as, which costs more: most places near a block that found none near lie so. Both
+    // are told in one look at what lies under it, as OnSymbol and OnNodeOrMark tell them.
+    int8_t lies = -1;  // 1 where it lies on a symbol, 0 where not, -1 not yet asked
+    if (best != nullptr && best->Rank < Rank(cOwnOnNode, repaired)) {
+      const bool node = best->Rank >= Rank(cOwnOnSymbol, repaired);  // whether on a node's tells
+      bool symbol = false, onNode = false;
+      m_.grid_.Any(box, [&](const TItem& it) {
+        if (it.Kind != ikBox || it.Text || !BoxesOverlap(box, it.Box)) return false;
+        symbol = symbol || it.Owner < 0 || it.Owner != m.Entry;
+        onNode = onNode || (node && it.Field == NodeOrMark);
+        return symbol && (!node || onNode);
+      });
+      if (symbol && (!node || onNode)) {
+        f.Rank = std::numeric_limits<int32_t>::max();
+        return f;
+      }
+      lies = int8_t(symbol);
+    }
+    const auto onSymbol = [&] { return lies >= 0 ? lies != 0 : m_.OnSymbol(m, box); };
     if (m_.ReadsAsOwn(m, box)) {
-      const bool symbol = m_.OnSymbol(m, box);
+      const bool symbol = onSymbol();
       // A line of its own through it is told by how awkward the place is.
       const bool lines = !symbol && m_.grid_.Any(box, [&](const TItem& it) {
         return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(box, it.X1, it.Y1, it.X2, it.Y2);
@@ -575,7 +598,7 @@ class TClearing {
         return f;
       }
       // Asked only here, as a place too far for a leader is none whatever lies under it.
-      const bool symbol = m_.OnSymbol(m, box);
+      const bool symbol = onSymbol();
       f.Class = symbol ? cTiedOnSymbol : cTied;
       f.State = sTied;
       f.Rank = Rank(f.Class, repaired);
@@ -715,12 +738,14 @@ class TClearing {
       const int64_t s = ways.Step;
       const TRect all{int32_t(b.Left + s * (-reach - way.Dx)), int32_t(b.Top + s * (-reach - way.Dy)),
                       int32_t(b.Right + s * (reach - way.Dx)), int32_t(b.Bottom + s * (reach - way.Dy))};
-      const auto down = [](int64_t a, int64_t d) { return a >= 0 ? a / d : -((-a + d - 1) / d); };
+      // Rounded down: by a step that is a power of two, as the lattice's is, shifted.
+      const int32_t shift = std::has_single_bit(uint64_t(s)) ? std::countr_zero(uint64_t(s)) : -1;
+      const auto down = [&](int64_t a) { return shift >= 0 ? a >> shift : a >= 0 ? a / s : -((-a + s - 1) / s); };
       // The steps k from where the way was found at which the box from lo to hi along an axis
       // meets one from qlo to qhi: lo + s k < qhi and qlo < hi + s k.
       const auto span = [&](int32_t lo, int32_t hi, int32_t qlo, int32_t qhi, int32_t at, int32_t& k1, int32_t& k2) {
-        k1 = int32_t(std::max<int64_t>(down(int64_t(qlo) - hi, s) + 1 + at, -reach));
-        k2 = int32_t(std::min<int64_t>(down(int64_t(qhi) - lo - 1, s) + at, reach));
+        k1 = int32_t(std::max<int64_t>(down(int64_t(qlo) - hi) + 1 + at, -reach));
+        k2 = int32_t(std::min<int64_t>(down(int64_t(qhi) - lo - 1) + at, reach));
         return k1 <= k2;
       };
       // The blocks near, gathered once for every way: the ways' boxes lie apart by no more than
@@ -753,11 +778,13 @@ class TClearing {
       }
       for (size_t y = 0; y < size_t(side); ++y) {
         int32_t across = 0;
+        int32_t* count = nearCount_.data() + y * row;
+        const int32_t* above = y > 0 ? count - row : nullptr;
+        uint8_t* out = on + y * size_t(side);
         for (size_t x = 0; x < size_t(side); ++x) {
-          across += nearCount_[y * row + x];
-          if (y > 0) nearCount_[y * row + x] = across + nearCount_[(y - 1) * row + x];
-          else nearCount_[y * row + x] = across;
-          on[y * size_t(side) + x] = uint8_t(nearCount_[y * row + x] > 0);
+          across += count[x];
+          count[x] = above != nullptr ? across + above[x] : across;
+          out[x] = uint8_t(count[x] > 0);
         }
       }
     }
