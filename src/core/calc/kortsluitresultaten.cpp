@@ -97,6 +97,40 @@ TEndCurrents Reduce(const T9Complex& c) {
   return e;
 }
 
+// What a state's record reads of each object, asked into the cache ahead of its turn. The record
+// walks every branch and element of the network, whose models and results lie apart in memory,
+// and waiting for each in turn costs more than the sums on them. Each object's data hangs from
+// pointers that are read only once they are there, so they are asked for in steps, a lead apart.
+constexpr std::size_t Lead = 4;
+
+void LinesAhead(const void* at, std::size_t bytes) {
+  const auto* begin = static_cast<const char*>(at);
+  for (std::size_t line = 0; line < bytes; line += 64) __builtin_prefetch(begin + line);
+}
+
+// Step 2 of a branch's model: the model itself (up to its blocks' place).
+void ModelAhead(const TWexa9Branch* B) {
+  if (B != nullptr) LinesAhead(B, std::min<std::size_t>(sizeof(TWexa9Branch), 192));
+}
+// Step 3: its blocks and the voltages of its ends.
+void BlocksAhead(const TWexa9Branch* B, const TNodeComplexArray& U) {
+  if (B == nullptr) return;
+  LinesAhead(B->_22CY99.Entries(), B->_22CY99.EntryCount() * sizeof(TComplex));
+  for (const int32_t e : {B->VanK[1], B->NaarK[1]})
+    if (e >= 1 && static_cast<std::size_t>(e) < U.size()) __builtin_prefetch(U.data() + e);
+}
+// Steps 2 and 3 of an object's result: its newest per-fault result, and where its next state goes.
+template <class R>
+void NewestAhead(const R* result) {
+  if (result != nullptr && !result->Results.empty()) __builtin_prefetch(result->Results.back());
+}
+template <class R>
+void StatesAhead(const R* result) {
+  if (result == nullptr || result->Results.empty()) return;
+  const auto& states = result->Results.back()->Sequenties;
+  __builtin_prefetch(states.data() + states.size(), 1);
+}
+
 // The currents of a modelled branch in one state at both ends.
 void BranchCurrents(const TWexa9Branch& B, const TNodeComplexArray& U, T9Complex& I1, T9Complex& I2) {
   double loss = 0.0;
@@ -626,8 +660,29 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
   const bool summary = r.Summary;
   // A state no sequence tells leaves only its heat, and the currents its switches read for it.
   const bool sums = summary || !Time.Told;
+  // An element's entry a given lead ahead, where the record computes its current.
+  const auto elementAhead = [&](size_t i, size_t lead) -> const TShortCircuitRecording::TElementEntry* {
+    if (i + lead >= r.Elements.size()) return nullptr;
+    const auto& e = r.Elements[i + lead];
+    return !sums || e.Carrier ? &e : nullptr;
+  };
+  const auto cable = [](const TShortCircuitRecording::TElementEntry* e) {
+    return e != nullptr && e->House ? e->Model->Branch : nullptr;
+  };
   for (size_t i = 0; i < r.Elements.size(); ++i) {
     const auto& e = r.Elements[i];
+    if (const auto* a = elementAhead(i, 3 * Lead)) {
+      __builtin_prefetch(&a->Model->Branch);
+      if (!sums) __builtin_prefetch(a->Result);
+    }
+    if (const auto* a = elementAhead(i, 2 * Lead)) {
+      ModelAhead(cable(a));
+      if (!sums) NewestAhead(a->Result);
+    }
+    if (const auto* a = elementAhead(i, Lead)) {
+      BlocksAhead(cable(a), U);
+      if (!sums) StatesAhead(a->Result);
+    }
     const bool none = r.Dropped && e.Induction;
     if (sums) {
       // Only a carrier's current is read again (by its switch, below).
@@ -646,6 +701,16 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
   }
   for (size_t i = 0; i < r.Branches.size(); ++i) {
     auto& b = r.Branches[i];
+    const bool detail = !summary;
+    if (i + 3 * Lead < r.Branches.size() && detail) __builtin_prefetch(r.Branches[i + 3 * Lead].Result);
+    if (i + 2 * Lead < r.Branches.size()) {
+      ModelAhead(r.Branches[i + 2 * Lead].Model);
+      if (detail) NewestAhead(r.Branches[i + 2 * Lead].Result);
+    }
+    if (i + Lead < r.Branches.size()) {
+      BlocksAhead(r.Branches[i + Lead].Model, U);
+      if (!sums) StatesAhead(r.Branches[i + Lead].Result);
+    }
     if (Decay != nullptr && b.PerVolt < 0.0) b.PerVolt = CurrentPerVolt(*b.Model);
     if (!sums) {
       RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay, b.PerVolt);
