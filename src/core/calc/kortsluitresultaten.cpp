@@ -252,16 +252,17 @@ void AddStateI2t(const TWexa9Branch& B, const TNodeComplexArray& U, const T9Comp
                  static_cast<float>(step.Length), fault);
 }
 
-// Adds the I²t of a modelled branch's state to its newest per-fault result, and appends the
-// state where it is told.
+// Adds the I²t of a modelled branch's state to its newest per-fault result (with Heat), and
+// appends the state where it is told.
 void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
-                  const TNodeComplexArray& U, TStateTime time, const TStateDecay* decay, double perVolt) {
+                  const TNodeComplexArray& U, TStateTime time, const TStateDecay* decay, double perVolt,
+                  bool heat = true) {
   if (result.Results.empty()) return;
   T9Complex I1{}, I2{};
   BranchCurrents(B, U, I1, I2);
   const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
   TKortsluit1TakResult& fault = *result.Results.back();
-  AddStateI2t(B, U, I1, I2, e1, e2, time.Heat, decay, perVolt, fault);
+  if (heat) AddStateI2t(B, U, I1, I2, e1, e2, time.Heat, decay, perVolt, fault);
   if (!time.Told) return;
   auto* step = new TKortsluitTakSequentie();
   step->I[1] = static_cast<float>(e1.I);
@@ -653,13 +654,16 @@ void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Loc
   for (const auto& w : Recording.Switches) add(w.Result->Results);
 }
 
-void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
-                        TStateTime Time, const TStateDecay* Decay) {
-  using namespace kortsluitresultaten_detail;
+namespace kortsluitresultaten_detail {
+
+// RecordStepCurrents, or with Heat false a told state's states on every object without its heat.
+void RecordStep(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
+                TStateTime Time, const TStateDecay* Decay, bool Heat) {
   TShortCircuitRecording& r = Recording;
   const bool summary = r.Summary;
   // A state no sequence tells leaves only its heat, and the currents its switches read for it.
   const bool sums = summary || !Time.Told;
+  if (sums && !Heat) return;
   // An element's entry a given lead ahead, where the record computes its current.
   const auto elementAhead = [&](size_t i, size_t lead) -> const TShortCircuitRecording::TElementEntry* {
     if (i + lead >= r.Elements.size()) return nullptr;
@@ -713,7 +717,7 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     }
     if (Decay != nullptr && b.PerVolt < 0.0) b.PerVolt = CurrentPerVolt(*b.Model);
     if (!sums) {
-      RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay, b.PerVolt);
+      RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay, b.PerVolt, Heat);
       continue;
     }
     T9Complex I1{}, I2{};
@@ -749,8 +753,15 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     step->dt = Time.Dt;
     TKortsluit1SecundairResult& fault = *w.Result->Results.back();
     fault.Sequenties.push_back(step);
-    addI2t(fault.IkIkT);
+    if (Heat) addI2t(fault.IkIkT);
   }
+}
+
+}  // namespace kortsluitresultaten_detail
+
+void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
+                        TStateTime Time, const TStateDecay* Decay) {
+  kortsluitresultaten_detail::RecordStep(Recording, Device, U, Time, Decay, true);
 }
 
 void FinishFaultRecording(TShortCircuitRecording& Recording) {
@@ -762,12 +773,30 @@ void FinishFaultRecording(TShortCircuitRecording& Recording) {
     FoldSwitchFault(*Recording.Switches[i].Result, Recording.SwitchFaults[i]);
 }
 
-void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
-                               TStateTime Time, const TStateDecay* Decay) {
+namespace kortsluitresultaten_detail {
+
+void RecordHouseConnection(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
+                           TStateTime Time, const TStateDecay* Decay, bool Heat) {
   const TWexa9Element* model = ElementModel(&Connection);
   if (model == nullptr || model->Branch == nullptr || Connection.KortsluitTakResult == nullptr) return;
-  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay,
-                                           std::numeric_limits<double>::quiet_NaN());
+  RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay,
+               std::numeric_limits<double>::quiet_NaN(), Heat);
+}
+
+}  // namespace kortsluitresultaten_detail
+
+void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
+                               TStateTime Time, const TStateDecay* Decay) {
+  kortsluitresultaten_detail::RecordHouseConnection(Connection, Device, U, Time, Decay, true);
+}
+
+void RecordStepStates(TShortCircuitRecording& Recording, TAansluiting* House, TKardonObject* Device,
+                      const TNodeComplexArray& U, float Dt) {
+  using namespace kortsluitresultaten_detail;
+  if (Recording.Summary) return;
+  const TStateTime told{Dt, 0.0f, true};
+  RecordStep(Recording, Device, U, told, nullptr, false);
+  if (House != nullptr) RecordHouseConnection(*House, Device, U, told, nullptr, false);
 }
 
 float FaultClearingTime(const std::vector<TKortsluitFaultSequentie*>& States) {
