@@ -1,6 +1,7 @@
 #include "core/calc/kortsluitbeveiliging.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -303,6 +304,31 @@ void Advance(const TModelProtection& mp, double dt) {
   }
 }
 
+// Whether advancing the protection's newest situation by a finite time would leave it as it
+// stands: its end positions and heat are plain zeros, as a new situation holds them, and stay so,
+// for what it goes on from holds plain zeros too and no stage runs or heats in it (a stage that
+// is not running, below zero, falls back to zero).
+bool AdvanceLeavesAsIs(const TWexaProtection& P) {
+  if (P.Situations.empty()) return true;
+  const TWexaProtectionSituation& s = *P.Situations.back();
+  const TWexaProtectionSituation& from = P.Situations.size() >= 2 ? *P.Situations[P.Situations.size() - 2] : s;
+  const auto zero = [](double v) { return std::bit_cast<uint64_t>(v) == 0; };
+  const auto stays = [&](double rate) { return rate < 0.0 || zero(rate); };
+  for (int32_t slot = 0; slot <= 4; ++slot)
+    for (int32_t stage = 1; stage <= 3; ++stage)
+      if (!zero(s.Positie_eind_I[slot][stage]) || !zero(from.Positie_eind_I[slot][stage]) ||
+          !stays(s.v_I[slot][stage]))
+        return false;
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    if (s.dTuit_I[slot] > 0.0 || !zero(s.Everwarming_eind[slot])) return false;
+    for (int32_t stage = 1; stage <= 2; ++stage)
+      if (!zero(s.Positie_eind_U[slot][stage]) || !zero(from.Positie_eind_U[slot][stage]) ||
+          !stays(s.v_U[slot][stage]))
+        return false;
+  }
+  return true;
+}
+
 // Whether a conductor whose time left is d goes with one that trips after T, both from a step
 // that began Since s into its network state: their times are compared as from the state's start
 // (a conductor without a time of its own, 0, goes along when the trip comes within the
@@ -410,10 +436,19 @@ TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexA
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   TCandidate best;
-  for (const TModelProtection& mp : Protections) Evaluate(Protections, mp, TAtVoltages{U}, best, Continuing);
+  // Whether each protection's advance leaves it as it stands is told while its situations are at
+  // hand: most lie far from the fault, and the advance would read them all again.
+  std::vector<uint8_t>& still = Protections.Still;
+  still.resize(Protections.size());
+  for (std::size_t i = 0; i < Protections.size(); ++i) {
+    Evaluate(Protections, Protections[i], TAtVoltages{U}, best, Continuing);
+    still[i] = AdvanceLeavesAsIs(*Protections[i].P);
+  }
   if (best.Protection == nullptr) return TStateEnd::Last;
   Take(best, 0.0, Trip);
-  for (const TModelProtection& mp : Protections) Advance(mp, best.T);
+  const bool finite = std::isfinite(best.T);
+  for (std::size_t i = 0; i < Protections.size(); ++i)
+    if (!finite || still[i] == 0) Advance(Protections[i], best.T);
   return best.T > Latest ? TStateEnd::Beyond : TStateEnd::Trip;
 }
 

@@ -64,6 +64,8 @@ struct TModelProtection {
 // cleared, instead of new ones.
 struct TModelProtections : std::vector<TModelProtection> {
   mutable std::vector<std::unique_ptr<TWexaProtectionSituation>> Spare;
+  // Per protection, whether a state's judging found that advancing it leaves it as it stands.
+  mutable std::vector<uint8_t> Still;
 };
 
 // The protections of the model in visiting order: per node its elements' Prot and HouseProt,

@@ -124,11 +124,16 @@ class TFaultStates {
   void Run() { RunOn(false); }
 
  private:
-  // One state from T at the voltages V for time, ended by the trip (nil: the last).
+  // One state from T at the voltages V for time, ended by the trip (nil: the last). While the
+  // second way of a fork waits, a told state adds its heat now and leaves its states on the
+  // objects for when that way proves the one kept.
   void Record(const TNodeComplexArray& V, TStateTime time, const TProtectionTrip* trip, const TStateDecay* decay) {
     TKardonObject* device = trip != nullptr ? trip->BevObject : nullptr;
-    RecordStepCurrents(s_.Recording, device, V, time, decay);
-    if (house_ != nullptr) RecordHouseConnectionStep(*house_, device, V, time, decay);
+    const bool waits = waiting_ && time.Told;
+    const TStateTime heat{time.Dt, time.Heat, time.Told && !waits};
+    RecordStepCurrents(s_.Recording, device, V, heat, decay);
+    if (house_ != nullptr) RecordHouseConnectionStep(*house_, device, V, heat, decay);
+    if (waits) Wait(V, device, time.Dt);
     if (!time.Told) return;
     const float dt = time.Dt;
     auto* state = new TKortsluitFaultSequentie();
@@ -166,6 +171,35 @@ class TFaultStates {
       Record(V, {trip.BevdTuit, trip.BevdTuit, told_}, &trip, decay);
     }
     return true;
+  }
+
+  // The told state at V waits with its states; once the waiting voltages would take more than
+  // their room, they are told now and the rest of the way is told as it comes.
+  void Wait(const TNodeComplexArray& V, TKardonObject* device, float dt) {
+    TShortCircuitState::TFork& fork = s_.Fork;
+    if (fork.WaitingCount == fork.Waiting.size()) fork.Waiting.emplace_back();
+    TShortCircuitState::TFork::TWaiting& w = fork.Waiting[fork.WaitingCount++];
+    w.U = V;
+    w.Device = device;
+    w.Dt = dt;
+    w.Dropped = s_.Recording.Dropped;
+    ++s_.SecondWayWaited;
+    if (fork.WaitingCount * V.size() * sizeof(TComplex) > s_.SecondWayRoom) TellWaiting();
+  }
+
+  // The waiting states told on the objects in their order, each as the machines stood in it;
+  // nothing waits any more.
+  void TellWaiting() {
+    TShortCircuitState::TFork& fork = s_.Fork;
+    const bool dropped = s_.Recording.Dropped;
+    for (std::size_t i = 0; i < fork.WaitingCount; ++i) {
+      const TShortCircuitState::TFork::TWaiting& w = fork.Waiting[i];
+      s_.Recording.Dropped = w.Dropped;
+      RecordStepStates(s_.Recording, house_, w.Device, w.U, w.Dt);
+    }
+    s_.Recording.Dropped = dropped;
+    fork.WaitingCount = 0;
+    waiting_ = false;
   }
 
   // The state after a trip, solved into U.
@@ -246,6 +280,9 @@ class TFaultStates {
     closed_ = closed;
     fork.Protections.Restore(s_.Protections);
     state.DropOut();
+    // Most often the first way is kept: the second's states on the objects wait until it ends.
+    fork.WaitingCount = 0;
+    waiting_ = !s_.Recording.Summary && s_.SecondWayRoom > 0;
     const TStateDecay decay{&fork.Settled, &s_.Ran};
     Record(fork.U, {trip.BevdTuit, trip.BevdTuit, told_}, nullptr, &decay);
     t_ += trip.BevdTuit;
@@ -261,6 +298,9 @@ class TFaultStates {
     // A fault that neither way clears is told as the machines in the circuit leave it.
     const bool second = fault_ != nullptr && std::min(FaultClearingTime(fault_->Sequenties), NeverTime) >
                                                  std::min(first, NeverTime);
+    if (second) TellWaiting();
+    fork.WaitingCount = 0;
+    waiting_ = false;
     fork.Recording.Keep(s_.Recording, house_, second);
     if (fault_ != nullptr) {
       std::vector<TKortsluitFaultSequentie*>& told_states = fault_->Sequenties;
@@ -287,6 +327,8 @@ class TFaultStates {
   bool closed_ = false;
   // Whether the fault's sequence still tells its states.
   bool told_ = true;
+  // Whether the told states' states on the objects wait (the second way of a fork).
+  bool waiting_ = false;
 };
 
 // The voltages of a fault's first state for right-hand sides that are zero but at a few

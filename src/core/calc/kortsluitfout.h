@@ -94,6 +94,11 @@ struct TShortCircuitState {
   // (TWorkSolver), and how many did.
   bool AllowWaiting = true;
   int64_t WaitingStates = 0;
+  // How much the voltages of the told states of a fork's second way may take while their states
+  // on the objects wait until that way proves the one kept (bytes; 0: they never wait), and how
+  // many states waited.
+  std::size_t SecondWayRoom = std::size_t{64} << 20;
+  int64_t SecondWayWaited = 0;
   int32_t FailAtFullSolve = 0;  // a forced solver failure at this full solve (0 none)
   int64_t FullSolves = 0;
 
@@ -148,6 +153,17 @@ struct TShortCircuitState {
     TRecordingFork Recording;
     TNodeComplexArray U, Settled;
     std::vector<TKortsluitFaultSequentie*> States;
+    // The told states of the second way whose states on the objects wait until that way proves
+    // the one kept (their heat added as they came): the first WaitingCount, their room kept from
+    // fork to fork.
+    struct TWaiting {
+      TNodeComplexArray U;
+      TKardonObject* Device = nullptr;
+      float Dt = 0.0f;
+      bool Dropped = false;
+    };
+    std::vector<TWaiting> Waiting;
+    std::size_t WaitingCount = 0;
   } Fork;
   TOpenings Openings;  // of the working values of a fault's states
   TSolverRoom Room;  // also of the compensation, and a step's voltages as the shares die down

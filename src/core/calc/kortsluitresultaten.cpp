@@ -97,6 +97,40 @@ TEndCurrents Reduce(const T9Complex& c) {
   return e;
 }
 
+// What a state's record reads of each object, asked into the cache ahead of its turn. The record
+// walks every branch and element of the network, whose models and results lie apart in memory,
+// and waiting for each in turn costs more than the sums on them. Each object's data hangs from
+// pointers that are read only once they are there, so they are asked for in steps, a lead apart.
+constexpr std::size_t Lead = 4;
+
+void LinesAhead(const void* at, std::size_t bytes) {
+  const auto* begin = static_cast<const char*>(at);
+  for (std::size_t line = 0; line < bytes; line += 64) __builtin_prefetch(begin + line);
+}
+
+// Step 2 of a branch's model: the model itself (up to its blocks' place).
+void ModelAhead(const TWexa9Branch* B) {
+  if (B != nullptr) LinesAhead(B, std::min<std::size_t>(sizeof(TWexa9Branch), 192));
+}
+// Step 3: its blocks and the voltages of its ends.
+void BlocksAhead(const TWexa9Branch* B, const TNodeComplexArray& U) {
+  if (B == nullptr) return;
+  LinesAhead(B->_22CY99.Entries(), B->_22CY99.EntryCount() * sizeof(TComplex));
+  for (const int32_t e : {B->VanK[1], B->NaarK[1]})
+    if (e >= 1 && static_cast<std::size_t>(e) < U.size()) __builtin_prefetch(U.data() + e);
+}
+// Steps 2 and 3 of an object's result: its newest per-fault result, and where its next state goes.
+template <class R>
+void NewestAhead(const R* result) {
+  if (result != nullptr && !result->Results.empty()) __builtin_prefetch(result->Results.back());
+}
+template <class R>
+void StatesAhead(const R* result) {
+  if (result == nullptr || result->Results.empty()) return;
+  const auto& states = result->Results.back()->Sequenties;
+  __builtin_prefetch(states.data() + states.size(), 1);
+}
+
 // The currents of a modelled branch in one state at both ends.
 void BranchCurrents(const TWexa9Branch& B, const TNodeComplexArray& U, T9Complex& I1, T9Complex& I2) {
   double loss = 0.0;
@@ -218,16 +252,17 @@ void AddStateI2t(const TWexa9Branch& B, const TNodeComplexArray& U, const T9Comp
                  static_cast<float>(step.Length), fault);
 }
 
-// Adds the I²t of a modelled branch's state to its newest per-fault result, and appends the
-// state where it is told.
+// Adds the I²t of a modelled branch's state to its newest per-fault result (with Heat), and
+// appends the state where it is told.
 void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
-                  const TNodeComplexArray& U, TStateTime time, const TStateDecay* decay, double perVolt) {
+                  const TNodeComplexArray& U, TStateTime time, const TStateDecay* decay, double perVolt,
+                  bool heat = true) {
   if (result.Results.empty()) return;
   T9Complex I1{}, I2{};
   BranchCurrents(B, U, I1, I2);
   const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
   TKortsluit1TakResult& fault = *result.Results.back();
-  AddStateI2t(B, U, I1, I2, e1, e2, time.Heat, decay, perVolt, fault);
+  if (heat) AddStateI2t(B, U, I1, I2, e1, e2, time.Heat, decay, perVolt, fault);
   if (!time.Told) return;
   auto* step = new TKortsluitTakSequentie();
   step->I[1] = static_cast<float>(e1.I);
@@ -619,15 +654,39 @@ void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Loc
   for (const auto& w : Recording.Switches) add(w.Result->Results);
 }
 
-void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
-                        TStateTime Time, const TStateDecay* Decay) {
-  using namespace kortsluitresultaten_detail;
+namespace kortsluitresultaten_detail {
+
+// RecordStepCurrents, or with Heat false a told state's states on every object without its heat.
+void RecordStep(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
+                TStateTime Time, const TStateDecay* Decay, bool Heat) {
   TShortCircuitRecording& r = Recording;
   const bool summary = r.Summary;
   // A state no sequence tells leaves only its heat, and the currents its switches read for it.
   const bool sums = summary || !Time.Told;
+  if (sums && !Heat) return;
+  // An element's entry a given lead ahead, where the record computes its current.
+  const auto elementAhead = [&](size_t i, size_t lead) -> const TShortCircuitRecording::TElementEntry* {
+    if (i + lead >= r.Elements.size()) return nullptr;
+    const auto& e = r.Elements[i + lead];
+    return !sums || e.Carrier ? &e : nullptr;
+  };
+  const auto cable = [](const TShortCircuitRecording::TElementEntry* e) {
+    return e != nullptr && e->House ? e->Model->Branch : nullptr;
+  };
   for (size_t i = 0; i < r.Elements.size(); ++i) {
     const auto& e = r.Elements[i];
+    if (const auto* a = elementAhead(i, 3 * Lead)) {
+      __builtin_prefetch(&a->Model->Branch);
+      if (!sums) __builtin_prefetch(a->Result);
+    }
+    if (const auto* a = elementAhead(i, 2 * Lead)) {
+      ModelAhead(cable(a));
+      if (!sums) NewestAhead(a->Result);
+    }
+    if (const auto* a = elementAhead(i, Lead)) {
+      BlocksAhead(cable(a), U);
+      if (!sums) StatesAhead(a->Result);
+    }
     const bool none = r.Dropped && e.Induction;
     if (sums) {
       // Only a carrier's current is read again (by its switch, below).
@@ -646,9 +705,19 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
   }
   for (size_t i = 0; i < r.Branches.size(); ++i) {
     auto& b = r.Branches[i];
+    const bool detail = !summary;
+    if (i + 3 * Lead < r.Branches.size() && detail) __builtin_prefetch(r.Branches[i + 3 * Lead].Result);
+    if (i + 2 * Lead < r.Branches.size()) {
+      ModelAhead(r.Branches[i + 2 * Lead].Model);
+      if (detail) NewestAhead(r.Branches[i + 2 * Lead].Result);
+    }
+    if (i + Lead < r.Branches.size()) {
+      BlocksAhead(r.Branches[i + Lead].Model, U);
+      if (!sums) StatesAhead(r.Branches[i + Lead].Result);
+    }
     if (Decay != nullptr && b.PerVolt < 0.0) b.PerVolt = CurrentPerVolt(*b.Model);
     if (!sums) {
-      RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay, b.PerVolt);
+      RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay, b.PerVolt, Heat);
       continue;
     }
     T9Complex I1{}, I2{};
@@ -684,8 +753,15 @@ void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device
     step->dt = Time.Dt;
     TKortsluit1SecundairResult& fault = *w.Result->Results.back();
     fault.Sequenties.push_back(step);
-    addI2t(fault.IkIkT);
+    if (Heat) addI2t(fault.IkIkT);
   }
+}
+
+}  // namespace kortsluitresultaten_detail
+
+void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
+                        TStateTime Time, const TStateDecay* Decay) {
+  kortsluitresultaten_detail::RecordStep(Recording, Device, U, Time, Decay, true);
 }
 
 void FinishFaultRecording(TShortCircuitRecording& Recording) {
@@ -697,12 +773,30 @@ void FinishFaultRecording(TShortCircuitRecording& Recording) {
     FoldSwitchFault(*Recording.Switches[i].Result, Recording.SwitchFaults[i]);
 }
 
-void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
-                               TStateTime Time, const TStateDecay* Decay) {
+namespace kortsluitresultaten_detail {
+
+void RecordHouseConnection(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
+                           TStateTime Time, const TStateDecay* Decay, bool Heat) {
   const TWexa9Element* model = ElementModel(&Connection);
   if (model == nullptr || model->Branch == nullptr || Connection.KortsluitTakResult == nullptr) return;
-  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay,
-                                           std::numeric_limits<double>::quiet_NaN());
+  RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, Time, Decay,
+               std::numeric_limits<double>::quiet_NaN(), Heat);
+}
+
+}  // namespace kortsluitresultaten_detail
+
+void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
+                               TStateTime Time, const TStateDecay* Decay) {
+  kortsluitresultaten_detail::RecordHouseConnection(Connection, Device, U, Time, Decay, true);
+}
+
+void RecordStepStates(TShortCircuitRecording& Recording, TAansluiting* House, TKardonObject* Device,
+                      const TNodeComplexArray& U, float Dt) {
+  using namespace kortsluitresultaten_detail;
+  if (Recording.Summary) return;
+  const TStateTime told{Dt, 0.0f, true};
+  RecordStep(Recording, Device, U, told, nullptr, false);
+  if (House != nullptr) RecordHouseConnection(*House, Device, U, told, nullptr, false);
 }
 
 float FaultClearingTime(const std::vector<TKortsluitFaultSequentie*>& States) {

@@ -131,6 +131,11 @@ void FinishFaultRecording(TShortCircuitRecording& Recording);
 // The same for the connection cable of the house connection that is the fault location.
 void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
                                TStateTime Time, const TStateDecay* Decay = nullptr);
+// The states a told state leaves on every listed object and on the house connection's cable
+// (nil: none), lasting Dt, without its heat: for a state that was recorded as one not told (its
+// heat added then) and is told after all. Nothing in summary.
+void RecordStepStates(TShortCircuitRecording& Recording, TAansluiting* House, TKardonObject* Device,
+                      const TNodeComplexArray& U, float Dt);
 
 // A fault's records from a moment of its sequence on, set aside to go on from that moment a
 // second way, and then one of the two ways kept: every object's states of the one, and each I²t

@@ -1177,6 +1177,100 @@ TEST(ShortCircuitEngine, ALaterStateThatWaitsForItsSettledStateGetsTheBitsOfOneS
   }
 }
 
+// Every listed object's newest per-fault result, its I²t and its states, to the bit.
+std::vector<std::string> NewestRecords(const TShortCircuitState& S) {
+  std::vector<std::string> out;
+  const auto line = [&](char what, std::initializer_list<float> values, const void* device = nullptr) {
+    std::string text(1, what);
+    char number[32];
+    for (const float v : values) {
+      std::snprintf(number, sizeof number, " %a", static_cast<double>(v));
+      text += number;
+    }
+    std::snprintf(number, sizeof number, " %p", device);
+    out.push_back(text + number);
+  };
+  for (const auto& e : S.Recording.Elements)
+    for (const TKortsluitElementSequentie* q : e.Result->Results.back()->Sequenties) line('e', {q->I, q->dt});
+  for (const auto& b : S.Recording.Branches) {
+    const TKortsluit1TakResult& f = *b.Result->Results.back();
+    line('b', {f.IkIkT, f.InInT, f.IaIaT, f.IhIhT});
+    for (const TKortsluitTakSequentie* q : f.Sequenties)
+      line('s', {q->I[1], q->I[2], q->Inul[1], q->Inul[2], q->Ia[1], q->Ia[2], q->Ih[1], q->Ih[2], q->dt},
+           q->BevObject);
+  }
+  for (const auto& w : S.Recording.Switches) {
+    const TKortsluit1SecundairResult& f = *w.Result->Results.back();
+    line('w', {f.IkIkT});
+    for (const TKortsluitSecundairSequentie* q : f.Sequenties) line('q', {q->I, q->dt});
+  }
+  return out;
+}
+
+// Where a fault goes on two ways after the machines' shares, the told states of the second way
+// add their heat as they come and leave their states on the objects waiting until that way
+// ends: told then where it proves the one kept, dropped where not, and told at once, with the
+// rest of the way as it comes, once their voltages would take more than their room. Either way
+// every object's states and I²t are, to the bit, those of a run in which none waits. On 1 MVA
+// with a 200 kW
+// motor on the rail, Dorpsstraat mof 1's L1-L2 is cleared at 5.86 s on the second way (the motor
+// dropped out); L1-N at Lindelaan mof 1 with the motor at mof 3 at 33.0 s on the first.
+TEST(ShortCircuitEngine, AForksSecondWayLeavesTheStatesOfARunInWhichNoneWaits) {
+  struct TCase {
+    std::string place;
+    double Sk;
+    TMachineAt machine;
+    int32_t kind;
+    double tk;
+  };
+  const TCase cases[] = {
+      {"Dorpsstraat mof 1", 1.0, OnTheRail(Bundled().Motor200kW), 16, 5.86},
+      {"Lindelaan mof 1", 0.0, {"Lindelaan mof 3", &Bundled().Motor200kW}, 1, 33.0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.place);
+    kortsluit_test::TBundledExample x;
+    for (TKnooppunt* node : x.net->KnoopLijst)
+      for (TElement* e : node->ElementLijst)
+        if (GetElementKindCode(e) == ekNetvoeding && c.Sk > 0) static_cast<TNetvoeding*>(e)->Sk2nom = c.Sk;
+    PlaceMachine(*x.net, c.machine);
+    TKnooppunt* at = Named(x.net->KnoopLijst, c.place);
+    at->Selected = true;
+    // None waits; only the first, its room overflowing; all of them.
+    const std::size_t rooms[3] = {0, 1, std::size_t{64} << 20};
+    std::vector<std::string> records[3];
+    int64_t waited[3] = {};
+    float tk[3] = {};
+    TShortCircuitTuning tuning;
+    tuning.Inspect = [&](TShortCircuitState& S) {
+      for (std::size_t i = 0; i < 3; ++i) {
+        S.SecondWayRoom = rooms[i];
+        const int64_t before = S.SecondWayWaited;
+        RunNodeFault(S, *at, c.kind, 0);
+        waited[i] = S.SecondWayWaited - before;
+        records[i] = NewestRecords(S);
+        tk[i] = FaultClearingTime(at->KortsluitResult->Results.back()->Sequenties);
+      }
+    };
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunShortCircuit(*x.net, nullptr, Many({c.kind}, {0}, 1), kortsluit_test::Options(), &errors,
+                                &warnings, nullptr, &tuning))
+        << errors.Text();
+    EXPECT_EQ(waited[0], 0);
+    EXPECT_EQ(waited[1], 1);
+    EXPECT_GT(waited[2], 1);
+    EXPECT_NEAR(tk[0], c.tk, 0.05);
+    ASSERT_GT(records[0].size(), x.net->TakLijst.size());
+    for (std::size_t i = 1; i < 3; ++i) {
+      SCOPED_TRACE(rooms[i]);
+      EXPECT_EQ(tk[i], tk[0]);
+      ASSERT_EQ(records[i].size(), records[0].size());
+      const auto differ = std::mismatch(records[i].begin(), records[i].end(), records[0].begin());
+      EXPECT_TRUE(differ.first == records[i].end()) << *differ.first << " against " << *differ.second;
+    }
+  }
+}
+
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
   TExample x;
   TScriptedUserInterface ui;
