@@ -264,16 +264,26 @@ class TCellIndex {
   template <class F>
   bool Any(const TRect& r, F f) {
     NextStamp();
+    if (links_.size() - sealed_ > sealed_ / 4 + 256) Seal();
     int32_t cx1, cy1, cx2, cy2;
     Cells(r, cx1, cy1, cx2, cy2);
+    const auto visit = [&](int32_t i) {
+      if (stamps_[size_t(i)] == stamp_) return false;
+      stamps_[size_t(i)] = stamp_;
+      return bool(f(items_[size_t(i)]));
+    };
     for (int32_t cy = cy1; cy <= cy2; ++cy)
-      for (int32_t cx = cx1; cx <= cx2; ++cx)
-        for (int32_t l = head_[size_t(cy) * nx_ + cx]; l >= 0; l = links_[size_t(l)].Next) {
-          const int32_t i = links_[size_t(l)].Item;
-          if (stamps_[size_t(i)] == stamp_) continue;
-          stamps_[size_t(i)] = stamp_;
-          if (f(items_[size_t(i)])) return true;
-        }
+      for (int32_t cx = cx1; cx <= cx2; ++cx) {
+        const size_t c = size_t(cy) * nx_ + cx;
+        // A cell's list runs from its newest link to its oldest: those added since the last
+        // seal first, then the sealed ones, side by side in the same order.
+        int32_t l = head_[c];
+        for (; l >= int32_t(sealed_); l = links_[size_t(l)].Next)
+          if (visit(links_[size_t(l)].Item)) return true;
+        if (l < 0) continue;
+        for (uint32_t k = sealedStart_[c]; k < sealedStart_[c + 1]; ++k)
+          if (visit(sealedItems_[k])) return true;
+      }
     return false;
   }
 
@@ -287,10 +297,16 @@ class TCellIndex {
     CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
   }
   void Cover(const TRect& r, int32_t item);
+  // Copies every cell's list as it stands into sealedItems_, cell after cell, so that a search
+  // reads the items of a cell side by side instead of chasing its links.
+  void Seal();
 
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<int32_t> head_;
   std::vector<TLink> links_;
+  size_t sealed_ = 0;  // the links copied by the last seal: those with a lower index
+  std::vector<uint32_t> sealedStart_;
+  std::vector<int32_t> sealedItems_;
   std::vector<TItem> items_;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;

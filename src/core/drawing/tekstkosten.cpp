@@ -95,6 +95,21 @@ void TCellIndex::Start(const TRect& bounds, int32_t itemsHint) {
   items_.clear();
   items_.reserve(size_t(itemsHint));
   stamps_.clear();
+  sealed_ = 0;
+  sealedStart_.clear();
+  sealedItems_.clear();
+}
+
+void TCellIndex::Seal() {
+  sealedStart_.assign(head_.size() + 1, 0);
+  sealedItems_.clear();
+  sealedItems_.reserve(links_.size());
+  for (size_t c = 0; c < head_.size(); ++c) {
+    sealedStart_[c] = uint32_t(sealedItems_.size());
+    for (int32_t l = head_[c]; l >= 0; l = links_[size_t(l)].Next) sealedItems_.push_back(links_[size_t(l)].Item);
+  }
+  sealedStart_[head_.size()] = uint32_t(sealedItems_.size());
+  sealed_ = links_.size();
 }
 
 void TCellIndex::AddBox(const TRect& r, TItemKind kind, int32_t owner, int32_t field, bool text) {
