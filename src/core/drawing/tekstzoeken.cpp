@@ -509,8 +509,8 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
       if (j != i && BoxesOverlap(Widened(bounds[i], maxGap_), bounds[j])) meets[i][meetCount[i]++] = uint8_t(j);
   std::array<size_t, WindowSize> at{}, best{};
   std::array<TRect, WindowSize> here;
-  for (size_t i = 0; i < n; ++i) here[i] = boxes[i][0];
-  // And their corners side by side, for a step to tell at once which members lie near its place.
+  // Where the members stand, and their corners side by side, for a step to tell at once which
+  // members lie near its place.
   std::array<int32_t, WindowSize> lefts{}, tops{}, rights{}, bottoms{};
   const auto stand = [&](size_t i, const TRect& r) {
     here[i] = r;
