@@ -91,6 +91,34 @@ const std::vector<double>& Cooling(size_t n) {
   return tables[n];
 }
 
+// And its inverse, times the start: what a change is divided by at each step, up to rounding.
+const std::vector<double>& Coldness(size_t n) {
+  static const std::vector<std::vector<double>> tables = [] {
+    std::vector<std::vector<double>> t(WindowSize + 1);
+    for (size_t k = 1; k < t.size(); ++k)
+      for (const double c : Cooling(k)) t[k].push_back(1 / (WindowHeat * c));
+    return t;
+  }();
+  return tables[n];
+}
+
+// The remainder of a 64-bit draw by a small number, by multiplying: with the inverse of the
+// divisor in 128 bits the product's top word is the remainder exactly for every draw and divisor,
+// in a few multiplications where a division takes several times as long.
+class TRemainder {
+ public:
+  explicit TRemainder(uint64_t d = 1) : d_(d), inverse_(~Wide(0) / d + 1) {}
+  uint64_t Of(uint64_t a) const {
+    const Wide low = inverse_ * a;
+    return uint64_t(((Wide(uint64_t(low)) * d_ >> 64) + (low >> 64) * d_) >> 64);
+  }
+
+ private:
+  __extension__ typedef unsigned __int128 Wide;
+  uint64_t d_;
+  Wide inverse_;
+};
+
 }  // namespace
 
 void TLayoutMaker::Make() {
@@ -581,11 +609,15 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   };
   const int64_t steps = int64_t(WindowSteps) * int64_t(n);
   const std::vector<double>& cooling = Cooling(n);
+  const std::vector<double>& coldness = Coldness(n);
+  const TRemainder ofMembers(n);
+  std::array<TRemainder, WindowSize> ofPlaces;
+  for (size_t i = 0; i < n; ++i) ofPlaces[i] = TRemainder(counts[i]);
   int64_t step = 0;
   for (; annealed == nullptr && step < steps && least > bottom; ++step) {
-    const size_t i = size_t(next() % n);
+    const size_t i = size_t(ofMembers.Of(next()));
     if (counts[i] < 2) continue;
-    const size_t o = size_t(next() % counts[i]);
+    const size_t o = size_t(ofPlaces[i].Of(next()));
     if (o == at[i]) continue;
     int64_t change = options[i][o].Cost - options[i][at[i]].Cost - with[i];
     // A step that costs more is taken with the chance exp(-change / temperature), the draw in
@@ -601,10 +633,15 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     int64_t ticks = -1;
     double chance = 0;
     const auto beyond = [&](int64_t c) { return ticks * (Heat + std::min(c, MostChange)) > Millionths * Heat; };
+    // The second told first by multiplying, with a margin twice its own: the product and the
+    // quotient differ in their last bits alone, a billionth of a draw where it matters.
+    const auto above = [&](double x, double margin) {
+      return double(ticks) * (1 + x * (1 + x / 2)) > double(Millionths) + margin;
+    };
     const auto hopeless = [&](int64_t c) {
-      if (beyond(c)) return true;
+      if (beyond(c) || above(double(c) * coldness[size_t(step)], 0.2)) return true;
       const double x = double(c) / (WindowHeat * cooling[size_t(step)]);
-      if (double(ticks) * (1 + x * (1 + x / 2)) > double(Millionths) + 0.1) return true;
+      if (above(x, 0.1)) return true;
       chance = std::exp(-x);
       return false;
     };
