@@ -91,6 +91,34 @@ const std::vector<double>& Cooling(size_t n) {
   return tables[n];
 }
 
+// And its inverse, times the start: what a change is divided by at each step, up to rounding.
+const std::vector<double>& Coldness(size_t n) {
+  static const std::vector<std::vector<double>> tables = [] {
+    std::vector<std::vector<double>> t(WindowSize + 1);
+    for (size_t k = 1; k < t.size(); ++k)
+      for (const double c : Cooling(k)) t[k].push_back(1 / (WindowHeat * c));
+    return t;
+  }();
+  return tables[n];
+}
+
+// The remainder of a 64-bit draw by a small number, by multiplying: with the inverse of the
+// divisor in 128 bits the product's top word is the remainder exactly for every draw and divisor,
+// in a few multiplications where a division takes several times as long.
+class TRemainder {
+ public:
+  explicit TRemainder(uint64_t d = 1) : d_(d), inverse_(~Wide(0) / d + 1) {}
+  uint64_t Of(uint64_t a) const {
+    const Wide low = inverse_ * a;
+    return uint64_t(((Wide(uint64_t(low)) * d_ >> 64) + (low >> 64) * d_) >> 64);
+  }
+
+ private:
+  __extension__ typedef unsigned __int128 Wide;
+  uint64_t d_;
+  Wide inverse_;
+};
+
 }  // namespace
 
 void TLayoutMaker::Make() {
@@ -429,33 +457,67 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   };
   std::array<std::array<TOption, WindowOptions>, WindowSize> options;
   std::array<std::array<TRect, WindowOptions>, WindowSize> boxes;  // where each lies
+  // Whether a block at r lies too far from one at q, or anywhere within q, for anything: all four
+  // sides told at once, as most pairs are far apart on some side the branches cannot foresee.
+  const int32_t gap = maxGap_;
+  const auto far = [gap](const TRect& r, const TRect& q) {
+    return (q.Left - r.Right >= gap) | (r.Left - q.Right >= gap) | (q.Top - r.Bottom >= gap) |
+           (r.Top - q.Bottom >= gap);
+  };
   std::array<size_t, WindowSize> counts{};
+  // Where each member's places lie together, and the blocks around the group that may cost
+  // anything with one of them: what each place costs with those is summed from them alone.
+  std::array<TRect, WindowSize> bounds;
+  thread_local std::vector<std::pair<int32_t, TRect>> around;
   for (size_t i = 0; i < n; ++i) {
     TMovable& g = movables_[size_t(group[i])];
     TOption* kept = options[i].data();
     size_t& count = counts[i];
     // The corners of the places kept side by side, gone through at once for each place looked at.
     std::array<int32_t, WindowOptions> lefts, tops;
-    const auto keep = [&](int32_t index, int64_t cost) {
+    const auto keep = [&](int32_t index) {
       const TRect& b = g.Places[size_t(index)].Box;
-      kept[count] = {index, cost};
+      kept[count] = {index, g.Places[size_t(index)].Cost};
       boxes[i][count] = b;
       lefts[count] = b.Left;
       tops[count] = b.Top;
       ++count;
     };
-    keep(was[i], CostOf(g, g.Places[size_t(was[i])]) + PairCosts(group[i], g.Places[size_t(was[i])].Box));
+    CostOf(g, g.Places[size_t(was[i])]);
+    keep(was[i]);
     const int32_t pitch = g.Pitch;
     for (size_t k = 0; count < size_t(WindowOptions) && k < size_t(WindowLook) && PlaceOf(g, k) != nullptr; ++k) {
       TPlace& p = g.Places[k];
       if (int32_t(k) == was[i]) continue;
-      // Whether it lies a pitch from one kept is known without its cost, which takes longer.
+      // Whether it lies a pitch from one kept is known without its cost, which takes longer; told
+      // of all kept at once, without a branch each.
       const int32_t left = p.Box.Left, top = p.Box.Top;
-      bool alike = false;
-      for (size_t c = 0; c < count && !alike; ++c)
-        alike = std::abs(left - lefts[c]) < pitch && std::abs(top - tops[c]) < pitch;
-      if (!alike && CostOf(g, p) < CostLimit) keep(int32_t(k), p.Cost + PairCosts(group[i], p.Box));
+      int32_t alike = 0;
+      for (size_t c = 0; c < count; ++c)
+        alike |= int32_t(std::abs(left - lefts[c]) < pitch) & int32_t(std::abs(top - tops[c]) < pitch);
+      if (alike == 0 && CostOf(g, p) < CostLimit) keep(int32_t(k));
     }
+    TRect& u = bounds[i];
+    u = boxes[i][0];
+    for (size_t o = 1; o < count; ++o) {
+      const TRect& r = boxes[i][o];
+      u = {std::min(u.Left, r.Left), std::min(u.Top, r.Top), std::max(u.Right, r.Right), std::max(u.Bottom, r.Bottom)};
+    }
+    // Every block that may cost anything with one of its places lies in a cell of the index the
+    // place's reach touches, and so in one all of them together touch.
+    around.clear();
+    placed_.ForEach(Widened(u, maxGap_), [&](int32_t other, const TRect& q) {
+      if (other != group[i] && group_[size_t(other)] == group_[size_t(group[i])]) around.push_back({other, q});
+    });
+    for (size_t o = 0; o < count; ++o) {
+      const TRect& r = boxes[i][o];
+      int32_t with = 0;
+      for (const auto& [other, q] : around)
+        if (!far(r, q)) with += PairCost(group[i], r, other, q);
+      kept[o].Cost += with;
+    }
+    // Each place priced with what stands around it.
+    work_ += int64_t(count);
   }
   // The annealing below rests on nothing but the members' places with what each costs, what
   // each pair of them costs where they stand, and where it starts: a neighbourhood the last
@@ -493,15 +555,6 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
                                [](const TOption& a, const TOption& b) { return a.Cost < b.Cost; })
                   ->Cost;
   // The members whose places may meet a member's, the only ones a move of it costs with.
-  std::array<TRect, WindowSize> bounds;
-  for (size_t i = 0; i < n; ++i) {
-    TRect& u = bounds[i];
-    u = boxes[i][0];
-    for (size_t o = 1; o < counts[i]; ++o) {
-      const TRect& r = boxes[i][o];
-      u = {std::min(u.Left, r.Left), std::min(u.Top, r.Top), std::max(u.Right, r.Right), std::max(u.Bottom, r.Bottom)};
-    }
-  }
   std::array<std::array<uint8_t, WindowSize>, WindowSize> meets;
   std::array<size_t, WindowSize> meetCount{};
   for (size_t i = 0; i < n; ++i)
@@ -520,13 +573,6 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     bottoms[i] = r.Bottom;
   };
   for (size_t i = 0; i < n; ++i) stand(i, boxes[i][0]);
-  // Whether a block at r lies too far from one at q, or anywhere within q, for anything: all four
-  // sides told at once, as most pairs are far apart on some side the branches cannot foresee.
-  const int32_t gap = maxGap_;
-  const auto far = [gap](const TRect& r, const TRect& q) {
-    return (q.Left - r.Right >= gap) | (r.Left - q.Right >= gap) | (q.Top - r.Bottom >= gap) |
-           (r.Top - q.Bottom >= gap);
-  };
   // What member i at r costs with member j where it stands; most are too far off for anything.
   const auto pair = [&](size_t i, const TRect& r, size_t j) -> int32_t {
     const TRect& q = here[j];
@@ -563,11 +609,15 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
   };
   const int64_t steps = int64_t(WindowSteps) * int64_t(n);
   const std::vector<double>& cooling = Cooling(n);
+  const std::vector<double>& coldness = Coldness(n);
+  const TRemainder ofMembers(n);
+  std::array<TRemainder, WindowSize> ofPlaces;
+  for (size_t i = 0; i < n; ++i) ofPlaces[i] = TRemainder(counts[i]);
   int64_t step = 0;
   for (; annealed == nullptr && step < steps && least > bottom; ++step) {
-    const size_t i = size_t(next() % n);
+    const size_t i = size_t(ofMembers.Of(next()));
     if (counts[i] < 2) continue;
-    const size_t o = size_t(next() % counts[i]);
+    const size_t o = size_t(ofPlaces[i].Of(next()));
     if (o == at[i]) continue;
     int64_t change = options[i][o].Cost - options[i][at[i]].Cost - with[i];
     // A step that costs more is taken with the chance exp(-change / temperature), the draw in
@@ -582,10 +632,16 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
     const int64_t alone = change;
     int64_t ticks = -1;
     double chance = 0;
+    const auto beyond = [&](int64_t c) { return ticks * (Heat + std::min(c, MostChange)) > Millionths * Heat; };
+    // The second told first by multiplying, with a margin twice its own: the product and the
+    // quotient differ in their last bits alone, a billionth of a draw where it matters.
+    const auto above = [&](double x, double margin) {
+      return double(ticks) * (1 + x * (1 + x / 2)) > double(Millionths) + margin;
+    };
     const auto hopeless = [&](int64_t c) {
-      if (ticks * (Heat + std::min(c, MostChange)) > Millionths * Heat) return true;
+      if (beyond(c) || above(double(c) * coldness[size_t(step)], 0.2)) return true;
       const double x = double(c) / (WindowHeat * cooling[size_t(step)]);
-      if (double(ticks) * (1 + x * (1 + x / 2)) > double(Millionths) + 0.1) return true;
+      if (above(x, 0.1)) return true;
       chance = std::exp(-x);
       return false;
     };
@@ -604,11 +660,20 @@ bool TLayoutMaker::SolveWindow(int32_t self) {
                              uint32_t(tops[j] - r.Bottom >= gap) | uint32_t(r.Top - bottoms[j] >= gap);
       costing |= (apart ^ 1u) << j;
     }
-    for (uint32_t b = costing; b != 0; b &= b - 1) {
+    // What it costs with each only adds, so a step the whole-number bound refuses part way is
+    // refused whatever the rest cost: its draw is the one drawn once it costs more, as nothing
+    // draws in between.
+    bool refused = false;
+    for (uint32_t b = costing; b != 0 && !refused; b &= b - 1) {
       const size_t j = size_t(std::countr_zero(b));
       tried[j] = PairCost(group[i], r, group[j], here[j]);
       change += tried[j];
+      if (change > 0 && tried[j] > 0) {
+        if (ticks < 0) ticks = int64_t(next() % uint64_t(Millionths));
+        refused = beyond(change);
+      }
     }
+    if (refused) continue;
     if (change > 0) {
       if (ticks < 0) ticks = int64_t(next() % uint64_t(Millionths));
       // Where no other member met it there, both were reckoned above already.
