@@ -237,15 +237,15 @@ void TNearBlocks::Index() {
       const int32_t cx1 = Col(int64_t(b.Left) - gap_), cx2 = Col(int64_t(b.Right) + gap_);
       const int32_t cy1 = Row(int64_t(b.Top) - gap_), cy2 = Row(int64_t(b.Bottom) + gap_);
       for (int32_t cy = cy1; cy <= cy2; ++cy)
-        for (int32_t cx = cx1; cx <= cx2; ++cx) f(size_t(cy) * size_t(nx_) + size_t(cx), uint32_t(i));
+        for (int32_t cx = cx1; cx <= cx2; ++cx)
+          f(size_t(cy) * size_t(nx_) + size_t(cx), TIn{b, blocks_[i], int16_t(cx1), int16_t(cy1)});
     }
   };
-  each([&](size_t c, uint32_t) { ++first_[c + 1]; });
+  each([&](size_t c, const TIn&) { ++first_[c + 1]; });
   for (size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
   in_.resize(first_[cells]);
   at_.assign(first_.begin(), first_.end() - 1);
-  each([&](size_t c, uint32_t i) { in_[at_[c]++] = i; });
-  if (stamps_.size() < boxes_.size()) stamps_.resize(boxes_.size(), 0);
+  each([&](size_t c, const TIn& e) { in_[at_[c]++] = e; });
 }
 
 void TCoverage::Start(const TRect& bounds, int32_t cell) {
