@@ -410,6 +410,7 @@ class TReachIndex {
 // that a place of it, which touches at most four of them, meets only the blocks in those.
 class TNearBlocks {
  public:
+  // Started, the blocks added, then indexed once before anything is asked.
   void Start(const TRect& reach, int32_t size, int32_t gap);
   void Add(int32_t block, const TRect& box);
   void Index();
@@ -425,8 +426,8 @@ class TNearBlocks {
         for (const TIn* e = in_.data() + first_[c], *end = in_.data() + first_[c + 1]; e != end; ++e) {
           const TRect& q = e->Box;
           // Most are too far off to cost anything.
-          if (q.Left - r.Right >= gap_ || r.Left - q.Right >= gap_ || q.Top - r.Bottom >= gap_ ||
-              r.Top - q.Bottom >= gap_)
+          if (q.Top - r.Bottom >= gap_ || r.Top - q.Bottom >= gap_ || q.Left - r.Right >= gap_ ||
+              r.Left - q.Right >= gap_)
             continue;
           // A block met in a cell before this one, which is its first the box touches too.
           if ((cx != cx1 && cx != e->Col) || (cy != cy1 && cy != e->Row)) continue;
@@ -443,13 +444,17 @@ class TNearBlocks {
     int32_t Block;
     int16_t Col, Row;
   };
+  // A block added, with the last column and row it lies in.
+  struct TAdded {
+    TIn In;
+    int16_t LastCol, LastRow;
+  };
   int32_t Col(int64_t x) const { return int32_t(std::clamp<int64_t>((x - x0_) >> shift_, 0, nx_ - 1)); }
   int32_t Row(int64_t y) const { return int32_t(std::clamp<int64_t>((y - y0_) >> shift_, 0, ny_ - 1)); }
   int64_t x0_ = 0, y0_ = 0;
   int32_t shift_ = 6, gap_ = 1, nx_ = 1, ny_ = 1;
-  std::vector<int32_t> blocks_;
-  std::vector<TRect> boxes_;
-  std::vector<uint32_t> first_, at_;
+  std::vector<TAdded> added_;
+  std::vector<uint32_t> first_, at_;  // until indexed, first_[c + 1] counts the blocks of cell c
   std::vector<TIn> in_;
 };
 
