@@ -410,45 +410,52 @@ class TReachIndex {
 // that a place of it, which touches at most four of them, meets only the blocks in those.
 class TNearBlocks {
  public:
+  // Started, the blocks added, then indexed once before anything is asked.
   void Start(const TRect& reach, int32_t size, int32_t gap);
   void Add(int32_t block, const TRect& box);
   void Index();
   // Calls f(block, box) once for every block whose box lies less than the gap from the box,
-  // while f says true; false when it said false.
+  // while f says true; false when it said false. The blocks come cell by cell, row after row,
+  // each cell's in the order they were added, a block in the first of the cells it lies in.
   template <class F>
-  bool All(const TRect& r, F f) {
-    if (++stamp_ == 0) {
-      std::fill(stamps_.begin(), stamps_.end(), 0);
-      stamp_ = 1;
-    }
+  bool All(const TRect& r, F f) const {
     const int32_t cx1 = Col(r.Left), cx2 = Col(r.Right), cy1 = Row(r.Top), cy2 = Row(r.Bottom);
     for (int32_t cy = cy1; cy <= cy2; ++cy)
       for (int32_t cx = cx1; cx <= cx2; ++cx) {
         const size_t c = size_t(cy) * size_t(nx_) + size_t(cx);
-        for (uint32_t k = first_[c]; k < first_[c + 1]; ++k) {
-          const uint32_t i = in_[k];
-          if (stamps_[i] == stamp_) continue;
-          stamps_[i] = stamp_;
-          const TRect& q = boxes_[i];
+        for (const TIn* e = in_.data() + first_[c], *end = in_.data() + first_[c + 1]; e != end; ++e) {
+          const TRect& q = e->Box;
           // Most are too far off to cost anything.
-          if (q.Left - r.Right >= gap_ || r.Left - q.Right >= gap_ || q.Top - r.Bottom >= gap_ ||
-              r.Top - q.Bottom >= gap_)
+          if (q.Top - r.Bottom >= gap_ || r.Top - q.Bottom >= gap_ || q.Left - r.Right >= gap_ ||
+              r.Left - q.Right >= gap_)
             continue;
-          if (!f(blocks_[i], q)) return false;
+          // A block met in a cell before this one, which is its first the box touches too.
+          if ((cx != cx1 && cx != e->Col) || (cy != cy1 && cy != e->Row)) continue;
+          if (!f(e->Block, q)) return false;
         }
       }
     return true;
   }
 
  private:
+  // A block as a cell holds it: its box beside it, and the first column and row it lies in.
+  struct TIn {
+    TRect Box;
+    int32_t Block;
+    int16_t Col, Row;
+  };
+  // A block added, with the last column and row it lies in.
+  struct TAdded {
+    TIn In;
+    int16_t LastCol, LastRow;
+  };
   int32_t Col(int64_t x) const { return int32_t(std::clamp<int64_t>((x - x0_) >> shift_, 0, nx_ - 1)); }
   int32_t Row(int64_t y) const { return int32_t(std::clamp<int64_t>((y - y0_) >> shift_, 0, ny_ - 1)); }
   int64_t x0_ = 0, y0_ = 0;
   int32_t shift_ = 6, gap_ = 1, nx_ = 1, ny_ = 1;
-  std::vector<int32_t> blocks_;
-  std::vector<TRect> boxes_;
-  std::vector<uint32_t> first_, in_, at_, stamps_;
-  uint32_t stamp_ = 0;
+  std::vector<TAdded> added_;
+  std::vector<uint32_t> first_, at_;  // until indexed, first_[c + 1] counts the blocks of cell c
+  std::vector<TIn> in_;
 };
 
 // A block of cells of a raster, its corners included.

@@ -218,34 +218,28 @@ void TNearBlocks::Start(const TRect& reach, int32_t size, int32_t gap) {
   nx_ = int32_t(w >> shift_) + 1;
   ny_ = int32_t(h >> shift_) + 1;
   gap_ = gap;
-  blocks_.clear();
-  boxes_.clear();
+  added_.clear();
+  first_.assign(size_t(nx_) * size_t(ny_) + 1, 0);
 }
 
 void TNearBlocks::Add(int32_t block, const TRect& box) {
-  blocks_.push_back(block);
-  boxes_.push_back(box);
+  // In the cells its box with the gap around it touches, counted as it comes.
+  const int32_t cx1 = Col(int64_t(box.Left) - gap_), cx2 = Col(int64_t(box.Right) + gap_);
+  const int32_t cy1 = Row(int64_t(box.Top) - gap_), cy2 = Row(int64_t(box.Bottom) + gap_);
+  added_.push_back({{box, block, int16_t(cx1), int16_t(cy1)}, int16_t(cx2), int16_t(cy2)});
+  for (int32_t cy = cy1; cy <= cy2; ++cy)
+    for (int32_t cx = cx1; cx <= cx2; ++cx) ++first_[size_t(cy) * size_t(nx_) + size_t(cx) + 1];
 }
 
 void TNearBlocks::Index() {
-  // Each block in the cells its box with the gap around it touches; counted, then filled.
+  // Each cell's blocks in the order they were added.
   const size_t cells = size_t(nx_) * size_t(ny_);
-  first_.assign(cells + 1, 0);
-  const auto each = [&](auto f) {
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-      const TRect& b = boxes_[i];
-      const int32_t cx1 = Col(int64_t(b.Left) - gap_), cx2 = Col(int64_t(b.Right) + gap_);
-      const int32_t cy1 = Row(int64_t(b.Top) - gap_), cy2 = Row(int64_t(b.Bottom) + gap_);
-      for (int32_t cy = cy1; cy <= cy2; ++cy)
-        for (int32_t cx = cx1; cx <= cx2; ++cx) f(size_t(cy) * size_t(nx_) + size_t(cx), uint32_t(i));
-    }
-  };
-  each([&](size_t c, uint32_t) { ++first_[c + 1]; });
   for (size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
   in_.resize(first_[cells]);
   at_.assign(first_.begin(), first_.end() - 1);
-  each([&](size_t c, uint32_t i) { in_[at_[c]++] = i; });
-  if (stamps_.size() < boxes_.size()) stamps_.resize(boxes_.size(), 0);
+  for (const TAdded& a : added_)
+    for (int32_t cy = a.In.Row; cy <= a.LastRow; ++cy)
+      for (int32_t cx = a.In.Col; cx <= a.LastCol; ++cx) in_[at_[size_t(cy) * size_t(nx_) + size_t(cx)]++] = a.In;
 }
 
 void TCoverage::Start(const TRect& bounds, int32_t cell) {

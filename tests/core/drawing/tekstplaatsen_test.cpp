@@ -302,6 +302,48 @@ TEST(TextCosts, CoveringCostsMoreTheMoreItCoversAndMoreThanALineThrough) {
   EXPECT_EQ(CoveringCost(block, {10, 5, 90, 55}, true), CoveringCost(block, block, true));
 }
 
+// The blocks near a place, as the search asks for them: every block whose box lies less than the
+// gap from the place's comes once, however many cells of the index both reach into, also where
+// they lie beyond its reach; none further off comes; and it stops where it is told to.
+TEST(NearBlocks, EveryBlockWithinTheGapComesOnceAndNoOther) {
+  using namespace tekstindeling;
+  const TRect reach{0, 0, 1000, 600};
+  const int32_t size = 80, gap = 20;
+  // Boxes of the block's size and larger, some across the cells' edges, some past the reach's.
+  std::vector<TRect> boxes;
+  std::srand(7);
+  for (int i = 0; i < 300; ++i) {
+    const int32_t x = std::rand() % 1300 - 150, y = std::rand() % 900 - 150;
+    boxes.push_back({x, y, x + 10 + std::rand() % 200, y + 10 + std::rand() % 120});
+  }
+  TNearBlocks near;
+  near.Start(reach, size, gap);
+  for (size_t i = 0; i < boxes.size(); ++i) near.Add(int32_t(100 + i), boxes[i]);
+  near.Index();
+  for (int k = 0; k < 200; ++k) {
+    const int32_t x = std::rand() % 1200 - 100, y = std::rand() % 800 - 100;
+    const TRect r{x, y, x + size, y + size / 2};
+    SCOPED_TRACE(testing::Message() << "place " << x << "," << y);
+    std::vector<int32_t> expected, met;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const TRect& q = boxes[i];
+      if (q.Left - r.Right < gap && r.Left - q.Right < gap && q.Top - r.Bottom < gap && r.Top - q.Bottom < gap)
+        expected.push_back(int32_t(100 + i));
+    }
+    EXPECT_TRUE(near.All(r, [&](int32_t b, const TRect& q) {
+      EXPECT_EQ(q, boxes[size_t(b - 100)]);
+      met.push_back(b);
+      return true;
+    }));
+    std::sort(met.begin(), met.end());
+    EXPECT_EQ(met, expected);
+    if (expected.size() < 2) continue;
+    int32_t calls = 0;
+    EXPECT_FALSE(near.All(r, [&](int32_t, const TRect&) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+  }
+}
+
 TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnewFromTheOneBefore) {
   CreateProgramOptions();
   {
