@@ -10,7 +10,15 @@ cd "$here"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+# The leak checker keeps no ranges of the thread-local blocks of libraries opened while a test runs.
+# Clang 14's runtime takes such a block that malloc placed 16 bytes past a page boundary for the header
+# of a glibc older than ours and reads the block's range from the allocator's own chunk header in
+# front of it; the check at exit then scans from the allocation's stack number up and dies in its
+# tracer (the main thread's block of the software renderer's compiler, or of the secure-connection
+# library, lands there now and then). Those blocks are the dynamic loader's allocations, which the
+# checker keeps among its roots anyway, and every other block it records has no size here, so no
+# root is lost. In LSAN_OPTIONS, so that it reaches the tests that set ASAN_OPTIONS of their own.
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 
 # Wall and CPU seconds (user + system of every finished child) of one step, into a line.
 costs=()
