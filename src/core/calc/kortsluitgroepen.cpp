@@ -1105,6 +1105,21 @@ void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeCo
   LeftZero(F, size, W);
 }
 
+void TakeWholeOnSolved(const TSparseMatrix& F, const TNodeComplexArray& Solved, TNodeComplexArray& Base,
+                       TNodeComplexArray& W, TNodeComplexArray& V) {
+  using namespace kortsluitgroepen_detail;
+  ShapedAs(F, Base, V);
+  const std::size_t size = std::min(V.size(), static_cast<std::size_t>(F.N) + 1);
+  for (std::size_t e = 1; e < size; ++e) {
+    const auto p = static_cast<std::size_t>(F.SparsePosition[static_cast<int32_t>(e)]);
+    const TComplex b = Solved[p];
+    Base[e] = b;
+    V[e] = b + W[p];
+    W[p] = ComplexZero;
+  }
+  LeftZero(F, size, W);
+}
+
 bool TFactorsSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexArray& Base, TNodeComplexArray& V) {
   TComplex* W = room_.W.data();
   for (std::size_t i = 0; i < equations_.size(); ++i) W[f_.SparsePosition[equations_[i]]] = Rhs[i];

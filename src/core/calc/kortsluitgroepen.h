@@ -348,6 +348,11 @@ void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexA
 // equations.
 void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeComplexArray& Start,
                      TNodeComplexArray& Base, TNodeComplexArray& W, TNodeComplexArray& V);
+// Base as the whole solution Solved holds (by position, left as it is), and TakeWhole of W onto it
+// into V, in one pass over the equations: each of V's entries is Base's plus W's, as it is taken
+// after Base.
+void TakeWholeOnSolved(const TSparseMatrix& F, const TNodeComplexArray& Solved, TNodeComplexArray& Base,
+                       TNodeComplexArray& W, TNodeComplexArray& V);
 
 // The solver of a factorised state matrix.
 class TFactorsSolver : public TStateSolver {
