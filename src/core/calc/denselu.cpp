@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/calc/sparselukernen.h"
 
@@ -22,6 +23,64 @@ void CheckMatrix(int32_t N, const TComplexMatrix& A, const char* what) {
   for (int32_t i = 1; fits && i <= N; ++i) fits = A[i].size() >= static_cast<std::size_t>(N) + 1;
   if (!fits) throw std::out_of_range(std::string(what) + " smaller than the order " + std::to_string(N));
 }
+
+// The pivot row of an elimination step, and a row plus f times it, each entry's two parts in one
+// register as the sparse solver's steps take them (f x as MultiplyComplex rounds it). With SSE2
+// each entry is also kept with its parts swapped and the real one negated, (-x.im, x.re), so that
+// the product is two multiplications and a sum per entry, f.re x + f.im (-x.im, x.re): a negated
+// factor negates its product exactly, which gives the bits of the product formed in full.
+class TPivotRow {
+ public:
+  void Take(const TComplex* Row, int32_t N) {
+    row_ = Row;
+    n_ = N;
+#if defined(__SSE2__)
+    swapped_.resize(static_cast<std::size_t>(N) + 1);
+    const __m128d sign = _mm_set_pd(0.0, -0.0);
+    for (int32_t c = 1; c <= N; ++c) {
+      const __m128d x = _mm_loadu_pd(&Row[c].re);
+      _mm_storeu_pd(&swapped_[static_cast<std::size_t>(c)].re, _mm_xor_pd(_mm_shuffle_pd(x, x, 1), sign));
+    }
+#endif
+  }
+  void AddTimes(TComplex f, TComplex* Row) const {
+#if defined(__SSE2__)
+    const __m128d re = _mm_set1_pd(f.re), im = _mm_set1_pd(f.im);
+    const TComplex* swapped = swapped_.data();
+    for (int32_t c = 1; c <= n_; ++c) {
+      const __m128d product =
+          _mm_add_pd(_mm_mul_pd(re, _mm_loadu_pd(&row_[c].re)), _mm_mul_pd(im, _mm_loadu_pd(&swapped[c].re)));
+      _mm_storeu_pd(&Row[c].re, _mm_add_pd(_mm_loadu_pd(&Row[c].re), product));
+    }
+#else
+    for (int32_t c = 1; c <= n_; ++c)
+      Row[c] = sparselu_detail::Store(sparselu_detail::AddProduct(sparselu_detail::Load(Row[c]), f, row_[c]));
+#endif
+  }
+  // Two rows, each as AddTimes takes it, the pivot row's entries read once for both.
+  void AddTimes(TComplex f, TComplex* Row, TComplex g, TComplex* Other) const {
+#if defined(__SSE2__)
+    const __m128d fre = _mm_set1_pd(f.re), fim = _mm_set1_pd(f.im);
+    const __m128d gre = _mm_set1_pd(g.re), gim = _mm_set1_pd(g.im);
+    const TComplex* swapped = swapped_.data();
+    for (int32_t c = 1; c <= n_; ++c) {
+      const __m128d x = _mm_loadu_pd(&row_[c].re), y = _mm_loadu_pd(&swapped[c].re);
+      const __m128d a = _mm_add_pd(_mm_mul_pd(fre, x), _mm_mul_pd(fim, y));
+      const __m128d b = _mm_add_pd(_mm_mul_pd(gre, x), _mm_mul_pd(gim, y));
+      _mm_storeu_pd(&Row[c].re, _mm_add_pd(_mm_loadu_pd(&Row[c].re), a));
+      _mm_storeu_pd(&Other[c].re, _mm_add_pd(_mm_loadu_pd(&Other[c].re), b));
+    }
+#else
+    AddTimes(f, Row);
+    AddTimes(g, Other);
+#endif
+  }
+
+ private:
+  const TComplex* row_ = nullptr;
+  int32_t n_ = 0;
+  std::vector<TComplex> swapped_;
+};
 
 }  // namespace denselu_detail
 
@@ -66,9 +125,6 @@ int32_t DenseComplexLUSolve(int32_t N, const TComplexMatrix& A, TComplexVector& 
 
 void InvertComplexMatrix(int32_t N, const TComplexMatrix& A, TComplexMatrix& Ainv, int32_t& status) {
   using namespace denselu_detail;
-  using sparselu_detail::Load;
-  using sparselu_detail::Store;
-  using sparselu_detail::AddProduct;
   CheckMatrix(N, A, "matrix");
   CheckMatrix(N, Ainv, "inverse");
   for (int32_t r = 1; r <= N; ++r)
@@ -93,6 +149,7 @@ void InvertComplexMatrix(int32_t N, const TComplexMatrix& A, TComplexMatrix& Ain
   for (int32_t r = 1; r <= N; ++r)
     for (int32_t c = 1; c <= N; ++c) Ainv[r][c] = A[r][c];
   std::vector<int32_t> exchange(static_cast<std::size_t>(N) + 1, 0);
+  TPivotRow pivot;
   for (int32_t i = 1; i <= N; ++i) {
     int32_t best = i;
     double bestModulus = GetComplexModulus(Ainv[i][i]);
@@ -112,18 +169,30 @@ void InvertComplexMatrix(int32_t N, const TComplexMatrix& A, TComplexMatrix& Ain
       return;
     }
     const TComplex p = 1.0 / Ainv[i][i];
-    const TComplex* pivotRow = Ainv[i].data();
+    pivot.Take(Ainv[i].data(), N);
+    // Every other row plus its multiple of the pivot row, two at a time: each row's step reads
+    // only the row itself and the pivot row.
+    int32_t waiting = 0;
+    TComplex waitingFactor = ComplexZero;
     const auto eliminate = [&](int32_t r) {
       if (!(GetComplexModulus(Ainv[r][i]) > Tolerance)) return;
-      // Row r plus f times the pivot row, each entry's two parts in one register as the sparse
-      // solver's steps take them.
       const TComplex f = -(Ainv[r][i] * p);
-      TComplex* row = Ainv[r].data();
-      for (int32_t c = 1; c <= N; ++c) row[c] = Store(AddProduct(Load(row[c]), f, pivotRow[c]));
-      row[i] = f;
+      if (waiting == 0) {
+        waiting = r;
+        waitingFactor = f;
+        return;
+      }
+      pivot.AddTimes(waitingFactor, Ainv[waiting].data(), f, Ainv[r].data());
+      Ainv[waiting][i] = waitingFactor;
+      Ainv[r][i] = f;
+      waiting = 0;
     };
     for (int32_t r = i + 1; r <= N; ++r) eliminate(r);
     for (int32_t r = i - 1; r >= 1; --r) eliminate(r);
+    if (waiting != 0) {
+      pivot.AddTimes(waitingFactor, Ainv[waiting].data());
+      Ainv[waiting][i] = waitingFactor;
+    }
     for (int32_t c = 1; c <= N; ++c) Ainv[i][c] = Ainv[i][c] * p;
     Ainv[i][i] = p;
   }

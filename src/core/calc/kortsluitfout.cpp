@@ -670,11 +670,11 @@ bool TWorkSolver::SumWhole(const std::vector<TComplex>& Rhs, const TNodeComplexA
   bool first = false, finite = false;
   if (ForwardSubstituteRows(F, s_.Room.Path, W.data()))
     BackSubstituteBoth(F, s_.WorkForward.data(), W.data(), first, finite);
-  const auto n = static_cast<std::size_t>(F.N) + 1;
-  if (first)
-    for (std::size_t e = 1; e < n; ++e) U[e] = s_.WorkForward[static_cast<std::size_t>(F.SparsePosition[e])];
   Taken(first, U);
-  TakeWhole(F, W, U, V);
+  if (first)
+    TakeWholeOnSolved(F, s_.WorkForward, U, W, V);
+  else
+    TakeWhole(F, W, U, V);
   return finite;
 }
 

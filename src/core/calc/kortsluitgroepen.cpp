@@ -463,6 +463,10 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     }
     base_[gone].Series = std::move(series);
     base_[gone].Phase = std::move(phase);
+    // What each group reaches along the series path, which a state's groups join.
+    TBase& b = base_[gone];
+    b.SeriesReach.assign(size, 0);
+    for (std::size_t e = 1; e < size; ++e) b.SeriesReach[b.Series[e]] |= reach_[e];
   }
   std::partial_sum(offsets_.begin(), offsets_.end(), offsets_.begin());
   incident_.resize(offsets_.back());
@@ -495,12 +499,8 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     EvaluateLoops(closed, gone != 0, state, work);
     if (gone == 0) closedBlocks_[1] = work.Search.Count;
     TBase& b = base_[gone];
-    b.SeriesReach.assign(size, 0);
     b.PhaseLive.assign(size, 0);
-    for (std::size_t e = 1; e < size; ++e) {
-      b.SeriesReach[b.Series[e]] |= reach_[e];
-      b.PhaseLive[b.Phase[e]] |= work.Live[e];
-    }
+    for (std::size_t e = 1; e < size; ++e) b.PhaseLive[b.Phase[e]] |= work.Live[e];
   }
   gone_ = std::make_unique<TGoneSearch>();
 }
@@ -547,13 +547,15 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
       Unite(series, baseSeries[a], baseSeries[b]);
       if (neutral_[a] == 0 && neutral_[b] == 0) Unite(phase, basePhase[a], basePhase[b]);
     }
-    State.Series.Group.resize(size);
+    // Each group reaches what the groups without the switches joined in it do; an equation's
+    // group is asked for where needed.
+    State.Gone = Gone;
+    State.Series.Group.clear();
     State.Series.Reach.assign(size, 0);
-    for (std::size_t e = 0; e < size; ++e) {
-      const uint32_t g = Root(series, baseSeries[e]);
-      State.Series.Group[e] = g;
-      if (e != 0) State.Series.Reach[g] |= reach_[e];
-    }
+    const std::vector<uint8_t>& baseReach = base_[Gone ? 1 : 0].SeriesReach;
+    for (std::size_t g = 0; g < size; ++g)
+      if (baseSeries[g] == g) State.Series.Reach[Root(series, static_cast<uint32_t>(g))] |= baseReach[g];
+    State.Series.Joined.swap(series);
   }
 
   // The loops of conductors, windings, links and earth electrodes, and the transformers
@@ -610,23 +612,23 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
     if (anyLive(machines_[m].Driving)) State.Fed[m] = 1;
   }
 
-  // A phase is live from a source that keeps its voltage and from a driven transformer.
+  // A phase is live from a source that keeps its voltage and from a driven transformer, and its
+  // group holds a source; an equation's group is asked for where needed.
   {
     std::vector<uint8_t>& live = Work.Live;
     live.assign(size, 0);
+    State.Phase.Group.clear();
+    State.Phase.Reach.assign(size, 0);
+    const auto holds = [&](int32_t e) {
+      live[static_cast<std::size_t>(e)] = HoldsSource;
+      State.Phase.Reach[Root(phase, basePhase[static_cast<std::size_t>(e)])] |= HoldsSource;
+    };
     for (const int32_t e : sustained_)
-      if (e >= 1 && static_cast<std::size_t>(e) < size && neutral_[static_cast<std::size_t>(e)] == 0)
-        live[static_cast<std::size_t>(e)] = HoldsSource;
+      if (e >= 1 && static_cast<std::size_t>(e) < size && neutral_[static_cast<std::size_t>(e)] == 0) holds(e);
     for (std::size_t t = 0; t < terminals_.size(); ++t)
       if (driven[t] != 0)
-        for (const int32_t e : terminals_[t]) live[static_cast<std::size_t>(e)] = HoldsSource;
-    State.Phase.Group.resize(size);
-    State.Phase.Reach.assign(size, 0);
-    for (std::size_t e = 0; e < size; ++e) {
-      const uint32_t g = Root(phase, basePhase[e]);
-      State.Phase.Group[e] = g;
-      State.Phase.Reach[g] |= live[e];
-    }
+        for (const int32_t e : terminals_[t]) holds(e);
+    State.Phase.Joined.swap(phase);
   }
 
   State.Driven.swap(driven);
@@ -805,19 +807,28 @@ bool TConductorGroups::Floating(int32_t e) const {
   return (all_.Reach[all_.Group[static_cast<std::size_t>(e)]] & kortsluitgroepen_detail::ReachesEarth) == 0;
 }
 
+uint32_t TConductorGroups::GroupOf(const TConductorState& State, bool Series, std::size_t e) const {
+  const TConductorState::TGrouping& g = Series ? State.Series : State.Phase;
+  const TBase& b = base_[State.Gone ? 1 : 0];
+  uint32_t x = (Series ? b.Series : b.Phase)[e];
+  while (g.Joined[x] != x) x = g.Joined[x];
+  return x;
+}
+
 bool TConductorGroups::WayBack(int32_t a, int32_t b) const {
   using namespace kortsluitgroepen_detail;
   const TConductorState::TGrouping& s = first_.Series;
-  if (a < 1 || b < 1 || static_cast<std::size_t>(a) >= s.Group.size() || static_cast<std::size_t>(b) >= s.Group.size())
+  if (a < 1 || b < 1 || static_cast<std::size_t>(a) >= s.Reach.size() || static_cast<std::size_t>(b) >= s.Reach.size())
     return false;
-  const uint32_t ga = s.Group[static_cast<std::size_t>(a)], gb = s.Group[static_cast<std::size_t>(b)];
+  const uint32_t ga = GroupOf(first_, true, static_cast<std::size_t>(a));
+  const uint32_t gb = GroupOf(first_, true, static_cast<std::size_t>(b));
   return ga == gb || ((s.Reach[ga] & ReachesEarth) != 0 && (s.Reach[gb] & ReachesEarth) != 0);
 }
 
 bool TConductorGroups::Live(int32_t e) const {
   const TConductorState::TGrouping& p = first_.Phase;
-  return e >= 1 && static_cast<std::size_t>(e) < p.Group.size() && neutral_[static_cast<std::size_t>(e)] == 0 &&
-         (p.Reach[p.Group[static_cast<std::size_t>(e)]] & kortsluitgroepen_detail::HoldsSource) != 0;
+  return e >= 1 && static_cast<std::size_t>(e) < p.Reach.size() && neutral_[static_cast<std::size_t>(e)] == 0 &&
+         (p.Reach[GroupOf(first_, false, static_cast<std::size_t>(e))] & kortsluitgroepen_detail::HoldsSource) != 0;
 }
 
 bool TConductorGroups::Driven(const T9Integer& K) const { return Live(K[1]) || Live(K[2]) || Live(K[3]); }
@@ -825,13 +836,13 @@ bool TConductorGroups::Driven(const T9Integer& K) const { return Live(K[1]) || L
 bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const {
   using namespace kortsluitgroepen_detail;
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < neutral_.size(); };
-  const auto at = [](const TConductorState::TGrouping& g, int32_t e) {
-    return g.Reach[g.Group[static_cast<std::size_t>(e)]];
+  const auto at = [&](bool series, int32_t e) {
+    return (series ? State.Series : State.Phase).Reach[GroupOf(State, series, static_cast<std::size_t>(e))];
   };
   const auto live = [&](int32_t e) {
-    return known(e) && neutral_[static_cast<std::size_t>(e)] == 0 && (at(State.Phase, e) & HoldsSource) != 0;
+    return known(e) && neutral_[static_cast<std::size_t>(e)] == 0 && (at(false, e) & HoldsSource) != 0;
   };
-  const auto dead = [&](int32_t e) { return !known(e) || at(State.Series, e) == 0; };
+  const auto dead = [&](int32_t e) { return !known(e) || at(true, e) == 0; };
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) {
     if (!(live(a) || live(b)) || dead(a) || dead(b)) return false;
     const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
@@ -1102,6 +1113,21 @@ void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeCo
     A[p] = W[p] = ComplexZero;
   }
   LeftZero(F, size, A);
+  LeftZero(F, size, W);
+}
+
+void TakeWholeOnSolved(const TSparseMatrix& F, const TNodeComplexArray& Solved, TNodeComplexArray& Base,
+                       TNodeComplexArray& W, TNodeComplexArray& V) {
+  using namespace kortsluitgroepen_detail;
+  ShapedAs(F, Base, V);
+  const std::size_t size = std::min(V.size(), static_cast<std::size_t>(F.N) + 1);
+  for (std::size_t e = 1; e < size; ++e) {
+    const auto p = static_cast<std::size_t>(F.SparsePosition[static_cast<int32_t>(e)]);
+    const TComplex b = Solved[p];
+    Base[e] = b;
+    V[e] = b + W[p];
+    W[p] = ComplexZero;
+  }
   LeftZero(F, size, W);
 }
 

@@ -106,8 +106,12 @@ struct TConductorState {
   struct TGrouping {
     std::vector<uint32_t> Group;  // per equation
     std::vector<uint8_t> Reach;   // per group: bit 1 reaches earth, bit 2 holds a driving source
+    // Of a state's evaluation, in place of Group: the groups without the switches joined through
+    // those closed, each to its group's root (TConductorGroups::GroupOf).
+    std::vector<uint32_t> Joined;
   };
   TGrouping Series, Phase;
+  bool Gone = false;  // evaluated without the induction machines
   // Per equation the component of the loops, and per edge their block (none, ~0u, for an edge
   // they leave out) and per block whether it passes through a driving voltage: with the
   // capacitances and without. Two equations lie in one group of the loops that pass through no
@@ -206,6 +210,8 @@ class TConductorGroups {
     std::vector<uint8_t> SeriesReach, PhaseLive;
   };
   TBase base_[2];
+  // The equation's group in a state's grouping along the series path (Series) or the phases.
+  uint32_t GroupOf(const TConductorState& State, bool Series, std::size_t e) const;
   // Per edge its kind and owner; per equation its edges from offsets_[e] to offsets_[e + 1]
   // in incident_, and the equation at their other end in adjacent_.
   std::vector<uint8_t> kind_;
@@ -348,6 +354,11 @@ void TakeWhole(const TSparseMatrix& F, TNodeComplexArray& W, const TNodeComplexA
 // equations.
 void TakeWholeOfBoth(const TSparseMatrix& F, TNodeComplexArray& A, const TNodeComplexArray& Start,
                      TNodeComplexArray& Base, TNodeComplexArray& W, TNodeComplexArray& V);
+// Base as the whole solution Solved holds (by position, left as it is), and TakeWhole of W onto it
+// into V, in one pass over the equations: each of V's entries is Base's plus W's, as it is taken
+// after Base.
+void TakeWholeOnSolved(const TSparseMatrix& F, const TNodeComplexArray& Solved, TNodeComplexArray& Base,
+                       TNodeComplexArray& W, TNodeComplexArray& V);
 
 // The solver of a factorised state matrix.
 class TFactorsSolver : public TStateSolver {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <random>
 
 #include "core/calc/sparsetestmatrices.h"
@@ -75,6 +78,55 @@ TEST(DenseLUTest, InversionExchangesRowsAndUndoesTheExchanges) {
   InvertComplexMatrix(3, a, inv, status);
   EXPECT_EQ(status, 0);
   EXPECT_LT(MaxDifference(inv, ReferenceInverse(a, 3), 3), 1e-14);
+}
+
+// Gauss-Jordan with partial pivoting as plainly as it is written: every other row plus its
+// multiple of the pivot row, one entry after another; the inverse of the rows as exchanged,
+// whose column k is the inverse's column of the row that came to stand at k.
+TComplexMatrix PlainGaussJordan(const TComplexMatrix& a, int32_t n) {
+  TComplexMatrix w = a;
+  std::vector<int32_t> from(static_cast<std::size_t>(n) + 1);
+  std::iota(from.begin(), from.end(), 0);
+  for (int32_t i = 1; i <= n; ++i) {
+    const int32_t best = sparsetest::LargestInColumn(w, i, n, [](TComplex z) { return GetComplexModulus(z); });
+    std::swap(w[i], w[best]);
+    std::swap(from[i], from[best]);
+    const TComplex p = 1.0 / w[i][i];
+    for (int32_t r = 1; r <= n; ++r) {
+      if (r == i || !(GetComplexModulus(w[r][i]) > 1e-15)) continue;
+      const TComplex f = -(w[r][i] * p);
+      for (int32_t c = 1; c <= n; ++c) w[r][c] = w[r][c] + f * w[i][c];
+      w[r][i] = f;
+    }
+    for (int32_t c = 1; c <= n; ++c) w[i][c] = c == i ? p : w[i][c] * p;
+  }
+  TComplexMatrix inverse = Square(n);
+  for (int32_t r = 1; r <= n; ++r)
+    for (int32_t k = 1; k <= n; ++k) inverse[r][from[k]] = w[r][k];
+  return inverse;
+}
+
+// The inversion's steps take rows in pairs and products in registers; every entry still comes out
+// as the plain elimination makes it, to the bit, also where rows are exchanged, where a row needs
+// no step (a zero in the pivot's column) and where a step is left over for a row without a pair.
+TEST(DenseLUTest, InversionGivesTheBitsOfThePlainElimination) {
+  std::mt19937 rng(47);
+  for (int32_t n : {3, 4, 7, 8, 33}) {
+    TComplexMatrix a = RandomMatrix(n, rng);
+    for (int32_t i = 1; i <= n; ++i) a[i][(i % n) + 1] = (i % 3 == 0) ? ComplexZero : TComplex{-0.0, 0.0};
+    a[1][1] = {1e-3, 0};  // the first pivot is taken from another row
+    TComplexMatrix inv = Square(n);
+    int32_t status = 0;
+    InvertComplexMatrix(n, a, inv, status);
+    ASSERT_EQ(status, 0) << n;
+    const TComplexMatrix plain = PlainGaussJordan(a, n);
+    for (int32_t r = 1; r <= n; ++r)
+      for (int32_t c = 1; c <= n; ++c) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(inv[r][c].re), std::bit_cast<uint64_t>(plain[r][c].re)) << n << " " << r << " " << c;
+        EXPECT_EQ(std::bit_cast<uint64_t>(inv[r][c].im), std::bit_cast<uint64_t>(plain[r][c].im)) << n << " " << r << " " << c;
+      }
+    EXPECT_LT(MaxDifference(inv, ReferenceInverse(a, n), n), 1e-10) << n;
+  }
 }
 
 TEST(DenseLUTest, NearlySingularMatricesAreRefused) {

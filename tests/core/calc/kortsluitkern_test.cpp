@@ -1137,6 +1137,9 @@ TEST(ShortCircuitEngine, AFirstStateThatProvesNotFiniteOnlyOnceWholeIsSolvedInFu
   }
 }
 
+// Every listed object's newest per-fault result, its I²t and its states, to the bit (below).
+std::vector<std::string> NewestRecords(const TShortCircuitState& S);
+
 // A state after a trip in which machines feed waits, once solved forward, for their settled
 // state: its values at their terminals are taken along their own paths, and the state and its
 // settled state are substituted backward together. Its states are those, to the bit, of a run in
@@ -1149,6 +1152,7 @@ TEST(ShortCircuitEngine, ALaterStateThatWaitsForItsSettledStateGetsTheBitsOfOneS
   TAansluiting* house = HouseConnectionNamed(*x.net, "Eikenhof 5");
   house->Selected = true;
   std::vector<TKortsluitFaultSequentie> ways[2];
+  std::vector<std::string> records[2];
   int64_t waited[2] = {};
   TShortCircuitTuning tuning;
   tuning.Inspect = [&](TShortCircuitState& S) {
@@ -1159,6 +1163,7 @@ TEST(ShortCircuitEngine, ALaterStateThatWaitsForItsSettledStateGetsTheBitsOfOneS
       waited[waiting] = S.WaitingStates - before;
       for (const TKortsluitFaultSequentie* q : house->KortsluitFaultsResult->Results.back()->Sequenties)
         ways[waiting].push_back(*q);
+      records[waiting] = NewestRecords(S);
     }
   };
   TStringList errors, warnings;
@@ -1175,6 +1180,7 @@ TEST(ShortCircuitEngine, ALaterStateThatWaitsForItsSettledStateGetsTheBitsOfOneS
     EXPECT_EQ(std::memcmp(&ways[1][i].AbsT, &ways[0][i].AbsT, sizeof(float)), 0) << i;
     EXPECT_EQ(ways[1][i].BevObject, ways[0][i].BevObject) << i;
   }
+  EXPECT_EQ(records[1], records[0]);
 }
 
 // Every listed object's newest per-fault result, its I²t and its states, to the bit.

@@ -52,13 +52,20 @@ inline Dense ToDense(const Entries& e) {
 
 inline double Modulus(TComplex z) { return std::hypot(z.re, z.im); }
 
+// The row from i to n whose entry in column i is the largest by size, the first of equals.
+template <class TSize>
+int32_t LargestInColumn(const Dense& a, int32_t i, int32_t n, TSize size) {
+  int32_t best = i;
+  for (int32_t r = i + 1; r <= n; ++r)
+    if (size(a[r][i]) > size(a[best][i])) best = r;
+  return best;
+}
+
 // Gaussian elimination with partial pivoting; false when a pivot is exactly 0.
 inline bool DenseReferenceSolve(Dense a, std::vector<TComplex> b, std::vector<TComplex>& x) {
   const auto n = static_cast<int32_t>(a.size()) - 1;
   for (int32_t i = 1; i <= n; ++i) {
-    int32_t best = i;
-    for (int32_t r = i + 1; r <= n; ++r)
-      if (Modulus(a[r][i]) > Modulus(a[best][i])) best = r;
+    const int32_t best = LargestInColumn(a, i, n, Modulus);
     std::swap(a[i], a[best]);
     std::swap(b[i], b[best]);
     if (a[i][i].re == 0 && a[i][i].im == 0) return false;
