@@ -479,15 +479,17 @@ void TProtectionsSnapshot::Take(const TModelProtections& Protections) {
   using namespace kortsluitbeveiliging_detail;
   uit_.resize(Protections.size());
   count_.resize(Protections.size());
-  kept_.clear();
+  keptCount_ = 0;
   for (std::size_t i = 0; i < Protections.size(); ++i) {
     const TWexaProtection& P = *Protections[i].P;
     for (int32_t c = 0; c <= 4; ++c) uit_[i][static_cast<std::size_t>(c)] = P.Uit[c];
     count_[i] = static_cast<uint8_t>(std::min<std::size_t>(P.Situations.size(), 2));
     if (std::all_of(P.Situations.begin(), P.Situations.end(), [](const TWexaProtectionSituation* s) { return Idle(*s); }))
       continue;
-    TKept& k = kept_.emplace_back();
+    if (keptCount_ == kept_.size()) kept_.emplace_back();
+    TKept& k = kept_[keptCount_++];
     k.Index = i;
+    k.Situations.clear();
     for (const TWexaProtectionSituation* s : P.Situations) k.Situations.push_back(*s);
   }
 }
@@ -495,10 +497,11 @@ void TProtectionsSnapshot::Take(const TModelProtections& Protections) {
 void TProtectionsSnapshot::Restore(const TModelProtections& Protections) const {
   using namespace kortsluitbeveiliging_detail;
   auto kept = kept_.begin();
+  const auto keptEnd = kept_.begin() + static_cast<std::ptrdiff_t>(keptCount_);
   for (std::size_t i = 0; i < Protections.size() && i < uit_.size(); ++i) {
     TWexaProtection& P = *Protections[i].P;
     for (int32_t c = 0; c <= 4; ++c) P.Uit[c] = uit_[i][static_cast<std::size_t>(c)];
-    const bool whole = kept != kept_.end() && kept->Index == i;
+    const bool whole = kept != keptEnd && kept->Index == i;
     // An idle protection goes on from a situation that holds nothing, as it did, or from none.
     const std::size_t count = whole ? kept->Situations.size() : std::min<std::size_t>(count_[i], 1);
     while (P.Situations.size() > count) {

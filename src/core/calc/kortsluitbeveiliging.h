@@ -144,7 +144,10 @@ class TProtectionsSnapshot {
   };
   std::vector<std::array<bool, 5>> uit_;
   std::vector<uint8_t> count_;  // how many situations each holds (at most two)
+  // The first keptCount_ hold this snapshot; the rest keep their room for the next one, which a
+  // fault with machines takes at every state whose shares end.
   std::vector<TKept> kept_;
+  std::size_t keptCount_ = 0;
 };
 
 // A network state in which induction machines' shares of the current die down: U are its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -103,26 +104,32 @@ TEndCurrents Reduce(const T9Complex& c) {
 // pointers that are read only once they are there, so they are asked for in steps, a lead apart.
 constexpr std::size_t Lead = 4;
 
+// Every cache line that [at, at + bytes) touches.
 void LinesAhead(const void* at, std::size_t bytes) {
-  const auto* begin = static_cast<const char*>(at);
-  for (std::size_t line = 0; line < bytes; line += 64) __builtin_prefetch(begin + line);
+  const auto first = reinterpret_cast<std::uintptr_t>(at) & ~std::uintptr_t{63};
+  const auto end = reinterpret_cast<std::uintptr_t>(at) + bytes;
+  for (std::uintptr_t line = first; line < end; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-// Step 2 of a branch's model: the model itself (up to its blocks' place).
+// Step 2 of a branch's model: the model itself, up to what its currents and nominal currents
+// read (its loads, earthings and whether it is split, after its blocks' place).
 void ModelAhead(const TWexa9Branch* B) {
-  if (B != nullptr) LinesAhead(B, std::min<std::size_t>(sizeof(TWexa9Branch), 192));
+  if (B != nullptr) LinesAhead(B, std::min<std::size_t>(sizeof(TWexa9Branch), 256));
 }
 // Step 3: its blocks and the voltages of its ends.
 void BlocksAhead(const TWexa9Branch* B, const TNodeComplexArray& U) {
   if (B == nullptr) return;
   LinesAhead(B->_22CY99.Entries(), B->_22CY99.EntryCount() * sizeof(TComplex));
-  for (const int32_t e : {B->VanK[1], B->NaarK[1]})
-    if (e >= 1 && static_cast<std::size_t>(e) < U.size()) __builtin_prefetch(U.data() + e);
+  const int32_t n = lfstromen_detail::BlockDimension(*B);
+  for (int32_t d = 1; d <= n; ++d)
+    for (const int32_t e : {B->VanK[d], B->NaarK[d]})
+      if (e >= 1 && static_cast<std::size_t>(e) < U.size()) LinesAhead(U.data() + e, sizeof(TComplex));
 }
 // Steps 2 and 3 of an object's result: its newest per-fault result, and where its next state goes.
 template <class R>
 void NewestAhead(const R* result) {
-  if (result != nullptr && !result->Results.empty()) __builtin_prefetch(result->Results.back());
+  if (result == nullptr || result->Results.empty()) return;
+  LinesAhead(result->Results.back(), sizeof(*result->Results.back()));
 }
 template <class R>
 void StatesAhead(const R* result) {

@@ -14,6 +14,7 @@
 #include "core/model/complex.h"
 #include "core/model/kardonobject.h"
 #include "platform/array.h"
+#include "platform/blokpool.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -23,6 +24,18 @@ enum TWexaGeleider : uint8_t { gL1, gL2, gL3, gN, gPE, gH1, gH2, gH3, gH4 };
 using TWexaGeleiderSet = TOrdinalSet<TWexaGeleider, 9>;
 
 // ---- Short circuit (bKRT) ----
+
+// A short circuit leaves a record per network state of every fault on every element, branch and
+// switch, tens of millions in a large run: those records are allocated in blocks
+// (platform/blokpool.h), 48 and 16 bytes where the heap took 64 and 32. They stay aggregates,
+// which a base class would not leave them, so they declare the pool's operators themselves.
+#if defined(WEXA_BLOKPOOL_SANITIZED)
+#define WEXA_POOLED_RECORD
+#else
+#define WEXA_POOLED_RECORD                                                                         \
+  static void* operator new(std::size_t size) { return blokpool::Allocate(size); }                 \
+  static void operator delete(void* p, std::size_t size) noexcept { blokpool::Free(p, size); }
+#endif
 
 struct TKortsluitFaultSequentie {
   float AbsT{};
@@ -61,6 +74,7 @@ struct TKortsluitTakSequentie {
   Array<float, 1, 2> Ih{};
   float dt{};
   TKardonObject* BevObject{};  // reference
+  WEXA_POOLED_RECORD
 };
 
 struct TKortsluit1TakResult {
@@ -107,6 +121,7 @@ struct TKortsluitTakResult {
 struct TKortsluitElementSequentie {
   float I{};
   float dt{};
+  WEXA_POOLED_RECORD
 };
 
 struct TKortSluit1ElementResult {
@@ -124,7 +139,9 @@ struct TKortsluitElementResult {
 struct TKortsluitSecundairSequentie {
   float I{};
   float dt{};
+  WEXA_POOLED_RECORD
 };
+#undef WEXA_POOLED_RECORD
 
 struct TKortsluit1SecundairResult {
   TKardonObject* FoutObject{};  // reference

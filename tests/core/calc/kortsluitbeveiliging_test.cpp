@@ -410,6 +410,42 @@ TEST(ProtectionTrip, DefiniteTimeVoltageStageTripsAfterItsRemainingTime) {
   EXPECT_NEAR(trip.BevU, 100.0, 1e-9);
 }
 
+// A snapshot taken where an earlier one kept more protections restores only what it kept itself:
+// a fuse that was heating at the earlier moment and is idle at the later goes on from nothing.
+// 200 A melt a fuse in 2.5 s, so the 0.5 s before a breaker trips use a fifth of it: the fuse
+// heated before the later snapshot melts 2 s on, the other 0.5 s after it.
+TEST(ProtectionTrip, ASnapshotRestoresWhatItKeptNotWhatAnEarlierOneDid) {
+  TBench b;
+  TWexaProtection& first = b.Breaker(400, 0.5);
+  TWexaProtection& second = b.Breaker(400, 0.5);
+  TWexaProtection& heated = b.Fuse();
+  TWexaProtection& later = b.Fuse();
+  TProtectionsSnapshot snapshot;
+  TProtectionTrip trip;
+  b.Current(first, 1, 500);
+  b.Current(heated, 1, 200);
+  b.Current(later, 1, 200);
+  ASSERT_TRUE(b.Next(trip));
+  snapshot.Take(b.list);
+  ResetModelProtections(b.list);
+  b.Current(first, 1, 0);
+  b.Current(second, 1, 500);
+  b.Current(later, 1, 0);
+  ASSERT_TRUE(b.Next(trip));
+  EXPECT_EQ(trip.BevObject, second.WexaObject);
+  snapshot.Take(b.list);
+  snapshot.Restore(b.list);
+  b.Current(second, 1, 0);
+  b.Current(heated, 1, 200);
+  b.Current(later, 1, 200);
+  ASSERT_TRUE(b.Next(trip));
+  EXPECT_EQ(trip.BevObject, heated.WexaObject);
+  EXPECT_NEAR(trip.BevdTuit, 2.0, 1e-3);
+  ASSERT_TRUE(b.Next(trip));
+  EXPECT_EQ(trip.BevObject, later.WexaObject);
+  EXPECT_NEAR(trip.BevdTuit, 0.5, 1e-3);
+}
+
 }  // namespace
 }  // namespace kortsluitbeveiliging_test
 }  // namespace wexa
