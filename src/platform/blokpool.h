@@ -30,12 +30,19 @@ void Free(void* p, std::size_t size) noexcept;
 #endif
 #endif
 
+// The operators a pooled record declares; none in sanitized builds. For a record that must stay
+// an aggregate, which a base class would not leave it, it is written in the record itself.
+#if defined(WEXA_BLOKPOOL_SANITIZED)
+#define WEXA_POOLED_OPERATORS
+#else
+#define WEXA_POOLED_OPERATORS                                                                       \
+  static void* operator new(std::size_t size) { return ::wexa::blokpool::Allocate(size); }         \
+  static void operator delete(void* p, std::size_t size) noexcept { ::wexa::blokpool::Free(p, size); }
+#endif
+
 template <class T>
 struct TPooled {
-#if !defined(WEXA_BLOKPOOL_SANITIZED)
-  static void* operator new(std::size_t size) { return blokpool::Allocate(size); }
-  static void operator delete(void* p, std::size_t size) noexcept { blokpool::Free(p, size); }
-#endif
+  WEXA_POOLED_OPERATORS
 };
 
 }  // namespace wexa

@@ -29,13 +29,6 @@ using TWexaGeleiderSet = TOrdinalSet<TWexaGeleider, 9>;
 // switch, tens of millions in a large run: those records are allocated in blocks
 // (platform/blokpool.h), 48 and 16 bytes where the heap took 64 and 32. They stay aggregates,
 // which a base class would not leave them, so they declare the pool's operators themselves.
-#if defined(WEXA_BLOKPOOL_SANITIZED)
-#define WEXA_POOLED_RECORD
-#else
-#define WEXA_POOLED_RECORD                                                                         \
-  static void* operator new(std::size_t size) { return blokpool::Allocate(size); }                 \
-  static void operator delete(void* p, std::size_t size) noexcept { blokpool::Free(p, size); }
-#endif
 
 struct TKortsluitFaultSequentie {
   float AbsT{};
@@ -74,7 +67,7 @@ struct TKortsluitTakSequentie {
   Array<float, 1, 2> Ih{};
   float dt{};
   TKardonObject* BevObject{};  // reference
-  WEXA_POOLED_RECORD
+  WEXA_POOLED_OPERATORS
 };
 
 struct TKortsluit1TakResult {
@@ -121,7 +114,7 @@ struct TKortsluitTakResult {
 struct TKortsluitElementSequentie {
   float I{};
   float dt{};
-  WEXA_POOLED_RECORD
+  WEXA_POOLED_OPERATORS
 };
 
 struct TKortSluit1ElementResult {
@@ -139,9 +132,8 @@ struct TKortsluitElementResult {
 struct TKortsluitSecundairSequentie {
   float I{};
   float dt{};
-  WEXA_POOLED_RECORD
+  WEXA_POOLED_OPERATORS
 };
-#undef WEXA_POOLED_RECORD
 
 struct TKortsluit1SecundairResult {
   TKardonObject* FoutObject{};  // reference
