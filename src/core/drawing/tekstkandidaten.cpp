@@ -440,6 +440,20 @@ void TPlaceStream::Push(const TFrame* frames, int32_t frame, int32_t i, int32_t 
   std::push_heap(heap_.begin(), heap_.end(), std::greater<>());
 }
 
+namespace {
+
+// A step's offset rounded as everywhere else; where it is whole already, as wherever the frame
+// runs along the sheet's axes, that is the number itself, told without the rounding's calls.
+inline int32_t RoundedStep(double x) {
+  if (x >= -2147483648.0 && x < 2147483648.0) {
+    const int32_t whole = int32_t(x);
+    if (double(whole) == x) return whole;
+  }
+  return RoundHalfEven<int32_t>(x);
+}
+
+}  // namespace
+
 bool TPlaceStream::Next(const TFrame* frames, TPoint& offset, int32_t& move) {
   if (heap_.empty()) return false;
   std::pop_heap(heap_.begin(), heap_.end(), std::greater<>());
@@ -453,8 +467,8 @@ bool TPlaceStream::Next(const TFrame* frames, TPoint& offset, int32_t& move) {
   const int32_t a = along_[at.Frame].Signed(at.I), c = across_[at.Frame].Signed(at.J);
   const double da = (a < 0 ? -1 : 1) * along_[at.Frame].Distance(a, step_);
   const double dc = (c < 0 ? -1 : 1) * across_[at.Frame].Distance(c, step_);
-  offset = {CheckedAdd(f.Base.X, RoundHalfEven<int32_t>(da * f.Ux + dc * f.Vx)),
-            CheckedAdd(f.Base.Y, RoundHalfEven<int32_t>(da * f.Uy + dc * f.Vy))};
+  offset = {CheckedAdd(f.Base.X, RoundedStep(da * f.Ux + dc * f.Vx)),
+            CheckedAdd(f.Base.Y, RoundedStep(da * f.Uy + dc * f.Vy))};
   move = at.Cost;
   return true;
 }
