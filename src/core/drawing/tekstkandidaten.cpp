@@ -51,6 +51,14 @@ bool BlockBoxAt(const TStringList& lines, const TTextLook& look, const TBlockAnc
   return GetDrawnTextBlockBox(lines, look, a.At.X1, a.At.Y1, o.X, o.Y, vertical, r);
 }
 
+bool BlockBoxAt(const TStringList& lines, const std::vector<int32_t>& widths, const TTextLook& look,
+                const TBlockAnchor& a, const TPoint& o, bool verticalTexts, TRect& r) {
+  const bool vertical = a.VerticalAt(o, verticalTexts);
+  if (a.Segment)
+    return GetDrawnSegmentTextBlockBox(lines, widths, look, a.At.X1, a.At.Y1, a.At.X2, a.At.Y2, o.X, o.Y, vertical, r);
+  return GetDrawnTextBlockBox(lines, widths, look, a.At.X1, a.At.Y1, o.X, o.Y, vertical, r);
+}
+
 namespace {
 
 // At a point, upright as forced or by its offset beside a line straight up or down.
@@ -605,8 +613,10 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
   TBlockAnchor anchor;
   TRect r{};
   const TTextLook look = blocks.Look();
-  if (!blocks.Anchor(block, anchor) || !BlockBoxAt(blocks.Lines(block), look, anchor, stored, verticalTexts_, r))
-    return nullptr;
+  if (!blocks.Anchor(block, anchor)) return nullptr;
+  // Its lines' widths, which every box of it at any offset is made of: reckoned once.
+  std::vector<int32_t> widths = GetDrawnLineWidths(blocks.Lines(block), look);
+  if (!BlockBoxAt(blocks.Lines(block), widths, look, anchor, stored, verticalTexts_, r)) return nullptr;
   e.Box[block] = r;
   e.WithBox |= uint8_t(1u << block);
   if (!haveDefault || !(stored == byDefault)) {
@@ -617,7 +627,7 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
   e.Default[block] = stored;
   TMovable& m = movables_.emplace_back();
   sources_.push_back({blocks.Lines(block), look.Size, look.Font, look.Style, look.UpsideDown, anchor,
-                      GetAwayBlockName(blocks.Object())});
+                      GetAwayBlockName(blocks.Object()), std::move(widths)});
   m.Entry = entry;
   m.Block = int8_t(block);
   m.Default = stored;
