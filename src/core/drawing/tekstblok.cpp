@@ -172,7 +172,7 @@ bool BlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t a
   return UnionOfLineBoxes(
       lines,
       [&](const std::string& line, int32_t i) {
-        return BlockLineBox(width(line), i, n, size, upsideDown, x0, y0, dx, dy, vertical);
+        return BlockLineBox(width(line, i), i, n, size, upsideDown, x0, y0, dx, dy, vertical);
       },
       rect);
 }
@@ -187,7 +187,7 @@ bool SegmentBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t
   return UnionOfLineBoxes(
       lines,
       [&](const std::string& line, int32_t i) {
-        return SegmentLineBox(width(line), i, n, size, upsideDown, x0, y0, dx, dy, kind);
+        return SegmentLineBox(width(line, i), i, n, size, upsideDown, x0, y0, dx, dy, kind);
       },
       rect);
 }
@@ -246,27 +246,46 @@ int32_t GetDrawnLineWidth(const std::string& line, int32_t size, const std::stri
 bool GetTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t anchorX, int32_t anchorY,
                      int32_t dx, int32_t dy, bool vertical, TRect& rect) {
   return BlockBox(lines, size, upsideDown, anchorX, anchorY, dx, dy, vertical,
-                  [&](const std::string& line) { return EstimatedWidth(size, line); }, rect);
+                  [&](const std::string& line, int32_t) { return EstimatedWidth(size, line); }, rect);
 }
 
 bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1,
                             int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect) {
   return SegmentBox(lines, size, upsideDown, x1, y1, x2, y2, dx, dy, vertical,
-                    [&](const std::string& line) { return EstimatedWidth(size, line); }, rect);
+                    [&](const std::string& line, int32_t) { return EstimatedWidth(size, line); }, rect);
 }
 
 bool GetDrawnTextBlockBox(const TStringList& lines, const TTextLook& look, int32_t anchorX, int32_t anchorY,
                           int32_t dx, int32_t dy, bool vertical, TRect& rect) {
   return BlockBox(lines, look.Size, look.UpsideDown, anchorX, anchorY, dx, dy, vertical,
-                  [&](const std::string& line) { return GetDrawnLineWidth(line, look.Size, look.Font, look.Style); },
+                  [&](const std::string& line, int32_t) { return GetDrawnLineWidth(line, look.Size, look.Font, look.Style); },
                   rect);
 }
 
 bool GetDrawnSegmentTextBlockBox(const TStringList& lines, const TTextLook& look, int32_t x1, int32_t y1, int32_t x2,
                                  int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect) {
   return SegmentBox(lines, look.Size, look.UpsideDown, x1, y1, x2, y2, dx, dy, vertical,
-                    [&](const std::string& line) { return GetDrawnLineWidth(line, look.Size, look.Font, look.Style); },
+                    [&](const std::string& line, int32_t) { return GetDrawnLineWidth(line, look.Size, look.Font, look.Style); },
                     rect);
+}
+
+std::vector<int32_t> GetDrawnLineWidths(const TStringList& lines, const TTextLook& look) {
+  std::vector<int32_t> widths(size_t(lines.Count()));
+  for (int32_t i = 0; i < lines.Count(); ++i) widths[size_t(i)] = GetDrawnLineWidth(lines[i], look.Size, look.Font, look.Style);
+  return widths;
+}
+
+bool GetDrawnTextBlockBox(const TStringList& lines, const std::vector<int32_t>& widths, const TTextLook& look,
+                          int32_t anchorX, int32_t anchorY, int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+  return BlockBox(lines, look.Size, look.UpsideDown, anchorX, anchorY, dx, dy, vertical,
+                  [&](const std::string&, int32_t i) { return widths[size_t(i)]; }, rect);
+}
+
+bool GetDrawnSegmentTextBlockBox(const TStringList& lines, const std::vector<int32_t>& widths, const TTextLook& look,
+                                 int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical,
+                                 TRect& rect) {
+  return SegmentBox(lines, look.Size, look.UpsideDown, x1, y1, x2, y2, dx, dy, vertical,
+                    [&](const std::string&, int32_t i) { return widths[size_t(i)]; }, rect);
 }
 
 int64_t GetTextBlockSpan(const TStringList& lines, int32_t size) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/drawing/canvasprim.h"
 
@@ -62,6 +63,14 @@ bool GetDrawnTextBlockBox(const TStringList& lines, const TTextLook& look, int32
                           int32_t dx, int32_t dy, bool vertical, TRect& rect);
 bool GetDrawnSegmentTextBlockBox(const TStringList& lines, const TTextLook& look, int32_t x1, int32_t y1, int32_t x2,
                                  int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect);
+// The drawn width of each line in the look (GetDrawnLineWidth), and the same boxes of lines
+// whose widths are known so: for a block whose box is asked at many offsets.
+std::vector<int32_t> GetDrawnLineWidths(const TStringList& lines, const TTextLook& look);
+bool GetDrawnTextBlockBox(const TStringList& lines, const std::vector<int32_t>& widths, const TTextLook& look,
+                          int32_t anchorX, int32_t anchorY, int32_t dx, int32_t dy, bool vertical, TRect& rect);
+bool GetDrawnSegmentTextBlockBox(const TStringList& lines, const std::vector<int32_t>& widths, const TTextLook& look,
+                                 int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical,
+                                 TRect& rect);
 // How far the text of a block can reach from its origin (anchor plus offset) on either axis,
 // whichever way it is laid out: the widest line's estimate plus the height of all lines.
 int64_t GetTextBlockSpan(const TStringList& lines, int32_t size);

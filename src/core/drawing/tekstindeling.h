@@ -118,6 +118,9 @@ struct TBlockAnchor {
 // the option VerticaleTeksten as given.
 bool BlockBoxAt(const TStringList& lines, const TTextLook& look, const TBlockAnchor& a, const TPoint& o,
                 bool verticalTexts, TRect& r);
+// The same of lines whose drawn widths are known (GetDrawnLineWidths).
+bool BlockBoxAt(const TStringList& lines, const std::vector<int32_t>& widths, const TTextLook& look,
+                const TBlockAnchor& a, const TPoint& o, bool verticalTexts, TRect& r);
 
 // What a block's box at any offset is made of, copied from the sheet as it is gathered: the
 // search reads nothing of the network.
@@ -128,12 +131,14 @@ struct TBlockSource {
   int32_t Style = 0;
   bool UpsideDown = false;
   TBlockAnchor Anchor;
-  std::string Name;  // what it opens with where it stands away from its object
+  std::string Name;             // what it opens with where it stands away from its object
+  std::vector<int32_t> Widths;  // the drawn width of each of its lines
   // Away from its object, it opens with its object's name.
   bool BoxAt(const TPoint& o, bool verticalTexts, TRect& r, bool away = false) const {
+    const TTextLook look{0, Size, Font, Style, UpsideDown};
     TStringList named;
-    return BlockBoxAt(away ? LinesOpenedWith(Lines, Name, named) : Lines, {0, Size, Font, Style, UpsideDown}, Anchor,
-                      o, verticalTexts, r);
+    return away ? BlockBoxAt(LinesOpenedWith(Lines, Name, named), look, Anchor, o, verticalTexts, r)
+                : BlockBoxAt(Lines, Widths, look, Anchor, o, verticalTexts, r);
   }
 };
 

@@ -51,6 +51,14 @@ bool BlockBoxAt(const TStringList& lines, const TTextLook& look, const TBlockAnc
   return GetDrawnTextBlockBox(lines, look, a.At.X1, a.At.Y1, o.X, o.Y, vertical, r);
 }
 
+bool BlockBoxAt(const TStringList& lines, const std::vector<int32_t>& widths, const TTextLook& look,
+                const TBlockAnchor& a, const TPoint& o, bool verticalTexts, TRect& r) {
+  const bool vertical = a.VerticalAt(o, verticalTexts);
+  if (a.Segment)
+    return GetDrawnSegmentTextBlockBox(lines, widths, look, a.At.X1, a.At.Y1, a.At.X2, a.At.Y2, o.X, o.Y, vertical, r);
+  return GetDrawnTextBlockBox(lines, widths, look, a.At.X1, a.At.Y1, o.X, o.Y, vertical, r);
+}
+
 namespace {
 
 // At a point, upright as forced or by its offset beside a line straight up or down.
@@ -440,6 +448,20 @@ void TPlaceStream::Push(const TFrame* frames, int32_t frame, int32_t i, int32_t 
   std::push_heap(heap_.begin(), heap_.end(), std::greater<>());
 }
 
+namespace {
+
+// A step's offset rounded as everywhere else; where it is whole already, as wherever the frame
+// runs along the sheet's axes, that is the number itself, told without the rounding's calls.
+inline int32_t RoundedStep(double x) {
+  if (x >= -2147483648.0 && x < 2147483648.0) {
+    const int32_t whole = int32_t(x);
+    if (double(whole) == x) return whole;
+  }
+  return RoundHalfEven<int32_t>(x);
+}
+
+}  // namespace
+
 bool TPlaceStream::Next(const TFrame* frames, TPoint& offset, int32_t& move) {
   if (heap_.empty()) return false;
   std::pop_heap(heap_.begin(), heap_.end(), std::greater<>());
@@ -453,8 +475,8 @@ bool TPlaceStream::Next(const TFrame* frames, TPoint& offset, int32_t& move) {
   const int32_t a = along_[at.Frame].Signed(at.I), c = across_[at.Frame].Signed(at.J);
   const double da = (a < 0 ? -1 : 1) * along_[at.Frame].Distance(a, step_);
   const double dc = (c < 0 ? -1 : 1) * across_[at.Frame].Distance(c, step_);
-  offset = {CheckedAdd(f.Base.X, RoundHalfEven<int32_t>(da * f.Ux + dc * f.Vx)),
-            CheckedAdd(f.Base.Y, RoundHalfEven<int32_t>(da * f.Uy + dc * f.Vy))};
+  offset = {CheckedAdd(f.Base.X, RoundedStep(da * f.Ux + dc * f.Vx)),
+            CheckedAdd(f.Base.Y, RoundedStep(da * f.Uy + dc * f.Vy))};
   move = at.Cost;
   return true;
 }
@@ -591,8 +613,10 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
   TBlockAnchor anchor;
   TRect r{};
   const TTextLook look = blocks.Look();
-  if (!blocks.Anchor(block, anchor) || !BlockBoxAt(blocks.Lines(block), look, anchor, stored, verticalTexts_, r))
-    return nullptr;
+  if (!blocks.Anchor(block, anchor)) return nullptr;
+  // Its lines' widths, which every box of it at any offset is made of: reckoned once.
+  std::vector<int32_t> widths = GetDrawnLineWidths(blocks.Lines(block), look);
+  if (!BlockBoxAt(blocks.Lines(block), widths, look, anchor, stored, verticalTexts_, r)) return nullptr;
   e.Box[block] = r;
   e.WithBox |= uint8_t(1u << block);
   if (!haveDefault || !(stored == byDefault)) {
@@ -603,7 +627,7 @@ TMovable* TLayoutMaker::AddBlock(int32_t entry, const Blocks& blocks, int32_t bl
   e.Default[block] = stored;
   TMovable& m = movables_.emplace_back();
   sources_.push_back({blocks.Lines(block), look.Size, look.Font, look.Style, look.UpsideDown, anchor,
-                      GetAwayBlockName(blocks.Object())});
+                      GetAwayBlockName(blocks.Object()), std::move(widths)});
   m.Entry = entry;
   m.Block = int8_t(block);
   m.Default = stored;

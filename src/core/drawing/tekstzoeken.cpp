@@ -160,8 +160,35 @@ void TLayoutMaker::CollectOnly(const std::vector<const TKardonObjectPresentatie*
 
 namespace {
 void SortEntries(std::vector<std::pair<const TKardonObjectPresentatie*, TSheetTextLayout::TEntry>>& entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+  const auto before = [](const void* a, const void* b) { return std::less<const void*>()(a, b); };
+  // An entry is some hundreds of bytes: their keys are sorted with where each stands, and then
+  // every entry moved once to its place, instead of swapping whole entries as a sort does.
+  thread_local std::vector<std::pair<const void*, uint32_t>> keys;
+  keys.clear();
+  for (size_t i = 0; i < entries.size(); ++i) keys.push_back({entries[i].first, uint32_t(i)});
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    return before(a.first, b.first) || (a.first == b.first && a.second < b.second);
+  });
+  // Two entries of one presentation would come in the order the sort leaves them in: sorted so.
+  if (std::adjacent_find(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first == b.first; }) !=
+      keys.end()) {
+    std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    return;
+  }
+  // Each cycle of the order in turn: the entry at its start aside, the rest each moved where the
+  // one before it in the cycle left.
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].second == uint32_t(i)) continue;
+    auto aside = std::move(entries[i]);
+    size_t to = i;
+    for (size_t from = keys[to].second; from != i; from = keys[to].second) {
+      entries[to] = std::move(entries[from]);
+      keys[to].second = uint32_t(to);
+      to = from;
+    }
+    entries[to] = std::move(aside);
+    keys[to].second = uint32_t(to);
+  }
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/drawing/kadergeometrie.h"
+#include "core/drawing/tekstblok.h"
 #include "core/drawing/tekennet.h"
 #include "core/drawing/vlakprint.h"
 #include "core/model/options.h"
@@ -68,6 +69,31 @@ TEST(TextBlockTest, MiddleAndSlantedBlocks) {
   EXPECT_EQ(r, (TRect{5, 43, 35, 57}));
   ASSERT_TRUE(GetSlantedTextBlockRect(lines, 10, 0, 0, 1, 1, r));
   EXPECT_EQ(r, (TRect{-10, -10, 23, 23}));  // anchor (1, 1): 11 to each side, 11 more along the slant
+}
+
+// A block whose lines' drawn widths are reckoned once has at every offset the box its lines
+// give: empty lines kept in their places, in every font, bold and upright, at a point and at a
+// segment's middle.
+TEST(TextBlockTest, ABlockOfKnownWidthsHasTheBoxOfItsDrawnLines) {
+  const std::string arial = "Arial", courier = "Courier New", other = "Unknown Sans";
+  const TStringList sets[] = {Lines({"Kabel 1", "", "I = 123,4 A", "\xe2\x88\x86U 2,5 %"}), Lines({"", "ab"}),
+                              Lines({"Knooppunt met een lange naam"})};
+  for (const std::string* font : {&arial, &courier, &other})
+    for (const int32_t style : {0, 1})
+      for (const TStringList& lines : sets) {
+        const TTextLook look{0, 12, *font, style, false};
+        const std::vector<int32_t> widths = GetDrawnLineWidths(lines, look);
+        for (const TPoint o : {TPoint{0, 0}, TPoint{-20, 8}, TPoint{40, -30}})
+          for (const bool vertical : {false, true}) {
+            TRect once{}, each{};
+            ASSERT_EQ(GetDrawnTextBlockBox(lines, widths, look, 100, 200, o.X, o.Y, vertical, once),
+                      GetDrawnTextBlockBox(lines, look, 100, 200, o.X, o.Y, vertical, each));
+            EXPECT_EQ(once, each) << *font << " " << style << " " << lines[0] << " " << o.X << "," << o.Y;
+            ASSERT_EQ(GetDrawnSegmentTextBlockBox(lines, widths, look, 0, 0, 0, 300, o.X, o.Y, vertical, once),
+                      GetDrawnSegmentTextBlockBox(lines, look, 0, 0, 0, 300, o.X, o.Y, vertical, each));
+            EXPECT_EQ(once, each) << *font << " " << style << " " << lines[0] << " segment";
+          }
+      }
 }
 
 TEST_F(LabelTest, SideTextsAreVerticalOnlyOnVerticalSegmentsWithSmallOffsets) {
