@@ -498,13 +498,33 @@ class TCoverage {
     return at(x2, y2) - at(x1 - 1, y2) - at(x2, y1 - 1) + at(x1 - 1, y1 - 1);
   }
   // Of the cells, those where a block of w by h cells starting there holds no cell a box added
-  // holds, each counted once, summed: how many such starts lie in a block of cells is Count.
+  // holds, each counted once, summed: how many such starts lie in a block of cells is Count,
+  // whether any does is Any.
   void FreeStarts(int32_t w, int32_t h, TCoverage& starts) const;
+  // Whether Count of the block is more than none. Of free starts, told first by the squares of
+  // CoarseCells a side that the block reaches into, whose sums lie close together where the
+  // whole raster's do not: where none of those holds any, neither does the block.
+  bool Any(const TCellRect& c) const {
+    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx_ - 1),
+                  y2 = std::min(c.Y2, ny_ - 1);
+    if (x1 > x2 || y1 > y2) return false;
+    if (!coarse_.empty()) {
+      const size_t w = size_t(nx_ + CoarseCells - 1) / CoarseCells + 1;
+      const size_t a = size_t(x1) / CoarseCells, b = size_t(y1) / CoarseCells;
+      const size_t e = size_t(x2) / CoarseCells + 1, f = size_t(y2) / CoarseCells + 1;
+      if (int64_t(coarse_[f * w + e]) - coarse_[b * w + e] - coarse_[f * w + a] + coarse_[b * w + a] == 0) return false;
+    }
+    return Count({x1, y1, x2, y2}) > 0;
+  }
 
  private:
+  static constexpr int32_t CoarseCells = 8;
   void AddCells(TCellRect c);
   int32_t cell_ = 4, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<int32_t> sums_;  // (nx + 1) x (ny + 1), the corners' differences until summed
+  // Of free starts, the sums at the far corners of the coarse squares, after a row and a column
+  // of none: the counts of the squares above and left of each, the square included.
+  std::vector<int32_t> coarse_;
 };
 
 // ---- Whose a block reads as ----

@@ -250,6 +250,7 @@ void TCoverage::Start(const TRect& bounds, int32_t cell) {
   nx_ = int32_t(std::clamp<int64_t>((w + cell_ - 1) / cell_, 1, 1024));
   ny_ = int32_t(std::clamp<int64_t>((h + cell_ - 1) / cell_, 1, 1024));
   sums_.assign((size_t(nx_) + 1) * (size_t(ny_) + 1), 0);
+  coarse_.clear();
 }
 
 namespace {
@@ -323,24 +324,38 @@ void TCoverage::FreeStarts(int32_t w, int32_t h, TCoverage& starts) const {
   // Row by row in one sweep: whether a block of w by h cells from (x, y) holds nothing, from the
   // sums at their corners (those above the first row and left of the first column are none),
   // counted along the row and added to the row above, already summed: the counts above and left
-  // of each cell.
+  // of each cell. A block holds nothing where the difference of the sums below and above its
+  // rows is the same at its right edge as left of it.
+  const std::vector<int32_t> none(row, 0);
   for (int32_t y = 0; y <= ny_; ++y) {
     int32_t* out = starts.sums_.data() + size_t(y) * row;
-    const int32_t* last = y > 0 ? out - row : nullptr;
+    const int32_t* last = y > 0 ? out - row : none.data();
     const bool fits = y + h <= ny_;
-    const int32_t* below = fits ? sums_.data() + size_t(y + h - 1) * row : nullptr;
-    const int32_t* above = fits && y > 0 ? sums_.data() + size_t(y - 1) * row : nullptr;
-    const auto held = [&](int32_t x) {
-      const int64_t left = x > 0 ? int64_t(below[x - 1]) - (above != nullptr ? above[x - 1] : 0) : 0;
-      return int64_t(below[x + w - 1]) - (above != nullptr ? above[x + w - 1] : 0) - left;
-    };
     const int32_t starting = fits ? std::max(0, nx_ - w + 1) : 0;  // the x with x + w <= nx
     int32_t run = 0, x = 0;
-    for (; x < starting; ++x) {
-      run += held(x) == 0;
-      out[x] = run + (last != nullptr ? last[x] : 0);
+    if (starting > 0) {
+      const int32_t* below = sums_.data() + size_t(y + h - 1) * row;
+      const int32_t* above = y > 0 ? sums_.data() + size_t(y - 1) * row : none.data();
+      const int32_t* belowRight = below + (w - 1);
+      const int32_t* aboveRight = above + (w - 1);
+      run += int64_t(belowRight[0]) - aboveRight[0] == 0;
+      out[0] = run + last[0];
+      for (x = 1; x < starting; ++x) {
+        run += int64_t(belowRight[x]) - aboveRight[x] == int64_t(below[x - 1]) - above[x - 1];
+        out[x] = run + last[x];
+      }
     }
-    for (; x <= nx_; ++x) out[x] = run + (last != nullptr ? last[x] : 0);
+    for (; x <= nx_; ++x) out[x] = run + last[x];
+  }
+  // The sums at the coarse squares' far corners, the raster's last row and column for those it
+  // cuts short.
+  const size_t cw = size_t(nx_ + CoarseCells - 1) / CoarseCells, ch = size_t(ny_ + CoarseCells - 1) / CoarseCells;
+  starts.coarse_.assign((cw + 1) * (ch + 1), 0);
+  for (size_t b = 0; b < ch; ++b) {
+    const size_t y = std::min((b + 1) * CoarseCells, size_t(ny_)) - 1;
+    for (size_t a = 0; a < cw; ++a)
+      starts.coarse_[(b + 1) * (cw + 1) + a + 1] =
+          starts.sums_[y * row + std::min((a + 1) * CoarseCells, size_t(nx_)) - 1];
   }
 }
 

@@ -213,7 +213,7 @@ class THeldCells {
       base_.FreeStarts(size.first, size.second, starts->Free);
       starts->Fresh = true;
     }
-    if (starts->Free.Count(c) > 0) return true;
+    if (starts->Free.Any(c)) return true;
     if (!sinceToo) return false;
     // A box taken off since may have left room.
     const TCellRect wide{c.X1, c.Y1, c.X2 + size.first, c.Y2 + size.second};
