@@ -159,6 +159,10 @@ class THeldCells {
     changes_.clear();
     beyond_.clear();
     rows_.assign(size_t(base_.Rows()) * RowWidth(), 0);
+    cells_.assign(size_t(base_.Columns()) * size_t(base_.Rows()), 0);
+    words_ = (size_t(base_.Columns()) + 63) / 64;
+    bits_.assign(words_ * size_t(base_.Rows()), 0);
+    for (const TRect& r : boxes) AddToCells(Reaches(r), 1);
   }
   int32_t Cell() const { return base_.Cell(); }
   TCellRect Reaches(const TRect& r) const { return base_.Reaches(r); }
@@ -177,6 +181,36 @@ class THeldCells {
       }
     for (const TChange& k : beyond_) n += k.Sign * Overlap(k.Cells, c);
     return n;
+  }
+  // Whether no box but the block's own, which holds the cells own where it lies, holds a cell of
+  // the block c: where Count of c is no more than the cells both hold. Within the raster each
+  // cell of own holds the block's box, so that no cell of c holds more than that box only where
+  // Count is so: told row by row, stopping at the first held, by the bits of the cells held at
+  // all (which lie close together) where a row meets no cell of own, else by each cell's count.
+  bool Free(const TCellRect& own, const TCellRect& c) const {
+    const int32_t nx = base_.Columns(), ny = base_.Rows();
+    const auto within = [&](const TCellRect& k) { return k.X1 >= 0 && k.Y1 >= 0 && k.X2 < nx && k.Y2 < ny; };
+    if (!within(c) || !within(own)) return Count(c) - Overlap(own, c) == 0;
+    const bool ownColumns = c.X1 <= own.X2 && own.X1 <= c.X2;
+    for (int32_t y = c.Y1; y <= c.Y2; ++y) {
+      if (ownColumns && y >= own.Y1 && y <= own.Y2) {
+        const int32_t* row = cells_.data() + size_t(y) * size_t(nx);
+        for (int32_t x = c.X1; x <= c.X2; ++x)
+          if (row[x] > int32_t(x >= own.X1 && x <= own.X2)) return false;
+        continue;
+      }
+      const uint64_t* row = bits_.data() + size_t(y) * words_;
+      const size_t a = size_t(c.X1) / 64, b = size_t(c.X2) / 64;
+      const uint64_t first = ~uint64_t(0) << (c.X1 % 64), last = ~uint64_t(0) >> (63 - c.X2 % 64);
+      if (a == b) {
+        if ((row[a] & first & last) != 0) return false;
+        continue;
+      }
+      if ((row[a] & first) != 0 || (row[b] & last) != 0) return false;
+      for (size_t k = a + 1; k < b; ++k)
+        if (row[k] != 0) return false;
+    }
+    return true;
   }
   // A box taken off at from and put on at to, noted; false, with nothing noted, once so many
   // moves are, when the raster is to be made anew.
@@ -231,6 +265,7 @@ class THeldCells {
   // it is counted by itself.
   void Note(const TCellRect& c, int32_t sign) {
     if (c.X1 > c.X2 || c.Y1 > c.Y2) return;
+    AddToCells(c, sign);
     changes_.push_back({c, sign});
     const int32_t nx = base_.Columns();
     if (c.X1 < 0 || c.Y1 < 0 || c.X2 >= nx || c.Y2 >= base_.Rows()) {
@@ -247,9 +282,28 @@ class THeldCells {
     }
   }
 
+  // The count of each cell of the raster, of the boxes where they lie now, within the raster.
+  void AddToCells(const TCellRect& c, int32_t sign) {
+    const int32_t nx = base_.Columns();
+    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx - 1),
+                  y2 = std::min(c.Y2, base_.Rows() - 1);
+    for (int32_t y = y1; y <= y2; ++y) {
+      int32_t* row = cells_.data() + size_t(y) * size_t(nx);
+      uint64_t* bits = bits_.data() + size_t(y) * words_;
+      for (int32_t x = x1; x <= x2; ++x) {
+        row[x] += sign;
+        const uint64_t bit = uint64_t(1) << (x % 64);
+        bits[x / 64] = row[x] > 0 ? bits[x / 64] | bit : bits[x / 64] & ~bit;
+      }
+    }
+  }
+
   TRect bounds_{};
   int32_t cell_ = FarStep;
   TCoverage base_;
+  std::vector<int32_t> cells_;  // by row, each cell's count
+  std::vector<uint64_t> bits_;   // by row, so many words a row, whether each cell is held
+  size_t words_ = 1;
   std::vector<TChange> changes_, beyond_;
   // By row of the raster, the changes noted since it was made, summed from its left edge: at x + 1
   // those of the cells up to x.
@@ -469,7 +523,7 @@ class TClearing {
 
   // Whether the block, holding the cells own where it lies, could stand on the cells with no other
   // block holding any of them.
-  bool CellsFree(const TCellRect& own, const TCellRect& c) const { return held_.Count(c) - Overlap(own, c) == 0; }
+  bool CellsFree(const TCellRect& own, const TCellRect& c) const { return held_.Free(own, c); }
 
   // Whether another block's leader runs through the box.
   bool LedThrough(int32_t self, const TRect& r) {
