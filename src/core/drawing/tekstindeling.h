@@ -497,34 +497,34 @@ class TCoverage {
     };
     return at(x2, y2) - at(x1 - 1, y2) - at(x2, y1 - 1) + at(x1 - 1, y1 - 1);
   }
-  // Of the cells, those where a block of w by h cells starting there holds no cell a box added
-  // holds, each counted once, summed: how many such starts lie in a block of cells is Count,
-  // whether any does is Any.
-  void FreeStarts(int32_t w, int32_t h, TCoverage& starts) const;
-  // Whether Count of the block is more than none. Of free starts, told first by the squares of
-  // CoarseCells a side that the block reaches into, whose sums lie close together where the
-  // whole raster's do not: where none of those holds any, neither does the block.
-  bool Any(const TCellRect& c) const {
-    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx_ - 1),
-                  y2 = std::min(c.Y2, ny_ - 1);
-    if (x1 > x2 || y1 > y2) return false;
-    if (!coarse_.empty()) {
-      const size_t w = size_t(nx_ + CoarseCells - 1) / CoarseCells + 1;
-      const size_t a = size_t(x1) / CoarseCells, b = size_t(y1) / CoarseCells;
-      const size_t e = size_t(x2) / CoarseCells + 1, f = size_t(y2) / CoarseCells + 1;
-      if (int64_t(coarse_[f * w + e]) - coarse_[b * w + e] - coarse_[f * w + a] + coarse_[b * w + a] == 0) return false;
-    }
-    return Count({x1, y1, x2, y2}) > 0;
-  }
 
  private:
-  static constexpr int32_t CoarseCells = 8;
   void AddCells(TCellRect c);
   int32_t cell_ = 4, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<int32_t> sums_;  // (nx + 1) x (ny + 1), the corners' differences until summed
-  // Of free starts, the sums at the far corners of the coarse squares, after a row and a column
-  // of none: the counts of the squares above and left of each, the square included.
-  std::vector<int32_t> coarse_;
+};
+
+// Of the cells of a raster, those where a block of so many cells across and down may start on no
+// cell held, in squares of 8 by 8 cells, a square's cells the bits of one word, row after row;
+// and how many there are in the squares, summed from the raster's top left corner. Whether any
+// lies in a block of cells is told from the sums where none lies in the squares it reaches into
+// or some in those it holds wholly, as most are, else from the squares along its edges.
+class TFreeStarts {
+ public:
+  // Of the cells held (by row, so many words a row, a cell's bit set where it is held, none
+  // past the last column), those where a block of w by h cells within the raster holds none.
+  void Make(const std::vector<uint64_t>& held, int32_t nx, int32_t ny, int32_t w, int32_t h);
+  bool Any(const TCellRect& c) const;
+
+ private:
+  int64_t InSquares(size_t a, size_t b, size_t e, size_t f) const {
+    const size_t w = cw_ + 1;
+    return int64_t(sums_[(f + 1) * w + e + 1]) - sums_[b * w + e + 1] - sums_[(f + 1) * w + a] + sums_[b * w + a];
+  }
+  int32_t nx_ = 0, ny_ = 0;
+  size_t cw_ = 0, ch_ = 0;        // the squares across and down
+  std::vector<uint64_t> squares_;  // by square, bit 8 y + x of its cell (x, y)
+  std::vector<int32_t> sums_;      // (cw + 1) x (ch + 1), a row and a column of none first
 };
 
 // ---- Whose a block reads as ----

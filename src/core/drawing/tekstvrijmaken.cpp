@@ -163,6 +163,7 @@ class THeldCells {
     words_ = (size_t(base_.Columns()) + 63) / 64;
     bits_.assign(words_ * size_t(base_.Rows()), 0);
     for (const TRect& r : boxes) AddToCells(Reaches(r), 1);
+    made_ = bits_;
   }
   int32_t Cell() const { return base_.Cell(); }
   TCellRect Reaches(const TRect& r) const { return base_.Reaches(r); }
@@ -244,7 +245,7 @@ class THeldCells {
       if (k.Size == size) starts = &k;
     if (starts == nullptr) starts = &starts_.emplace_back(TStarts{size, {}, false});
     if (!starts->Fresh) {
-      base_.FreeStarts(size.first, size.second, starts->Free);
+      starts->Free.Make(made_, base_.Columns(), base_.Rows(), size.first, size.second);
       starts->Fresh = true;
     }
     if (starts->Free.Any(c)) return true;
@@ -303,6 +304,7 @@ class THeldCells {
   TCoverage base_;
   std::vector<int32_t> cells_;  // by row, each cell's count
   std::vector<uint64_t> bits_;   // by row, so many words a row, whether each cell is held
+  std::vector<uint64_t> made_;   // and as the raster was last made
   size_t words_ = 1;
   std::vector<TChange> changes_, beyond_;
   // By row of the raster, the changes noted since it was made, summed from its left edge: at x + 1
@@ -312,7 +314,7 @@ class THeldCells {
   // or before, its room kept to be filled again.
   struct TStarts {
     std::pair<int32_t, int32_t> Size;
-    TCoverage Free;
+    TFreeStarts Free;
     bool Fresh;
   };
   std::deque<TStarts> starts_;
