@@ -185,6 +185,8 @@ class THeldCells {
   bool Free(const TCellRect& own, const TCellRect& c) const {
     const int32_t nx = base_.Columns(), ny = base_.Rows();
     const auto within = [&](const TCellRect& k) { return k.X1 >= 0 && k.Y1 >= 0 && k.X2 < nx && k.Y2 < ny; };
+    // A box narrower or lower than a cell holds none wholly.
+    if (c.X1 > c.X2 || c.Y1 > c.Y2) return true;
     if (!within(c) || !within(own)) return Count(c) - Overlap(own, c) == 0;
     const bool ownColumns = c.X1 <= own.X2 && own.X1 <= c.X2;
     for (int32_t y = c.Y1; y <= c.Y2; ++y) {
