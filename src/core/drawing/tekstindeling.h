@@ -502,14 +502,34 @@ class TCoverage {
     };
     return at(x2, y2) - at(x1 - 1, y2) - at(x2, y1 - 1) + at(x1 - 1, y1 - 1);
   }
-  // Of the cells, those where a block of w by h cells starting there holds no cell a box added
-  // holds, each counted once, summed: how many such starts lie in a block of cells is Count.
-  void FreeStarts(int32_t w, int32_t h, TCoverage& starts) const;
 
  private:
   void AddCells(TCellRect c);
   int32_t cell_ = 4, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
   std::vector<int32_t> sums_;  // (nx + 1) x (ny + 1), the corners' differences until summed
+};
+
+// Of the cells of a raster, those where a block of so many cells across and down may start on no
+// cell held, in squares of 8 by 8 cells, a square's cells the bits of one word, row after row;
+// and how many there are in the squares, summed from the raster's top left corner. Whether any
+// lies in a block of cells is told from the sums where none lies in the squares it reaches into
+// or some in those it holds wholly, as most are, else from the squares along its edges.
+class TFreeStarts {
+ public:
+  // Of the cells held (by row, so many words a row, a cell's bit set where it is held, none
+  // past the last column), those where a block of w by h cells within the raster holds none.
+  void Make(const std::vector<uint64_t>& held, int32_t nx, int32_t ny, int32_t w, int32_t h);
+  bool Any(const TCellRect& c) const;
+
+ private:
+  int64_t InSquares(size_t a, size_t b, size_t e, size_t f) const {
+    const size_t w = cw_ + 1;
+    return int64_t(sums_[(f + 1) * w + e + 1]) - sums_[b * w + e + 1] - sums_[(f + 1) * w + a] + sums_[b * w + a];
+  }
+  int32_t nx_ = 0, ny_ = 0;
+  size_t cw_ = 0, ch_ = 0;        // the squares across and down
+  std::vector<uint64_t> squares_;  // by square, bit 8 y + x of its cell (x, y)
+  std::vector<int32_t> sums_;      // (cw + 1) x (ch + 1), a row and a column of none first
 };
 
 // ---- Whose a block reads as ----

@@ -4,6 +4,7 @@
 // where they are, lying on or touching another block, and the end blocks that could be taken
 // for each other's less than a line pitch apart.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -312,36 +313,90 @@ void TCoverage::Sum() {
   }
 }
 
-void TCoverage::FreeStarts(int32_t w, int32_t h, TCoverage& starts) const {
-  starts.cell_ = cell_;
-  starts.x0_ = x0_;
-  starts.y0_ = y0_;
-  starts.nx_ = nx_;
-  starts.ny_ = ny_;
-  starts.sums_.resize(sums_.size());
-  const size_t row = size_t(nx_) + 1;
-  // Row by row in one sweep: whether a block of w by h cells from (x, y) holds nothing, from the
-  // sums at their corners (those above the first row and left of the first column are none),
-  // counted along the row and added to the row above, already summed: the counts above and left
-  // of each cell.
-  for (int32_t y = 0; y <= ny_; ++y) {
-    int32_t* out = starts.sums_.data() + size_t(y) * row;
-    const int32_t* last = y > 0 ? out - row : nullptr;
-    const bool fits = y + h <= ny_;
-    const int32_t* below = fits ? sums_.data() + size_t(y + h - 1) * row : nullptr;
-    const int32_t* above = fits && y > 0 ? sums_.data() + size_t(y - 1) * row : nullptr;
-    const auto held = [&](int32_t x) {
-      const int64_t left = x > 0 ? int64_t(below[x - 1]) - (above != nullptr ? above[x - 1] : 0) : 0;
-      return int64_t(below[x + w - 1]) - (above != nullptr ? above[x + w - 1] : 0) - left;
-    };
-    const int32_t starting = fits ? std::max(0, nx_ - w + 1) : 0;  // the x with x + w <= nx
-    int32_t run = 0, x = 0;
-    for (; x < starting; ++x) {
-      run += held(x) == 0;
-      out[x] = run + (last != nullptr ? last[x] : 0);
-    }
-    for (; x <= nx_; ++x) out[x] = run + (last != nullptr ? last[x] : 0);
+namespace {
+// Of a row of so many words, bit x set where bits x to x + s - 1 all are, for s at most 64 times
+// the words; in place, from the first word on, as a word reads only those after it.
+void AndAlong(uint64_t* row, size_t words, int32_t s) {
+  const size_t q = size_t(s) / 64;
+  const int32_t r = s % 64;
+  for (size_t i = 0; i < words; ++i) {
+    const uint64_t lo = i + q < words ? row[i + q] : 0, hi = i + q + 1 < words ? row[i + q + 1] : 0;
+    row[i] &= r == 0 ? lo : (lo >> r) | (hi << (64 - r));
   }
+}
+}  // namespace
+
+void TFreeStarts::Make(const std::vector<uint64_t>& held, int32_t nx, int32_t ny, int32_t w, int32_t h) {
+  nx_ = nx;
+  ny_ = ny;
+  const size_t words = (size_t(nx) + 63) / 64;
+  // Row by row, the cells free, then those from which w are: a block of 2k from one of k and the
+  // one k on; the rest by the one as far back from the end.
+  std::vector<uint64_t> free(words * size_t(ny));
+  const uint64_t lastWord = nx % 64 == 0 ? ~uint64_t(0) : (uint64_t(1) << (nx % 64)) - 1;
+  for (size_t y = 0; y < size_t(ny); ++y) {
+    uint64_t* row = free.data() + y * words;
+    for (size_t i = 0; i < words; ++i) row[i] = ~held[y * words + i];
+    row[words - 1] &= lastWord;
+    int32_t k = 1;
+    for (; 2 * k <= w; k *= 2) AndAlong(row, words, k);
+    if (k < w) AndAlong(row, words, w - k);
+  }
+  // Then down the rows the same, from the first row on; the rows past the last hold none.
+  const auto andDown = [&](int32_t s) {
+    for (size_t y = 0; y < size_t(ny); ++y)
+      for (size_t i = 0; i < words; ++i)
+        free[y * words + i] &= y + size_t(s) < size_t(ny) ? free[(y + size_t(s)) * words + i] : 0;
+  };
+  int32_t k = 1;
+  for (; 2 * k <= h; k *= 2) andDown(k);
+  if (k < h) andDown(h - k);
+  // Into squares, eight of a word's bits a square's row; their counts summed.
+  cw_ = (size_t(nx) + 7) / 8;
+  ch_ = (size_t(ny) + 7) / 8;
+  squares_.assign(cw_ * ch_, 0);
+  for (size_t y = 0; y < size_t(ny); ++y)
+    for (size_t a = 0; a < cw_; ++a)
+      squares_[(y / 8) * cw_ + a] |= ((free[y * words + a / 8] >> (8 * (a % 8))) & 0xFF) << (8 * (y % 8));
+  const size_t sw = cw_ + 1;
+  sums_.assign(sw * (ch_ + 1), 0);
+  for (size_t b = 0; b < ch_; ++b)
+    for (size_t a = 0; a < cw_; ++a)
+      sums_[(b + 1) * sw + a + 1] = int32_t(std::popcount(squares_[b * cw_ + a])) + sums_[b * sw + a + 1] +
+                                    sums_[(b + 1) * sw + a] - sums_[b * sw + a];
+}
+
+bool TFreeStarts::Any(const TCellRect& c) const {
+  const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx_ - 1),
+                y2 = std::min(c.Y2, ny_ - 1);
+  if (x1 > x2 || y1 > y2) return false;
+  const size_t a = size_t(x1) / 8, b = size_t(y1) / 8, e = size_t(x2) / 8, f = size_t(y2) / 8;
+  if (InSquares(a, b, e, f) == 0) return false;
+  // The squares it holds wholly, the raster's last ones held as far as they reach.
+  const size_t fa = x1 % 8 == 0 ? a : a + 1, fb = y1 % 8 == 0 ? b : b + 1;
+  const bool toRight = x2 % 8 == 7 || x2 == nx_ - 1, toBottom = y2 % 8 == 7 || y2 == ny_ - 1;
+  const bool inner = fa + (toRight ? 0 : 1) <= e && fb + (toBottom ? 0 : 1) <= f;
+  const size_t fe = inner ? e - (toRight ? 0 : 1) : 0, ff = inner ? f - (toBottom ? 0 : 1) : 0;
+  if (inner && InSquares(fa, fb, fe, ff) > 0) return true;
+  // Else the squares along its edges, each for the cells of it within the block.
+  const auto some = [&](size_t sx, size_t sy) {
+    const uint64_t s = squares_[sy * cw_ + sx];
+    if (s == 0) return false;
+    const uint32_t lo = sx == a ? uint32_t(x1 % 8) : 0, hi = sx == e ? uint32_t(x2 % 8) : 7;
+    const uint32_t top = sy == b ? uint32_t(y1 % 8) : 0, bottom = sy == f ? uint32_t(y2 % 8) : 7;
+    const uint64_t across = (uint64_t(0xFF) << lo) & (uint64_t(0xFF) >> (7 - hi));
+    const uint64_t rows = (~uint64_t(0) << (8 * top)) & (~uint64_t(0) >> (8 * (7 - bottom)));
+    return (s & across * 0x0101010101010101ULL & rows) != 0;
+  };
+  for (size_t sy = b; sy <= f; ++sy) {
+    const bool innerRow = inner && sy >= fb && sy <= ff;
+    for (size_t sx = a; sx <= e; ++sx) {
+      if (innerRow && sx == fa) sx = fe + 1;
+      if (sx > e) break;
+      if (some(sx, sy)) return true;
+    }
+  }
+  return false;
 }
 
 // ---- Whose a block reads as ----

@@ -140,43 +140,74 @@ TRect PieceBounds(const TPoint& a, const TPoint& b) {
 
 }  // namespace
 
-// What the blocks hold, by the cells of a raster, following every move: the raster as it was
-// last made, and the boxes taken off and put on since, summed along the rows they touch. A box
-// holds every cell it reaches into; a place of a block lies on none of them where none of the
-// cells it holds wholly is held, the block's own aside.
+// What the blocks hold, by the cells of a raster, following every move: how many boxes hold each
+// cell, and whether any does, as they lie now; where a block may start on no cell held, as the
+// raster was last made, and the boxes taken off and put on since. A box holds every cell it
+// reaches into; a place of a block lies on none of them where none of the cells it holds wholly
+// is held, the block's own aside.
 class THeldCells {
  public:
-  void Start(const TRect& bounds, int32_t cell) {
-    bounds_ = bounds;
-    cell_ = cell;
-  }
+  void Start(const TRect& bounds, int32_t cell) { base_.Start(bounds, cell); }
   // Made anew from where the boxes lie now.
   void Make(const std::vector<TRect>& boxes) {
-    base_.Start(bounds_, cell_);
-    for (const TRect& r : boxes) base_.AddReaching(r);
-    base_.Sum();
     for (TStarts& k : starts_) k.Fresh = false;
     changes_.clear();
     beyond_.clear();
-    rows_.assign(size_t(base_.Rows()) * RowWidth(), 0);
+    cells_.assign(size_t(base_.Columns()) * size_t(base_.Rows()), 0);
+    words_ = (size_t(base_.Columns()) + 63) / 64;
+    bits_.assign(words_ * size_t(base_.Rows()), 0);
+    for (const TRect& r : boxes) AddToCells(Reaches(r), 1);
+    made_ = bits_;
   }
   int32_t Cell() const { return base_.Cell(); }
   TCellRect Reaches(const TRect& r) const { return base_.Reaches(r); }
   TCellRect Holds(const TRect& r) const { return base_.Holds(r); }
   // How many of the boxes where they lie now hold cells of the block, a box counted once for
-  // every such cell.
+  // every such cell: of those noted since the raster was made reaching beyond it, the cells
+  // beyond it too.
   int64_t Count(const TCellRect& c) const {
-    int64_t n = base_.Count(c);
-    if (changes_.empty()) return n;
-    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0);
-    const int32_t x2 = std::min(c.X2, base_.Columns() - 1), y2 = std::min(c.Y2, base_.Rows() - 1);
-    if (x1 <= x2)
-      for (int32_t y = y1; y <= y2; ++y) {
-        const int32_t* row = rows_.data() + size_t(y) * RowWidth();
-        n += row[x2 + 1] - row[x1];
-      }
-    for (const TChange& k : beyond_) n += k.Sign * Overlap(k.Cells, c);
+    const int32_t nx = base_.Columns(), ny = base_.Rows();
+    const auto inside = [&](const TCellRect& k) {
+      return TCellRect{std::max(k.X1, 0), std::max(k.Y1, 0), std::min(k.X2, nx - 1), std::min(k.Y2, ny - 1)};
+    };
+    const TCellRect in = inside(c);
+    int64_t n = 0;
+    for (int32_t y = in.Y1; y <= in.Y2; ++y)
+      for (int32_t x = in.X1; x <= in.X2; ++x) n += cells_[size_t(y) * size_t(nx) + size_t(x)];
+    for (const TChange& k : beyond_) n += k.Sign * (Overlap(k.Cells, c) - Overlap(inside(k.Cells), c));
     return n;
+  }
+  // Whether no box but the block's own, which holds the cells own where it lies, holds a cell of
+  // the block c: where Count of c is no more than the cells both hold. Within the raster each
+  // cell of own holds the block's box, so that no cell of c holds more than that box only where
+  // Count is so: told row by row, stopping at the first held, by the bits of the cells held at
+  // all (which lie close together) where a row meets no cell of own, else by each cell's count.
+  bool Free(const TCellRect& own, const TCellRect& c) const {
+    const int32_t nx = base_.Columns(), ny = base_.Rows();
+    const auto within = [&](const TCellRect& k) { return k.X1 >= 0 && k.Y1 >= 0 && k.X2 < nx && k.Y2 < ny; };
+    // A box narrower or lower than a cell holds none wholly.
+    if (c.X1 > c.X2 || c.Y1 > c.Y2) return true;
+    if (!within(c) || !within(own)) return Count(c) - Overlap(own, c) == 0;
+    const bool ownColumns = c.X1 <= own.X2 && own.X1 <= c.X2;
+    for (int32_t y = c.Y1; y <= c.Y2; ++y) {
+      if (ownColumns && y >= own.Y1 && y <= own.Y2) {
+        const int32_t* row = cells_.data() + size_t(y) * size_t(nx);
+        for (int32_t x = c.X1; x <= c.X2; ++x)
+          if (row[x] > int32_t(x >= own.X1 && x <= own.X2)) return false;
+        continue;
+      }
+      const uint64_t* row = bits_.data() + size_t(y) * words_;
+      const size_t a = size_t(c.X1) / 64, b = size_t(c.X2) / 64;
+      const uint64_t first = ~uint64_t(0) << (c.X1 % 64), last = ~uint64_t(0) >> (63 - c.X2 % 64);
+      if (a == b) {
+        if ((row[a] & first & last) != 0) return false;
+        continue;
+      }
+      if ((row[a] & first) != 0 || (row[b] & last) != 0) return false;
+      for (size_t k = a + 1; k < b; ++k)
+        if (row[k] != 0) return false;
+    }
+    return true;
   }
   // A box taken off at from and put on at to, noted; false, with nothing noted, once so many
   // moves are, when the raster is to be made anew.
@@ -210,10 +241,10 @@ class THeldCells {
       if (k.Size == size) starts = &k;
     if (starts == nullptr) starts = &starts_.emplace_back(TStarts{size, {}, false});
     if (!starts->Fresh) {
-      base_.FreeStarts(size.first, size.second, starts->Free);
+      starts->Free.Make(made_, base_.Columns(), base_.Rows(), size.first, size.second);
       starts->Fresh = true;
     }
-    if (starts->Free.Count(c) > 0) return true;
+    if (starts->Free.Any(c)) return true;
     if (!sinceToo) return false;
     // A box taken off since may have left room.
     const TCellRect wide{c.X1, c.Y1, c.X2 + size.first, c.Y2 + size.second};
@@ -226,39 +257,42 @@ class THeldCells {
     TCellRect Cells;
     int32_t Sign;
   };
-  size_t RowWidth() const { return size_t(base_.Columns()) + 1; }
-  // A change within the raster is added to the running sums of its rows; one reaching beyond
-  // it is counted by itself.
+  // A change is added to the counts of the cells it holds within the raster; one reaching beyond
+  // it is counted by itself there.
   void Note(const TCellRect& c, int32_t sign) {
     if (c.X1 > c.X2 || c.Y1 > c.Y2) return;
+    AddToCells(c, sign);
     changes_.push_back({c, sign});
+    if (c.X1 < 0 || c.Y1 < 0 || c.X2 >= base_.Columns() || c.Y2 >= base_.Rows()) beyond_.push_back({c, sign});
+  }
+
+  // The count of each cell of the raster, of the boxes where they lie now, within the raster.
+  void AddToCells(const TCellRect& c, int32_t sign) {
     const int32_t nx = base_.Columns();
-    if (c.X1 < 0 || c.Y1 < 0 || c.X2 >= nx || c.Y2 >= base_.Rows()) {
-      beyond_.push_back({c, sign});
-      return;
-    }
-    for (int32_t y = c.Y1; y <= c.Y2; ++y) {
-      int32_t* row = rows_.data() + size_t(y) * RowWidth();
-      int32_t add = 0;
-      for (int32_t x = c.X1; x < nx; ++x) {
-        if (x <= c.X2) add += sign;
-        row[x + 1] += add;
+    const int32_t x1 = std::max(c.X1, 0), y1 = std::max(c.Y1, 0), x2 = std::min(c.X2, nx - 1),
+                  y2 = std::min(c.Y2, base_.Rows() - 1);
+    for (int32_t y = y1; y <= y2; ++y) {
+      int32_t* row = cells_.data() + size_t(y) * size_t(nx);
+      uint64_t* bits = bits_.data() + size_t(y) * words_;
+      for (int32_t x = x1; x <= x2; ++x) {
+        row[x] += sign;
+        const uint64_t bit = uint64_t(1) << (x % 64);
+        bits[x / 64] = row[x] > 0 ? bits[x / 64] | bit : bits[x / 64] & ~bit;
       }
     }
   }
 
-  TRect bounds_{};
-  int32_t cell_ = FarStep;
-  TCoverage base_;
+  TCoverage base_;  // its cells, nothing added
+  std::vector<int32_t> cells_;  // by row, each cell's count
+  std::vector<uint64_t> bits_;   // by row, so many words a row, whether each cell is held
+  std::vector<uint64_t> made_;   // and as the raster was last made
+  size_t words_ = 1;
   std::vector<TChange> changes_, beyond_;
-  // By row of the raster, the changes noted since it was made, summed from its left edge: at x + 1
-  // those of the cells up to x.
-  std::vector<int32_t> rows_;
   // Of each size asked for, where a block of it may start, as the raster was last made (Fresh)
   // or before, its room kept to be filled again.
   struct TStarts {
     std::pair<int32_t, int32_t> Size;
-    TCoverage Free;
+    TFreeStarts Free;
     bool Fresh;
   };
   std::deque<TStarts> starts_;
@@ -469,7 +503,7 @@ class TClearing {
 
   // Whether the block, holding the cells own where it lies, could stand on the cells with no other
   // block holding any of them.
-  bool CellsFree(const TCellRect& own, const TCellRect& c) const { return held_.Count(c) - Overlap(own, c) == 0; }
+  bool CellsFree(const TCellRect& own, const TCellRect& c) const { return held_.Free(own, c); }
 
   // Whether another block's leader runs through the box.
   bool LedThrough(int32_t self, const TRect& r) {

@@ -344,6 +344,59 @@ TEST(NearBlocks, EveryBlockWithinTheGapComesOnceAndNoOther) {
   }
 }
 
+// Where a block of cells may start on the cells no box holds, as the clearing asks: whether any
+// such start lies in a block of cells, for blocks of every shape, along the raster's edges and
+// partly or wholly beyond it, on a raster no whole number of squares a side and wider than a
+// word; for blocks narrower and wider than a word, on a raster that is mostly held, as a crowded
+// sheet's is, and on one with room. A start is free where the block from it lies within the
+// raster and the count of what it holds is none.
+TEST(Coverage, AFreeStartIsOneWhereTheBlockHoldsNothingHeld) {
+  using namespace tekstindeling;
+  for (const int32_t boxes : {60, 600}) {
+    SCOPED_TRACE(testing::Message() << boxes << " boxes");
+    TCoverage held;
+    // 203 by 117 cells of 4 units.
+    held.Start({0, 0, 811, 467}, 4);
+    const int32_t nx = held.Columns(), ny = held.Rows();
+    ASSERT_EQ(nx, 203);
+    ASSERT_EQ(ny, 117);
+    std::srand(11);
+    for (int i = 0; i < boxes; ++i) {
+      const int32_t x = std::rand() % 900 - 40, y = std::rand() % 520 - 30;
+      held.AddReaching({x, y, x + 4 + std::rand() % 60, y + 4 + std::rand() % 24});
+    }
+    held.Sum();
+    const size_t words = (size_t(nx) + 63) / 64;
+    std::vector<uint64_t> bits(words * size_t(ny), 0);
+    for (int32_t y = 0; y < ny; ++y)
+      for (int32_t x = 0; x < nx; ++x)
+        if (held.Count({x, y, x, y}) > 0) bits[size_t(y) * words + size_t(x) / 64] |= uint64_t(1) << (x % 64);
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{2, 3}, std::pair{6, 4}, std::pair{70, 1}}) {
+      std::vector<uint8_t> free(size_t(nx) * size_t(ny), 0);
+      for (int32_t y = 0; y + h <= ny; ++y)
+        for (int32_t x = 0; x + w <= nx; ++x) free[size_t(y) * nx + x] = held.Count({x, y, x + w - 1, y + h - 1}) == 0;
+      TFreeStarts starts;
+      starts.Make(bits, nx, ny, w, h);
+      int32_t some = 0, none = 0;
+      for (int k = 0; k < 6000; ++k) {
+        const int32_t x = std::rand() % 230 - 15, y = std::rand() % 140 - 12;
+        const int32_t across = k % 4 == 0 ? 0 : std::rand() % (k % 4 == 1 ? 40 : k % 4 == 2 ? 6 : 120);
+        const int32_t down = k % 4 == 2 ? std::rand() % 40 : k % 4 == 3 ? std::rand() % 70 : std::rand() % 4;
+        const TCellRect c{x, y, x + across, y + down};
+        bool any = false;
+        for (int32_t cy = std::max(c.Y1, 0); cy <= std::min(c.Y2, ny - 1); ++cy)
+          for (int32_t cx = std::max(c.X1, 0); cx <= std::min(c.X2, nx - 1); ++cx) any = any || free[size_t(cy) * nx + cx];
+        EXPECT_EQ(starts.Any(c), any) << w << " by " << h << " from " << x << "," << y << " to " << c.X2 << "," << c.Y2;
+        (any ? some : none) += 1;
+      }
+      // Both answers are asked for many times; on the crowded raster a block wider than a word
+      // starts nowhere.
+      EXPECT_GT(some, w > 64 && boxes > 100 ? -1 : 100);
+      EXPECT_GT(none, 100);
+    }
+  }
+}
+
 TEST(KeptPlaces, ALayoutAfterAnEditIsTheLayoutMadeAnewFromTheOneBefore) {
   CreateProgramOptions();
   {
