@@ -1167,7 +1167,7 @@ void AddInjection(const TWexa9Element& model, TComplex part, TNodeComplexArray& 
 // positive-sequence current, a single-phase machine's current.
 TComplex Running(const TModelConductors::TMachine& m, const TComplex (&c)[4]) {
   if (m.Phase >= 1 && m.Phase <= 3) return c[m.Phase];
-  const TComplex a = ComputeComplexExp({0.0, 2.0 * std::numbers::pi / 3.0});
+  static const TComplex a = ComputeComplexExp({0.0, 2.0 * std::numbers::pi / 3.0});
   return (c[1] + a * c[2] + a * a * c[3]) / 3.0;
 }
 
@@ -1268,16 +1268,25 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
   std::sort(equations_.begin(), equations_.end());
   equations_.erase(std::unique(equations_.begin(), equations_.end()), equations_.end());
   if (!Solver.Prepare(equations_)) return false;
+  // Per machine where each of its conductors 1..4 lies among the equations (None: it has none).
+  constexpr std::size_t None = ~std::size_t{0};
   const auto index = [&](int32_t e) {
     return static_cast<std::size_t>(std::lower_bound(equations_.begin(), equations_.end(), e) - equations_.begin());
   };
+  at_.resize(fed_.size());
+  for (std::size_t n = 0; n < fed_.size(); ++n) {
+    const TWexa9Element& model = *machine(fed_[n]).Model;
+    for (int32_t c = 1; c <= 4; ++c) at_[n][static_cast<std::size_t>(c)] = model.K[c] >= 1 ? index(model.K[c]) : None;
+  }
   // The right-hand side of the machines' driving currents, each times by[n].
   const auto injections = [&](const std::vector<TComplex>& by) {
     rhs_.assign(equations_.size(), ComplexZero);
     for (std::size_t n = 0; n < fed_.size(); ++n) {
       const TWexa9Element& model = *machine(fed_[n]).Model;
-      for (int32_t c = 1; c <= 4; ++c)
-        if (model.K[c] >= 1) rhs_[index(model.K[c])] += model.Iinj[c] * by[n];
+      for (int32_t c = 1; c <= 4; ++c) {
+        const std::size_t at = at_[n][static_cast<std::size_t>(c)];
+        if (at != None) rhs_[at] += model.Iinj[c] * by[n];
+      }
     }
   };
   // What drives each of them once the shares have gone: the level at which it draws nothing of
@@ -1326,7 +1335,7 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     for (std::size_t m = 0; m < M; ++m)
       for (std::size_t n = 0; n < M; ++n) {
         TComplex V[5];
-        voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
+        for (std::size_t c = 1; c <= 4; ++c) V[c] = at_[m][c] != None ? responses_[n][at_[m][c]] : ComplexZero;
         system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
       }
   }

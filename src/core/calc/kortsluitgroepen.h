@@ -11,6 +11,7 @@
 // voltage only while such a source feeds it: cut off, its flux dies within a few cycles.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -482,6 +483,7 @@ class TFeedingMachines {
   // draw beyond them (from 1).
   std::vector<int32_t> equations_;
   std::vector<std::size_t> fed_;
+  std::vector<std::array<std::size_t, 5>> at_;  // per machine settled, its conductors' places among equations_
   std::vector<TComplex> level_, driving_, x_, rhs_, one_, change_, start_;
   std::vector<double> weight_, ends_;
   std::vector<const TInductionShare*> shares_;
