@@ -1413,7 +1413,7 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     if (settles) {
       injections(change);
       if (!Solver.SumWhole(rhs_, U, room_)) return false;
-    } else {
+    } else if (shares) {
       room_ = U;
     }
     if (starts) {
@@ -1422,7 +1422,9 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     }
   }
   if (!shares) {
-    U = room_;  // the state throughout
+    // The settled state is the state throughout, and nothing reads room_ before it next holds a
+    // state's injections: the two change places instead of a copy.
+    if (settles) U.swap(room_);
     return false;
   }
   // The shares' part of U - Settled(): per machine its share times what of its driving current
