@@ -390,12 +390,18 @@ bool TCompensatedSolver::Prepare(const std::vector<int32_t>& Equations) {
   for (const TFaultLink& l : links) r_.All.insert(r_.All.end(), {k_[l.A], k_[l.B]});
   std::sort(r_.All.begin(), r_.All.end());
   r_.All.erase(std::unique(r_.All.begin(), r_.All.end()), r_.All.end());
+  r_.EquationAt.resize(Equations.size());
+  for (std::size_t i = 0; i < Equations.size(); ++i) r_.EquationAt[i] = Index(Equations[i]);
+  r_.LinkAt.clear();
+  for (const TFaultLink& l : links) r_.LinkAt.emplace_back(Index(k_[l.A]), Index(k_[l.B]));
   TSolverRoom& room = s_.Room;
   SparseReachedPositions(F, r_.All.data(), static_cast<int32_t>(r_.All.size()), room.Mark, room.Path);
   room.Fit(F.N);
   TNodeComplexArray& W = room.W;
   const std::vector<int32_t>& path = room.Path;
-  // The impedance columns of the links' conductors at every equation asked for.
+  // The impedance columns of the links' conductors at every equation asked for: a unit current
+  // substituted forward along its own paths (the rest of the path reads positive zeros alone and
+  // stays one), then backward along the whole path.
   r_.Columns.resize(10);
   for (std::vector<TComplex>& column : r_.Columns) column.clear();
   for (const TFaultLink& l : links)
@@ -403,7 +409,8 @@ bool TCompensatedSolver::Prepare(const std::vector<int32_t>& Equations) {
       std::vector<TComplex>& column = r_.Columns[static_cast<std::size_t>(c)];
       if (!column.empty()) continue;
       W[Position(k_[c])] = ComplexOne;
-      const bool finite = SubstituteOnPath(F, path, W.data());
+      SparseReachedPositions(F, &k_[c], 1, room.Mark, r_.OwnPath);
+      const bool finite = ForwardSubstituteRows(F, r_.OwnPath, W.data()) && BackSubstituteRows(F, path, W.data());
       column.resize(r_.All.size());
       for (std::size_t i = 0; i < r_.All.size(); ++i) column[i] = W[Position(r_.All[i])];
       for (const int32_t p : path) W[static_cast<std::size_t>(p)] = ComplexZero;
@@ -433,8 +440,8 @@ void TCompensatedSolver::LinkCurrents(const std::vector<TComplex>& z, TComplexVe
   J.assign(L + 1, ComplexZero);
   for (std::size_t l = 1; l <= L; ++l)
     for (std::size_t m = 1; m <= L; ++m) {
-      const TFaultLink& q = r_.Links[m - 1];
-      J[l] += r_.Inverse[l][m] * (z[Index(k_[q.A])] - z[Index(k_[q.B])]);
+      const auto& [a, b] = r_.LinkAt[m - 1];
+      J[l] += r_.Inverse[l][m] * (z[a] - z[b]);
     }
 }
 
@@ -454,7 +461,7 @@ void TCompensatedSolver::AtEquationsFrom(const std::vector<TComplex>& z, const T
                                          std::vector<TComplex>& Out) const {
   Out.resize(r_.Equations.size());
   for (std::size_t i = 0; i < r_.Equations.size(); ++i) {
-    const std::size_t at = Index(r_.Equations[i]);
+    const std::size_t at = r_.EquationAt[i];
     TComplex v = z[at];
     for (std::size_t l = 1; l <= r_.Links.size(); ++l) {
       const TFaultLink& p = r_.Links[l - 1];
@@ -487,13 +494,22 @@ bool TCompensatedSolver::SolveBlock(const std::vector<std::vector<TComplex>>& Rh
   TComplex* W = room.W.data();
   r_.BlockForward.resize(Rhs.size());
   r_.BlockAt.resize(Rhs.size());
+  const TComplex zero = ComplexZero;
   for (std::size_t n = 0; n < Rhs.size(); ++n) {
-    for (std::size_t i = 0; i < r_.Equations.size(); ++i) W[Position(r_.Equations[i])] += Rhs[n][i];
-    if (!ForwardSubstituteRows(F, r_.BlockPath, W)) return false;
+    // Forward along the paths of the equations where the right-hand side is not a positive zero:
+    // every other row of the block's path reads positive zeros alone and stays one.
+    r_.Given.clear();
+    for (std::size_t i = 0; i < r_.Equations.size(); ++i) {
+      TComplex& w = W[Position(r_.Equations[i])];
+      w += Rhs[n][i];
+      if (std::memcmp(&w, &zero, sizeof(TComplex)) != 0) r_.Given.push_back(r_.Equations[i]);
+    }
+    SparseReachedPositions(F, r_.Given.data(), static_cast<int32_t>(r_.Given.size()), room.Mark,
+                           r_.OwnPath);
+    if (!ForwardSubstituteRows(F, r_.OwnPath, W)) return false;
     std::vector<std::pair<int32_t, TComplex>>& forward = r_.BlockForward[n];
     forward.clear();
-    const TComplex zero = ComplexZero;
-    for (const int32_t p : r_.BlockPath)
+    for (const int32_t p : r_.OwnPath)
       if (std::memcmp(&W[p], &zero, sizeof(TComplex)) != 0) forward.emplace_back(p, W[p]);
     const bool finite = BackSubstituteRows(F, r_.BlockPath, W);
     std::vector<TComplex>& at = r_.BlockAt[n];
@@ -521,11 +537,9 @@ bool TCompensatedSolver::BlockAtEquations(const std::vector<std::vector<TComplex
   for (const TFaultLink& l : r_.Links) r_.LinkEquations.insert(r_.LinkEquations.end(), {k_[l.A], k_[l.B]});
   SparseReachedPositions(F, r_.LinkEquations.data(), static_cast<int32_t>(r_.LinkEquations.size()), s_.Room.Mark,
                          r_.LinkPath);
-  r_.Where.resize(r_.All.size());
-  for (std::size_t i = 0; i < r_.All.size(); ++i) {
-    const auto it = std::find(r_.Equations.begin(), r_.Equations.end(), r_.All[i]);
-    r_.Where[i] = it != r_.Equations.end() && *it == r_.All[i] ? it - r_.Equations.begin() : -1;
-  }
+  r_.Where.assign(r_.All.size(), -1);
+  for (std::size_t i = r_.Equations.size(); i > 0; --i)
+    r_.Where[r_.EquationAt[i - 1]] = static_cast<std::ptrdiff_t>(i - 1);
   TComplex* W = s_.Room.W.data();
   Out.resize(Rhs.size());
   for (std::size_t n = 0; n < Rhs.size(); ++n) {

@@ -33,6 +33,9 @@ struct TAansluiting;
 struct TCompensationRoom {
   std::vector<TFaultLink> Links;
   std::vector<int32_t> Equations, All;          // the equations asked for; with the links' conductors
+  // Where each equation asked for lies in All, and each link's two conductors.
+  std::vector<std::size_t> EquationAt;
+  std::vector<std::pair<std::size_t, std::size_t>> LinkAt;
   std::vector<std::vector<TComplex>> Columns;   // per conductor 1..9 of the place, at All (empty: unused)
   TComplexMatrix System, Inverse;               // of the links
   std::vector<TComplex> Z;
@@ -42,6 +45,9 @@ struct TCompensationRoom {
   // and its solution at BlockEquations.
   bool BlockSet = false;
   std::vector<int32_t> BlockEquations, BlockPath;
+  // Of one right-hand side substituted forward along its own paths: the equations where it is not
+  // a positive zero, and the positions they reach.
+  std::vector<int32_t> Given, OwnPath;
   std::vector<std::vector<TComplex>> BlockRhs, BlockAt;
   std::vector<std::vector<std::pair<int32_t, TComplex>>> BlockForward;
   // A fault's links' equations and their paths; per equation of All its index in Equations (-1

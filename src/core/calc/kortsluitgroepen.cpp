@@ -425,9 +425,23 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
       edge(a, b, machines_[m].Sustains ? eSource : eMachine, static_cast<int32_t>(m));
   for (std::size_t s = 0; s < switches_.size(); ++s)
     edge(switches_[s].Van, switches_[s].Naar, eSwitch, static_cast<int32_t>(s));
-  // An entry and its mirror, and what several blocks add at one place, join once.
+  // An entry and its mirror, and what several blocks add at one place, join once. The edges are
+  // ordered by their lower end, counted into one run per equation, and each run by the rest of
+  // the key: the key is the whole edge, so this is the order a sort by it gives.
   const auto key = [](const TEdge& e) { return std::tie(e.A, e.B, e.Kind, e.Owner); };
-  std::sort(edges.begin(), edges.end(), [&](const TEdge& x, const TEdge& y) { return key(x) < key(y); });
+  {
+    std::vector<uint32_t> at(size + 1, 0);
+    for (const TEdge& e : edges) ++at[e.A + 1];
+    std::partial_sum(at.begin(), at.end(), at.begin());
+    std::vector<TEdge> ordered(edges.size());
+    std::vector<uint32_t> next(at.begin(), at.end() - 1);
+    for (const TEdge& e : edges) ordered[next[e.A]++] = e;
+    for (std::size_t a = 0; a < size; ++a)
+      if (at[a + 1] - at[a] > 1)
+        std::sort(ordered.begin() + at[a], ordered.begin() + at[a + 1],
+                  [&](const TEdge& x, const TEdge& y) { return key(x) < key(y); });
+    edges.swap(ordered);
+  }
   edges.erase(std::unique(edges.begin(), edges.end(), [&](const TEdge& x, const TEdge& y) { return key(x) == key(y); }),
               edges.end());
 
@@ -489,20 +503,33 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     if (e.Kind == eMachine) machineEdges_.push_back(static_cast<uint32_t>(i));
     if (e.Kind == eShunt) shuntEdges_.push_back(static_cast<uint32_t>(i));
   }
+  // Every switch closed with the induction machines in the circuit; without them, the phases'
+  // liveness is taken the first time a state of that way asks for it.
   TConductorWork work;
-  TConductorState without;
   const std::vector<uint8_t> closed(switches_.size(), 0);
-  for (int32_t gone = 1; gone >= 0; --gone) {
-    TConductorState& state = gone != 0 ? without : first_;
-    Evaluate(closed, gone != 0, state, work);
-    if (gone == 0) closedBlocks_[0] = work.Search.Count;
-    EvaluateLoops(closed, gone != 0, state, work);
-    if (gone == 0) closedBlocks_[1] = work.Search.Count;
-    TBase& b = base_[gone];
-    b.PhaseLive.assign(size, 0);
-    for (std::size_t e = 1; e < size; ++e) b.PhaseLive[b.Phase[e]] |= work.Live[e];
-  }
+  Evaluate(closed, false, first_, work);
+  closedBlocks_[0] = work.Search.Count;
+  EvaluateLoops(closed, false, first_, work);
+  closedBlocks_[1] = work.Search.Count;
+  LiveOf(base_[0].Phase, work.Live, base_[0].PhaseLive);
   gone_ = std::make_unique<TGoneSearch>();
+}
+
+void TConductorGroups::LiveOf(const std::vector<uint32_t>& Phase, const std::vector<uint8_t>& Live,
+                              std::vector<uint8_t>& PhaseLive) {
+  PhaseLive.assign(Phase.size(), 0);
+  for (std::size_t e = 1; e < Phase.size(); ++e) PhaseLive[Phase[e]] |= Live[e];
+}
+
+const std::vector<uint8_t>& TConductorGroups::PhaseLive(bool Gone) const {
+  if (!Gone || !gone_) return base_[Gone ? 1 : 0].PhaseLive;
+  std::call_once(gone_->LiveOnce, [this] {
+    TConductorWork work;
+    TConductorState state;
+    Evaluate(std::vector<uint8_t>(switches_.size(), 0), true, state, work);
+    LiveOf(base_[1].Phase, work.Live, gone_->PhaseLive);
+  });
+  return gone_->PhaseLive;
 }
 
 const TConductorGroups::TClosedSearch& TConductorGroups::GoneSearch(bool Loops) const {
@@ -858,7 +885,7 @@ bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer&
 bool TSwitchedGroups::Reaches(int32_t Grouping, int32_t e, uint8_t Wanted, bool Gone) {
   const TConductorGroups::TBase& b = g_.base_[Gone ? 1 : 0];
   const std::vector<uint32_t>& group = Grouping == 0 ? b.Series : b.Phase;
-  const std::vector<uint8_t>& reach = Grouping == 0 ? b.SeriesReach : b.PhaseLive;
+  const std::vector<uint8_t>& reach = Grouping == 0 ? b.SeriesReach : g_.PhaseLive(Gone);
   const TSwitchesOf& joins = Joins(Gone, Grouping);
   const uint32_t from = group[static_cast<std::size_t>(e)];
   if ((reach[from] & Wanted) != 0) return true;
@@ -1167,7 +1194,7 @@ void AddInjection(const TWexa9Element& model, TComplex part, TNodeComplexArray& 
 // positive-sequence current, a single-phase machine's current.
 TComplex Running(const TModelConductors::TMachine& m, const TComplex (&c)[4]) {
   if (m.Phase >= 1 && m.Phase <= 3) return c[m.Phase];
-  const TComplex a = ComputeComplexExp({0.0, 2.0 * std::numbers::pi / 3.0});
+  static const TComplex a = ComputeComplexExp({0.0, 2.0 * std::numbers::pi / 3.0});
   return (c[1] + a * c[2] + a * a * c[3]) / 3.0;
 }
 
@@ -1268,16 +1295,25 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
   std::sort(equations_.begin(), equations_.end());
   equations_.erase(std::unique(equations_.begin(), equations_.end()), equations_.end());
   if (!Solver.Prepare(equations_)) return false;
+  // Per machine where each of its conductors 1..4 lies among the equations (None: it has none).
+  constexpr std::size_t None = ~std::size_t{0};
   const auto index = [&](int32_t e) {
     return static_cast<std::size_t>(std::lower_bound(equations_.begin(), equations_.end(), e) - equations_.begin());
   };
+  at_.resize(fed_.size());
+  for (std::size_t n = 0; n < fed_.size(); ++n) {
+    const TWexa9Element& model = *machine(fed_[n]).Model;
+    for (int32_t c = 1; c <= 4; ++c) at_[n][static_cast<std::size_t>(c)] = model.K[c] >= 1 ? index(model.K[c]) : None;
+  }
   // The right-hand side of the machines' driving currents, each times by[n].
   const auto injections = [&](const std::vector<TComplex>& by) {
     rhs_.assign(equations_.size(), ComplexZero);
     for (std::size_t n = 0; n < fed_.size(); ++n) {
       const TWexa9Element& model = *machine(fed_[n]).Model;
-      for (int32_t c = 1; c <= 4; ++c)
-        if (model.K[c] >= 1) rhs_[index(model.K[c])] += model.Iinj[c] * by[n];
+      for (int32_t c = 1; c <= 4; ++c) {
+        const std::size_t at = at_[n][static_cast<std::size_t>(c)];
+        if (at != None) rhs_[at] += model.Iinj[c] * by[n];
+      }
     }
   };
   // What drives each of them once the shares have gone: the level at which it draws nothing of
@@ -1326,7 +1362,7 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     for (std::size_t m = 0; m < M; ++m)
       for (std::size_t n = 0; n < M; ++n) {
         TComplex V[5];
-        voltages(fed_[m], [&](int32_t e) { return responses_[n][index(e)]; }, V);
+        for (std::size_t c = 1; c <= 4; ++c) V[c] = at_[m][c] != None ? responses_[n][at_[m][c]] : ComplexZero;
         system_[m + 1][n + 1] = (m == n ? driving_[m] : ComplexZero) - RunningDrawn(machine(fed_[m]), V);
       }
   }
@@ -1377,7 +1413,7 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     if (settles) {
       injections(change);
       if (!Solver.SumWhole(rhs_, U, room_)) return false;
-    } else {
+    } else if (shares) {
       room_ = U;
     }
     if (starts) {
@@ -1386,7 +1422,9 @@ bool TFeedingMachines::SettleState(double T, TStateSolver& Solver, TNodeComplexA
     }
   }
   if (!shares) {
-    U = room_;  // the state throughout
+    // The settled state is the state throughout, and nothing reads room_ before it next holds a
+    // state's injections: the two change places instead of a copy.
+    if (settles) U.swap(room_);
     return false;
   }
   // The shares' part of U - Settled(): per machine its share times what of its driving current

@@ -11,6 +11,7 @@
 // voltage only while such a source feeds it: cut off, its flux dies within a few cycles.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -204,7 +205,7 @@ class TConductorGroups {
   // The groups without the switches, and what each reaches: along the series path as a state
   // has it, along the phases with the transformers driven when every switch is closed, which
   // a trip can only take away; with the induction machines in the circuit ([0]) and without
-  // them ([1]).
+  // them ([1], whose liveness along the phases PhaseLive(true) gives).
   struct TBase {
     std::vector<uint32_t> Series, Phase;
     std::vector<uint8_t> SeriesReach, PhaseLive;
@@ -236,11 +237,17 @@ class TConductorGroups {
     uint32_t Blocks = 0;
   };
   struct TGoneSearch {
-    std::once_flag Once;
+    std::once_flag Once, LiveOnce;
     TClosedSearch Closed[2];
+    std::vector<uint8_t> PhaseLive;
   };
   std::unique_ptr<TGoneSearch> gone_;  // none while the groups are being built
   const TClosedSearch& GoneSearch(bool Loops) const;
+  // Per group along the phases whether it is live with every switch closed, with the induction
+  // machines in the circuit or (Gone) not: the latter taken the first time a state asks.
+  const std::vector<uint8_t>& PhaseLive(bool Gone) const;
+  static void LiveOf(const std::vector<uint32_t>& Phase, const std::vector<uint8_t>& Live,
+                     std::vector<uint8_t>& PhaseLive);
   // The blocks and components of the graph of the edges Use holds (a state's, with the switches
   // open where Open is set), into Search; how many blocks. An open switch splits at most the
   // block it lies in with every switch closed: only those blocks are searched again, unless
@@ -482,6 +489,7 @@ class TFeedingMachines {
   // draw beyond them (from 1).
   std::vector<int32_t> equations_;
   std::vector<std::size_t> fed_;
+  std::vector<std::array<std::size_t, 5>> at_;  // per machine settled, its conductors' places among equations_
   std::vector<TComplex> level_, driving_, x_, rhs_, one_, change_, start_;
   std::vector<double> weight_, ends_;
   std::vector<const TInductionShare*> shares_;
