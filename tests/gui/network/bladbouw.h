@@ -588,8 +588,10 @@ inline void OpElkBlad(std::initializer_list<TBlad> bladen,
 }
 
 // The window's pictures of its sheet under the folder: the whole sheet fitted (stam.png), and
-// at 100 % around the point (stam_100.png).
+// at 100 % around the point (stam_100.png). The folder is made where it is missing, so that a
+// case run on its own saves its pictures as it does in the whole run.
 inline void Plaatjes(TNetwerkForm& f, const std::filesystem::path& map, const std::string& stam, const TPoint& midden) {
+  std::filesystem::create_directories(map);
   TNetwerkVenster& v = f.Venster();
   v.MZoomFull();
   QCoreApplication::processEvents();
