@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace wexa {
@@ -44,5 +45,44 @@ template <class T>
 struct TPooled {
   WEXA_POOLED_OPERATORS
 };
+
+// The room of a short list, such as the states one result keeps per fault, from the pool: a list
+// of one pointer takes 16 bytes where the heap takes 32. A list that grows beyond 64 bytes goes
+// to the heap, which joins the rooms it leaves behind as it grows; in the pool only rooms of the
+// same size could take them again.
+template <class T>
+struct TPoolAllocator {
+  static_assert(alignof(T) <= 16, "the pool aligns its records to 16 bytes");
+  static constexpr std::size_t LargestPooled = 64;
+  using value_type = T;
+  TPoolAllocator() noexcept = default;
+  template <class U>
+  TPoolAllocator(const TPoolAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    const std::size_t bytes = n * sizeof(T);
+    return static_cast<T*>(bytes <= LargestPooled ? blokpool::Allocate(bytes) : ::operator new(bytes));
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes <= LargestPooled)
+      blokpool::Free(p, bytes);
+    else
+      ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const TPoolAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+// The allocator of the pooled records' lists: the heap's in sanitized builds, as the records'.
+#if defined(WEXA_BLOKPOOL_SANITIZED)
+template <class T>
+using TListAllocator = std::allocator<T>;
+#else
+template <class T>
+using TListAllocator = TPoolAllocator<T>;
+#endif
 
 }  // namespace wexa

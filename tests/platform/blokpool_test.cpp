@@ -62,6 +62,36 @@ TEST(BlokPool, RecordsMadeOnOneThreadFreedOnAnother) {
   for (void* p : again) blokpool::Free(p, size);
 }
 
+// A list grown one entry at a time to the heap's rooms, copied, cut back and swapped keeps its
+// entries; each room of the pool it leaves serves the next record of its size, and a longer
+// list's room is the heap's.
+TEST(BlokPool, ListsKeepTheirEntriesAndGiveBackEachRoomAtItsSize) {
+  using TList = std::vector<int*, TPoolAllocator<int*>>;
+  int values[3] = {};
+  TList list, other;
+  for (std::size_t i = 0; i < 3000; ++i) list.push_back(&values[i % 3]);  // 24 KB at the end
+  TList copy = list;
+  list.resize(5);
+  list.shrink_to_fit();  // back to a record of the pool
+  other.push_back(&values[1]);
+  list.swap(other);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0], &values[1]);
+  ASSERT_EQ(other.size(), 5u);
+  ASSERT_EQ(copy.size(), 3000u);
+  for (std::size_t i = 0; i < copy.size(); ++i) ASSERT_EQ(copy[i], &values[i % 3]) << i;
+  for (std::size_t i = 0; i < other.size(); ++i) EXPECT_EQ(other[i], &values[i % 3]) << i;
+  // A list of one pointer takes 16 bytes, one of four 32, one of sixteen none of the pool's.
+  for (std::size_t n : {std::size_t{1}, std::size_t{4}, std::size_t{16}}) {
+    TList room(n);
+    void* at = room.data();
+    room = TList();
+    void* next = blokpool::Allocate(n * sizeof(int*));
+    EXPECT_EQ(next == at, n <= 4) << n;
+    blokpool::Free(next, n * sizeof(int*));
+  }
+}
+
 // The cache lines a thread's records touch.
 std::set<std::uintptr_t> LinesOf(const std::vector<void*>& records, std::size_t size) {
   std::set<std::uintptr_t> lines;

@@ -24,9 +24,9 @@ namespace wexa {
 
 namespace kortsluitresultaten_detail {
 
-template <class T>
-void FreeList(std::vector<T*>& list) {
-  for (T* item : list) delete item;
+template <class List>
+void FreeList(List& list) {
+  for (auto* item : list) delete item;
   list.clear();
 }
 

@@ -28,7 +28,13 @@ using TWexaGeleiderSet = TOrdinalSet<TWexaGeleider, 9>;
 // A short circuit leaves a record per network state of every fault on every element, branch and
 // switch, tens of millions in a large run: those records are allocated in blocks
 // (platform/blokpool.h), 48 and 16 bytes where the heap took 64 and 32. They stay aggregates,
-// which a base class would not leave them, so they declare the pool's operators themselves.
+// which a base class would not leave them, so they declare the pool's operators themselves. The
+// lists of each object's states in a fault, mostly of one or two, come from the pool too (16
+// bytes where the heap took 32).
+
+// The states of one object in one fault, in order (owned by the per-fault result).
+template <class T>
+using TStateList = std::vector<T*, TListAllocator<T*>>;
 
 struct TKortsluitFaultSequentie {
   float AbsT{};
@@ -79,7 +85,7 @@ struct TKortsluit1TakResult {
   float InInT{};
   float IaIaT{};
   float IhIhT{};
-  std::vector<TKortsluitTakSequentie*> Sequenties;  // owned
+  TStateList<TKortsluitTakSequentie> Sequenties;  // owned
 };
 
 struct TKortsluitTakResult {
@@ -122,7 +128,7 @@ struct TKortSluit1ElementResult {
   uint8_t SluitingIndex{};
   uint8_t BoogweerstandIndex{};
   int32_t Afstand{};
-  std::vector<TKortsluitElementSequentie*> Sequenties;  // owned
+  TStateList<TKortsluitElementSequentie> Sequenties;  // owned
 };
 
 struct TKortsluitElementResult {
@@ -141,7 +147,7 @@ struct TKortsluit1SecundairResult {
   uint8_t BoogweerstandIndex{};
   int32_t Afstand{};
   float IkIkT{};
-  std::vector<TKortsluitSecundairSequentie*> Sequenties;  // owned
+  TStateList<TKortsluitSecundairSequentie> Sequenties;  // owned
 };
 
 struct TKortsluitSecundairResult {

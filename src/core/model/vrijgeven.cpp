@@ -23,8 +23,8 @@ namespace wexa {
 namespace {
 
 // Deletes every entry of an owned list and empties it.
-template <class T>
-void VrijItems(std::vector<T*>& list) {
+template <class T, class A>
+void VrijItems(std::vector<T*, A>& list) {
   for (T* item : list) delete item;
   list.clear();
 }
