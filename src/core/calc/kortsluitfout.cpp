@@ -48,6 +48,12 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
                         int32_t& WNNZ) {
   const auto n = static_cast<std::ptrdiff_t>(S.NNZ) + 1;
   if (S.WPatternNNZ != S.NNZ) {
+    // With room for the entries of the most links a fault adds: otherwise its first entry moves
+    // the whole copy to an array twice its size, mapped and faulted in afresh.
+    const auto room = static_cast<std::size_t>(n) + 2 * std::size(TFaultLinks{}.Links);
+    S.WValues.reserve(room);
+    S.WRows.reserve(room);
+    S.WCols.reserve(room);
     S.WValues.assign(S.Values.begin(), S.Values.begin() + n);
     S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
     S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
