@@ -346,6 +346,36 @@ TEST(NearBlocks, EveryBlockWithinTheGapComesOnceAndNoOther) {
   }
 }
 
+// The cells of the layout's grids a box touches: those its corners fall in, counted from the
+// grid's corner by the cell's size, clamped to the grid, alike for cells of a power of two, which
+// are shifted, and of any other size; boxes across the grid's edges, beyond it and the wrong way
+// round.
+TEST(CellGrid, ABoxTouchesTheCellsItsCornersFallIn) {
+  using namespace tekstindeling;
+  std::srand(5);
+  for (const int32_t cell : {64, 128, 1024, 65, 96, 1000}) {
+    const int32_t x0 = std::rand() % 2000 - 1000, y0 = std::rand() % 2000 - 1000, nx = 1 + std::rand() % 40,
+                  ny = 1 + std::rand() % 40;
+    const auto expected = [&](int64_t v, int64_t o, int32_t n) {
+      const int64_t d = v - o;
+      return int32_t(std::clamp<int64_t>(d >= 0 ? d / cell : -1, 0, n - 1));
+    };
+    for (int k = 0; k < 500; ++k) {
+      const int32_t span = cell * (nx + 4);
+      const TRect r{x0 + std::rand() % span - 2 * cell, y0 + std::rand() % span - 2 * cell,
+                    x0 + std::rand() % span - 2 * cell, y0 + std::rand() % span - 2 * cell};
+      SCOPED_TRACE(testing::Message() << "cell " << cell << " box " << r.Left << "," << r.Top << "," << r.Right << ","
+                                      << r.Bottom);
+      int32_t cx1, cy1, cx2, cy2;
+      CellsOf(r, cell, x0, y0, nx, ny, cx1, cy1, cx2, cy2);
+      EXPECT_EQ(cx1, expected(std::min(r.Left, r.Right), x0, nx));
+      EXPECT_EQ(cx2, expected(std::max(r.Left, r.Right), x0, nx));
+      EXPECT_EQ(cy1, expected(std::min(r.Top, r.Bottom), y0, ny));
+      EXPECT_EQ(cy2, expected(std::max(r.Top, r.Bottom), y0, ny));
+    }
+  }
+}
+
 // A block's places as the search streams them: each offset of every frame once, the frame's
 // steps along and across making a whole grid, the cheapest move first; of moves that cost the
 // same, the first frame's first, then the place nearer along its frame, forward before back, then
