@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -232,10 +233,13 @@ struct TItem {
 // its corners included; those beyond the grid taken as its outer cells.
 inline void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1,
                     int32_t& cy1, int32_t& cx2, int32_t& cy2) {
-  // Mostly in 32 bits, which divide faster.
-  const auto at = [cell](int64_t d, int32_t n) {
+  // A cell of a power of two, as of every sheet up to 32768 units a side, by a shift; else
+  // mostly in 32 bits, which divide faster.
+  const int32_t shift = (cell & (cell - 1)) == 0 ? std::countr_zero(uint32_t(cell)) : -1;
+  const auto at = [cell, shift](int64_t d, int32_t n) {
     if (d <= 0) return 0;
     if (d >= int64_t(cell) * n) return n - 1;
+    if (shift >= 0) return int32_t(d >> shift);
     return int32_t(d <= int64_t(UINT32_MAX) ? uint32_t(d) / uint32_t(cell) : d / cell);
   };
   const auto col = [&](int64_t x) { return at(x - x0, nx); };

@@ -460,16 +460,36 @@ inline int32_t RoundedStep(double x) {
   return RoundHalfEven<int32_t>(x);
 }
 
+// The least item of a heap that keeps the least first replaced by another: sifted down from the
+// top in one pass, where taking the least out and pushing the other would sift twice.
+template <class T>
+void ReplaceLeast(std::vector<T>& heap, const T& item) {
+  const size_t n = heap.size();
+  size_t hole = 0;
+  for (size_t child = 1; child < n; child = 2 * hole + 1) {
+    if (child + 1 < n && heap[child] > heap[child + 1]) ++child;
+    if (!(item > heap[child])) break;
+    heap[hole] = heap[child];
+    hole = child;
+  }
+  heap[hole] = item;
+}
+
 }  // namespace
 
 bool TPlaceStream::Next(const TFrame* frames, TPoint& offset, int32_t& move) {
   if (heap_.empty()) return false;
-  std::pop_heap(heap_.begin(), heap_.end(), std::greater<>());
-  const TAt at = heap_.back();
-  heap_.pop_back();
+  const TAt at = heap_.front();
   // The indices of an axis cost more the further they are, so every pair is reached once, from
-  // the one before it across, or along from the line's own row.
-  if (at.J + 1 < across_[at.Frame].Count()) Push(frames, at.Frame, at.I, at.J + 1);
+  // the one before it across, or along from the line's own row. Every pair is told from every
+  // other by its frame and indices, so the heap gives them in one order however it is kept.
+  if (at.J + 1 < across_[at.Frame].Count()) {
+    ReplaceLeast(heap_, {CostAt(frames[at.Frame], at.Frame, at.I, at.J + 1), at.Frame, at.I, int16_t(at.J + 1)});
+  } else {
+    const TAt last = heap_.back();
+    heap_.pop_back();
+    if (!heap_.empty()) ReplaceLeast(heap_, last);
+  }
   if (at.J == 0 && at.I + 1 < along_[at.Frame].Count()) Push(frames, at.Frame, at.I + 1, 0);
   const TFrame& f = frames[at.Frame];
   const int32_t a = along_[at.Frame].Signed(at.I), c = across_[at.Frame].Signed(at.J);

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/drawing/goldenblad.h"
@@ -341,6 +343,99 @@ TEST(NearBlocks, EveryBlockWithinTheGapComesOnceAndNoOther) {
     int32_t calls = 0;
     EXPECT_FALSE(near.All(r, [&](int32_t, const TRect&) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2);
+  }
+}
+
+// The cells of the layout's grids a box touches: those its corners fall in, counted from the
+// grid's corner by the cell's size, clamped to the grid, alike for cells of a power of two, which
+// are shifted, and of any other size; boxes across the grid's edges, beyond it and the wrong way
+// round.
+TEST(CellGrid, ABoxTouchesTheCellsItsCornersFallIn) {
+  using namespace tekstindeling;
+  std::srand(5);
+  for (const int32_t cell : {64, 128, 1024, 65, 96, 1000}) {
+    const int32_t x0 = std::rand() % 2000 - 1000, y0 = std::rand() % 2000 - 1000, nx = 1 + std::rand() % 40,
+                  ny = 1 + std::rand() % 40;
+    const auto expected = [&](int64_t v, int64_t o, int32_t n) {
+      const int64_t d = v - o;
+      return int32_t(std::clamp<int64_t>(d >= 0 ? d / cell : -1, 0, n - 1));
+    };
+    for (int k = 0; k < 500; ++k) {
+      const int32_t span = cell * (nx + 4);
+      const TRect r{x0 + std::rand() % span - 2 * cell, y0 + std::rand() % span - 2 * cell,
+                    x0 + std::rand() % span - 2 * cell, y0 + std::rand() % span - 2 * cell};
+      SCOPED_TRACE(testing::Message() << "cell " << cell << " box " << r.Left << "," << r.Top << "," << r.Right << ","
+                                      << r.Bottom);
+      int32_t cx1, cy1, cx2, cy2;
+      CellsOf(r, cell, x0, y0, nx, ny, cx1, cy1, cx2, cy2);
+      EXPECT_EQ(cx1, expected(std::min(r.Left, r.Right), x0, nx));
+      EXPECT_EQ(cx2, expected(std::max(r.Left, r.Right), x0, nx));
+      EXPECT_EQ(cy1, expected(std::min(r.Top, r.Bottom), y0, ny));
+      EXPECT_EQ(cy2, expected(std::max(r.Top, r.Bottom), y0, ny));
+    }
+  }
+}
+
+// A block's places as the search streams them: each offset of every frame once, the frame's
+// steps along and across making a whole grid, the cheapest move first; of moves that cost the
+// same, the first frame's first, then the place nearer along its frame, forward before back, then
+// the one nearer across it, out before in. Frames along the sheet's axes, far apart, so that each
+// place tells its frame and its steps; of several sizes, penalties and costs across, so that
+// moves of different frames and steps cost the same.
+TEST(PlaceStream, EveryPlaceComesOnceCheapestFirstInTheOrderOfItsFrameAndSteps) {
+  using namespace tekstindeling;
+  std::srand(11);
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    const int32_t count = 1 + std::rand() % MaxFrames;
+    TFrame frames[MaxFrames];
+    for (int32_t f = 0; f < count; ++f) {
+      TFrame& fr = frames[f];
+      fr.Base = {100000 * (f + 1), 0};
+      fr.Ux = 1, fr.Uy = 0, fr.Vx = 0, fr.Vy = 1;
+      fr.Back = std::rand() % 60, fr.Along = std::rand() % 60, fr.In = std::rand() % 30, fr.Out = std::rand() % 30;
+      fr.Penalty = 2 * (std::rand() % 8);
+      fr.AcrossCost = 10 + 5 * (std::rand() % 3);
+    }
+    TPlaceStream stream;
+    stream.Start(frames, count, 2 + std::rand() % 2, 4 * (std::rand() % 5));
+    struct TSeen {
+      int32_t Move, Frame, Along, Across;
+    };
+    std::vector<TSeen> seen;
+    TPoint o;
+    int32_t move = 0;
+    while (stream.Next(frames, o, move)) {
+      const int32_t f = (o.X + 50000) / 100000 - 1;
+      seen.push_back({move, f, o.X - frames[f].Base.X, o.Y});
+    }
+    ASSERT_FALSE(seen.empty());
+    // Nearer first, and of two as near, forward (out) first.
+    const auto order = [](int32_t d) { return std::pair(std::abs(d), d < 0); };
+    for (size_t k = 1; k < seen.size(); ++k) {
+      const TSeen &a = seen[k - 1], &b = seen[k];
+      SCOPED_TRACE(testing::Message() << "place " << k << " frame " << b.Frame << " at " << b.Along << "," << b.Across);
+      EXPECT_LT(std::tuple(a.Move, a.Frame, order(a.Along), order(a.Across)),
+                std::tuple(b.Move, b.Frame, order(b.Along), order(b.Across)));
+    }
+    // Every frame's steps along with every one of its steps across, once.
+    for (int32_t f = 0; f < count; ++f) {
+      std::vector<std::pair<int32_t, int32_t>> grid;
+      std::vector<int32_t> along, across;
+      for (const TSeen& p : seen)
+        if (p.Frame == f) {
+          grid.push_back({p.Along, p.Across});
+          along.push_back(p.Along);
+          across.push_back(p.Across);
+        }
+      for (std::vector<int32_t>* v : {&along, &across}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+      }
+      std::sort(grid.begin(), grid.end());
+      EXPECT_EQ(std::unique(grid.begin(), grid.end()), grid.end());
+      EXPECT_EQ(grid.size(), along.size() * across.size());
+    }
   }
 }
 
