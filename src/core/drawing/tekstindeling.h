@@ -339,7 +339,7 @@ class TBlockIndex {
     Cells(r, cx1, cy1, cx2, cy2);
     for (int32_t cy = cy1; cy <= cy2; ++cy)
       for (int32_t cx = cx1; cx <= cx2; ++cx)
-        for (const TPlaced& p : cells_[size_t(cy) * nx_ + cx]) {
+        for (const TPlaced& p : CellAt(cx, cy)) {
           if (stamps_[size_t(p.Block)] == stamp_) continue;
           stamps_[size_t(p.Block)] = stamp_;
           f(p.Block, p.Box);
@@ -352,7 +352,7 @@ class TBlockIndex {
     Cells(r, cx1, cy1, cx2, cy2);
     for (int32_t cy = cy1; cy <= cy2; ++cy)
       for (int32_t cx = cx1; cx <= cx2; ++cx)
-        for (const TPlaced& p : cells_[size_t(cy) * nx_ + cx])
+        for (const TPlaced& p : CellAt(cx, cy))
           if (f(p.Block, p.Box)) return true;
     return false;
   }
@@ -364,7 +364,7 @@ class TBlockIndex {
     int32_t last = -1;
     for (int32_t cy = cy1; cy <= cy2; ++cy)
       for (int32_t cx = cx1; cx <= cx2; ++cx) {
-        const std::vector<TPlaced>& c = cells_[size_t(cy) * nx_ + cx];
+        const std::span<const TPlaced> c = CellAt(cx, cy);
         if (!c.empty()) last = std::max(last, c.back().Block);
       }
     return last;
@@ -378,8 +378,19 @@ class TBlockIndex {
   void Cells(const TRect& r, int32_t& cx1, int32_t& cy1, int32_t& cx2, int32_t& cy2) const {
     CellsOf(r, cell_, x0_, y0_, nx_, ny_, cx1, cy1, cx2, cy2);
   }
+  // The blocks put in the cell, in the order they were put.
+  std::span<const TPlaced> CellAt(int32_t cx, int32_t cy) const {
+    const uint32_t s = slots_[size_t(cy) * size_t(nx_) + size_t(cx)];
+    return s == 0 ? std::span<const TPlaced>() : std::span<const TPlaced>(cells_[s - 1]);
+  }
   int32_t cell_ = 64, x0_ = 0, y0_ = 0, nx_ = 1, ny_ = 1;
+  // By cell, one more than where its list stands in cells_, 0 for a cell nothing was put in: a
+  // sheet leaves most cells empty, and a list for each of its quarter million cells would fill
+  // megabytes of fresh pages at every start. The lists in use are the first used_; those after
+  // keep their room for the next start.
+  std::vector<uint32_t> slots_;
   std::vector<std::vector<TPlaced>> cells_;
+  size_t used_ = 0;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
 };
@@ -479,8 +490,9 @@ struct TCellRect {
 // edge; one that does surely meets it.
 class TCoverage {
  public:
-  // Over the bounds, cells at least as large as given, no more than 1024 a side.
-  void Start(const TRect& bounds, int32_t cell);
+  // Over the bounds, cells at least as large as given, no more than 1024 a side; without counts,
+  // its cells alone, for a raster that counts its boxes itself (nothing is added or counted).
+  void Start(const TRect& bounds, int32_t cell, bool counts = true);
   int32_t Cell() const { return cell_; }
   int32_t Columns() const { return nx_; }
   int32_t Rows() const { return ny_; }

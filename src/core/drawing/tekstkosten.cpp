@@ -163,7 +163,9 @@ void TBlockIndex::Start(const TRect& bounds, size_t blocks) {
   cell_ = CellFor(bounds, nx_, ny_);
   x0_ = bounds.Left;
   y0_ = bounds.Top;
-  cells_.assign(size_t(nx_) * ny_, {});
+  slots_.assign(size_t(nx_) * ny_, 0);
+  for (size_t k = 0; k < used_; ++k) cells_[k].clear();
+  used_ = 0;
   stamps_.assign(blocks, 0);
   stamp_ = 0;
 }
@@ -172,7 +174,14 @@ void TBlockIndex::Put(int32_t block, const TRect& r) {
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
-    for (int32_t cx = cx1; cx <= cx2; ++cx) cells_[size_t(cy) * nx_ + cx].push_back({block, r});
+    for (int32_t cx = cx1; cx <= cx2; ++cx) {
+      uint32_t& s = slots_[size_t(cy) * size_t(nx_) + size_t(cx)];
+      if (s == 0) {
+        if (used_ == cells_.size()) cells_.emplace_back();
+        s = uint32_t(++used_);
+      }
+      cells_[s - 1].push_back({block, r});
+    }
 }
 
 void TBlockIndex::Take(int32_t block, const TRect& r) {
@@ -180,7 +189,9 @@ void TBlockIndex::Take(int32_t block, const TRect& r) {
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
     for (int32_t cx = cx1; cx <= cx2; ++cx) {
-      std::vector<TPlaced>& c = cells_[size_t(cy) * nx_ + cx];
+      const uint32_t s = slots_[size_t(cy) * size_t(nx_) + size_t(cx)];
+      if (s == 0) continue;
+      std::vector<TPlaced>& c = cells_[s - 1];
       const auto it = std::find_if(c.begin(), c.end(), [&](const TPlaced& p) { return p.Block == block; });
       if (it != c.end()) c.erase(it);
     }
@@ -204,8 +215,11 @@ void TReachIndex::Start(const TRect& bounds, const std::vector<TRect>& reaches) 
   each([&](size_t c, int32_t) { ++first_[c + 1]; });
   for (size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
   blocks_.resize(first_[cells]);
-  std::vector<uint32_t> at(first_.begin(), first_.end() - 1);
-  each([&](size_t c, int32_t b) { blocks_[at[c]++] = b; });
+  // Each cell's start moves on as its blocks are put, ending where the next cell's starts; moved
+  // back a cell after, instead of a copy of them all to fill by.
+  each([&](size_t c, int32_t b) { blocks_[first_[c]++] = b; });
+  for (size_t c = cells; c > 0; --c) first_[c] = first_[c - 1];
+  first_[0] = 0;
 }
 
 void TNearBlocks::Start(const TRect& reach, int32_t size, int32_t gap) {
@@ -243,14 +257,17 @@ void TNearBlocks::Index() {
       for (int32_t cx = a.In.Col; cx <= a.LastCol; ++cx) in_[at_[size_t(cy) * size_t(nx_) + size_t(cx)]++] = a.In;
 }
 
-void TCoverage::Start(const TRect& bounds, int32_t cell) {
+void TCoverage::Start(const TRect& bounds, int32_t cell, bool counts) {
   const int64_t w = int64_t(bounds.Right) - bounds.Left + 1, h = int64_t(bounds.Bottom) - bounds.Top + 1;
   cell_ = int32_t(std::max<int64_t>(std::max(1, cell), (std::max(w, h) + 1023) / 1024));
   x0_ = bounds.Left;
   y0_ = bounds.Top;
   nx_ = int32_t(std::clamp<int64_t>((w + cell_ - 1) / cell_, 1, 1024));
   ny_ = int32_t(std::clamp<int64_t>((h + cell_ - 1) / cell_, 1, 1024));
-  sums_.assign((size_t(nx_) + 1) * (size_t(ny_) + 1), 0);
+  if (counts)
+    sums_.assign((size_t(nx_) + 1) * (size_t(ny_) + 1), 0);
+  else
+    sums_ = {};
 }
 
 namespace {

@@ -147,7 +147,7 @@ TRect PieceBounds(const TPoint& a, const TPoint& b) {
 // is held, the block's own aside.
 class THeldCells {
  public:
-  void Start(const TRect& bounds, int32_t cell) { base_.Start(bounds, cell); }
+  void Start(const TRect& bounds, int32_t cell) { base_.Start(bounds, cell, false); }
   // Made anew from where the boxes lie now.
   void Make(const std::vector<TRect>& boxes) {
     for (TStarts& k : starts_) k.Fresh = false;
@@ -282,7 +282,7 @@ class THeldCells {
     }
   }
 
-  TCoverage base_;  // its cells, nothing added
+  TCoverage base_;  // its cells, without counts of its own
   std::vector<int32_t> cells_;  // by row, each cell's count
   std::vector<uint64_t> bits_;   // by row, so many words a row, whether each cell is held
   std::vector<uint64_t> made_;   // and as the raster was last made
