@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/calc/model9.h"
@@ -75,6 +76,17 @@ void SetSourceVoltages(TNetwerk& Netwerk, TNodeComplexArray& U);
 // subtransient impedance. The solver's status.
 int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray& Values, TSparseIntegerArray& Rows,
                               TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U);
+
+// The voltages before a fault (U, by SolvePrefaultVoltages) from the unloaded
+// network's matrix at 20 degrees C (network sources stiff or by their short-circuit power), and
+// then a study's fault-free matrix (entries 1..NNZ), which Assemble assembles into Values, Rows
+// and Cols: the unloaded network's matrix is assembled there first, so that the study's takes
+// its room. The lists end at the study's last entry. The solver's status; on a failure the
+// lists are empty and Assemble is not called.
+int32_t SolvePrefaultVoltagesAndAssemble(TNetwerk& Netwerk, int32_t N, double Frequency, bool StiffSources,
+                                         TNodeComplexArray& U, TSparseComplexArray& Values,
+                                         TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, int32_t& NNZ,
+                                         const std::function<void()>& Assemble);
 
 // I (sized N + 1) := the currents every modelled source, generator and motor injects at the
 // voltages U: its own admittance block times the voltages at its conductors (a house

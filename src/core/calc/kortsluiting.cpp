@@ -261,21 +261,18 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   const auto size = static_cast<size_t>(S.N) + 1;
   // The state before the fault: the unloaded network driven by its sources.
   {
-    TSparseComplexArray values;
-    TSparseIntegerArray rows, cols;
-    int32_t nnz = 0;
-    AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, 20.0, 20.0, false, false, false, false, false,
-                                       values, rows, cols, nnz);
     TNodeComplexArray Upre;
-    const int32_t status = SolvePrefaultVoltages(net, S.N, values, rows, cols, nnz, Upre);
+    const int32_t status = SolvePrefaultVoltagesAndAssemble(
+        net, S.N, S.Frequency, false, Upre, S.Values, S.Rows, S.Cols, S.NNZ, [&] {
+          // The fault-free short-circuit matrix, driven by what the machines inject at the
+          // voltages before the fault.
+          AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false,
+                                             false, false, false, true, S.Values, S.Rows, S.Cols, S.NNZ);
+        });
     if (status != SolverOk) {
       S.ErrorCode = status;
       return false;
     }
-    // The fault-free short-circuit matrix, driven by what the machines inject at the
-    // voltages before the fault.
-    AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false, false,
-                                       false, false, true, S.Values, S.Rows, S.Cols, S.NNZ);
     S.I.assign(size, ComplexZero);
     ComputeSourceInjections(net, Upre, S.I);
     S.Driving = DrivingEquations(net);
