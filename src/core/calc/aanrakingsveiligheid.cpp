@@ -134,7 +134,10 @@ struct TEngine {
   bool Prepare() {
     const auto size = static_cast<size_t>(N) + 1;
     TNodeComplexArray Vpre;
-    ErrorCode = SolvePrefaultVoltagesAndAssemble(Netwerk, N, O.Frequentie, true, Vpre, Values, Rows, Cols, NNZ, [&] {
+    TSparseMatrix prefault;
+    ErrorCode = SolvePrefaultVoltagesAndAssemble(Netwerk, N, O.Frequentie, true, Vpre, prefault, Values, Rows, Cols,
+                                                 NNZ, [&] {
+      prefault = TSparseMatrix{};  // done with
       AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, O.AV_GeleiderTemperatuurDikkekabel,
                                          O.AV_GeleiderTemperatuurDunnekabel, true, false, true, true, true, Values,
                                          Rows, Cols, NNZ);

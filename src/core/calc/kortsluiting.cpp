@@ -269,8 +269,9 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   // The state before the fault: the unloaded network driven by its sources.
   {
     TNodeComplexArray Upre;
+    TSparseMatrix prefault;
     const int32_t status = SolvePrefaultVoltagesAndAssemble(
-        net, S.N, S.Frequency, false, Upre, S.Values, S.Rows, S.Cols, S.NNZ, [&] {
+        net, S.N, S.Frequency, false, Upre, prefault, S.Values, S.Rows, S.Cols, S.NNZ, [&] {
           // The fault-free short-circuit matrix, driven by what the machines inject at the
           // voltages before the fault.
           AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false,
@@ -280,6 +281,10 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
       S.ErrorCode = status;
       return false;
     }
+    // Without machines, whose fault models add entries of their own, its entries are mostly
+    // those before the fault, in their order: then it takes their analysis.
+    if (!TakeSparseAnalysis(S.Factors0, prefault, S.NNZ, S.Rows, S.Cols)) S.Factors0.FirstCall = true;
+    prefault = TSparseMatrix{};
     S.I.assign(size, ComplexZero);
     ComputeSourceInjections(net, Upre, S.I);
     S.Driving = DrivingEquations(net);

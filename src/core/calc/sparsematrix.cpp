@@ -590,18 +590,21 @@ bool TakeSparseAnalysis(TSparseMatrix& m, const TSparseMatrix& Like, int32_t NNZ
   const int32_t* column = Like.SparseStructure.data();
   const int32_t* slotOf = Like.EntrySlot.data();
   const auto slots = static_cast<int32_t>(Like.SparseStructure.size());
-  // Entries 1..kept must be those Like was analysed with, each (row, column) on its slot; the
-  // slots they lie on are the pattern's own (the others are fill).
-  std::vector<uint8_t> own(static_cast<std::size_t>(slots), 0);
+  // Entries 1..kept must be those Like was analysed with, each (row, column) on its slot.
   for (int32_t k = 1; k <= kept; ++k) {
     const int32_t r = Rows[k], c = Cols[k], t = slotOf[k];
     if (r < 1 || r > N || c < 1 || c > N) return false;
     const int32_t p = position[r];
     if (t <= start[p] || t > start[p + 1] || column[t] != position[c]) return false;
-    own[static_cast<std::size_t>(t)] = 1;
   }
-  // Every later entry repeats one of them: the rows' patterns, so the order and the fill, stay
-  // those an analysis of all of them finds (a repeated entry is passed over there).
+  // Every later entry repeats one of them, on a slot one of them lies on (the others are fill):
+  // the rows' patterns, so the order and the fill, stay those an analysis of all of them finds
+  // (a repeated entry is passed over there).
+  std::vector<uint8_t> own;
+  if (NNZ > kept) {
+    own.assign(static_cast<std::size_t>(slots), 0);
+    for (int32_t k = 1; k <= kept; ++k) own[static_cast<std::size_t>(slotOf[k])] = 1;
+  }
   TIntegerVector later;
   later.reserve(static_cast<std::size_t>(NNZ - kept));
   for (int32_t k = static_cast<int32_t>(kept) + 1; k <= NNZ; ++k) {
