@@ -137,7 +137,7 @@ struct TEngine {
     TSparseMatrix prefault;
     ErrorCode = SolvePrefaultVoltagesAndAssemble(Netwerk, N, O.Frequentie, true, Vpre, prefault, Values, Rows, Cols,
                                                  NNZ, [&] {
-      prefault = TSparseMatrix{};  // done with
+      prefault = TSparseMatrix{};  // the factors before the fault have served
       AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, O.AV_GeleiderTemperatuurDikkekabel,
                                          O.AV_GeleiderTemperatuurDunnekabel, true, false, true, true, true, Values,
                                          Rows, Cols, NNZ);

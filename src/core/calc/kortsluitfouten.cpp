@@ -202,7 +202,7 @@ int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray&
   SetSourceVoltages(Netwerk, E);
   ComputeSourceInjections(Netwerk, E, I);
   U.assign(size, ComplexZero);
-  Factors.FirstCall = true;
+  Factors = TSparseMatrix{};
   int32_t status = FactoriseerEnLos(Factors, N, NNZ, Values, Rows, Cols, I, U);
   if (status != SolverOk) return status;
   // A generator that the network sources leave without voltage: what reaches its terminals is

@@ -74,8 +74,8 @@ void SetSourceVoltages(TNetwerk& Netwerk, TNodeComplexArray& U);
 // (entries 1..NNZ, which may grow): driven by the network sources, and where a synchronous
 // generator stands on an island of its own before the fault (none of them gives its terminals
 // a voltage), by that generator, which keeps its island at its rated voltage behind its
-// subtransient impedance. The solver's status; Factors (analysed afresh) keeps the factors it
-// solved with.
+// subtransient impedance. The solver's status; Factors receives the factors it solved with
+// (whatever it held before is dropped).
 int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray& Values, TSparseIntegerArray& Rows,
                               TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U, TSparseMatrix& Factors);
 

@@ -281,8 +281,9 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
       S.ErrorCode = status;
       return false;
     }
-    // Without machines, whose fault models add entries of their own, its entries are mostly
-    // those before the fault, in their order: then it takes their analysis.
+    // Where no machine's fault model adds entries of its own, the fault-free matrix has the
+    // entries of the one before the fault, in their order: then it takes their analysis instead
+    // of finding it again.
     if (!TakeSparseAnalysis(S.Factors0, prefault, S.NNZ, S.Rows, S.Cols)) S.Factors0.FirstCall = true;
     prefault = TSparseMatrix{};
     S.I.assign(size, ComplexZero);
