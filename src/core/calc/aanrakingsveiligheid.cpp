@@ -133,17 +133,16 @@ struct TEngine {
 
   bool Prepare() {
     const auto size = static_cast<size_t>(N) + 1;
-    TSparseComplexArray values;
-    TSparseIntegerArray rows, cols;
-    int32_t nnz = 0;
-    AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, 20.0, 20.0, false, false, false, true, false,
-                                       values, rows, cols, nnz);
     TNodeComplexArray Vpre;
-    ErrorCode = SolvePrefaultVoltages(Netwerk, N, values, rows, cols, nnz, Vpre);
+    TSparseMatrix prefault;
+    ErrorCode = SolvePrefaultVoltagesAndAssemble(Netwerk, N, O.Frequentie, true, Vpre, prefault, Values, Rows, Cols,
+                                                 NNZ, [&] {
+      prefault = TSparseMatrix{};  // the factors before the fault have served
+      AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, O.AV_GeleiderTemperatuurDikkekabel,
+                                         O.AV_GeleiderTemperatuurDunnekabel, true, false, true, true, true, Values,
+                                         Rows, Cols, NNZ);
+    });
     if (ErrorCode != SolverOk) return false;
-    AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, O.AV_GeleiderTemperatuurDikkekabel,
-                                       O.AV_GeleiderTemperatuurDunnekabel, true, false, true, true, true, Values, Rows,
-                                       Cols, NNZ);
     I.assign(size, ComplexZero);
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "core/calc/lfassemblage.h"
@@ -194,15 +195,15 @@ void ComputeSourceInjections(TNetwerk& Netwerk, const TNodeComplexArray& U, TNod
 }
 
 int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray& Values, TSparseIntegerArray& Rows,
-                              TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U) {
+                              TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U, TSparseMatrix& Factors) {
   using namespace kortsluitfouten_detail;
   const auto size = static_cast<size_t>(N) + 1;
   TNodeComplexArray E(size), I(size);
   SetSourceVoltages(Netwerk, E);
   ComputeSourceInjections(Netwerk, E, I);
   U.assign(size, ComplexZero);
-  TSparseMatrix factors;
-  int32_t status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, I, U);
+  Factors = TSparseMatrix{};
+  int32_t status = FactoriseerEnLos(Factors, N, NNZ, Values, Rows, Cols, I, U);
   if (status != SolverOk) return status;
   // A generator that the network sources leave without voltage: what reaches its terminals is
   // at most what the couplings between a cable's cores carry across an open pole, many orders
@@ -248,8 +249,37 @@ int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray&
     }
   }
   if (!islands) return status;
-  TSparseMatrix again;
-  return FactoriseerEnLos(again, N, nnz, Values, Rows, Cols, I, U);
+  Factors = TSparseMatrix{};
+  return FactoriseerEnLos(Factors, N, nnz, Values, Rows, Cols, I, U);
+}
+
+int32_t SolvePrefaultVoltagesAndAssemble(TNetwerk& Netwerk, int32_t N, double Frequency, bool StiffSources,
+                                         TNodeComplexArray& U, TSparseMatrix& Factors, TSparseComplexArray& Values,
+                                         TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, int32_t& NNZ,
+                                         const std::function<void()>& Assemble) {
+  // Room for the entries the network's objects are expected to stamp, so that the lists are
+  // not moved to arrays twice their size as they fill (each move maps and faults in its room
+  // afresh); they still grow where an object stamps more. In small pages: asked for large ones,
+  // the kernel may compact memory to find them, which costs more than the faults it spares.
+  ReserveMatrixEntries(Values, Rows, Cols, EstimateMatrixEntries(Netwerk, N), false);
+  AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, Frequency, 20.0, 20.0, false, false, false, StiffSources, false,
+                                     Values, Rows, Cols, NNZ);
+  const int32_t status = SolvePrefaultVoltages(Netwerk, N, Values, Rows, Cols, NNZ, U, Factors);
+  if (status != SolverOk) {
+    Values.clear();
+    Rows.clear();
+    Cols.clear();
+    NNZ = 0;
+    return status;
+  }
+  // The study's matrix overwrites the one before the fault in its room; the lists end at its
+  // last entry, as where they were filled from empty.
+  Assemble();
+  const auto size = static_cast<size_t>(NNZ) + 1;
+  Values.resize(size);
+  Rows.resize(size);
+  Cols.resize(size);
+  return status;
 }
 
 std::vector<int32_t> DrivingEquations(TNetwerk& Netwerk) {

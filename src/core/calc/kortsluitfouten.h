@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/calc/model9.h"
@@ -14,6 +15,7 @@
 namespace wexa {
 
 struct TNetwerk;
+struct TSparseMatrix;
 
 inline constexpr int32_t FaultKindCount = 20;  // kinds 0..19
 
@@ -72,9 +74,21 @@ void SetSourceVoltages(TNetwerk& Netwerk, TNodeComplexArray& U);
 // (entries 1..NNZ, which may grow): driven by the network sources, and where a synchronous
 // generator stands on an island of its own before the fault (none of them gives its terminals
 // a voltage), by that generator, which keeps its island at its rated voltage behind its
-// subtransient impedance. The solver's status.
+// subtransient impedance. The solver's status; Factors receives the factors it solved with
+// (whatever it held before is dropped).
 int32_t SolvePrefaultVoltages(TNetwerk& Netwerk, int32_t N, TSparseComplexArray& Values, TSparseIntegerArray& Rows,
-                              TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U);
+                              TSparseIntegerArray& Cols, int32_t NNZ, TNodeComplexArray& U, TSparseMatrix& Factors);
+
+// The voltages before a fault (U, by SolvePrefaultVoltages with Factors) from the unloaded
+// network's matrix at 20 degrees C (network sources stiff or by their short-circuit power), and
+// then a study's fault-free matrix (entries 1..NNZ), which Assemble assembles into Values, Rows
+// and Cols: the unloaded network's matrix is assembled there first, so that the study's takes
+// its room. The lists end at the study's last entry. The solver's status; on a failure the
+// lists are empty and Assemble is not called.
+int32_t SolvePrefaultVoltagesAndAssemble(TNetwerk& Netwerk, int32_t N, double Frequency, bool StiffSources,
+                                         TNodeComplexArray& U, TSparseMatrix& Factors, TSparseComplexArray& Values,
+                                         TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, int32_t& NNZ,
+                                         const std::function<void()>& Assemble);
 
 // I (sized N + 1) := the currents every modelled source, generator and motor injects at the
 // voltages U: its own admittance block times the voltages at its conductors (a house

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "core/calc/denselu.h"
@@ -172,6 +173,7 @@ struct TEngine {
   }
 
   void SingleObject(TKardonObject& o) {
+    ReleaseFactorisationRoom(S.Factors0);
     switch (GetObjectKindCode(&o)) {
       case okKnooppunt: {
         auto& node = static_cast<TKnooppunt&>(o);
@@ -228,7 +230,12 @@ struct TEngine {
         if (GetElementKindCode(e) == ekAansluiting && passes(e))
           if (const TWexa9Element* m = ElementModel(e); m != nullptr && m->NodeVoor != nullptr) reserve(m->NodeVoor->K);
     }
-    S.Work.FirstCall = true;
+    // The faults' links join conductors that fault-free entries join already, mostly: then the
+    // working matrix's analysis is the fault-free one's, which it takes instead of finding it
+    // again (with room for the slots of the most links a fault adds after these entries).
+    const auto links = static_cast<int32_t>(2 * std::size(TFaultLinks{}.Links));
+    if (!TakeSparseAnalysis(S.Work, S.Factors0, S.NNZ, S.Rows, S.Cols, links)) S.Work.FirstCall = true;
+    ReleaseFactorisationRoom(S.Factors0);
     S.WPatternNNZ = -1;
 
     for (TKnooppunt* node : net.KnoopLijst) {
@@ -261,21 +268,24 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   const auto size = static_cast<size_t>(S.N) + 1;
   // The state before the fault: the unloaded network driven by its sources.
   {
-    TSparseComplexArray values;
-    TSparseIntegerArray rows, cols;
-    int32_t nnz = 0;
-    AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, 20.0, 20.0, false, false, false, false, false,
-                                       values, rows, cols, nnz);
     TNodeComplexArray Upre;
-    const int32_t status = SolvePrefaultVoltages(net, S.N, values, rows, cols, nnz, Upre);
+    TSparseMatrix prefault;
+    const int32_t status = SolvePrefaultVoltagesAndAssemble(
+        net, S.N, S.Frequency, false, Upre, prefault, S.Values, S.Rows, S.Cols, S.NNZ, [&] {
+          // The fault-free short-circuit matrix, driven by what the machines inject at the
+          // voltages before the fault.
+          AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false,
+                                             false, false, false, true, S.Values, S.Rows, S.Cols, S.NNZ);
+        });
     if (status != SolverOk) {
       S.ErrorCode = status;
       return false;
     }
-    // The fault-free short-circuit matrix, driven by what the machines inject at the
-    // voltages before the fault.
-    AssembleAdmittanceMatrixForStudies(net, S.N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false, false,
-                                       false, false, true, S.Values, S.Rows, S.Cols, S.NNZ);
+    // Where no machine's fault model adds entries of its own, the fault-free matrix has the
+    // entries of the one before the fault, in their order: then it takes their analysis instead
+    // of finding it again.
+    if (!TakeSparseAnalysis(S.Factors0, prefault, S.NNZ, S.Rows, S.Cols)) S.Factors0.FirstCall = true;
+    prefault = TSparseMatrix{};
     S.I.assign(size, ComplexZero);
     ComputeSourceInjections(net, Upre, S.I);
     S.Driving = DrivingEquations(net);
@@ -286,8 +296,9 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   }
   S.Eps = MachineEpsilon();
   S.U0.assign(size, ComplexZero);
+  // Its room for filling and factorising goes once the faults' working matrix has taken what it
+  // needs of it.
   const int32_t status = FactoriseerEnLos(S.Factors0, S.N, S.NNZ, S.Values, S.Rows, S.Cols, S.I, S.U0);
-  ReleaseFactorisationRoom(S.Factors0);
   S.ClearCache();
   S.Compensation.Forget();
   InitShortCircuitResults(net);

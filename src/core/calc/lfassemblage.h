@@ -88,10 +88,10 @@ void AssembleAdmittanceMatrixForStudies(TNetwerk& Netwerk, int32_t N, int32_t h,
 // needs more.
 int64_t EstimateMatrixEntries(const TNetwerk& Netwerk, int32_t N);
 
-// Room for the entries the estimate expects, without touching the memory and in large pages
-// where the system offers them (the lists grow further where objects need more).
+// Room for the entries the estimate expects, without touching the memory and, with LargePages,
+// in large pages where the system offers them (the lists grow further where objects need more).
 void ReserveMatrixEntries(TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
-                          int64_t estimate);
+                          int64_t estimate, bool LargePages = true);
 // A vector of the equations, size elements of zero, its room taken in large pages.
 void SizeEquationVector(TNodeComplexArray& v, size_t size);
 

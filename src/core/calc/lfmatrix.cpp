@@ -41,13 +41,14 @@ constexpr int32_t EntriesPerBranchKind[7] = {0, 0, 160, 90, 10, 90, 18};
 }  // namespace lfmatrix_detail
 
 void ReserveMatrixEntries(TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
-                          int64_t estimate) {
+                          int64_t estimate, bool LargePages) {
   // Beyond this the estimate is not trusted for room taken ahead.
   constexpr int64_t MaxReservedEntries = int64_t{1} << 26;
   const auto n = static_cast<size_t>(std::clamp<int64_t>(estimate + 1, 1, MaxReservedEntries));
   Values.reserve(n);
   Rows.reserve(n);
   Cols.reserve(n);
+  if (!LargePages) return;
   AdviseHugePages(Values);
   AdviseHugePages(Rows);
   AdviseHugePages(Cols);

@@ -576,6 +576,65 @@ int32_t PrepareSparseMatrixTakingPattern(TSparseMatrix& m, int32_t N, int32_t NN
   return sparsematrix_detail::Prepare(m, N, NNZ, Values, Rows, Cols, {&Rows, &Cols});
 }
 
+bool TakeSparseAnalysis(TSparseMatrix& m, const TSparseMatrix& Like, int32_t NNZ, const TSparseIntegerArray& Rows,
+                        const TSparseIntegerArray& Cols, int32_t Room) {
+  using sparsematrix_detail::FindSlot;
+  const int32_t N = Like.N;
+  const auto kept = static_cast<int64_t>(Like.EntrySlot.size()) - 1;  // the entries Like was filled with
+  if (Like.SolverStatus != SolverOk || N < 1 || Like.SparseStructure.size() < 2 || kept < 0 || NNZ < kept ||
+      Like.SparsePosition.size() != static_cast<std::size_t>(N) + 1 ||
+      !sparsematrix_detail::ValidEntryArrays(N, NNZ, Rows.size(), Rows, Cols))
+    return false;
+  const int32_t* position = Like.SparsePosition.data();
+  const int32_t* start = Like.SparseRowStart.data();
+  const int32_t* column = Like.SparseStructure.data();
+  const int32_t* slotOf = Like.EntrySlot.data();
+  const auto slots = static_cast<int32_t>(Like.SparseStructure.size());
+  // Entries 1..kept must be those Like was analysed with, each (row, column) on its slot.
+  for (int32_t k = 1; k <= kept; ++k) {
+    const int32_t r = Rows[k], c = Cols[k], t = slotOf[k];
+    if (r < 1 || r > N || c < 1 || c > N) return false;
+    const int32_t p = position[r];
+    if (t <= start[p] || t > start[p + 1] || column[t] != position[c]) return false;
+  }
+  // Every later entry repeats one of them, on a slot one of them lies on (the others are fill):
+  // the rows' patterns, so the order and the fill, stay those an analysis of all of them finds
+  // (a repeated entry is passed over there).
+  std::vector<uint8_t> own;
+  if (NNZ > kept) {
+    own.assign(static_cast<std::size_t>(slots), 0);
+    for (int32_t k = 1; k <= kept; ++k) own[static_cast<std::size_t>(slotOf[k])] = 1;
+  }
+  TIntegerVector later;
+  later.reserve(static_cast<std::size_t>(NNZ - kept));
+  for (int32_t k = static_cast<int32_t>(kept) + 1; k <= NNZ; ++k) {
+    const int32_t r = Rows[k], c = Cols[k];
+    if (r < 1 || r > N || c < 1 || c > N) return false;
+    const int32_t p = position[r];
+    const int32_t t = FindSlot(column, start[p] + 1, start[p + 1], position[c]);
+    if (t == 0 || own[static_cast<std::size_t>(t)] == 0) return false;
+    later.push_back(t);
+  }
+  const int32_t status = m.SolverStatus;
+  m = TSparseMatrix{};
+  m.SolverStatus = status;
+  m.FirstCall = false;
+  m.N = N;
+  m.DuplicateEntryCount = Like.DuplicateEntryCount + static_cast<int32_t>(NNZ - kept);
+  m.SparsePosition = Like.SparsePosition;
+  m.SparseRowCount = Like.SparseRowCount;
+  m.SparseRowStart = Like.SparseRowStart;
+  m.SparseDiagonalIndex = Like.SparseDiagonalIndex;
+  m.SparseStructure = Like.SparseStructure;
+  m.EntrySlot.reserve(static_cast<std::size_t>(NNZ) + 1 + static_cast<std::size_t>(std::max(Room, 0)));
+  m.EntrySlot.assign(Like.EntrySlot.begin(), Like.EntrySlot.end());
+  m.EntrySlot.insert(m.EntrySlot.end(), later.begin(), later.end());
+  m.SparseFactors.assign(m.SparseStructure.size(), ComplexZero);
+  m.FactorWork.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  FindFactorRuns(m);
+  return true;
+}
+
 int32_t FillSparseMatrixBySlot(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values) {
   m.Factorised = false;
   m.Bijgewerkt = false;

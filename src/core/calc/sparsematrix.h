@@ -136,6 +136,17 @@ int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSpa
 int32_t PrepareSparseMatrixTakingPattern(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                          TSparseIntegerArray& Rows, TSparseIntegerArray& Cols);
 
+// Gives m the analysis Like holds (its order, slots and fill) for the entries 1..NNZ of Rows and
+// Cols, where the first of them are the entries Like was last filled with (each on its slot; Like
+// still keeps their slots) and every later one repeats the row and column of one of those: an
+// analysis of them all finds exactly that one, since a repeated entry changes no row's pattern.
+// m is then as after PrepareSparseMatrix but not filled yet (the next pass fills it by
+// FillSparseMatrixValues), with room for the slots of Room entries more that later passes may
+// append; its failure status stays. False, m untouched, where Like holds no such analysis or an
+// entry breaks the rule.
+bool TakeSparseAnalysis(TSparseMatrix& m, const TSparseMatrix& Like, int32_t NNZ, const TSparseIntegerArray& Rows,
+                        const TSparseIntegerArray& Cols, int32_t Room = 0);
+
 // New values for the entries 1..NNZ of the first fill, each added to the slot it had then, in
 // entry order (the sums FillSparseMatrixValues makes). Returns SolverOk, or SolverBadInput when
 // there are more entries than then or no analysis (then the factors are invalid).

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "core/calc/sparselu.h"
 #include "core/calc/sparsetestmatrices.h"
 
 namespace wexa {
@@ -299,6 +300,107 @@ TEST(SparseMatrixTest, BrokenEntryListsAreRefused) {
   e.Add(1, 4, {1, 0});
   EXPECT_EQ(FillSparseMatrixValues(m, e.NNZ(), e.Values, e.Rows, e.Cols), SolverBadInput);
   EXPECT_FALSE(m.Factorised);
+}
+
+void ExpectSameAnalysis(const TSparseMatrix& a, const TSparseMatrix& b, const char* what) {
+  EXPECT_EQ(a.N, b.N) << what;
+  EXPECT_EQ(a.DuplicateEntryCount, b.DuplicateEntryCount) << what;
+  EXPECT_EQ(a.SparsePosition, b.SparsePosition) << what;
+  EXPECT_EQ(a.SparseRowCount, b.SparseRowCount) << what;
+  EXPECT_EQ(a.SparseRowStart, b.SparseRowStart) << what;
+  EXPECT_EQ(a.SparseDiagonalIndex, b.SparseDiagonalIndex) << what;
+  EXPECT_EQ(a.SparseStructure, b.SparseStructure) << what;
+  EXPECT_EQ(a.EntrySlot, b.EntrySlot) << what;
+  EXPECT_EQ(a.RunLast, b.RunLast) << what;
+  EXPECT_EQ(a.RunSame, b.RunSame) << what;
+  EXPECT_EQ(a.RunWidth, b.RunWidth) << what;
+}
+
+TEST(SparseMatrixTest, LaterEntriesThatRepeatEarlierOnesTakeTheirAnalysis) {
+  std::mt19937 rng(19);
+  for (int32_t n : {3, 12, 40}) {
+    for (double density : {0.05, 0.2}) {
+      Entries e = Entries::WithDiagonal(n, {1, 0});
+      std::bernoulli_distribution take(density);
+      for (int32_t r = 1; r <= n; ++r)
+        for (int32_t c = 1; c <= n; ++c)
+          if (r != c && take(rng)) e.Add(r, c, sparsetest::RandomComplex(rng));
+      TSparseMatrix like;
+      ASSERT_EQ(PrepareSparseMatrix(like, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+      Entries all = e;
+      std::uniform_int_distribution<int32_t> earlier(1, e.NNZ());
+      for (int32_t i = 0; i < n; ++i) {
+        const int32_t k = earlier(rng);
+        all.Add(e.Rows[k], e.Cols[k], sparsetest::RandomComplex(rng));
+      }
+      TSparseMatrix taken, fresh;
+      ASSERT_TRUE(TakeSparseAnalysis(taken, like, all.NNZ(), all.Rows, all.Cols));
+      ASSERT_EQ(PrepareSparseMatrix(fresh, n, all.NNZ(), all.Values, all.Rows, all.Cols), SolverOk);
+      ExpectSameAnalysis(taken, fresh, "taken");
+      EXPECT_FALSE(taken.FirstCall);
+      // Filled and factorised, the factors are bit for bit those of the fresh analysis.
+      ASSERT_EQ(FillSparseMatrixValues(taken, all.NNZ(), all.Values, all.Rows, all.Cols), SolverOk);
+      ASSERT_EQ(SparseFactoriseLU(taken), SparseFactoriseLU(fresh));
+      ASSERT_EQ(taken.SparseFactors.size(), fresh.SparseFactors.size());
+      for (std::size_t s = 1; s < fresh.SparseFactors.size(); ++s) {
+        ASSERT_EQ(taken.SparseFactors[s].re, fresh.SparseFactors[s].re) << "slot " << s;
+        ASSERT_EQ(taken.SparseFactors[s].im, fresh.SparseFactors[s].im) << "slot " << s;
+      }
+    }
+  }
+}
+
+TEST(SparseMatrixTest, AnAnalysisIsTakenOnlyForEntriesThatRepeatThoseItWasFoundFor) {
+  // A ring of five, coupled one way from 1 to 3: eliminating a node of it joins two that no entry
+  // joins (fill), and (3, 1) is in the structure only as the mirror of (1, 3).
+  constexpr int32_t n = 5;
+  Entries e = Entries::WithDiagonal(n, {4, 0});
+  for (int32_t i = 1; i <= n; ++i) e.Stamp(i, i % n + 1, {1, 0});
+  e.Add(1, 3, {0.5, 0});
+  TSparseMatrix like;
+  ASSERT_EQ(PrepareSparseMatrix(like, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  std::set<int32_t> own(like.EntrySlot.begin() + 1, like.EntrySlot.end());
+  int32_t fillRow = 0, fillCol = 0;
+  for (int32_t r = 1; r <= n && fillRow == 0; ++r)
+    for (int32_t c = 1; c <= n && fillRow == 0; ++c) {
+      const int32_t p = like.SparsePosition[r];
+      for (int32_t j = 1; j <= like.SparseRowCount[p]; ++j) {
+        const int32_t s = SparseSlot(like, p, j);
+        if (like.SparseStructure[s] == like.SparsePosition[c] && own.count(s) == 0 && !(r == 3 && c == 1)) {
+          fillRow = r;
+          fillCol = c;
+        }
+      }
+    }
+  ASSERT_NE(fillRow, 0) << "the ring's elimination fills in";
+  struct Case {
+    const char* what;
+    int32_t row, col;  // a later entry
+    int32_t changed;   // an earlier entry, (1, 2), whose column is changed to n (0: none)
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a repeat", 1, 3, 0, true},
+      {"on a fill slot", fillRow, fillCol, 0, false},
+      {"on a mirror alone", 3, 1, 0, false},
+      {"outside the equations", n + 1, 1, 0, false},
+      {"an earlier entry not the one analysed", 1, 2, n + 1, false},
+  };
+  for (const Case& c : cases) {
+    Entries all = e;
+    all.Add(c.row, c.col, {1, 0});
+    if (c.changed > 0) all.Cols[c.changed] = n;
+    TSparseMatrix m;
+    EXPECT_EQ(TakeSparseAnalysis(m, like, all.NNZ(), all.Rows, all.Cols), c.taken) << c.what;
+    EXPECT_EQ(m.N, c.taken ? n : 0) << c.what;
+    EXPECT_EQ(m.FirstCall, !c.taken) << c.what;
+  }
+  // Nothing to take from a matrix never analysed, or from one whose analysis failed.
+  TSparseMatrix none, m;
+  EXPECT_FALSE(TakeSparseAnalysis(m, none, e.NNZ(), e.Rows, e.Cols));
+  TSparseMatrix failed = like;
+  failed.SolverStatus = SolverSingular;
+  EXPECT_FALSE(TakeSparseAnalysis(m, failed, e.NNZ(), e.Rows, e.Cols));
 }
 
 TEST(SparseMatrixTest, AnEquationWithoutDiagonalEntryStillGetsItsSlot) {
