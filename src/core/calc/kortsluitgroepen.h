@@ -277,7 +277,8 @@ class TSwitchedGroups {
     return MayFlow(K, Kind, Gone) && g_.FaultFlows(WithLoops(Gone), K, Kind);
   }
   // While one lives, the switches are read once, where a state is first asked for, and every
-  // later question takes that reading: for questions between which no switch opens or closes.
+  // later state asked for is found from that reading (the walks of MayFlow still read the
+  // switches they pass): for questions between which no switch opens or closes.
   class TOneReading {
    public:
     explicit TOneReading(TSwitchedGroups* Groups) : g_(Groups) {
