@@ -239,6 +239,17 @@ void Evaluate(const TModelProtections& protections, const TModelProtection& mp, 
     P.Situations.erase(P.Situations.begin());
   }
   const TWexaProtectionSituation* prev = P.Situations.empty() ? nullptr : P.Situations.back();
+  // What the situation before ended with is read once the new one is judged, to tell whether an
+  // advance leaves the protection as it stands: it comes into the cache while the judging runs.
+  if (prev != nullptr) {
+    const auto ask = [](const auto& field) {
+      const auto* first = reinterpret_cast<const char*>(&field);
+      for (const char* at = first; at < first + sizeof(field); at += 64) __builtin_prefetch(at);
+      __builtin_prefetch(first + sizeof(field) - 1);
+    };
+    ask(prev->Positie_eind_I);
+    ask(prev->Positie_eind_U);
+  }
   P.Situations.reserve(2);
   TWexaProtectionSituation* s = NewSituation(protections);
   P.Situations.push_back(s);

@@ -211,8 +211,12 @@ class TFaultStates {
   // The state after a trip, solved into U.
   void Next(const TProtectionTrip& trip, bool dropped) {
     t_ += trip.BevdTuit;
-    if (!dropped) feeding_.AfterTrip(*s_.Switched);
-    if (closed_) closed_ = s_.Switched->FaultFlows(at_, kind_, dropped);
+    {
+      // Nothing opens or closes a switch between the two questions.
+      const TSwitchedGroups::TOneReading once(s_.Switched.get());
+      if (!dropped) feeding_.AfterTrip(*s_.Switched);
+      if (closed_) closed_ = s_.Switched->FaultFlows(at_, kind_, dropped);
+    }
     ways_.Solve(dropped ? feeding_.Dropped() : feeding_.Injections(t_), dropped, u_);
   }
 

@@ -960,9 +960,12 @@ const TConductorState& TSwitchedGroups::WithLoops(bool Gone) {
 }
 
 TSwitchedGroups::TKept& TSwitchedGroups::Kept(bool Gone) {
-  const std::vector<TModelConductors::TSwitch>& switches = g_.Switches();
-  open_.resize(switches.size());
-  for (std::size_t s = 0; s < switches.size(); ++s) open_[s] = switches[s].P->Uit[switches[s].Slot] ? 1 : 0;
+  if (reading_ != TReading::Taken) {
+    const std::vector<TModelConductors::TSwitch>& switches = g_.Switches();
+    open_.resize(switches.size());
+    for (std::size_t s = 0; s < switches.size(); ++s) open_[s] = switches[s].P->Uit[switches[s].Slot] ? 1 : 0;
+    if (reading_ == TReading::Wanted) reading_ = TReading::Taken;
+  }
   ++clock_;
   for (TKept& k : kept_)
     if (k.Open == open_ && k.Gone == Gone) {

@@ -276,6 +276,23 @@ class TSwitchedGroups {
   bool FaultFlows(const T9Integer& K, int32_t Kind, bool Gone = false) {
     return MayFlow(K, Kind, Gone) && g_.FaultFlows(WithLoops(Gone), K, Kind);
   }
+  // While one lives, the switches are read once, where a state is first asked for, and every
+  // later state asked for is found from that reading (the walks of MayFlow still read the
+  // switches they pass): for questions between which no switch opens or closes.
+  class TOneReading {
+   public:
+    explicit TOneReading(TSwitchedGroups* Groups) : g_(Groups) {
+      if (g_ != nullptr) g_->reading_ = TReading::Wanted;
+    }
+    ~TOneReading() {
+      if (g_ != nullptr) g_->reading_ = TReading::Each;
+    }
+    TOneReading(const TOneReading&) = delete;
+    TOneReading& operator=(const TOneReading&) = delete;
+
+   private:
+    TSwitchedGroups* g_;
+  };
 
  private:
   bool MayFlow(const T9Integer& K, int32_t Kind, bool Gone);
@@ -307,6 +324,9 @@ class TSwitchedGroups {
   };
   std::vector<TKept> kept_;
   std::vector<uint8_t> open_;
+  // Whether open_ is read for each state asked for, or once while a TOneReading lives.
+  enum class TReading : uint8_t { Each, Wanted, Taken };
+  TReading reading_ = TReading::Each;
   TConductorWork work_;
   uint64_t clock_ = 0;
 };

@@ -24,6 +24,19 @@ bool SameGroups(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) 
   return true;
 }
 
+// A short circuit of the example at its first node alone, with the tuning's inspection of the
+// run's state: the fault-free state is enough.
+void RunAtOnePlace(kortsluit_test::TBundledExample& x, TShortCircuitTuning& tuning) {
+  TStringList errors, warnings;
+  TKRTControl control;
+  control.Welke = 1;
+  control.SluitingArray[0] = control.BoogweerstandArray[0] = true;
+  x.net->KnoopLijst.front()->Selected = true;
+  ASSERT_TRUE(RunShortCircuit(*x.net, nullptr, control, kortsluit_test::Options(), &errors, &warnings, nullptr,
+                              &tuning))
+      << errors.Text();
+}
+
 // The LV example, each protection's switches open alone and some with the first one's: the
 // components of the loops (with the capacitances and without), the machines fed and the
 // transformers driven, and whether faults of three kinds flow at every third place, are those
@@ -82,16 +95,46 @@ TEST(ConductorGroups, AStateWithSwitchesOpenGroupsAsTheModelWithoutThem) {
       ++compared;
     }
   };
-  TStringList errors, warnings;
-  TKRTControl control;
-  control.Welke = 1;  // the fault-free state is enough: one place
-  control.SluitingArray[0] = control.BoogweerstandArray[0] = true;
-  x.net->KnoopLijst.front()->Selected = true;
-  ASSERT_TRUE(RunShortCircuit(*x.net, nullptr, control, kortsluit_test::Options(), &errors, &warnings, nullptr,
-                              &tuning))
-      << errors.Text();
+  RunAtOnePlace(x, tuning);
   EXPECT_GT(compared, 40);
   EXPECT_GT(split, 0);  // some states split a component
+}
+
+// The switches a state is asked of are read once while one reading lives, and again for every
+// state asked after it: a protection opened once the reading has ended splits the series groups
+// of the next state asked for as the model with it open has them.
+TEST(ConductorGroups, AReadingOfTheSwitchesEndsWithItsScope) {
+  kortsluit_test::TBundledExample x;
+  int32_t checked = 0;
+  TShortCircuitTuning tuning;
+  tuning.Inspect = [&](TShortCircuitState& S) {
+    const std::vector<TModelConductors::TSwitch>& switches = S.Groups.Switches();
+    TConductorWork work;
+    TConductorState closed;
+    S.Groups.Evaluate(std::vector<uint8_t>(switches.size(), 0), false, closed, work);
+    for (const TModelProtection& mp : S.Protections) {
+      std::vector<uint8_t> open(switches.size(), 0);
+      for (std::size_t s = 0; s < switches.size(); ++s) open[s] = switches[s].P == mp.P ? 1 : 0;
+      TConductorState expected;
+      S.Groups.Evaluate(open, false, expected, work);
+      if (SameGroups(expected.Series.Joined, closed.Series.Joined)) continue;
+      TSwitchedGroups switched(S.Groups);
+      {
+        const TSwitchedGroups::TOneReading once(&switched);
+        EXPECT_TRUE(SameGroups(switched.Now().Series.Joined, closed.Series.Joined));
+        EXPECT_TRUE(SameGroups(switched.Now(true).Series.Joined, closed.Series.Joined));
+      }
+      const Array<bool, 0, 4> before = mp.P->Uit;
+      for (const TModelConductors::TSwitch& s : switches)
+        if (s.P == mp.P) mp.P->Uit[s.Slot] = true;
+      EXPECT_TRUE(SameGroups(switched.Now().Series.Joined, expected.Series.Joined));
+      mp.P->Uit = before;
+      EXPECT_TRUE(SameGroups(switched.Now().Series.Joined, closed.Series.Joined));
+      if (++checked == 4) return;
+    }
+  };
+  RunAtOnePlace(x, tuning);
+  EXPECT_EQ(checked, 4);
 }
 
 }  // namespace
