@@ -889,8 +889,14 @@ class TLayoutMaker {
   // The place of the block cheapest with the others where they are.
   TBest BestPlace(int32_t self);
   const TRect& ReachOf(TMovable& m);
-  // Moves the block to its place with the index; what the whole layout's cost changed by.
+  // Moves the block to its place with the index; what the whole layout's cost changed by. And the
+  // same where what the block costs where it lies now is known (before).
   int64_t MoveTo(int32_t self, int32_t index);
+  int64_t MoveTo(int32_t self, int32_t index, int64_t before);
+  // Moves it there where nothing asks what that changed, counting the work MoveTo counts.
+  void PutAt(int32_t self, int32_t index);
+  // The block taken from where it lies and put at its place with the index.
+  void Shift(int32_t self, int32_t index);
   // A move kept: what may reach its old or new place has something new to try.
   void Moved(int32_t self, int32_t from);
   // What the block costs where it lies now, with the others.

@@ -533,9 +533,10 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d) {
   const TField& own = fields_[size_t(m.Field)];
   const bool byNode = m.Short && m.EndNode >= 0;
   // Not alone, far from what it belongs to: beside its own object or what that stands with,
-  // or else among other things drawn.
+  // or else among other things drawn. Whether anything lies near is told first, in the smaller
+  // box, and stops at the first thing found.
   const double limit = std::max(4.0 * m.Pitch, double(m.H) + 2.0 * m.Pitch);
-  if (d > limit && !BesideKin(m, r, limit) && Alone(m, r)) return false;
+  if (d > limit && Alone(m, r) && !BesideKin(m, r, limit)) return false;
   if (m.Named && own.Node) return NearestOfNodes(m, r);
   if (m.Named && d <= 4.0 * m.Pitch) return true;
   if (!m.Named && !AtOwnNode(m, r)) return false;

@@ -257,10 +257,36 @@ int64_t TLayoutMaker::MoveTo(int32_t self, int32_t index) {
   TMovable& m = movables_[size_t(self)];
   if (index == m.At) return 0;
   const int64_t before = CostNow(self);
+  Shift(self, index);
+  return CostNow(self) - before;
+}
+
+// The work counted is what decides where a group's search stops: a move that leaves out a
+// pricing nobody reads counts it all the same, and costs each place as MoveTo does (a place's
+// own cost is reckoned once and kept), so that every search spends and stops as before.
+int64_t TLayoutMaker::MoveTo(int32_t self, int32_t index, int64_t before) {
+  TMovable& m = movables_[size_t(self)];
+  if (index == m.At) return 0;
+  CostOf(m, m.Places[size_t(m.At)]);
+  ++work_;
+  Shift(self, index);
+  return CostNow(self) - before;
+}
+
+void TLayoutMaker::PutAt(int32_t self, int32_t index) {
+  TMovable& m = movables_[size_t(self)];
+  if (index == m.At) return;
+  CostOf(m, m.Places[size_t(m.At)]);
+  Shift(self, index);
+  CostOf(m, m.Places[size_t(index)]);
+  work_ += 2;
+}
+
+void TLayoutMaker::Shift(int32_t self, int32_t index) {
+  TMovable& m = movables_[size_t(self)];
   placed_.Take(self, m.Places[size_t(m.At)].Box);
   m.At = index;
   placed_.Put(self, m.Places[size_t(index)].Box);
-  return CostNow(self) - before;
 }
 
 const TRect& TLayoutMaker::ReachOf(TMovable& m) {
@@ -358,7 +384,7 @@ bool TLayoutMaker::Improve(int32_t self, const TEffort& effort) {
   const TBest alone = BestPlace(self);
   if (alone.Total == m.Places[size_t(alone.Index)].Move) {
     const int32_t from = m.At;
-    MoveTo(self, alone.Index);
+    PutAt(self, alone.Index);
     Moved(self, from);
     return alone.Index != from;
   }
@@ -376,7 +402,9 @@ bool TLayoutMaker::Improve(int32_t self, const TEffort& effort) {
     if (blockers.empty() || blockers.size() > effort.Blockers) continue;
     ++tried;
     chain.assign(1, {self, m.At});
-    int64_t change = MoveTo(self, k);
+    // Every chain starts from where the blocks stood as the try began, the block's cost there
+    // the one reckoned then.
+    int64_t change = MoveTo(self, k, now);
     for (const int32_t other : std::vector<int32_t>(blockers)) {
       chain.push_back({other, movables_[size_t(other)].At});
       change += MoveTo(other, BestPlace(other).Index);
@@ -386,12 +414,12 @@ bool TLayoutMaker::Improve(int32_t self, const TEffort& effort) {
       best.clear();
       for (const auto& [block, from] : chain) best.push_back({block, movables_[size_t(block)].At});
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) MoveTo(it->first, it->second);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) PutAt(it->first, it->second);
   }
   if (bestChange >= 0) return false;
   for (const auto& [block, to] : best) {
     const int32_t from = movables_[size_t(block)].At;
-    MoveTo(block, to);
+    PutAt(block, to);
     Moved(block, from);
   }
   return true;
@@ -940,7 +968,7 @@ void TLayoutMaker::Untangle(const std::vector<int32_t>& members) {
       const int32_t from = m.At;
       const int32_t to = FreePlace(i, budget).Index;
       if (to != from) {
-        MoveTo(i, to);
+        PutAt(i, to);
         Moved(i, from);
         changed = true;
       } else {
