@@ -410,8 +410,10 @@ namespace {
 size_t FloorLog2(size_t n) { return size_t(std::bit_width(n)) - 1; }
 size_t CeilLog2(size_t n) { return n <= 1 ? 0 : size_t(std::bit_width(n - 1)); }
 
-// No piece of the room larger than this many places unless a list asks for more at once.
-constexpr size_t LargestPiece = 65536;
+// No piece of the room larger than this many places unless a list asks for more at once: below
+// the size the C library maps afresh from the system, so that a piece takes memory the thread
+// freed before (about 126 kB).
+constexpr size_t LargestPiece = 3584;
 
 }  // namespace
 
