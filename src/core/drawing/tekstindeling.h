@@ -638,8 +638,14 @@ class TPlaceRoom {
   TPlace* begin_ = nullptr;
   TPlace* free_ = nullptr;
   TPlace* end_ = nullptr;
-  // Given back, by the highest power of two each holds at least.
-  std::vector<std::pair<TPlace*, size_t>> given_[Classes];
+  // Given back, by the highest power of two each holds at least: the last of each, which tells
+  // in its first bytes how many it holds and where the one before it lies.
+  struct TGiven {
+    TPlace* Next;
+    size_t Count;
+  };
+  static_assert(sizeof(TGiven) <= sizeof(TPlace));
+  TPlace* given_[Classes]{};
 };
 
 // The places of a block: its first in the block itself, the rest in the room of its sheet and

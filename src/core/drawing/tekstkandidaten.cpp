@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -419,18 +420,20 @@ constexpr size_t LargestPiece = 3584;
 
 TPlace* TPlaceRoom::Take(size_t& count) {
   const size_t c = CeilLog2(count);
-  if (c < Classes && !given_[c].empty()) {
-    const auto [at, held] = given_[c].back();
-    given_[c].pop_back();
-    count = held;
+  if (c < Classes && given_[c] != nullptr) {
+    TPlace* const at = given_[c];
+    TGiven g;
+    std::memcpy(&g, at, sizeof g);
+    given_[c] = g.Next;
+    count = g.Count;
     return at;
   }
   if (size_t(end_ - free_) < count) {
-    if (end_ != free_) Give(free_, size_t(end_ - free_));
     const size_t n = std::max(nextPiece_, count);
-    nextPiece_ = std::min(2 * nextPiece_, LargestPiece);
     // Left unwritten: the system gives a page where a place first lies on it.
     pieces_.push_back(std::unique_ptr<std::byte[]>(new std::byte[n * sizeof(TPlace)]));
+    nextPiece_ = std::min(2 * nextPiece_, LargestPiece);
+    if (end_ != free_) Give(free_, size_t(end_ - free_));
     begin_ = free_ = reinterpret_cast<TPlace*>(pieces_.back().get());
     end_ = free_ + n;
   }
@@ -445,7 +448,11 @@ void TPlaceRoom::Give(TPlace* at, size_t count) {
     free_ = at;
     return;
   }
-  given_[std::min(FloorLog2(count), Classes - 1)].push_back({at, count});
+  // Else told where the next given back of its size lies, in its own first bytes.
+  const size_t c = std::min(FloorLog2(count), Classes - 1);
+  const TGiven g{given_[c], count};
+  std::memcpy(static_cast<void*>(at), &g, sizeof g);
+  given_[c] = at;
 }
 
 bool TPlaceRoom::Widen(TPlace* at, size_t& count, size_t more) {
@@ -465,27 +472,18 @@ void TPlaceList::Add(const TPlace& p, const std::shared_ptr<TPlaceRoom>* room, s
     if (room != nullptr && room_ == *room && data_ != &first_ && room_->Widen(data_, held, want)) {
       capacity_ = uint32_t(held);
     } else {
-      TPlace* const was = data_;
-      const size_t wasHeld = capacity_;
-      std::shared_ptr<TPlaceRoom> wasRoom = std::move(room_);
-      const bool wasOnHeap = onHeap_;
+      // The new room first: where there is none to be had, the list stays as it was.
       held = want;
-      if (room != nullptr && *room != nullptr) {
-        data_ = (*room)->Take(held);
-        room_ = *room;
-        onHeap_ = false;
-      } else {
-        data_ = static_cast<TPlace*>(::operator new(held * sizeof(TPlace)));
-        onHeap_ = true;
-      }
-      std::uninitialized_copy_n(was, size_, data_);
+      const bool inRoom = room != nullptr && *room != nullptr;
+      TPlace* const at = inRoom ? (*room)->Take(held) : static_cast<TPlace*>(::operator new(held * sizeof(TPlace)));
+      std::uninitialized_copy_n(data_, size_, at);
+      const uint32_t size = size_;
+      Release();
+      data_ = at;
+      size_ = size;
       capacity_ = uint32_t(held);
-      if (was == &first_) {
-      } else if (wasOnHeap) {
-        ::operator delete(was);
-      } else {
-        wasRoom->Give(was, wasHeld);
-      }
+      if (inRoom) room_ = *room;
+      onHeap_ = !inRoom;
     }
   }
   std::construct_at(data_ + size_, p);
