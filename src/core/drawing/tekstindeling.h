@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -613,6 +614,77 @@ struct TPlace {
 
 inline constexpr int32_t MaxFrames = 4;
 
+// Room for the places lists of the blocks of one sheet and mode, handed out in large pieces: a
+// list grows inside it without asking the system for memory place by place, and the room a list
+// gives back serves the next that asks for as much. Not for two threads at once.
+class TPlaceRoom {
+ public:
+  TPlaceRoom() = default;
+  TPlaceRoom(const TPlaceRoom&) = delete;
+  TPlaceRoom& operator=(const TPlaceRoom&) = delete;
+  // Room for at least count places; count becomes what it holds.
+  TPlace* Take(size_t& count);
+  // The room of a list, of count places, given back.
+  void Give(TPlace* at, size_t count);
+  // Whether the room of count places at at grows to more in place (it ends where the room of
+  // the next would start): count becomes more if so.
+  bool Widen(TPlace* at, size_t& count, size_t more);
+
+ private:
+  static constexpr size_t Classes = 32;
+  std::vector<std::unique_ptr<std::byte[]>> pieces_;
+  size_t nextPiece_ = 2048;  // places
+  // The piece handed out from last: where it starts, where its room left starts, where it ends.
+  TPlace* begin_ = nullptr;
+  TPlace* free_ = nullptr;
+  TPlace* end_ = nullptr;
+  // Given back, by the highest power of two each holds at least: the last of each, which tells
+  // in its first bytes how many it holds and where the one before it lies.
+  struct TGiven {
+    TPlace* Next;
+    size_t Count;
+  };
+  static_assert(sizeof(TGiven) <= sizeof(TPlace));
+  TPlace* given_[Classes]{};
+};
+
+// The places of a block: its first in the block itself, the rest in the room of its sheet and
+// mode (or on the heap where there is none), which it keeps alive as long as it holds some.
+class TPlaceList {
+ public:
+  TPlaceList() = default;
+  TPlaceList(const TPlaceList&) = delete;
+  TPlaceList& operator=(const TPlaceList&) = delete;
+  TPlaceList(TPlaceList&& o) noexcept { Take(o); }
+  TPlaceList& operator=(TPlaceList&& o) noexcept {
+    if (this != &o) {
+      Release();
+      Take(o);
+    }
+    return *this;
+  }
+  ~TPlaceList() { Release(); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  TPlace& operator[](size_t i) { return data_[i]; }
+  const TPlace& operator[](size_t i) const { return data_[i]; }
+  // Emptied, its room given back.
+  void clear() { Release(); }
+  // The first place, which needs no room.
+  void push_back(const TPlace& p);
+  // Another, in the room (null: the heap) where it has to grow, to hold at most limit.
+  void Add(const TPlace& p, const std::shared_ptr<TPlaceRoom>* room, size_t limit);
+
+ private:
+  void Take(TPlaceList& o) noexcept;
+  void Release() noexcept;
+  TPlace* data_ = &first_;
+  uint32_t size_ = 0, capacity_ = 1;
+  std::shared_ptr<TPlaceRoom> room_;  // where data_ lies when it is not first_ nor on the heap
+  bool onHeap_ = false;
+  TPlace first_{};
+};
+
 // The places of a block in order of what the move costs, made as they are asked for.
 class TPlaceStream {
  public:
@@ -621,6 +693,8 @@ class TPlaceStream {
   void Start(const TFrame* frames, int32_t count, int32_t step, int32_t fineReach);
   // The next offset and what the move there costs; false when there is none.
   bool Next(const TFrame* frames, TPoint& offset, int32_t& move);
+  // How many it gives in all, once started.
+  int64_t Count() const { return count_; }
 
  private:
   // The steps of an axis: a fine step at a time up to the near reach, three beyond it; index i
@@ -642,6 +716,7 @@ class TPlaceStream {
   int32_t CostAt(const TFrame& f, int32_t frame, int32_t i, int32_t j) const;
   void Push(const TFrame* frames, int32_t frame, int32_t i, int32_t j);
   int32_t step_ = 2;
+  int64_t count_ = 0;
   TAxis along_[MaxFrames], across_[MaxFrames];
   std::vector<TAt> heap_;
 };
@@ -687,7 +762,7 @@ struct TMovable {
   TFrame Frames[MaxFrames];
   // The search: the places looked at so far (the default first), the stream of the rest, those
   // whose cost is known (the first Costed of them) in order of it, and the place it has.
-  std::vector<TPlace> Places;
+  TPlaceList Places;
   TPlaceStream Stream;
   std::vector<int32_t> ByCost;
   size_t Costed = 0;
@@ -703,8 +778,10 @@ struct TMovable {
 // takes them as they were instead of making and costing them anew. What a place costs depends on
 // nothing else, so the search goes the same way either way.
 struct TKeptPlaces {
+  // Where the places lists of its blocks, and of the layout that is to keep them, lie.
+  std::shared_ptr<TPlaceRoom> Room = std::make_shared<TPlaceRoom>();
   struct TBlock {
-    std::vector<TPlace> Places;
+    TPlaceList Places;
     TPlaceStream Stream;
     bool Streaming = false, Exhausted = false;
     TMovable::TBoxAt Known[6]{};

@@ -3,10 +3,14 @@
 // take: its default place first, then along its own line (an end block also past its line's
 // first bend), on its other side or around its node, nearest first.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <span>
 
 #include "core/drawing/kabelbelastingen.h"
@@ -401,6 +405,122 @@ void AddPolyline(std::vector<TSegment>& lines, const std::vector<THoekPunt*>& a,
 
 // ---- The places a block may take, cheapest first ----
 
+namespace {
+
+// The highest power of two at most n (n at least 1), and the lowest at least n.
+size_t FloorLog2(size_t n) { return size_t(std::bit_width(n)) - 1; }
+size_t CeilLog2(size_t n) { return n <= 1 ? 0 : size_t(std::bit_width(n - 1)); }
+
+// No piece of the room larger than this many places unless a list asks for more at once: below
+// the size the C library maps afresh from the system, so that a piece takes memory the thread
+// freed before (about 126 kB).
+constexpr size_t LargestPiece = 3584;
+
+}  // namespace
+
+TPlace* TPlaceRoom::Take(size_t& count) {
+  const size_t c = CeilLog2(count);
+  if (c < Classes && given_[c] != nullptr) {
+    TPlace* const at = given_[c];
+    TGiven g;
+    std::memcpy(&g, at, sizeof g);
+    given_[c] = g.Next;
+    count = g.Count;
+    return at;
+  }
+  if (size_t(end_ - free_) < count) {
+    const size_t n = std::max(nextPiece_, count);
+    // Left unwritten: the system gives a page where a place first lies on it.
+    pieces_.push_back(std::unique_ptr<std::byte[]>(new std::byte[n * sizeof(TPlace)]));
+    nextPiece_ = std::min(2 * nextPiece_, LargestPiece);
+    if (end_ != free_) Give(free_, size_t(end_ - free_));
+    begin_ = free_ = reinterpret_cast<TPlace*>(pieces_.back().get());
+    end_ = free_ + n;
+  }
+  TPlace* at = free_;
+  free_ += count;
+  return at;
+}
+
+void TPlaceRoom::Give(TPlace* at, size_t count) {
+  // Handed out last from the piece at hand: that piece has it back.
+  if (std::less_equal<const TPlace*>()(begin_, at) && at + count == free_) {
+    free_ = at;
+    return;
+  }
+  // Else told where the next given back of its size lies, in its own first bytes.
+  const size_t c = std::min(FloorLog2(count), Classes - 1);
+  const TGiven g{given_[c], count};
+  std::memcpy(static_cast<void*>(at), &g, sizeof g);
+  given_[c] = at;
+}
+
+bool TPlaceRoom::Widen(TPlace* at, size_t& count, size_t more) {
+  if (std::less<const TPlace*>()(at, begin_) || at + count != free_ || size_t(end_ - at) < more) return false;
+  free_ = at + more;
+  count = more;
+  return true;
+}
+
+void TPlaceList::push_back(const TPlace& p) { Add(p, nullptr, std::numeric_limits<size_t>::max()); }
+
+void TPlaceList::Add(const TPlace& p, const std::shared_ptr<TPlaceRoom>* room, size_t limit) {
+  if (size_ == capacity_) {
+    // Twice as much each time, but never room for more than the list will hold.
+    const size_t want = std::max(size_t(size_) + 1, std::min(limit, std::max<size_t>(8, 2 * size_t(capacity_))));
+    size_t held = capacity_;
+    if (room != nullptr && room_ == *room && data_ != &first_ && room_->Widen(data_, held, want)) {
+      capacity_ = uint32_t(held);
+    } else {
+      // The new room first: where there is none to be had, the list stays as it was.
+      held = want;
+      const bool inRoom = room != nullptr && *room != nullptr;
+      TPlace* const at = inRoom ? (*room)->Take(held) : static_cast<TPlace*>(::operator new(held * sizeof(TPlace)));
+      std::uninitialized_copy_n(data_, size_, at);
+      const uint32_t size = size_;
+      Release();
+      data_ = at;
+      size_ = size;
+      capacity_ = uint32_t(held);
+      if (inRoom) room_ = *room;
+      onHeap_ = !inRoom;
+    }
+  }
+  std::construct_at(data_ + size_, p);
+  ++size_;
+}
+
+void TPlaceList::Take(TPlaceList& o) noexcept {
+  if (o.data_ == &o.first_) {
+    first_ = o.first_;
+    data_ = &first_;
+  } else {
+    data_ = o.data_;
+  }
+  size_ = o.size_;
+  capacity_ = o.capacity_;
+  room_ = std::move(o.room_);
+  onHeap_ = o.onHeap_;
+  o.data_ = &o.first_;
+  o.size_ = 0;
+  o.capacity_ = 1;
+  o.onHeap_ = false;
+}
+
+void TPlaceList::Release() noexcept {
+  if (data_ != &first_) {
+    if (onHeap_)
+      ::operator delete(data_);
+    else
+      room_->Give(data_, capacity_);
+  }
+  room_.reset();
+  data_ = &first_;
+  size_ = 0;
+  capacity_ = 1;
+  onHeap_ = false;
+}
+
 int32_t TPlaceStream::TAxis::Signed(int32_t i) const {
   if (i == 0) return 0;
   const int32_t both = std::min(Forward, Backward);
@@ -429,10 +549,12 @@ void TPlaceStream::Start(const TFrame* frames, int32_t count, int32_t step, int3
   step_ = std::max(2, step);
   const int32_t fine = std::max(0, fineReach) / step_;
   heap_.clear();
+  count_ = 0;
   for (int32_t f = 0; f < count; ++f) {
     const TFrame& fr = frames[f];
     along_[f] = {StepsWithin(fr.Along, fine, step_), StepsWithin(fr.Back, fine, step_), fine};
     across_[f] = {StepsWithin(fr.Out, fine, step_), StepsWithin(fr.In, fine, step_), fine};
+    count_ += int64_t(along_[f].Count()) * across_[f].Count();
     Push(frames, f, 0, 0);
   }
 }
@@ -518,7 +640,9 @@ const TPlace* TLayoutMaker::PlaceOf(TMovable& m, size_t index) {
     }
     TRect r{};
     if (o == m.Default || !MovedBox(m, o, r)) continue;
-    m.Places.push_back({o, r, move});
+    // The default first, then at most what the stream gives.
+    const size_t limit = size_t(std::min<int64_t>(int64_t(MaxPlaces), 1 + m.Stream.Count()));
+    m.Places.Add({o, r, move}, kept_ != nullptr ? &kept_->Room : nullptr, limit);
   }
   return index < m.Places.size() ? &m.Places[index] : nullptr;
 }

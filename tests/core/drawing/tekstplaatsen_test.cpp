@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -410,6 +411,7 @@ TEST(PlaceStream, EveryPlaceComesOnceCheapestFirstInTheOrderOfItsFrameAndSteps) 
       seen.push_back({move, f, o.X - frames[f].Base.X, o.Y});
     }
     ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(stream.Count(), int64_t(seen.size()));
     // Nearer first, and of two as near, forward (out) first.
     const auto order = [](int32_t d) { return std::pair(std::abs(d), d < 0); };
     for (size_t k = 1; k < seen.size(); ++k) {
@@ -437,6 +439,59 @@ TEST(PlaceStream, EveryPlaceComesOnceCheapestFirstInTheOrderOfItsFrameAndSteps) 
       EXPECT_EQ(grid.size(), along.size() * across.size());
     }
   }
+}
+
+// Lists of places growing side by side in one room, in a second and on the heap, emptied, moved
+// from one to another and outliving the kept places whose room they grew in: each holds the
+// places it was given in their order, and no two lists share room.
+TEST(PlaceList, EachListHoldsItsOwnPlacesWhereverItsRoomLies) {
+  using namespace tekstindeling;
+  std::srand(5);
+  constexpr size_t Lists = 24;
+  std::vector<TPlaceList> lists(Lists);
+  std::vector<std::vector<int32_t>> want(Lists);
+  auto kept = std::make_unique<TKeptPlaces>();
+  const auto other = std::make_shared<TPlaceRoom>();
+  int32_t next = 0;
+  const auto place = [](int32_t v) { return TPlace{{v, -v}, {v, v, v + 1, v + 1}, v}; };
+  for (int step = 0; step < 20000; ++step) {
+    const size_t i = size_t(std::rand()) % Lists;
+    const int what = std::rand() % 100;
+    if (what < 2) {
+      lists[i].clear();
+      want[i].clear();
+    } else if (what < 4) {
+      const size_t j = size_t(std::rand()) % Lists;
+      if (j == i) continue;
+      lists[i] = std::move(lists[j]);
+      want[i] = std::move(want[j]);
+      want[j].clear();
+      ASSERT_TRUE(lists[j].empty());
+    } else if (lists[i].empty()) {
+      lists[i].push_back(place(next));
+      want[i].push_back(next++);
+    } else {
+      const std::shared_ptr<TPlaceRoom>* room = i % 3 == 0 ? &kept->Room : i % 3 == 1 ? &other : nullptr;
+      lists[i].Add(place(next), room, 1 + size_t(std::rand()) % 600);
+      want[i].push_back(next++);
+    }
+  }
+  // The room of the kept places lives on in the lists that hold it.
+  kept.reset();
+  std::vector<std::pair<const TPlace*, const TPlace*>> spans;
+  for (size_t i = 0; i < Lists; ++i) {
+    ASSERT_EQ(lists[i].size(), want[i].size());
+    for (size_t k = 0; k < want[i].size(); ++k) {
+      const TPlace& p = lists[i][k];
+      ASSERT_EQ(p.Offset.X, want[i][k]);
+      ASSERT_EQ(p.Box.Right, want[i][k] + 1);
+      ASSERT_EQ(p.Move, want[i][k]);
+      ASSERT_EQ(p.Cost, -1);
+    }
+    if (!want[i].empty()) spans.push_back({&lists[i][0], &lists[i][0] + want[i].size()});
+  }
+  std::sort(spans.begin(), spans.end());
+  for (size_t k = 1; k < spans.size(); ++k) EXPECT_LE(spans[k - 1].second, spans[k].first);
 }
 
 // Where a block of cells may start on the cells no box holds, as the clearing asks: whether any
