@@ -1014,6 +1014,7 @@ void TLayoutMaker::Search(const std::vector<int32_t>& members) {
   // Quick rounds until they change nothing, then one deep round over the blocks still in
   // trouble, and again, until a deep round finds nothing more to do; the first round in full,
   // the rest while the group has work left.
+  std::vector<bool> inVain(members.size());  // by member, whether its neighbourhood gave nothing
   for (int32_t deep = 0; deep <= DeepRounds; ++deep) {
     for (int32_t round = 0; round < Rounds; ++round) {
       const bool first = round == 0 && deep == 0;
@@ -1030,7 +1031,8 @@ void TLayoutMaker::Search(const std::vector<int32_t>& members) {
     }
     if (deep == DeepRounds) break;
     bool changed = false;
-    for (const int32_t i : members) {
+    for (size_t k = 0; k < members.size(); ++k) {
+      const int32_t i = members[k];
       if (work_ >= budget || Stopped()) return;
       const TMovable& m = movables_[size_t(i)];
       if (changed_[size_t(i)] < triedDeep_[size_t(i)] || Excess(i) < DeepFrom) continue;
@@ -1043,7 +1045,15 @@ void TLayoutMaker::Search(const std::vector<int32_t>& members) {
         triedDeep_[size_t(i)] = epoch_ + 1;
         continue;
       }
-      const bool better = Improve(i, Deep) || SolveWindow(i) || Rebuild(i);
+      // A block whose neighbourhood was annealed and put back anew in vain is not given those
+      // again when something near it moved: what moved there was a neighbour's own deep tries,
+      // over much the same blocks, and a second annealing of them seldom finds what the first
+      // missed, at the price of a whole one. It still tries its places with blockers moved.
+      bool better = Improve(i, Deep);
+      if (!better && !inVain[k]) {
+        better = SolveWindow(i) || Rebuild(i);
+        inVain[k] = !better;
+      }
       if (!better) triedDeep_[size_t(i)] = epoch_ + 1;
       changed = better || changed;
     }
