@@ -503,6 +503,16 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     if (e.Kind == eMachine) machineEdges_.push_back(static_cast<uint32_t>(i));
     if (e.Kind == eShunt) shuntEdges_.push_back(static_cast<uint32_t>(i));
   }
+  // Each switch joins its two equations by one edge, if any (its mirror and repeats are one).
+  edgeOfSwitch_.assign(switches_.size(), ~0u);
+  for (const uint32_t i : switchEdges_) edgeOfSwitch_[static_cast<std::size_t>(owner_[i])] = i;
+  for (int32_t gone = 0; gone < 2; ++gone) {
+    uint8_t used[eSwitch + 1];
+    for (int32_t k = 0; k <= eSwitch; ++k)
+      used[k] = k != eShunt && k != eAcross && !(gone != 0 && (k == eMachine || k == eWindings)) ? 1 : 0;
+    closedUse_[gone].resize(kind_.size());
+    for (std::size_t i = 0; i < kind_.size(); ++i) closedUse_[gone][i] = used[kind_[i]];
+  }
   // Every switch closed with the induction machines in the circuit; without them, the phases'
   // liveness is taken the first time a state of that way asks for it.
   TConductorWork work;
@@ -550,39 +560,53 @@ const TConductorGroups::TClosedSearch& TConductorGroups::GoneSearch(bool Loops) 
   return gone_->Closed[Loops ? 1 : 0];
 }
 
+void TConductorGroups::EvaluateSeries(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State,
+                                      TConductorWork& Work) const {
+  using namespace kortsluitgroepen_detail;
+  const std::size_t size = neutral_.size();
+  const std::vector<uint32_t>& baseSeries = base_[Gone ? 1 : 0].Series;
+  std::vector<uint32_t>& series = Work.Series;
+  series.resize(size);
+  std::iota(series.begin(), series.end(), 0u);
+  for (std::size_t s = 0; s < switches_.size(); ++s) {
+    if (s < Open.size() && Open[s] != 0) continue;
+    const auto a = static_cast<uint32_t>(switches_[s].Van), b = static_cast<uint32_t>(switches_[s].Naar);
+    if (a >= size || b >= size) continue;
+    Unite(series, baseSeries[a], baseSeries[b]);
+  }
+  // Each group reaches what the groups without the switches joined in it do; an equation's
+  // group is asked for where needed.
+  State.Series.Group.clear();
+  State.Series.Reach.assign(size, 0);
+  const std::vector<uint8_t>& baseReach = base_[Gone ? 1 : 0].SeriesReach;
+  for (std::size_t g = 0; g < size; ++g)
+    if (baseSeries[g] == g) State.Series.Reach[Root(series, static_cast<uint32_t>(g))] |= baseReach[g];
+  State.Series.Joined.swap(series);
+  State.SeriesTaken = true;
+}
+
 void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State,
-                                TConductorWork& Work) const {
+                                TConductorWork& Work, bool Series) const {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = neutral_.size();
   const auto isOpen = [&](std::size_t s) { return s < Open.size() && Open[s] != 0; };
-  const std::vector<uint32_t>& baseSeries = base_[Gone ? 1 : 0].Series;
   const std::vector<uint32_t>& basePhase = base_[Gone ? 1 : 0].Phase;
 
-  // Along the series path and along the phases: the groups without the switches, joined
-  // through those still closed.
+  // Along the phases (and the series path, where wanted): the groups without the switches,
+  // joined through those still closed.
   {
-    std::vector<uint32_t>& series = Work.Series;
     std::vector<uint32_t>& phase = Work.Phase;
-    series.resize(size);
     phase.resize(size);
-    std::iota(series.begin(), series.end(), 0u);
     std::iota(phase.begin(), phase.end(), 0u);
     for (std::size_t s = 0; s < switches_.size(); ++s) {
       if (isOpen(s)) continue;
       const auto a = static_cast<uint32_t>(switches_[s].Van), b = static_cast<uint32_t>(switches_[s].Naar);
       if (a >= size || b >= size) continue;
-      Unite(series, baseSeries[a], baseSeries[b]);
       if (neutral_[a] == 0 && neutral_[b] == 0) Unite(phase, basePhase[a], basePhase[b]);
     }
-    // Each group reaches what the groups without the switches joined in it do; an equation's
-    // group is asked for where needed.
     State.Gone = Gone;
-    State.Series.Group.clear();
-    State.Series.Reach.assign(size, 0);
-    const std::vector<uint8_t>& baseReach = base_[Gone ? 1 : 0].SeriesReach;
-    for (std::size_t g = 0; g < size; ++g)
-      if (baseSeries[g] == g) State.Series.Reach[Root(series, static_cast<uint32_t>(g))] |= baseReach[g];
-    State.Series.Joined.swap(series);
+    State.SeriesTaken = false;
+    if (Series) EvaluateSeries(Open, Gone, State, Work);
   }
 
   // The loops of conductors, windings, links and earth electrodes, and the transformers
@@ -794,15 +818,11 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
 }
 
 void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const {
-  uint8_t used[eSwitch + 1];
-  for (int32_t k = 0; k <= eSwitch; ++k)
-    used[k] = k != eShunt && k != eAcross && !(Gone && (k == eMachine || k == eWindings)) ? 1 : 0;
-  Use.resize(kind_.size());
-  for (std::size_t i = 0; i < kind_.size(); ++i) Use[i] = used[kind_[i]];
-  for (const uint32_t i : switchEdges_) {
-    const auto s = static_cast<std::size_t>(owner_[i]);
-    if (s < Open.size() && Open[s] != 0) Use[i] = 0;
-  }
+  const std::vector<uint8_t>& closed = closedUse_[Gone ? 1 : 0];
+  Use.assign(closed.begin(), closed.end());
+  const std::size_t switches = std::min(Open.size(), edgeOfSwitch_.size());
+  for (std::size_t s = 0; s < switches; ++s)
+    if (Open[s] != 0 && edgeOfSwitch_[s] != ~0u) Use[edgeOfSwitch_[s]] = 0;
 }
 
 bool TConductorGroups::Apart(const std::vector<uint32_t>& BlockOf, const std::vector<uint8_t>& Through, uint32_t a,
@@ -860,16 +880,15 @@ bool TConductorGroups::Live(int32_t e) const {
 
 bool TConductorGroups::Driven(const T9Integer& K) const { return Live(K[1]) || Live(K[2]) || Live(K[3]); }
 
-bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const {
+template <class TDead>
+bool TConductorGroups::FaultFlowsWith(const TConductorState& State, const T9Integer& K, int32_t Kind,
+                                      TDead dead) const {
   using namespace kortsluitgroepen_detail;
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < neutral_.size(); };
-  const auto at = [&](bool series, int32_t e) {
-    return (series ? State.Series : State.Phase).Reach[GroupOf(State, series, static_cast<std::size_t>(e))];
-  };
   const auto live = [&](int32_t e) {
-    return known(e) && neutral_[static_cast<std::size_t>(e)] == 0 && (at(false, e) & HoldsSource) != 0;
+    return known(e) && neutral_[static_cast<std::size_t>(e)] == 0 &&
+           (State.Phase.Reach[GroupOf(State, false, static_cast<std::size_t>(e))] & HoldsSource) != 0;
   };
-  const auto dead = [&](int32_t e) { return !known(e) || at(true, e) == 0; };
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) {
     if (!(live(a) || live(b)) || dead(a) || dead(b)) return false;
     const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
@@ -879,6 +898,13 @@ bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer&
     return joined[x] == joined[y] && Apart(phases ? State.BlocksDirect : State.Blocks,
                                            phases ? State.ThroughDirect : State.Through, static_cast<uint32_t>(a),
                                            static_cast<uint32_t>(b));
+  });
+}
+
+bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const {
+  return FaultFlowsWith(State, K, Kind, [&](int32_t e) {
+    return e < 1 || static_cast<std::size_t>(e) >= neutral_.size() ||
+           State.Series.Reach[GroupOf(State, true, static_cast<std::size_t>(e))] == 0;
   });
 }
 
@@ -951,7 +977,22 @@ bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind, bool Gone) {
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) { return (live(a) || live(b)) && !dead(a) && !dead(b); });
 }
 
-const TConductorState& TSwitchedGroups::Now(bool Gone) { return Kept(Gone).State; }
+bool TSwitchedGroups::FaultFlows(const T9Integer& K, int32_t Kind, bool Gone) {
+  using namespace kortsluitgroepen_detail;
+  if (!MayFlow(K, Kind, Gone)) return false;
+  // A group along the series path reaches what a walk from it over the closed switches meets,
+  // as the state's groups would join it.
+  const std::size_t size = g_.neutral_.size();
+  return g_.FaultFlowsWith(WithLoops(Gone), K, Kind, [&](int32_t e) {
+    return e < 1 || static_cast<std::size_t>(e) >= size || !Reaches(0, e, ReachesEarth | HoldsSource, Gone);
+  });
+}
+
+const TConductorState& TSwitchedGroups::Now(bool Gone) {
+  TKept& k = Kept(Gone);
+  if (!k.State.SeriesTaken) g_.EvaluateSeries(k.Open, Gone, k.State, work_);
+  return k.State;
+}
 
 const TConductorState& TSwitchedGroups::WithLoops(bool Gone) {
   TKept& k = Kept(Gone);
@@ -984,7 +1025,7 @@ TSwitchedGroups::TKept& TSwitchedGroups::Kept(bool Gone) {
   slot->Open = open_;
   slot->Gone = Gone;
   slot->Used = clock_;
-  g_.Evaluate(open_, Gone, slot->State, work_);
+  g_.Evaluate(open_, Gone, slot->State, work_, false);
   return *slot;
 }
 
@@ -1553,9 +1594,9 @@ void DyingShareSteps(const std::vector<const TInductionShare*>& Shares, const st
 
 void TFeedingMachines::AfterTrip(TSwitchedGroups& Switched) {
   if (feeding_ == 0) return;
-  const TConductorState& now = Switched.Now();
+  const std::vector<uint8_t>& fed = Switched.Fed();
   for (std::size_t k = 0; k < order_.size(); ++k)
-    if (gone_[k] == 0 && now.Fed[order_[k]] == 0) {
+    if (gone_[k] == 0 && fed[order_[k]] == 0) {
       gone_[k] = 1;
       --feeding_;
     }

@@ -113,6 +113,9 @@ struct TConductorState {
   };
   TGrouping Series, Phase;
   bool Gone = false;  // evaluated without the induction machines
+  // Series taken (a state after a trip asks its groups along the series path only where its
+  // caller wants them: its flow test walks from the fault's conductors over the closed switches).
+  bool SeriesTaken = false;
   // Per equation the component of the loops, and per edge their block (none, ~0u, for an edge
   // they leave out) and per block whether it passes through a driving voltage: with the
   // capacitances and without. Two equations lie in one group of the loops that pass through no
@@ -178,8 +181,11 @@ class TConductorGroups {
 
   // The state with the switches open where Open (per switch of the model's conductors) is set;
   // with Gone, without the induction machines (they have dropped out): all but the loops
-  // through the capacitances, which EvaluateLoops adds.
-  void Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
+  // through the capacitances, which EvaluateLoops adds; without Series, all but the groups
+  // along the series path, which EvaluateSeries adds.
+  void Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work,
+                bool Series = true) const;
+  void EvaluateSeries(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
   void EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
   const std::vector<TModelConductors::TSwitch>& Switches() const { return switches_; }
   const std::vector<TModelConductors::TMachine>& Machines() const { return machines_; }
@@ -211,6 +217,10 @@ class TConductorGroups {
     std::vector<uint8_t> SeriesReach, PhaseLive;
   };
   TBase base_[2];
+  // FaultFlows in the state, where Dead(e) tells whether the equation's group along the series
+  // path reaches neither earth nor a source (the state's own groups there need not be taken).
+  template <class TDead>
+  bool FaultFlowsWith(const TConductorState& State, const T9Integer& K, int32_t Kind, TDead Dead) const;
   // The equation's group in a state's grouping along the series path (Series) or the phases.
   uint32_t GroupOf(const TConductorState& State, bool Series, std::size_t e) const;
   // Per edge its kind and owner; per equation its edges from offsets_[e] to offsets_[e + 1]
@@ -219,6 +229,10 @@ class TConductorGroups {
   std::vector<int32_t> owner_;
   std::vector<uint32_t> offsets_, incident_, adjacent_;
   std::vector<uint32_t> switchEdges_;
+  // Per switch its edge (~0u none); per way (the induction machines in the circuit or not) per
+  // edge whether a state's loops use it with every switch closed, the capacitances left out.
+  std::vector<uint32_t> edgeOfSwitch_;
+  std::vector<uint8_t> closedUse_[2];
   // The edges of the few kinds a state's evaluation looks at one by one.
   std::vector<uint32_t> sourceEdges_, machineEdges_, shuntEdges_;
   std::vector<std::vector<uint32_t>> windings_;  // per transformer its winding edges
@@ -271,11 +285,11 @@ class TSwitchedGroups {
   // The state with the switches as the protections' open conductors now stand, with the
   // induction machines in the circuit or, Gone, without them.
   const TConductorState& Now(bool Gone = false);
+  // Its machines fed (TConductorState::Fed).
+  const std::vector<uint8_t>& Fed(bool Gone = false) { return Kept(Gone).State.Fed; }
   // FaultFlows in that state. Only a fault whose conductors a trip has left live and joined
   // along the series path needs the loops of the state: the rest is told from the switches.
-  bool FaultFlows(const T9Integer& K, int32_t Kind, bool Gone = false) {
-    return MayFlow(K, Kind, Gone) && g_.FaultFlows(WithLoops(Gone), K, Kind);
-  }
+  bool FaultFlows(const T9Integer& K, int32_t Kind, bool Gone = false);
   // While one lives, the switches are read once, where a state is first asked for, and every
   // later state asked for is found from that reading (the walks of MayFlow still read the
   // switches they pass): for questions between which no switch opens or closes.
