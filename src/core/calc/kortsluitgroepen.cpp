@@ -244,6 +244,7 @@ void BlocksFrom(uint32_t Root, const std::vector<uint32_t>& Offsets, const std::
 uint32_t Blocks(const std::vector<uint32_t>& Offsets, const std::vector<uint32_t>& Incident,
                 const std::vector<uint32_t>& Adjacent, const std::vector<uint8_t>& Use, TBlockSearch& w) {
   const std::size_t vertices = Offsets.size() - 1;
+  w.BlockFrom.Base = w.ComponentFrom.Base = -1;
   w.BlockOf.assign(Use.size(), ~0u);
   w.ComponentOf.resize(vertices);
   std::iota(w.ComponentOf.begin(), w.ComponentOf.end(), 0u);
@@ -520,7 +521,7 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   Evaluate(closed, false, first_, work);
   closedBlocks_[0] = work.Search.Count;
   EvaluateLoops(closed, false, first_, work);
-  closedBlocks_[1] = work.Search.Count;
+  closedBlocks_[1] = work.LoopSearch.Count;
   LiveOf(base_[0].Phase, work.Live, base_[0].PhaseLive);
   gone_ = std::make_unique<TGoneSearch>();
 }
@@ -654,6 +655,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
     }
   }
   State.JoinedDirect.swap(search.ComponentOf);
+  std::swap(State.JoinedDirectCopied, search.ComponentFrom);
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
@@ -685,6 +687,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   State.Driven.swap(driven);
   // The loops without the capacitances.
   State.BlocksDirect.swap(search.BlockOf);
+  std::swap(State.BlocksDirectCopied, search.BlockFrom);
   State.ThroughDirect.swap(driving);
   State.Loops = false;
 }
@@ -697,7 +700,7 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
   std::vector<uint8_t>& use = Work.Use;
   InUse(Open, Gone, use);
   for (const uint32_t i : shuntEdges_) use[i] = 1;
-  TBlockSearch& search = Work.Search;
+  TBlockSearch& search = Work.LoopSearch;
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   const std::vector<uint8_t>& driven = State.Driven;
   const uint32_t loops = SearchBlocks(Open, Gone, true, use, search);
@@ -711,8 +714,10 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
     if (driven[t] != 0)
       for (const uint32_t i : windings_[t]) drives(i);
   State.Blocks.swap(search.BlockOf);
+  std::swap(State.BlocksCopied, search.BlockFrom);
   State.Through.swap(through);
   State.Joined.swap(search.ComponentOf);
+  std::swap(State.JoinedCopied, search.ComponentFrom);
   State.Loops = true;
 }
 
@@ -724,8 +729,19 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
   const TClosedSearch* gone = Gone ? &GoneSearch(Loops) : nullptr;
   const std::vector<uint32_t>& blockOf = gone ? gone->BlockOf : Loops ? first_.Blocks : first_.BlocksDirect;
   if (blockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);
-  w.BlockOf = blockOf;
-  w.ComponentOf = gone ? gone->ComponentOf : Loops ? first_.Joined : first_.JoinedDirect;
+  // A copy of the closed search, by putting back what an earlier search from it wrote where the
+  // room holds that one.
+  const int32_t base = (gone ? 2 : 0) + (Loops ? 1 : 0);
+  const auto copy = [base](const std::vector<uint32_t>& from, std::vector<uint32_t>& to, TCopiedSearch& copied) {
+    if (copied.Base == base && to.size() == from.size())
+      for (const uint32_t i : copied.Written) to[i] = from[i];
+    else
+      to = from;
+    copied.Base = base;
+    copied.Written.clear();
+  };
+  copy(blockOf, w.BlockOf, w.BlockFrom);
+  copy(gone ? gone->ComponentOf : Loops ? first_.Joined : first_.JoinedDirect, w.ComponentOf, w.ComponentFrom);
   const std::size_t vertices = offsets_.size() - 1;
   w.Order.resize(vertices);
   w.Low.resize(vertices);
@@ -744,6 +760,7 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     const auto s = static_cast<std::size_t>(owner_[i]);
     if (s >= Open.size() || Open[s] == 0) continue;
     w.BlockOf[i] = ~0u;
+    w.BlockFrom.Written.push_back(i);
     const uint32_t b = blockOf[i];
     if (std::find(w.Taken.begin(), w.Taken.end(), b) != w.Taken.end()) continue;
     w.Taken.push_back(b);
@@ -753,14 +770,19 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     const auto root = static_cast<uint32_t>(switches_[s].Van);
     w.Met.assign(1, root);
     w.Seen[root] = stamp;
+    // The search below writes the block of its edges and the component of its vertices alone.
     for (std::size_t m = 0; m < w.Met.size(); ++m) {
       const uint32_t v = w.Met[m];
-      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k)
-        if (blockOf[incident_[k]] == b && w.Seen[adjacent_[k]] != stamp) {
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
+        if (blockOf[incident_[k]] != b) continue;
+        w.BlockFrom.Written.push_back(incident_[k]);
+        if (w.Seen[adjacent_[k]] != stamp) {
           w.Seen[adjacent_[k]] = stamp;
           w.Met.push_back(adjacent_[k]);
         }
+      }
     }
+    w.ComponentFrom.Written.insert(w.ComponentFrom.Written.end(), w.Met.begin(), w.Met.end());
     for (const uint32_t v : w.Met) w.Order[v] = 0;
     int32_t parts = 0;
     for (const uint32_t v : w.Met)
@@ -808,6 +830,7 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     }
     if (part == Whole) {
       for (const uint32_t v : w.Part) w.ComponentOf[v] = component;
+      w.ComponentFrom.Written.insert(w.ComponentFrom.Written.end(), w.Part.begin(), w.Part.end());
       ++component;
     } else if (part == Large) {
       if (large) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);

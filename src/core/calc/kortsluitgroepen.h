@@ -81,6 +81,14 @@ struct TModelConductors {
 // Frequency (Hz) is the network's, which the induction machines' shares die down by.
 TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N, double Frequency);
 
+// What a list of a search's blocks or components holds beyond the search with every switch
+// closed it was copied from (Base; -1 none): the places written since, so that the next copy of
+// the same search puts back only those.
+struct TCopiedSearch {
+  int32_t Base = -1;
+  std::vector<uint32_t> Written;
+};
+
 // What the conductors come to with the protections' switches as they stand:
 // - the groups along the series path, where a cable joins each of its conductors end to end
 //   only: a conductor whose series group neither holds a driving source nor reaches earth (an
@@ -123,6 +131,9 @@ struct TConductorState {
   std::vector<uint32_t> Joined, JoinedDirect;
   std::vector<uint32_t> Blocks, BlocksDirect;
   std::vector<uint8_t> Through, ThroughDirect;
+  // Of Joined, JoinedDirect, Blocks and BlocksDirect (TBlockSearch), which go back to the search's
+  // room when the state is evaluated anew.
+  TCopiedSearch JoinedCopied, JoinedDirectCopied, BlocksCopied, BlocksDirectCopied;
   std::vector<uint8_t> Fed;                            // per machine of TModelConductors::Machines
   std::vector<uint8_t> Driven;                         // per transformer: its windings driven
   bool Loops = false;  // Joined, Blocks and Through taken (only a fault that may still flow needs them)
@@ -141,11 +152,14 @@ struct TBlockSearch {
   std::vector<uint32_t> Seen, Met, Taken, Split, Part;
   uint32_t Walk = 0;
   uint32_t Count = 0;  // the blocks of the last search
+  TCopiedSearch BlockFrom, ComponentFrom;  // of BlockOf and ComponentOf
 };
 struct TConductorWork {
   std::vector<uint32_t> Series, Phase;
   std::vector<uint8_t> Use, Driving, Driven, Live, LiveGroup;
-  TBlockSearch Search;
+  // Of the loops without the capacitances and of those with them: each room keeps what it copied
+  // of its own closed search.
+  TBlockSearch Search, LoopSearch;
 };
 
 // The conductors of the fault-free matrix, in groups, with what each reaches: remote earth,

@@ -104,6 +104,16 @@ TEST(ConductorGroups, AStateWithSwitchesOpenGroupsAsTheModelWithoutThem) {
           EXPECT_EQ(S.Groups.FaultFlows(state, places[p], kind), flows) << "kind " << kind;
           EXPECT_EQ(switched.FaultFlows(places[p], kind), flows) << "kind " << kind << ", switched";
         }
+      // What those later states keep from state to state, their rooms taken over from the states
+      // before, is what a fresh evaluation gives.
+      const TConductorState& kept = switched.Now();
+      EXPECT_EQ(kept.BlocksDirect, state.BlocksDirect);
+      EXPECT_EQ(kept.JoinedDirect, state.JoinedDirect);
+      EXPECT_EQ(kept.Fed, state.Fed);
+      if (kept.Loops) {
+        EXPECT_EQ(kept.Blocks, state.Blocks);
+        EXPECT_EQ(kept.Joined, state.Joined);
+      }
       for (std::size_t i = 0; i < S.Protections.size(); ++i) S.Protections[i].P->Uit = before[i];
       ++compared;
     }
