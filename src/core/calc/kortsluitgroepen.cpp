@@ -504,16 +504,6 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
     if (e.Kind == eMachine) machineEdges_.push_back(static_cast<uint32_t>(i));
     if (e.Kind == eShunt) shuntEdges_.push_back(static_cast<uint32_t>(i));
   }
-  // Each switch joins its two equations by one edge, if any (its mirror and repeats are one).
-  edgeOfSwitch_.assign(switches_.size(), ~0u);
-  for (const uint32_t i : switchEdges_) edgeOfSwitch_[static_cast<std::size_t>(owner_[i])] = i;
-  for (int32_t gone = 0; gone < 2; ++gone) {
-    uint8_t used[eSwitch + 1];
-    for (int32_t k = 0; k <= eSwitch; ++k)
-      used[k] = k != eShunt && k != eAcross && !(gone != 0 && (k == eMachine || k == eWindings)) ? 1 : 0;
-    closedUse_[gone].resize(kind_.size());
-    for (std::size_t i = 0; i < kind_.size(); ++i) closedUse_[gone][i] = used[kind_[i]];
-  }
   // Every switch closed with the induction machines in the circuit; without them, the phases'
   // liveness is taken the first time a state of that way asks for it.
   TConductorWork work;
@@ -524,6 +514,7 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   closedBlocks_[1] = work.LoopSearch.Count;
   LiveOf(base_[0].Phase, work.Live, base_[0].PhaseLive);
   gone_ = std::make_unique<TGoneSearch>();
+  closedUse_ = std::make_unique<TClosedUse>();
 }
 
 void TConductorGroups::LiveOf(const std::vector<uint32_t>& Phase, const std::vector<uint8_t>& Live,
@@ -840,12 +831,35 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
   return w.Count = blocks;
 }
 
+void TConductorGroups::UsedWithEveryClosed(bool Gone, std::vector<uint8_t>& Use) const {
+  uint8_t used[eSwitch + 1];
+  for (int32_t k = 0; k <= eSwitch; ++k)
+    used[k] = k != eShunt && k != eAcross && !(Gone && (k == eMachine || k == eWindings)) ? 1 : 0;
+  Use.resize(kind_.size());
+  for (std::size_t i = 0; i < kind_.size(); ++i) Use[i] = used[kind_[i]];
+}
+
 void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const {
-  const std::vector<uint8_t>& closed = closedUse_[Gone ? 1 : 0];
+  if (!closedUse_) {
+    UsedWithEveryClosed(Gone, Use);
+    for (const uint32_t i : switchEdges_) {
+      const auto s = static_cast<std::size_t>(owner_[i]);
+      if (s < Open.size() && Open[s] != 0) Use[i] = 0;
+    }
+    return;
+  }
+  TClosedUse& c = *closedUse_;
+  std::call_once(c.Once, [this, &c] {
+    // Each switch joins its two equations by one edge, if any (its mirror and repeats are one).
+    c.EdgeOfSwitch.assign(switches_.size(), ~0u);
+    for (const uint32_t i : switchEdges_) c.EdgeOfSwitch[static_cast<std::size_t>(owner_[i])] = i;
+    for (const bool gone : {false, true}) UsedWithEveryClosed(gone, c.Use[gone ? 1 : 0]);
+  });
+  const std::vector<uint8_t>& closed = c.Use[Gone ? 1 : 0];
   Use.assign(closed.begin(), closed.end());
-  const std::size_t switches = std::min(Open.size(), edgeOfSwitch_.size());
+  const std::size_t switches = std::min(Open.size(), c.EdgeOfSwitch.size());
   for (std::size_t s = 0; s < switches; ++s)
-    if (Open[s] != 0 && edgeOfSwitch_[s] != ~0u) Use[edgeOfSwitch_[s]] = 0;
+    if (Open[s] != 0 && c.EdgeOfSwitch[s] != ~0u) Use[c.EdgeOfSwitch[s]] = 0;
 }
 
 bool TConductorGroups::Apart(const std::vector<uint32_t>& BlockOf, const std::vector<uint8_t>& Through, uint32_t a,

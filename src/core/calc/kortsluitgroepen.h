@@ -244,9 +244,18 @@ class TConductorGroups {
   std::vector<uint32_t> offsets_, incident_, adjacent_;
   std::vector<uint32_t> switchEdges_;
   // Per switch its edge (~0u none); per way (the induction machines in the circuit or not) per
-  // edge whether a state's loops use it with every switch closed, the capacitances left out.
-  std::vector<uint32_t> edgeOfSwitch_;
-  std::vector<uint8_t> closedUse_[2];
+  // edge whether a state's loops use it with every switch closed, the capacitances left out:
+  // taken the first time a state after a trip asks, so that a run in which nothing trips keeps
+  // none of it.
+  struct TClosedUse {
+    std::once_flag Once;
+    std::vector<uint32_t> EdgeOfSwitch;
+    std::vector<uint8_t> Use[2];
+  };
+  std::unique_ptr<TClosedUse> closedUse_;  // none while the groups are being built
+  // Per edge whether a state's loops use it with every switch closed (the switches' edges
+  // among them), the capacitances left out.
+  void UsedWithEveryClosed(bool Gone, std::vector<uint8_t>& Use) const;
   // The edges of the few kinds a state's evaluation looks at one by one.
   std::vector<uint32_t> sourceEdges_, machineEdges_, shuntEdges_;
   std::vector<std::vector<uint32_t>> windings_;  // per transformer its winding edges
