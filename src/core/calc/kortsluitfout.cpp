@@ -72,16 +72,54 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
 }
 
-// The equations whose rows of the working matrix may hold other values than when it was last
-// factorised, into S.WDirty: those of the entries that differed from the fault-free values then
-// and now, and those of the entries the faults append after them.
+// The equations whose rows of the working matrix hold other values than when it was last
+// factorised, into S.WDirty: those of the entries, among the ones that differed from the
+// fault-free values then or differ now, whose value is not what it was then to the bit, and those
+// of the entries the faults append after them where one is not the same entry with the same
+// value. A row whose entries all hold their bits, below rows that do too, factorises to the same
+// bits: the states of a fault, whose openings are applied anew each time, refactorise only the
+// rows a new trip or a dropped machine changes, and the rows that depend on them.
 void WorkingRowsChanged(TShortCircuitState& S, int32_t WNNZ) {
   const auto row = [&S](int32_t e) { return e <= S.N ? e : S.WRows[static_cast<std::size_t>(e)]; };
-  S.WDirty.swap(S.WFactored);
-  S.WFactored.clear();
-  for (const int32_t e : S.WChanged) S.WFactored.push_back(row(e));
-  for (int32_t e = S.NNZ + 1; e <= WNNZ; ++e) S.WFactored.push_back(row(e));
-  S.WDirty.insert(S.WDirty.end(), S.WFactored.begin(), S.WFactored.end());
+  const auto same = [](const TComplex& a, const TComplex& b) { return std::memcmp(&a, &b, sizeof(TComplex)) == 0; };
+  std::vector<int32_t>& now = S.WChangedNow;
+  now.assign(S.WChanged.begin(), S.WChanged.end());
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  std::vector<std::pair<int32_t, TComplex>>& then = S.WFactored;
+  S.WDirty.clear();
+  // Every entry up to NNZ that neither list holds is its fault-free value then and now.
+  std::size_t i = 0, j = 0;
+  while (i < then.size() || j < now.size()) {
+    const int32_t e = j == now.size() || (i < then.size() && then[i].first < now[j]) ? then[i].first : now[j];
+    const bool was = i < then.size() && then[i].first == e;
+    if (j < now.size() && now[j] == e) ++j;
+    if (e < 1 || e > S.NNZ) {
+      S.WDirty.push_back(row(e));
+    } else if (!same(S.WValues[static_cast<std::size_t>(e)], was ? then[i].second : S.Values[static_cast<std::size_t>(e)])) {
+      S.WDirty.push_back(row(e));
+    }
+    if (was) ++i;
+  }
+  std::vector<TShortCircuitState::TAppended>& appended = S.WFactoredAppended;
+  const auto count = static_cast<std::size_t>(std::max(WNNZ - S.NNZ, 0));
+  for (std::size_t k = 0; k < std::max(count, appended.size()); ++k) {
+    const auto e = static_cast<std::size_t>(S.NNZ) + 1 + k;
+    const bool is = k < count, was = k < appended.size();
+    if (is && was && appended[k].Row == S.WRows[e] && appended[k].Col == S.WCols[e] &&
+        same(appended[k].Value, S.WValues[e]))
+      continue;
+    if (was) S.WDirty.push_back(appended[k].Row);
+    if (is) S.WDirty.push_back(S.WRows[e]);
+  }
+  // What this factorisation is made of, for the next.
+  then.clear();
+  for (const int32_t e : now) then.emplace_back(e, e >= 1 && e <= S.NNZ ? S.WValues[static_cast<std::size_t>(e)] : ComplexZero);
+  appended.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto e = static_cast<std::size_t>(S.NNZ) + 1 + k;
+    appended[k] = {S.WRows[e], S.WCols[e], S.WValues[e]};
+  }
 }
 
 // The states of one fault, the first solved into U already from the injections S.Feeding was
@@ -728,6 +766,7 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
     }
     S.Openings.Open(S.Protections, S.WValues, &S.WChanged);
     WorkingRowsChanged(S, WNNZ);
+    if (!S.AllowRefill) S.Work.Factorised = false;
     bool whole = true;
     KeepError(S, Waiting ? SolveSparseSystemRefillingForward(S.Work, S.N, WNNZ, S.NNZ, S.WValues, S.WRows, S.WCols,
                                                              S.WDirty, I, V, S.WorkForward, whole)

@@ -100,6 +100,9 @@ struct TShortCircuitState {
   // (TWorkSolver), and how many did.
   bool AllowWaiting = true;
   int64_t WaitingStates = 0;
+  // Whether a later state refactorises only the rows of the working matrix whose values changed
+  // since it was last factorised (else every state is factorised whole).
+  bool AllowRefill = true;
   // How much the voltages of the told states of a fork's second way may take while their states
   // on the objects wait until that way proves the one kept (bytes; 0: they never wait), and how
   // many states waited.
@@ -139,9 +142,17 @@ struct TShortCircuitState {
   // Rows or Cols change.
   int32_t WPatternNNZ = -1;
   std::vector<int32_t> WChanged;  // the entries (up to NNZ) whose working values differ from Values
-  // The equations of the working values' rows that differed from the fault-free ones when Work
-  // was last factorised, and those that may differ from what they were then (its refill).
-  std::vector<int32_t> WFactored, WDirty;
+  // What Work was last factorised from where it differed from the fault-free values: those
+  // entries (up to NNZ, ascending) with their working values then, and every entry the faults
+  // appended after them, by its row, column and value. The equations of the rows that hold
+  // other values than then (its refill), and scratch.
+  std::vector<std::pair<int32_t, TComplex>> WFactored;
+  struct TAppended {
+    int32_t Row, Col;
+    TComplex Value;
+  };
+  std::vector<TAppended> WFactoredAppended;
+  std::vector<int32_t> WDirty, WChangedNow;
   TNodeComplexArray U;
   // A later state on Work whose whole solution waits for the machines' settled state
   // (TWorkSolver): its forward substitution by position, and the paths of the machines'

@@ -244,6 +244,7 @@ void BlocksFrom(uint32_t Root, const std::vector<uint32_t>& Offsets, const std::
 uint32_t Blocks(const std::vector<uint32_t>& Offsets, const std::vector<uint32_t>& Incident,
                 const std::vector<uint32_t>& Adjacent, const std::vector<uint8_t>& Use, TBlockSearch& w) {
   const std::size_t vertices = Offsets.size() - 1;
+  w.BlockFrom.Base = w.ComponentFrom.Base = -1;
   w.BlockOf.assign(Use.size(), ~0u);
   w.ComponentOf.resize(vertices);
   std::iota(w.ComponentOf.begin(), w.ComponentOf.end(), 0u);
@@ -510,9 +511,10 @@ TConductorGroups::TConductorGroups(const TSparseComplexArray& Values, const TSpa
   Evaluate(closed, false, first_, work);
   closedBlocks_[0] = work.Search.Count;
   EvaluateLoops(closed, false, first_, work);
-  closedBlocks_[1] = work.Search.Count;
+  closedBlocks_[1] = work.LoopSearch.Count;
   LiveOf(base_[0].Phase, work.Live, base_[0].PhaseLive);
   gone_ = std::make_unique<TGoneSearch>();
+  closedUse_ = std::make_unique<TClosedUse>();
 }
 
 void TConductorGroups::LiveOf(const std::vector<uint32_t>& Phase, const std::vector<uint8_t>& Live,
@@ -550,39 +552,53 @@ const TConductorGroups::TClosedSearch& TConductorGroups::GoneSearch(bool Loops) 
   return gone_->Closed[Loops ? 1 : 0];
 }
 
+void TConductorGroups::EvaluateSeries(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State,
+                                      TConductorWork& Work) const {
+  using namespace kortsluitgroepen_detail;
+  const std::size_t size = neutral_.size();
+  const std::vector<uint32_t>& baseSeries = base_[Gone ? 1 : 0].Series;
+  std::vector<uint32_t>& series = Work.Series;
+  series.resize(size);
+  std::iota(series.begin(), series.end(), 0u);
+  for (std::size_t s = 0; s < switches_.size(); ++s) {
+    if (s < Open.size() && Open[s] != 0) continue;
+    const auto a = static_cast<uint32_t>(switches_[s].Van), b = static_cast<uint32_t>(switches_[s].Naar);
+    if (a >= size || b >= size) continue;
+    Unite(series, baseSeries[a], baseSeries[b]);
+  }
+  // Each group reaches what the groups without the switches joined in it do; an equation's
+  // group is asked for where needed.
+  State.Series.Group.clear();
+  State.Series.Reach.assign(size, 0);
+  const std::vector<uint8_t>& baseReach = base_[Gone ? 1 : 0].SeriesReach;
+  for (std::size_t g = 0; g < size; ++g)
+    if (baseSeries[g] == g) State.Series.Reach[Root(series, static_cast<uint32_t>(g))] |= baseReach[g];
+  State.Series.Joined.swap(series);
+  State.SeriesTaken = true;
+}
+
 void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State,
-                                TConductorWork& Work) const {
+                                TConductorWork& Work, bool Series) const {
   using namespace kortsluitgroepen_detail;
   const std::size_t size = neutral_.size();
   const auto isOpen = [&](std::size_t s) { return s < Open.size() && Open[s] != 0; };
-  const std::vector<uint32_t>& baseSeries = base_[Gone ? 1 : 0].Series;
   const std::vector<uint32_t>& basePhase = base_[Gone ? 1 : 0].Phase;
 
-  // Along the series path and along the phases: the groups without the switches, joined
-  // through those still closed.
+  // Along the phases (and the series path, where wanted): the groups without the switches,
+  // joined through those still closed.
   {
-    std::vector<uint32_t>& series = Work.Series;
     std::vector<uint32_t>& phase = Work.Phase;
-    series.resize(size);
     phase.resize(size);
-    std::iota(series.begin(), series.end(), 0u);
     std::iota(phase.begin(), phase.end(), 0u);
     for (std::size_t s = 0; s < switches_.size(); ++s) {
       if (isOpen(s)) continue;
       const auto a = static_cast<uint32_t>(switches_[s].Van), b = static_cast<uint32_t>(switches_[s].Naar);
       if (a >= size || b >= size) continue;
-      Unite(series, baseSeries[a], baseSeries[b]);
       if (neutral_[a] == 0 && neutral_[b] == 0) Unite(phase, basePhase[a], basePhase[b]);
     }
-    // Each group reaches what the groups without the switches joined in it do; an equation's
-    // group is asked for where needed.
     State.Gone = Gone;
-    State.Series.Group.clear();
-    State.Series.Reach.assign(size, 0);
-    const std::vector<uint8_t>& baseReach = base_[Gone ? 1 : 0].SeriesReach;
-    for (std::size_t g = 0; g < size; ++g)
-      if (baseSeries[g] == g) State.Series.Reach[Root(series, static_cast<uint32_t>(g))] |= baseReach[g];
-    State.Series.Joined.swap(series);
+    State.SeriesTaken = false;
+    if (Series) EvaluateSeries(Open, Gone, State, Work);
   }
 
   // The loops of conductors, windings, links and earth electrodes, and the transformers
@@ -630,6 +646,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
     }
   }
   State.JoinedDirect.swap(search.ComponentOf);
+  std::swap(State.JoinedDirectCopied, search.ComponentFrom);
   State.Fed.assign(machines_.size(), 0);
   for (std::size_t m = 0; m < machines_.size(); ++m)
     if (machines_[m].Sustains) State.Fed[m] = 1;
@@ -661,6 +678,7 @@ void TConductorGroups::Evaluate(const std::vector<uint8_t>& Open, bool Gone, TCo
   State.Driven.swap(driven);
   // The loops without the capacitances.
   State.BlocksDirect.swap(search.BlockOf);
+  std::swap(State.BlocksDirectCopied, search.BlockFrom);
   State.ThroughDirect.swap(driving);
   State.Loops = false;
 }
@@ -673,7 +691,7 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
   std::vector<uint8_t>& use = Work.Use;
   InUse(Open, Gone, use);
   for (const uint32_t i : shuntEdges_) use[i] = 1;
-  TBlockSearch& search = Work.Search;
+  TBlockSearch& search = Work.LoopSearch;
   const std::vector<uint32_t>& blockOf = search.BlockOf;
   const std::vector<uint8_t>& driven = State.Driven;
   const uint32_t loops = SearchBlocks(Open, Gone, true, use, search);
@@ -687,8 +705,10 @@ void TConductorGroups::EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone
     if (driven[t] != 0)
       for (const uint32_t i : windings_[t]) drives(i);
   State.Blocks.swap(search.BlockOf);
+  std::swap(State.BlocksCopied, search.BlockFrom);
   State.Through.swap(through);
   State.Joined.swap(search.ComponentOf);
+  std::swap(State.JoinedCopied, search.ComponentFrom);
   State.Loops = true;
 }
 
@@ -700,8 +720,19 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
   const TClosedSearch* gone = Gone ? &GoneSearch(Loops) : nullptr;
   const std::vector<uint32_t>& blockOf = gone ? gone->BlockOf : Loops ? first_.Blocks : first_.BlocksDirect;
   if (blockOf.empty()) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);
-  w.BlockOf = blockOf;
-  w.ComponentOf = gone ? gone->ComponentOf : Loops ? first_.Joined : first_.JoinedDirect;
+  // A copy of the closed search, by putting back what an earlier search from it wrote where the
+  // room holds that one.
+  const int32_t base = (gone ? 2 : 0) + (Loops ? 1 : 0);
+  const auto copy = [base](const std::vector<uint32_t>& from, std::vector<uint32_t>& to, TCopiedSearch& copied) {
+    if (copied.Base == base && to.size() == from.size())
+      for (const uint32_t i : copied.Written) to[i] = from[i];
+    else
+      to = from;
+    copied.Base = base;
+    copied.Written.clear();
+  };
+  copy(blockOf, w.BlockOf, w.BlockFrom);
+  copy(gone ? gone->ComponentOf : Loops ? first_.Joined : first_.JoinedDirect, w.ComponentOf, w.ComponentFrom);
   const std::size_t vertices = offsets_.size() - 1;
   w.Order.resize(vertices);
   w.Low.resize(vertices);
@@ -720,6 +751,7 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     const auto s = static_cast<std::size_t>(owner_[i]);
     if (s >= Open.size() || Open[s] == 0) continue;
     w.BlockOf[i] = ~0u;
+    w.BlockFrom.Written.push_back(i);
     const uint32_t b = blockOf[i];
     if (std::find(w.Taken.begin(), w.Taken.end(), b) != w.Taken.end()) continue;
     w.Taken.push_back(b);
@@ -729,14 +761,19 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     const auto root = static_cast<uint32_t>(switches_[s].Van);
     w.Met.assign(1, root);
     w.Seen[root] = stamp;
+    // The search below writes the block of its edges and the component of its vertices alone.
     for (std::size_t m = 0; m < w.Met.size(); ++m) {
       const uint32_t v = w.Met[m];
-      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k)
-        if (blockOf[incident_[k]] == b && w.Seen[adjacent_[k]] != stamp) {
+      for (uint32_t k = offsets_[v]; k < offsets_[v + 1]; ++k) {
+        if (blockOf[incident_[k]] != b) continue;
+        w.BlockFrom.Written.push_back(incident_[k]);
+        if (w.Seen[adjacent_[k]] != stamp) {
           w.Seen[adjacent_[k]] = stamp;
           w.Met.push_back(adjacent_[k]);
         }
+      }
     }
+    w.ComponentFrom.Written.insert(w.ComponentFrom.Written.end(), w.Met.begin(), w.Met.end());
     for (const uint32_t v : w.Met) w.Order[v] = 0;
     int32_t parts = 0;
     for (const uint32_t v : w.Met)
@@ -784,6 +821,7 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
     }
     if (part == Whole) {
       for (const uint32_t v : w.Part) w.ComponentOf[v] = component;
+      w.ComponentFrom.Written.insert(w.ComponentFrom.Written.end(), w.Part.begin(), w.Part.end());
       ++component;
     } else if (part == Large) {
       if (large) return w.Count = Blocks(offsets_, incident_, adjacent_, Use, w);
@@ -793,16 +831,35 @@ uint32_t TConductorGroups::SearchBlocks(const std::vector<uint8_t>& Open, bool G
   return w.Count = blocks;
 }
 
-void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const {
+void TConductorGroups::UsedWithEveryClosed(bool Gone, std::vector<uint8_t>& Use) const {
   uint8_t used[eSwitch + 1];
   for (int32_t k = 0; k <= eSwitch; ++k)
     used[k] = k != eShunt && k != eAcross && !(Gone && (k == eMachine || k == eWindings)) ? 1 : 0;
   Use.resize(kind_.size());
   for (std::size_t i = 0; i < kind_.size(); ++i) Use[i] = used[kind_[i]];
-  for (const uint32_t i : switchEdges_) {
-    const auto s = static_cast<std::size_t>(owner_[i]);
-    if (s < Open.size() && Open[s] != 0) Use[i] = 0;
+}
+
+void TConductorGroups::InUse(const std::vector<uint8_t>& Open, bool Gone, std::vector<uint8_t>& Use) const {
+  if (!closedUse_) {
+    UsedWithEveryClosed(Gone, Use);
+    for (const uint32_t i : switchEdges_) {
+      const auto s = static_cast<std::size_t>(owner_[i]);
+      if (s < Open.size() && Open[s] != 0) Use[i] = 0;
+    }
+    return;
   }
+  TClosedUse& c = *closedUse_;
+  std::call_once(c.Once, [this, &c] {
+    // Each switch joins its two equations by one edge, if any (its mirror and repeats are one).
+    c.EdgeOfSwitch.assign(switches_.size(), ~0u);
+    for (const uint32_t i : switchEdges_) c.EdgeOfSwitch[static_cast<std::size_t>(owner_[i])] = i;
+    for (const bool gone : {false, true}) UsedWithEveryClosed(gone, c.Use[gone ? 1 : 0]);
+  });
+  const std::vector<uint8_t>& closed = c.Use[Gone ? 1 : 0];
+  Use.assign(closed.begin(), closed.end());
+  const std::size_t switches = std::min(Open.size(), c.EdgeOfSwitch.size());
+  for (std::size_t s = 0; s < switches; ++s)
+    if (Open[s] != 0 && c.EdgeOfSwitch[s] != ~0u) Use[c.EdgeOfSwitch[s]] = 0;
 }
 
 bool TConductorGroups::Apart(const std::vector<uint32_t>& BlockOf, const std::vector<uint8_t>& Through, uint32_t a,
@@ -860,16 +917,15 @@ bool TConductorGroups::Live(int32_t e) const {
 
 bool TConductorGroups::Driven(const T9Integer& K) const { return Live(K[1]) || Live(K[2]) || Live(K[3]); }
 
-bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const {
+template <class TDead>
+bool TConductorGroups::FaultFlowsWith(const TConductorState& State, const T9Integer& K, int32_t Kind,
+                                      TDead dead) const {
   using namespace kortsluitgroepen_detail;
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < neutral_.size(); };
-  const auto at = [&](bool series, int32_t e) {
-    return (series ? State.Series : State.Phase).Reach[GroupOf(State, series, static_cast<std::size_t>(e))];
-  };
   const auto live = [&](int32_t e) {
-    return known(e) && neutral_[static_cast<std::size_t>(e)] == 0 && (at(false, e) & HoldsSource) != 0;
+    return known(e) && neutral_[static_cast<std::size_t>(e)] == 0 &&
+           (State.Phase.Reach[GroupOf(State, false, static_cast<std::size_t>(e))] & HoldsSource) != 0;
   };
-  const auto dead = [&](int32_t e) { return !known(e) || at(true, e) == 0; };
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) {
     if (!(live(a) || live(b)) || dead(a) || dead(b)) return false;
     const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
@@ -879,6 +935,13 @@ bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer&
     return joined[x] == joined[y] && Apart(phases ? State.BlocksDirect : State.Blocks,
                                            phases ? State.ThroughDirect : State.Through, static_cast<uint32_t>(a),
                                            static_cast<uint32_t>(b));
+  });
+}
+
+bool TConductorGroups::FaultFlows(const TConductorState& State, const T9Integer& K, int32_t Kind) const {
+  return FaultFlowsWith(State, K, Kind, [&](int32_t e) {
+    return e < 1 || static_cast<std::size_t>(e) >= neutral_.size() ||
+           State.Series.Reach[GroupOf(State, true, static_cast<std::size_t>(e))] == 0;
   });
 }
 
@@ -951,7 +1014,22 @@ bool TSwitchedGroups::MayFlow(const T9Integer& K, int32_t Kind, bool Gone) {
   return AnyPairOfTheFault(K, Kind, [&](int32_t a, int32_t b) { return (live(a) || live(b)) && !dead(a) && !dead(b); });
 }
 
-const TConductorState& TSwitchedGroups::Now(bool Gone) { return Kept(Gone).State; }
+bool TSwitchedGroups::FaultFlows(const T9Integer& K, int32_t Kind, bool Gone) {
+  using namespace kortsluitgroepen_detail;
+  if (!MayFlow(K, Kind, Gone)) return false;
+  // A group along the series path reaches what a walk from it over the closed switches meets,
+  // as the state's groups would join it.
+  const std::size_t size = g_.neutral_.size();
+  return g_.FaultFlowsWith(WithLoops(Gone), K, Kind, [&](int32_t e) {
+    return e < 1 || static_cast<std::size_t>(e) >= size || !Reaches(0, e, ReachesEarth | HoldsSource, Gone);
+  });
+}
+
+const TConductorState& TSwitchedGroups::Now(bool Gone) {
+  TKept& k = Kept(Gone);
+  if (!k.State.SeriesTaken) g_.EvaluateSeries(k.Open, Gone, k.State, work_);
+  return k.State;
+}
 
 const TConductorState& TSwitchedGroups::WithLoops(bool Gone) {
   TKept& k = Kept(Gone);
@@ -984,7 +1062,7 @@ TSwitchedGroups::TKept& TSwitchedGroups::Kept(bool Gone) {
   slot->Open = open_;
   slot->Gone = Gone;
   slot->Used = clock_;
-  g_.Evaluate(open_, Gone, slot->State, work_);
+  g_.Evaluate(open_, Gone, slot->State, work_, false);
   return *slot;
 }
 
@@ -1553,9 +1631,9 @@ void DyingShareSteps(const std::vector<const TInductionShare*>& Shares, const st
 
 void TFeedingMachines::AfterTrip(TSwitchedGroups& Switched) {
   if (feeding_ == 0) return;
-  const TConductorState& now = Switched.Now();
+  const std::vector<uint8_t>& fed = Switched.Fed();
   for (std::size_t k = 0; k < order_.size(); ++k)
-    if (gone_[k] == 0 && now.Fed[order_[k]] == 0) {
+    if (gone_[k] == 0 && fed[order_[k]] == 0) {
       gone_[k] = 1;
       --feeding_;
     }

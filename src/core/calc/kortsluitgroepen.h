@@ -81,6 +81,14 @@ struct TModelConductors {
 // Frequency (Hz) is the network's, which the induction machines' shares die down by.
 TModelConductors ModelConductorsOf(TNetwerk& Netwerk, int32_t N, double Frequency);
 
+// What a list of a search's blocks or components holds beyond the search with every switch
+// closed it was copied from (Base; -1 none): the places written since, so that the next copy of
+// the same search puts back only those.
+struct TCopiedSearch {
+  int32_t Base = -1;
+  std::vector<uint32_t> Written;
+};
+
 // What the conductors come to with the protections' switches as they stand:
 // - the groups along the series path, where a cable joins each of its conductors end to end
 //   only: a conductor whose series group neither holds a driving source nor reaches earth (an
@@ -113,6 +121,9 @@ struct TConductorState {
   };
   TGrouping Series, Phase;
   bool Gone = false;  // evaluated without the induction machines
+  // Series taken (a state after a trip asks its groups along the series path only where its
+  // caller wants them: its flow test walks from the fault's conductors over the closed switches).
+  bool SeriesTaken = false;
   // Per equation the component of the loops, and per edge their block (none, ~0u, for an edge
   // they leave out) and per block whether it passes through a driving voltage: with the
   // capacitances and without. Two equations lie in one group of the loops that pass through no
@@ -120,6 +131,9 @@ struct TConductorState {
   std::vector<uint32_t> Joined, JoinedDirect;
   std::vector<uint32_t> Blocks, BlocksDirect;
   std::vector<uint8_t> Through, ThroughDirect;
+  // Of Joined, JoinedDirect, Blocks and BlocksDirect (TBlockSearch), which go back to the search's
+  // room when the state is evaluated anew.
+  TCopiedSearch JoinedCopied, JoinedDirectCopied, BlocksCopied, BlocksDirectCopied;
   std::vector<uint8_t> Fed;                            // per machine of TModelConductors::Machines
   std::vector<uint8_t> Driven;                         // per transformer: its windings driven
   bool Loops = false;  // Joined, Blocks and Through taken (only a fault that may still flow needs them)
@@ -138,11 +152,14 @@ struct TBlockSearch {
   std::vector<uint32_t> Seen, Met, Taken, Split, Part;
   uint32_t Walk = 0;
   uint32_t Count = 0;  // the blocks of the last search
+  TCopiedSearch BlockFrom, ComponentFrom;  // of BlockOf and ComponentOf
 };
 struct TConductorWork {
   std::vector<uint32_t> Series, Phase;
   std::vector<uint8_t> Use, Driving, Driven, Live, LiveGroup;
-  TBlockSearch Search;
+  // Of the loops without the capacitances and of those with them: each room keeps what it copied
+  // of its own closed search.
+  TBlockSearch Search, LoopSearch;
 };
 
 // The conductors of the fault-free matrix, in groups, with what each reaches: remote earth,
@@ -178,8 +195,11 @@ class TConductorGroups {
 
   // The state with the switches open where Open (per switch of the model's conductors) is set;
   // with Gone, without the induction machines (they have dropped out): all but the loops
-  // through the capacitances, which EvaluateLoops adds.
-  void Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
+  // through the capacitances, which EvaluateLoops adds; without Series, all but the groups
+  // along the series path, which EvaluateSeries adds.
+  void Evaluate(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work,
+                bool Series = true) const;
+  void EvaluateSeries(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
   void EvaluateLoops(const std::vector<uint8_t>& Open, bool Gone, TConductorState& State, TConductorWork& Work) const;
   const std::vector<TModelConductors::TSwitch>& Switches() const { return switches_; }
   const std::vector<TModelConductors::TMachine>& Machines() const { return machines_; }
@@ -211,6 +231,10 @@ class TConductorGroups {
     std::vector<uint8_t> SeriesReach, PhaseLive;
   };
   TBase base_[2];
+  // FaultFlows in the state, where Dead(e) tells whether the equation's group along the series
+  // path reaches neither earth nor a source (the state's own groups there need not be taken).
+  template <class TDead>
+  bool FaultFlowsWith(const TConductorState& State, const T9Integer& K, int32_t Kind, TDead Dead) const;
   // The equation's group in a state's grouping along the series path (Series) or the phases.
   uint32_t GroupOf(const TConductorState& State, bool Series, std::size_t e) const;
   // Per edge its kind and owner; per equation its edges from offsets_[e] to offsets_[e + 1]
@@ -219,6 +243,19 @@ class TConductorGroups {
   std::vector<int32_t> owner_;
   std::vector<uint32_t> offsets_, incident_, adjacent_;
   std::vector<uint32_t> switchEdges_;
+  // Per switch its edge (~0u none); per way (the induction machines in the circuit or not) per
+  // edge whether a state's loops use it with every switch closed, the capacitances left out:
+  // taken the first time a state after a trip asks, so that a run in which nothing trips keeps
+  // none of it.
+  struct TClosedUse {
+    std::once_flag Once;
+    std::vector<uint32_t> EdgeOfSwitch;
+    std::vector<uint8_t> Use[2];
+  };
+  std::unique_ptr<TClosedUse> closedUse_;  // none while the groups are being built
+  // Per edge whether a state's loops use it with every switch closed (the switches' edges
+  // among them), the capacitances left out.
+  void UsedWithEveryClosed(bool Gone, std::vector<uint8_t>& Use) const;
   // The edges of the few kinds a state's evaluation looks at one by one.
   std::vector<uint32_t> sourceEdges_, machineEdges_, shuntEdges_;
   std::vector<std::vector<uint32_t>> windings_;  // per transformer its winding edges
@@ -271,11 +308,11 @@ class TSwitchedGroups {
   // The state with the switches as the protections' open conductors now stand, with the
   // induction machines in the circuit or, Gone, without them.
   const TConductorState& Now(bool Gone = false);
+  // Its machines fed (TConductorState::Fed).
+  const std::vector<uint8_t>& Fed(bool Gone = false) { return Kept(Gone).State.Fed; }
   // FaultFlows in that state. Only a fault whose conductors a trip has left live and joined
   // along the series path needs the loops of the state: the rest is told from the switches.
-  bool FaultFlows(const T9Integer& K, int32_t Kind, bool Gone = false) {
-    return MayFlow(K, Kind, Gone) && g_.FaultFlows(WithLoops(Gone), K, Kind);
-  }
+  bool FaultFlows(const T9Integer& K, int32_t Kind, bool Gone = false);
   // While one lives, the switches are read once, where a state is first asked for, and every
   // later state asked for is found from that reading (the walks of MayFlow still read the
   // switches they pass): for questions between which no switch opens or closes.

@@ -588,12 +588,12 @@ bool RefillDirtyRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& V
   const int32_t* column = m.SparseStructure.data();
   for (const int32_t e : Dirty)
     if (e >= 1 && e <= N) mark[position[e]] = 1;
-  // The parent (the first column right of the diagonal) is reduced by a row.
-  for (int32_t p = 1; p <= N; ++p)
-    if (mark[p] != 0 && diagonal[p] < count[p]) mark[column[start[p] + diagonal[p] + 1]] = 1;
+  // The parent (the first column right of the diagonal) is reduced by a row; it lies after the
+  // row, so a row passed over unmarked stays so.
+  for (int32_t p = NextMarkedRow(mark, 1, N); p <= N; p = NextMarkedRow(mark, p + 1, N))
+    if (diagonal[p] < count[p]) mark[column[start[p] + diagonal[p] + 1]] = 1;
   TComplex* value = m.SparseFactors.data();
-  for (int32_t p = 1; p <= N; ++p) {
-    if (mark[p] == 0) continue;
+  for (int32_t p = NextMarkedRow(mark, 1, N); p <= N; p = NextMarkedRow(mark, p + 1, N)) {
     std::fill(value + start[p] + 1, value + start[p] + count[p] + 1, ComplexZero);
     for (int32_t i = m.RowEntryStart[p]; i < m.RowEntryStart[p + 1]; ++i) {
       const int32_t k = m.RowEntries[static_cast<std::size_t>(i)];

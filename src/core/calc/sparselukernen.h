@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -24,6 +25,22 @@ namespace wexa::sparselu_detail {
 // the 1e-8 S seed of the diagonal, joined by 1e5 S links) are some hundred
 // rounding units of their diagonal, well above it.
 constexpr double SingularUnits = 16 * std::numeric_limits<double>::epsilon();
+
+// The first row from p on (up to N) that Marks marks, else N + 1: unmarked rows are passed over
+// eight at a time, since a refactorisation marks a few thousand of a million rows.
+inline int32_t NextMarkedRow(const uint8_t* Marks, int32_t p, int32_t N) {
+  while (p <= N && Marks[p] == 0) {
+    if (p % 8 == 0)
+      while (p + 7 <= N) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, Marks + p, sizeof eight);
+        if (eight != 0) break;
+        p += 8;
+      }
+    if (p <= N && Marks[p] == 0) ++p;
+  }
+  return p;
+}
 
 inline bool IsZero(TComplex z) { return z.re == 0 && z.im == 0; }
 inline bool IsFinite(TComplex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
@@ -294,7 +311,7 @@ int32_t FactoriseRowsWith(TSparseMatrix& m, const uint8_t* onlyRows, bool inPlac
     // A row left out keeps the factors and pivot it has: its entries and every row it is
     // reduced by are as they were when it got them.
     if (onlyRows != nullptr && onlyRows[p] == 0) {
-      ++p;
+      p = NextMarkedRow(onlyRows, p, N);
       continue;
     }
     int32_t last = p;

@@ -39,8 +39,9 @@ void RunAtOnePlace(kortsluit_test::TBundledExample& x, TShortCircuitTuning& tuni
 
 // The LV example, each protection's switches open alone and some with the first one's: the
 // components of the loops (with the capacitances and without), the machines fed and the
-// transformers driven, and whether faults of three kinds flow at every third place, are those
-// of the model without those switches. Some switches are all that joins what lies behind them,
+// transformers driven, and whether faults of three kinds flow at every third place (also as a
+// fault's later states ask it, from the protections' open switches), are those of the model
+// without those switches. Some switches are all that joins what lies behind them,
 // so that opening them splits a component.
 TEST(ConductorGroups, AStateWithSwitchesOpenGroupsAsTheModelWithoutThem) {
   kortsluit_test::TBundledExample x;
@@ -72,6 +73,7 @@ TEST(ConductorGroups, AStateWithSwitchesOpenGroupsAsTheModelWithoutThem) {
     TConductorWork work, wholeWork;
     TConductorState closed;
     S.Groups.Evaluate(std::vector<uint8_t>(switches.size(), 0), false, closed, work);
+    TSwitchedGroups switched(S.Groups);
     for (const std::vector<uint8_t>& open : sets) {
       TModelConductors without = model;
       without.Switches.clear();
@@ -88,10 +90,31 @@ TEST(ConductorGroups, AStateWithSwitchesOpenGroupsAsTheModelWithoutThem) {
       EXPECT_EQ(state.Fed, expected.Fed);
       EXPECT_EQ(state.Driven, expected.Driven);
       split += !SameGroups(state.JoinedDirect, closed.JoinedDirect);
+      // The same switches opened on the protections, as a fault's later states read them.
+      std::vector<Array<bool, 0, 4>> before;
+      for (const TModelProtection& mp : S.Protections) {
+        before.push_back(mp.P->Uit);
+        for (std::size_t s = 0; s < switches.size(); ++s)
+          if (open[s] != 0 && switches[s].P == mp.P) mp.P->Uit[switches[s].Slot] = true;
+      }
       // Every third place; faults of the phases to the neutral, of a phase to the PE and of two phases.
       for (std::size_t p = compared % 3; p < places.size(); p += 3)
-        for (const int32_t kind : {0, 5, 16})
-          EXPECT_EQ(S.Groups.FaultFlows(state, places[p], kind), whole.FaultFlows(places[p], kind)) << "kind " << kind;
+        for (const int32_t kind : {0, 5, 16}) {
+          const bool flows = whole.FaultFlows(places[p], kind);
+          EXPECT_EQ(S.Groups.FaultFlows(state, places[p], kind), flows) << "kind " << kind;
+          EXPECT_EQ(switched.FaultFlows(places[p], kind), flows) << "kind " << kind << ", switched";
+        }
+      // What those later states keep from state to state, their rooms taken over from the states
+      // before, is what a fresh evaluation gives.
+      const TConductorState& kept = switched.Now();
+      EXPECT_EQ(kept.BlocksDirect, state.BlocksDirect);
+      EXPECT_EQ(kept.JoinedDirect, state.JoinedDirect);
+      EXPECT_EQ(kept.Fed, state.Fed);
+      if (kept.Loops) {
+        EXPECT_EQ(kept.Blocks, state.Blocks);
+        EXPECT_EQ(kept.Joined, state.Joined);
+      }
+      for (std::size_t i = 0; i < S.Protections.size(); ++i) S.Protections[i].P->Uit = before[i];
       ++compared;
     }
   };

@@ -1277,6 +1277,74 @@ TEST(ShortCircuitEngine, AForksSecondWayLeavesTheStatesOfARunInWhichNoneWaits) {
   }
 }
 
+// A state after a trip refactorises only the rows whose entries changed since the working
+// matrix was last factorised, and those below them: the openings applied anew in every state, the
+// fault's own links and the machines dropped at a fork change nothing more. Every object's states
+// and I²t are, to the bit, those of a run that factorises every state whole. The faults of the
+// test above (each cleared on one of its two ways), and L1-N at Eikenhof 5 on a weak supply with
+// machines on every feeder, whose states wait for their settled states.
+TEST(ShortCircuitEngine, ALaterStateRefactorisesOnlyWhatChangedAndGetsTheBitsOfAWholeFactorisation) {
+  struct TCase {
+    std::string place;
+    double Sk;
+    TMachineAt machine;
+    int32_t kind;
+    bool house;
+  };
+  const TCase cases[] = {
+      {"Dorpsstraat mof 1", 1.0, OnTheRail(Bundled().Motor200kW), 16, false},
+      {"Lindelaan mof 1", 0.0, {"Lindelaan mof 3", &Bundled().Motor200kW}, 1, false},
+      {"Eikenhof 5", -1.0, {}, 1, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.place);
+    kortsluit_test::TBundledExample x;
+    if (c.Sk < 0) OnAWeakSupplyWithMachines(*x.net);
+    for (TKnooppunt* node : x.net->KnoopLijst)
+      for (TElement* e : node->ElementLijst)
+        if (GetElementKindCode(e) == ekNetvoeding && c.Sk > 0) static_cast<TNetvoeding*>(e)->Sk2nom = c.Sk;
+    if (c.machine.motor != nullptr) PlaceMachine(*x.net, c.machine);
+    TAansluiting* house = c.house ? HouseConnectionNamed(*x.net, c.place) : nullptr;
+    TKnooppunt* node = c.house ? nullptr : Named(x.net->KnoopLijst, c.place);
+    if (house != nullptr) house->Selected = true;
+    if (node != nullptr) node->Selected = true;
+    std::vector<std::string> records[2];
+    std::vector<TKortsluitFaultSequentie> states[2];
+    TShortCircuitTuning tuning;
+    tuning.Inspect = [&](TShortCircuitState& S) {
+      for (const bool refill : {false, true}) {
+        S.AllowRefill = refill;
+        // A fault before, so that the refilling one starts from another fault's factors.
+        if (house != nullptr) {
+          RunHouseConnectionFault(S, *house, 0, 0);
+          RunHouseConnectionFault(S, *house, c.kind, 0);
+        } else {
+          RunNodeFault(S, *node, 0, 0);
+          RunNodeFault(S, *node, c.kind, 0);
+        }
+        records[refill] = NewestRecords(S);
+        const TKortsluitFaultResult& fault =
+            house != nullptr ? *house->KortsluitFaultsResult->Results.back() : *node->KortsluitResult->Results.back();
+        for (const TKortsluitFaultSequentie* q : fault.Sequenties) states[refill].push_back(*q);
+      }
+    };
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunShortCircuit(*x.net, nullptr, Many({c.kind}, {0}, 1), kortsluit_test::Options(), &errors,
+                                &warnings, nullptr, &tuning))
+        << errors.Text();
+    ASSERT_GE(states[0].size(), 2u);
+    ASSERT_EQ(states[1].size(), states[0].size());
+    for (std::size_t i = 0; i < states[0].size(); ++i) {
+      EXPECT_EQ(std::memcmp(&states[1][i].Ifout, &states[0][i].Ifout, sizeof(float)), 0) << i;
+      EXPECT_EQ(std::memcmp(&states[1][i].BevTuit, &states[0][i].BevTuit, sizeof(float)), 0) << i;
+      EXPECT_EQ(states[1][i].BevObject, states[0][i].BevObject) << i;
+    }
+    ASSERT_EQ(records[1].size(), records[0].size());
+    const auto differ = std::mismatch(records[1].begin(), records[1].end(), records[0].begin());
+    EXPECT_TRUE(differ.first == records[1].end()) << *differ.first << " against " << *differ.second;
+  }
+}
+
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
   TExample x;
   TScriptedUserInterface ui;

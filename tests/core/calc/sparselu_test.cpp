@@ -12,6 +12,7 @@
 
 #include "core/calc/kortsluitgroepen.h"
 #include "core/calc/registerbreedte.h"
+#include "core/calc/sparselukernen.h"
 #include "core/calc/sparsetestmatrices.h"
 #include "core/calc/registerkernengevallen.h"
 
@@ -664,6 +665,27 @@ TEST(SparseLUTest, PassesThatRefillTheRowsOfTheirChangesGiveTheBitsOfFullPasses)
   TSparseMatrix full;
   ASSERT_EQ(SolveSparseSystem(full, now.N, now.NNZ(), now.Values, now.Rows, now.Cols, b, y), SolverOk);
   EXPECT_GT(RelativeDifference(x, y, now.N), 1e-9);
+}
+
+// The next marked row, found eight rows at a time where none is marked, against a walk of one row
+// at a time: marks at either end of a word and of the rows, lengths that end within a word, and
+// none at all.
+TEST(SparseLUTest, TheNextMarkedRowIsTheFirstMarkedFromWhereItIsAsked) {
+  std::mt19937 rng(67);
+  for (const int32_t N : {1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 200}) {
+    for (const int32_t every : {0, 1, 3, 8, 40}) {
+      std::vector<uint8_t> marks(static_cast<std::size_t>(N) + 1, 0);
+      if (every > 0)
+        for (int32_t p = 1; p <= N; ++p)
+          if (rng() % static_cast<uint32_t>(every) == 0) marks[static_cast<std::size_t>(p)] = 1;
+      if (every == 8 && N >= 16) marks[8] = marks[9] = marks[static_cast<std::size_t>(N)] = 1;
+      for (int32_t p = 1; p <= N + 1; ++p) {
+        int32_t walked = p;
+        while (walked <= N && marks[static_cast<std::size_t>(walked)] == 0) ++walked;
+        ASSERT_EQ(sparselu_detail::NextMarkedRow(marks.data(), p, N), walked) << N << " " << every << " " << p;
+      }
+    }
+  }
 }
 
 // What a reading takes of the solution for a right-hand side zero but at a few equations, from
