@@ -6,7 +6,6 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/grotepaginas.h"
 
 namespace wexa::blokpool {
 
@@ -17,11 +16,12 @@ constexpr std::size_t Classes = 256;        // sizes up to 4 KB have a pool; lar
 constexpr std::size_t RecordsPerBlock = 64;
 constexpr std::size_t ThreadKeeps = 4096;   // records of others a thread holds before it gives back half
 constexpr std::size_t Line = 64;            // a cache line: no two threads should write one at once
-// Blocks are cut from arenas of 2 MB pages: filling a large network's records would otherwise
-// fault in every 4 KB page on its own, and on a virtual machine each fault costs tens of
-// microseconds (most of reading a large network).
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-constexpr std::size_t ArenaBytes = 2 * HugePage;
+// Blocks are cut from arenas of 4 MB on the system's ordinary pages. Asking for 2 MB pages there
+// spares the faults of opening a large network (about a third of it), but a calculation that
+// fills hundreds of megabytes of result records pays more for the fresh 2 MB pages than the
+// faults they spare (a tenth of a short circuit or load flow of 10,000 to 50,000 nodes): on a
+// virtual machine they come from memory the host hands out anew.
+constexpr std::size_t ArenaBytes = std::size_t{4} << 20;
 
 struct TFree {
   TFree* Next;
@@ -123,9 +123,8 @@ void Refill(TChain& chain, std::size_t k) {
   // but the part of one record is left unused.
   if (c.ArenaLeft < bytes) {
     c.Arenas.reserve(c.Arenas.size() + 1);
-    void* arena = ::operator new(ArenaBytes, std::align_val_t{HugePage});
+    void* arena = ::operator new(ArenaBytes, std::align_val_t{Line});
     c.Arenas.push_back(arena);
-    AdviseHugePages(arena, ArenaBytes);
     c.Arena = static_cast<char*>(arena);
     c.ArenaLeft = ArenaBytes;
   }
