@@ -329,6 +329,8 @@ class TBlockIndex {
   void Start(const TRect& bounds, size_t blocks);
   void Put(int32_t block, const TRect& r);
   void Take(int32_t block, const TRect& r);
+  // Told anew by every start, put and take: while it stays, every block lies where it lay.
+  uint64_t Version() const { return version_; }
   // Calls f(block, box) once for every block put in a cell the box touches.
   template <class F>
   void ForEach(const TRect& r, F f) {
@@ -394,6 +396,7 @@ class TBlockIndex {
   size_t used_ = 0;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
+  uint64_t version_ = 0;
 };
 
 // The blocks whose places may reach each cell, put once: a cell's blocks lie together.
@@ -1115,6 +1118,15 @@ class TLayoutMaker {
   std::vector<int32_t> group_, local_;  // by block, its group and its place in it
   mutable int64_t work_ = 0;            // what the group being solved spent
   bool untangling_ = false;             // blocks on one another cost more than anything
+  // What a block's box last cost with the others, and for what: asked again while no block
+  // moved (its excess, then its best place, then its deep tries), the same sum.
+  struct TPairsKnown {
+    int32_t Block = -1;
+    TRect Box{};
+    uint64_t Version = 0;
+    bool Untangling = false;
+    int32_t Total = 0;
+  } pairsKnown_;
   // What lies in the cells of the grids above, summed, when places are kept.
   std::vector<uint64_t> worldSums_;
   uint32_t epoch_ = 0;

@@ -168,9 +168,11 @@ void TBlockIndex::Start(const TRect& bounds, size_t blocks) {
   used_ = 0;
   stamps_.assign(blocks, 0);
   stamp_ = 0;
+  ++version_;
 }
 
 void TBlockIndex::Put(int32_t block, const TRect& r) {
+  ++version_;
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
@@ -185,6 +187,7 @@ void TBlockIndex::Put(int32_t block, const TRect& r) {
 }
 
 void TBlockIndex::Take(int32_t block, const TRect& r) {
+  ++version_;
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
@@ -696,11 +699,16 @@ int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRec
 
 int32_t TLayoutMaker::PairCosts(int32_t self, const TRect& r) {
   ++work_;
+  TPairsKnown& known = pairsKnown_;
+  if (known.Block == self && known.Version == placed_.Version() && known.Untangling == untangling_ &&
+      known.Box == r)
+    return known.Total;
   int32_t total = 0;
   placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
     if (other != self && group_[size_t(other)] == group_[size_t(self)] && MayCost(r, q, maxGap_))
       total += PairCost(self, r, other, q);
   });
+  known = {self, r, placed_.Version(), untangling_, total};
   return total;
 }
 
