@@ -698,6 +698,13 @@ class TPlaceStream {
   bool Next(const TFrame* frames, TPoint& offset, int32_t& move);
   // How many it gives in all, once started.
   int64_t Count() const { return count_; }
+  // What the move to the next offset costs at least (the moves come in rising order), where
+  // there is a next one.
+  bool Least(int32_t& move) const {
+    if (heap_.empty()) return false;
+    move = heap_.front().Cost;
+    return true;
+  }
 
  private:
   // The steps of an axis: a fine step at a time up to the near reach, three beyond it; index i
@@ -901,6 +908,9 @@ class TLayoutMaker {
   int32_t LayoutOf(const TMovable& m, const TPoint& o) const;
   // The place of the block with the index (0 the default), looked for as far as it must be.
   const TPlace* PlaceOf(TMovable& m, size_t index);
+  // The same where its move costs less than the bound, else nullptr: a place not yet made is
+  // made only where the stream's next move costs less.
+  const TPlace* PlaceBelow(TMovable& m, size_t index, int64_t bound);
 
   // ---- Places kept between layouts (tekstbewaren.cpp) ----
   // Notes what the presentation's blocks rest on, when places are kept.

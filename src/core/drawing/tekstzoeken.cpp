@@ -348,7 +348,7 @@ TLayoutMaker::TBest TLayoutMaker::BestPlace(int32_t self) {
   }
   // Those not yet looked at come in order of their move, which they cost at least.
   const size_t known = m.ByCost.size();
-  while (PlaceOf(m, m.Costed) != nullptr && m.Places[m.Costed].Move < best.Total) {
+  while (PlaceBelow(m, m.Costed, best.Total) != nullptr) {
     const int32_t k = int32_t(m.Costed++);
     CostOf(m, m.Places[size_t(k)]);
     m.ByCost.push_back(k);
