@@ -911,6 +911,8 @@ class TLayoutMaker {
   // The same where its move costs less than the bound, else nullptr: a place not yet made is
   // made only where the stream's next move costs less.
   const TPlace* PlaceBelow(TMovable& m, size_t index, int64_t bound);
+  // The blocks of its group near the places the block may take, into near_.
+  void GatherNear(int32_t self);
 
   // ---- Places kept between layouts (tekstbewaren.cpp) ----
   // Notes what the presentation's blocks rest on, when places are kept.
@@ -1115,6 +1117,10 @@ class TLayoutMaker {
   TCellIndex switchGrid_;   // and those of the switches
   TBlockIndex placed_;   // the blocks that may move, where they lie now
   TNearBlocks near_;     // the blocks near the one BestPlace looks at, where they lie
+  struct {
+    int32_t Block = -1;
+    uint64_t Version = 0;
+  } nearOf_;             // whose they are, gathered as the blocks lay
   TReachIndex reachGrid_;                         // where the places of each block may lie
   std::vector<uint32_t> changed_;  // by block, when something last moved within its reach
   std::vector<uint32_t> triedQuick_, triedDeep_;  // by block, when it last tried in vain
