@@ -936,8 +936,10 @@ class TLayoutMaker {
   int32_t PairCosts(int32_t self, const TRect& r);
   void Blockers(int32_t self, const TRect& r, std::vector<int32_t>& blockers);
   bool Owned(const TMovable& m, const TRect& r);
-  // The same of a block of a field, d its distance from its object (HomeDistance).
-  bool Owned(const TMovable& m, const TRect& r, double d);
+  // The same of a block of a field, d its distance from its object (HomeDistance). Clear, where
+  // given, tells whether it is owned because nothing of another field of its sort, nodes not
+  // being its sort, lies nearer than its own less a third of its pitch.
+  bool Owned(const TMovable& m, const TRect& r, double d, bool* clear = nullptr);
   // How far the block at r lies from its own field, or from the node it stands at where it is
   // an end block of a branch too short to carry it.
   double HomeDistance(const TMovable& m, const TRect& r) const;
@@ -963,6 +965,9 @@ class TLayoutMaker {
   bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly = false);
   // The same of a block of a field, home its distance from its object (HomeDistance).
   bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly, double home);
+  // Whether a block that far from its object lies within the near reach, where a reader looks
+  // for it.
+  static bool WithinNearReach(const TMovable& m, double home);
   // Whether the block at r, a node's, an element's or a switch's, stands within OwnSymbolSizes
   // text sizes of its own symbol and nearer it than any other object's symbol of its kind: it
   // reads as its own then, whatever line runs past.

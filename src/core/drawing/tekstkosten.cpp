@@ -532,7 +532,8 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
   return m.Field < 0 || Owned(m, r, HomeDistance(m, r));
 }
 
-bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d) {
+bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d, bool* clear) {
+  if (clear != nullptr) *clear = false;
   const TField& own = fields_[size_t(m.Field)];
   const bool byNode = m.Short && m.EndNode >= 0;
   // Not alone, far from what it belongs to: beside its own object or what that stands with,
@@ -546,12 +547,14 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d) {
   // Of two things about as near, the reader takes its own: only one clearly nearer counts.
   const double nearer = d - m.Pitch / 3.0;
   if (nearer <= 0) return true;
-  return !grid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
+  const bool none = !grid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
     if (it.Field < 0 || it.Field == m.Field || fields_[size_t(it.Field)].Node != own.Node) return false;
     const TField& f = fields_[size_t(it.Field)];
     if (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode)) return false;
     return (it.Kind == ikLine ? Apart(r, it.X1, it.Y1, it.X2, it.Y2) : Apart(r, it.Box)) < nearer;
   });
+  if (clear != nullptr) *clear = none && !own.Node && m.Pitch >= 0;
+  return none;
 }
 
 bool TLayoutMaker::NearestToOwnSymbol(const TMovable& m, const TRect& r) {
@@ -575,11 +578,15 @@ bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly) {
   return m.Field < 0 || ReadsAsOwn(m, r, clearly, HomeDistance(m, r));
 }
 
+bool TLayoutMaker::WithinNearReach(const TMovable& m, double home) {
+  return !(home > TSheetTextLayout::NearReachSizes * std::abs(m.Size));
+}
+
 bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly, double home) {
   const TField& own = fields_[size_t(m.Field)];
   const bool byNode = m.Short && m.EndNode >= 0;
   // Further from its object than a reader looks for it, it reads as nobody's.
-  if (home > TSheetTextLayout::NearReachSizes * std::abs(m.Size)) return false;
+  if (!WithinNearReach(m, home)) return false;
   // Another's counts where it lies nearer by more than the tie, or runs into the block where its
   // own does not.
   if (home <= 0) return true;
@@ -636,7 +643,11 @@ int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
   const auto own = [&] {
     if (m.Field < 0) return true;
     const double home = HomeDistance(m, r);
-    return Owned(m, r, home) && ReadsAsOwn(m, r, false, home);
+    // Owned of a block not a node's because nothing of another field lies nearer than its own
+    // less a third of a pitch, nothing lies nearer less a whole pitch, nor on it, which is all
+    // ReadsAsOwn looks for before its own symbol: only the near reach is left to tell.
+    bool clear = false;
+    return Owned(m, r, home, &clear) && (clear ? WithinNearReach(m, home) : ReadsAsOwn(m, r, false, home));
   };
   place.Cost = place.Move + CostOnSomething * on + CostLineThrough * through + (on > 0 || own() ? 0 : CostNotOwn) +
                (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
