@@ -329,6 +329,8 @@ class TBlockIndex {
   void Start(const TRect& bounds, size_t blocks);
   void Put(int32_t block, const TRect& r);
   void Take(int32_t block, const TRect& r);
+  // Told anew by every start, put and take: while it stays, every block lies where it lay.
+  uint64_t Version() const { return version_; }
   // Calls f(block, box) once for every block put in a cell the box touches.
   template <class F>
   void ForEach(const TRect& r, F f) {
@@ -394,6 +396,7 @@ class TBlockIndex {
   size_t used_ = 0;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
+  uint64_t version_ = 0;
 };
 
 // The blocks whose places may reach each cell, put once: a cell's blocks lie together.
@@ -695,6 +698,13 @@ class TPlaceStream {
   bool Next(const TFrame* frames, TPoint& offset, int32_t& move);
   // How many it gives in all, once started.
   int64_t Count() const { return count_; }
+  // What the move to the next offset costs at least (the moves come in rising order), where
+  // there is a next one.
+  bool Least(int32_t& move) const {
+    if (heap_.empty()) return false;
+    move = heap_.front().Cost;
+    return true;
+  }
 
  private:
   // The steps of an axis: a fine step at a time up to the near reach, three beyond it; index i
@@ -898,6 +908,11 @@ class TLayoutMaker {
   int32_t LayoutOf(const TMovable& m, const TPoint& o) const;
   // The place of the block with the index (0 the default), looked for as far as it must be.
   const TPlace* PlaceOf(TMovable& m, size_t index);
+  // The same where its move costs less than the bound, else nullptr: a place not yet made is
+  // made only where the stream's next move costs less.
+  const TPlace* PlaceBelow(TMovable& m, size_t index, int64_t bound);
+  // The blocks of its group near the places the block may take, into near_.
+  void GatherNear(int32_t self);
 
   // ---- Places kept between layouts (tekstbewaren.cpp) ----
   // Notes what the presentation's blocks rest on, when places are kept.
@@ -921,8 +936,10 @@ class TLayoutMaker {
   int32_t PairCosts(int32_t self, const TRect& r);
   void Blockers(int32_t self, const TRect& r, std::vector<int32_t>& blockers);
   bool Owned(const TMovable& m, const TRect& r);
-  // The same of a block of a field, d its distance from its object (HomeDistance).
-  bool Owned(const TMovable& m, const TRect& r, double d);
+  // The same of a block of a field, d its distance from its object (HomeDistance). Clear, where
+  // given, tells whether it is owned because nothing of another field of its sort, nodes not
+  // being its sort, lies nearer than its own less a third of its pitch.
+  bool Owned(const TMovable& m, const TRect& r, double d, bool* clear = nullptr);
   // How far the block at r lies from its own field, or from the node it stands at where it is
   // an end block of a branch too short to carry it.
   double HomeDistance(const TMovable& m, const TRect& r) const;
@@ -948,6 +965,9 @@ class TLayoutMaker {
   bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly = false);
   // The same of a block of a field, home its distance from its object (HomeDistance).
   bool ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly, double home);
+  // Whether a block that far from its object lies within the near reach, where a reader looks
+  // for it.
+  static bool WithinNearReach(const TMovable& m, double home);
   // Whether the block at r, a node's, an element's or a switch's, stands within OwnSymbolSizes
   // text sizes of its own symbol and nearer it than any other object's symbol of its kind: it
   // reads as its own then, whatever line runs past.
@@ -1102,6 +1122,10 @@ class TLayoutMaker {
   TCellIndex switchGrid_;   // and those of the switches
   TBlockIndex placed_;   // the blocks that may move, where they lie now
   TNearBlocks near_;     // the blocks near the one BestPlace looks at, where they lie
+  struct {
+    int32_t Block = -1;
+    uint64_t Version = 0;
+  } nearOf_;             // whose they are, gathered as the blocks lay
   TReachIndex reachGrid_;                         // where the places of each block may lie
   std::vector<uint32_t> changed_;  // by block, when something last moved within its reach
   std::vector<uint32_t> triedQuick_, triedDeep_;  // by block, when it last tried in vain
@@ -1115,6 +1139,15 @@ class TLayoutMaker {
   std::vector<int32_t> group_, local_;  // by block, its group and its place in it
   mutable int64_t work_ = 0;            // what the group being solved spent
   bool untangling_ = false;             // blocks on one another cost more than anything
+  // What a block's box last cost with the others, and for what: asked again while no block
+  // moved (its excess, then its best place, then its deep tries), the same sum.
+  struct TPairsKnown {
+    int32_t Block = -1;
+    TRect Box{};
+    uint64_t Version = 0;
+    bool Untangling = false;
+    int32_t Total = 0;
+  } pairsKnown_;
   // What lies in the cells of the grids above, summed, when places are kept.
   std::vector<uint64_t> worldSums_;
   uint32_t epoch_ = 0;

@@ -647,6 +647,17 @@ const TPlace* TLayoutMaker::PlaceOf(TMovable& m, size_t index) {
   return index < m.Places.size() ? &m.Places[index] : nullptr;
 }
 
+const TPlace* TLayoutMaker::PlaceBelow(TMovable& m, size_t index, int64_t bound) {
+  // The places after the made ones come in order of their moves, none cheaper than the
+  // stream's next: where that costs the bound or more, so does the place, which is left to be
+  // made as it stands when it is asked for.
+  int32_t least;
+  if (index >= m.Places.size() && m.Streaming && !m.Exhausted && m.Stream.Least(least) && least >= bound)
+    return nullptr;
+  const TPlace* p = PlaceOf(m, index);
+  return p != nullptr && p->Move < bound ? p : nullptr;
+}
+
 int32_t TLayoutMaker::LayoutOf(const TMovable& m, const TPoint& o) const {
   // Which way the drawing writes the block at the offset: centred on its anchor, before it or
   // after it, along x and y, and upright or not.

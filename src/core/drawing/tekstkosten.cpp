@@ -168,9 +168,11 @@ void TBlockIndex::Start(const TRect& bounds, size_t blocks) {
   used_ = 0;
   stamps_.assign(blocks, 0);
   stamp_ = 0;
+  ++version_;
 }
 
 void TBlockIndex::Put(int32_t block, const TRect& r) {
+  ++version_;
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
@@ -185,6 +187,7 @@ void TBlockIndex::Put(int32_t block, const TRect& r) {
 }
 
 void TBlockIndex::Take(int32_t block, const TRect& r) {
+  ++version_;
   int32_t cx1, cy1, cx2, cy2;
   Cells(r, cx1, cy1, cx2, cy2);
   for (int32_t cy = cy1; cy <= cy2; ++cy)
@@ -529,7 +532,8 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r) {
   return m.Field < 0 || Owned(m, r, HomeDistance(m, r));
 }
 
-bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d) {
+bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d, bool* clear) {
+  if (clear != nullptr) *clear = false;
   const TField& own = fields_[size_t(m.Field)];
   const bool byNode = m.Short && m.EndNode >= 0;
   // Not alone, far from what it belongs to: beside its own object or what that stands with,
@@ -543,12 +547,14 @@ bool TLayoutMaker::Owned(const TMovable& m, const TRect& r, double d) {
   // Of two things about as near, the reader takes its own: only one clearly nearer counts.
   const double nearer = d - m.Pitch / 3.0;
   if (nearer <= 0) return true;
-  return !grid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
+  const bool none = !grid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
     if (it.Field < 0 || it.Field == m.Field || fields_[size_t(it.Field)].Node != own.Node) return false;
     const TField& f = fields_[size_t(it.Field)];
     if (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode)) return false;
     return (it.Kind == ikLine ? Apart(r, it.X1, it.Y1, it.X2, it.Y2) : Apart(r, it.Box)) < nearer;
   });
+  if (clear != nullptr) *clear = none && !own.Node && m.Pitch >= 0;
+  return none;
 }
 
 bool TLayoutMaker::NearestToOwnSymbol(const TMovable& m, const TRect& r) {
@@ -572,11 +578,15 @@ bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly) {
   return m.Field < 0 || ReadsAsOwn(m, r, clearly, HomeDistance(m, r));
 }
 
+bool TLayoutMaker::WithinNearReach(const TMovable& m, double home) {
+  return !(home > TSheetTextLayout::NearReachSizes * std::abs(m.Size));
+}
+
 bool TLayoutMaker::ReadsAsOwn(const TMovable& m, const TRect& r, bool clearly, double home) {
   const TField& own = fields_[size_t(m.Field)];
   const bool byNode = m.Short && m.EndNode >= 0;
   // Further from its object than a reader looks for it, it reads as nobody's.
-  if (home > TSheetTextLayout::NearReachSizes * std::abs(m.Size)) return false;
+  if (!WithinNearReach(m, home)) return false;
   // Another's counts where it lies nearer by more than the tie, or runs into the block where its
   // own does not.
   if (home <= 0) return true;
@@ -633,7 +643,11 @@ int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
   const auto own = [&] {
     if (m.Field < 0) return true;
     const double home = HomeDistance(m, r);
-    return Owned(m, r, home) && ReadsAsOwn(m, r, false, home);
+    // Owned of a block not a node's because nothing of another field lies nearer than its own
+    // less a third of a pitch, nothing lies nearer less a whole pitch, nor on it, which is all
+    // ReadsAsOwn looks for before its own symbol: only the near reach is left to tell.
+    bool clear = false;
+    return Owned(m, r, home, &clear) && (clear ? WithinNearReach(m, home) : ReadsAsOwn(m, r, false, home));
   };
   place.Cost = place.Move + CostOnSomething * on + CostLineThrough * through + (on > 0 || own() ? 0 : CostNotOwn) +
                (on > 0 ? 0 : AwayFromItsSwitch(m, r)) +
@@ -696,11 +710,16 @@ int32_t TLayoutMaker::PairCost(int32_t a, const TRect& ra, int32_t b, const TRec
 
 int32_t TLayoutMaker::PairCosts(int32_t self, const TRect& r) {
   ++work_;
+  TPairsKnown& known = pairsKnown_;
+  if (known.Block == self && known.Version == placed_.Version() && known.Untangling == untangling_ &&
+      known.Box == r)
+    return known.Total;
   int32_t total = 0;
   placed_.ForEach(Widened(r, maxGap_), [&](int32_t other, const TRect& q) {
     if (other != self && group_[size_t(other)] == group_[size_t(self)] && MayCost(r, q, maxGap_))
       total += PairCost(self, r, other, q);
   });
+  known = {self, r, placed_.Version(), untangling_, total};
   return total;
 }
 

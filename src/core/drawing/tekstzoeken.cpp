@@ -313,18 +313,26 @@ const TRect& TLayoutMaker::ReachOf(TMovable& m) {
   return m.Reach;
 }
 
+void TLayoutMaker::GatherNear(int32_t self) {
+  // Gathered for the same block while no block was put or taken since, they are what they were.
+  if (nearOf_.Block == self && nearOf_.Version == placed_.Version()) return;
+  TMovable& m = movables_[size_t(self)];
+  const TRect& reach = ReachOf(m);
+  near_.Start(reach, std::max(m.W, m.H), maxGap_);
+  placed_.ForEach(reach, [&](int32_t other, const TRect& q) {
+    if (other != self && group_[size_t(other)] == group_[size_t(self)]) near_.Add(other, q);
+  });
+  near_.Index();
+  nearOf_ = {self, placed_.Version()};
+}
+
 TLayoutMaker::TBest TLayoutMaker::BestPlace(int32_t self) {
   TMovable& m = movables_[size_t(self)];
   TBest best{m.At, CostNow(self)};
   // The blocks any of its places may meet, by where they lie: found once a place needs them.
   bool gathered = false;
   const auto gather = [&] {
-    const TRect& reach = ReachOf(m);
-    near_.Start(reach, std::max(m.W, m.H), maxGap_);
-    placed_.ForEach(reach, [&](int32_t other, const TRect& q) {
-      if (other != self && group_[size_t(other)] == group_[size_t(self)]) near_.Add(other, q);
-    });
-    near_.Index();
+    GatherNear(self);
     gathered = true;
   };
   const auto consider = [&](int32_t k) {
@@ -348,7 +356,7 @@ TLayoutMaker::TBest TLayoutMaker::BestPlace(int32_t self) {
   }
   // Those not yet looked at come in order of their move, which they cost at least.
   const size_t known = m.ByCost.size();
-  while (PlaceOf(m, m.Costed) != nullptr && m.Places[m.Costed].Move < best.Total) {
+  while (PlaceBelow(m, m.Costed, best.Total) != nullptr) {
     const int32_t k = int32_t(m.Costed++);
     CostOf(m, m.Places[size_t(k)]);
     m.ByCost.push_back(k);
@@ -983,12 +991,7 @@ TLayoutMaker::TBest TLayoutMaker::FreePlace(int32_t self, int64_t until) {
   TMovable& m = movables_[size_t(self)];
   TPlace& at = m.Places[size_t(m.At)];
   TBest best{m.At, UntangledCost(m, at) + PairCosts(self, at.Box)};
-  const TRect& reach = ReachOf(m);
-  near_.Start(reach, std::max(m.W, m.H), maxGap_);
-  placed_.ForEach(reach, [&](int32_t other, const TRect& q) {
-    if (other != self && group_[size_t(other)] == group_[size_t(self)]) near_.Add(other, q);
-  });
-  near_.Index();
+  GatherNear(self);
   for (size_t k = 0; work_ < until && PlaceOf(m, k) != nullptr; ++k) {
     if (int32_t(k) == m.At) continue;
     TPlace& p = m.Places[k];
