@@ -556,6 +556,7 @@ TDecayingState::TDecayingState(const TModelProtections& Protections, const TNode
               MovingCurrent;
     if (!moves) {
       Evaluate(P, P[i], TAtVoltages{Without}, still_, false);
+      if (AdvanceLeavesAsIs(*P[i].P)) asIs_.push_back(i);
       continue;
     }
     moving_.push_back(i);
@@ -605,14 +606,9 @@ TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, const TPro
     Take(First, Since, trip_);
   }
   // Those judged in this part go on from its start, the others from the state's.
-  for (std::size_t i = 0, m = 0; i < P.size(); ++i) {
-    if (m < moving_.size() && moving_[m] == i) {
-      if (walked_[m] != 0 || !InSteps) Advance(P[i], First.T);
-      ++m;
-      continue;
-    }
-    Advance(P[i], Since + First.T);
-  }
+  for (std::size_t m = 0; m < moving_.size(); ++m)
+    if (walked_[m] != 0 || !InSteps) Advance(P[moving_[m]], First.T);
+  AdvanceStill(Since + First.T);
   // The heat steps as they ran until the trip.
   const double at = Since + First.T;
   double from = 0.0;
@@ -666,10 +662,16 @@ TStateEnd TDecayingState::End() {
 
 void TDecayingState::AdvanceStill(double dt) const {
   using namespace kortsluitbeveiliging_detail;
-  for (std::size_t i = 0, m = 0; i < p_.size(); ++i) {
+  // A finite advance leaves those that were as they stand when judged so.
+  const bool finite = std::isfinite(dt);
+  for (std::size_t i = 0, m = 0, a = 0; i < p_.size(); ++i) {
     if (m < moving_.size() && moving_[m] == i) {
       ++m;
       continue;
+    }
+    if (a < asIs_.size() && asIs_[a] == i) {
+      ++a;
+      if (finite) continue;
     }
     Advance(p_[i], dt);
   }
