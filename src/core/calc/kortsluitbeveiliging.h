@@ -203,8 +203,6 @@ class TDecayingState {
   // of the others, judged once for the whole state.
   std::vector<std::size_t> moving_;
   std::vector<uint8_t> walked_;
-  // The others whose advance leaves them as they stand (AdvanceLeavesAsIs), in order.
-  std::vector<std::size_t> asIs_;
   // InStep: the step of the shares the trip comes in, or none after them.
   TStateEnd Trip(const TCandidate& First, double Since, const TProgressStep* InStep);
   TCandidate Earliest(const TCandidate& Moved, double Since) const;

@@ -286,11 +286,12 @@ class TFaultStates {
         TDecayingState state(s_.Protections, u_, feeding_.Settled(), s_.Steps, s_.Progress, Latest(), trip, s_.Ran);
         if (!state.Walk(end)) {
           // The shares have gone within the state: a protection that trips after them may trip
-          // otherwise where the machines drop out.
-          TProtectionsSnapshot& snapshot = s_.Fork.Protections;
-          snapshot.Take(s_.Protections);
+          // otherwise where the machines drop out. That way is followed only where they stay a
+          // path, and only then is what the protections stand at kept for it.
+          const bool stays = feeding_.Stays();
+          if (stays) s_.Fork.Protections.Take(s_.Protections);
           end = state.End();
-          if (end != TStateEnd::Last && feeding_.Stays()) {
+          if (end != TStateEnd::Last && stays) {
             BothWays(state, end, trip);
             return;
           }
