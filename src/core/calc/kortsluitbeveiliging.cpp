@@ -491,7 +491,19 @@ void TProtectionsSnapshot::Take(const TModelProtections& Protections) {
   uit_.resize(Protections.size());
   count_.resize(Protections.size());
   keptCount_ = 0;
-  for (std::size_t i = 0; i < Protections.size(); ++i) {
+  // Every protection and its situations are read, lying apart in memory: each is asked into the
+  // cache ahead of its turn, the situations once the protection that holds them is there.
+  constexpr std::size_t Lead = 4;
+  const std::size_t count = Protections.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * Lead < count) {
+      const TWexaProtection* ahead = Protections[i + 2 * Lead].P;
+      __builtin_prefetch(&ahead->Uit);
+      __builtin_prefetch(&ahead->Situations);
+    }
+    if (i + Lead < count)
+      for (const TWexaProtectionSituation* s : Protections[i + Lead].P->Situations)
+        for (std::size_t at = 0; at < sizeof(*s); at += 64) __builtin_prefetch(reinterpret_cast<const char*>(s) + at);
     const TWexaProtection& P = *Protections[i].P;
     for (int32_t c = 0; c <= 4; ++c) uit_[i][static_cast<std::size_t>(c)] = P.Uit[c];
     count_[i] = static_cast<uint8_t>(std::min<std::size_t>(P.Situations.size(), 2));
@@ -605,14 +617,9 @@ TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, const TPro
     Take(First, Since, trip_);
   }
   // Those judged in this part go on from its start, the others from the state's.
-  for (std::size_t i = 0, m = 0; i < P.size(); ++i) {
-    if (m < moving_.size() && moving_[m] == i) {
-      if (walked_[m] != 0 || !InSteps) Advance(P[i], First.T);
-      ++m;
-      continue;
-    }
-    Advance(P[i], Since + First.T);
-  }
+  for (std::size_t m = 0; m < moving_.size(); ++m)
+    if (walked_[m] != 0 || !InSteps) Advance(P[moving_[m]], First.T);
+  AdvanceStill(Since + First.T);
   // The heat steps as they ran until the trip.
   const double at = Since + First.T;
   double from = 0.0;
@@ -666,12 +673,14 @@ TStateEnd TDecayingState::End() {
 
 void TDecayingState::AdvanceStill(double dt) const {
   using namespace kortsluitbeveiliging_detail;
+  // A finite advance leaves most as they stand, which costs less to tell than to write.
+  const bool finite = std::isfinite(dt);
   for (std::size_t i = 0, m = 0; i < p_.size(); ++i) {
     if (m < moving_.size() && moving_[m] == i) {
       ++m;
       continue;
     }
-    Advance(p_[i], dt);
+    if (!finite || !AdvanceLeavesAsIs(*p_[i].P)) Advance(p_[i], dt);
   }
 }
 

@@ -175,9 +175,19 @@ class TFaultStates {
     TKardonObject* device = trip != nullptr ? trip->BevObject : nullptr;
     const bool waits = waiting_ && time.Told;
     const TStateTime heat{time.Dt, time.Heat, time.Told && !waits};
+    TShortCircuitState::TFork::TWaiting* w = nullptr;
+    if (waits) {
+      // The branches' currents the heat reads are kept for the states.
+      TShortCircuitState::TFork& fork = s_.Fork;
+      if (fork.WaitingCount == fork.Waiting.size()) fork.Waiting.emplace_back();
+      w = &fork.Waiting[fork.WaitingCount];
+      w->Branches.resize(s_.Recording.Branches.size());
+      s_.Recording.StateCurrents = &w->Branches;
+    }
     RecordStepCurrents(s_.Recording, device, V, heat, decay);
+    s_.Recording.StateCurrents = nullptr;
     if (house_ != nullptr) RecordHouseConnectionStep(*house_, device, V, heat, decay);
-    if (waits) Wait(V, device, time.Dt);
+    if (waits) Wait(*w, V, device, time.Dt);
     if (!time.Told) return;
     const float dt = time.Dt;
     auto* state = new TKortsluitFaultSequentie();
@@ -217,18 +227,19 @@ class TFaultStates {
     return true;
   }
 
-  // The told state at V waits with its states; once the waiting voltages would take more than
-  // their room, they are told now and the rest of the way is told as it comes.
-  void Wait(const TNodeComplexArray& V, TKardonObject* device, float dt) {
+  // The told state at V waits in W, the next waiting place, with its states; once the waiting
+  // voltages and branch currents would take more than their room, they are told now and the rest
+  // of the way is told as it comes.
+  void Wait(TShortCircuitState::TFork::TWaiting& w, const TNodeComplexArray& V, TKardonObject* device, float dt) {
     TShortCircuitState::TFork& fork = s_.Fork;
-    if (fork.WaitingCount == fork.Waiting.size()) fork.Waiting.emplace_back();
-    TShortCircuitState::TFork::TWaiting& w = fork.Waiting[fork.WaitingCount++];
+    ++fork.WaitingCount;
     w.U = V;
     w.Device = device;
     w.Dt = dt;
     w.Dropped = s_.Recording.Dropped;
     ++s_.SecondWayWaited;
-    if (fork.WaitingCount * V.size() * sizeof(TComplex) > s_.SecondWayRoom) TellWaiting();
+    const std::size_t each = V.size() * sizeof(TComplex) + w.Branches.size() * sizeof(TBranchStateCurrents);
+    if (fork.WaitingCount * each > s_.SecondWayRoom) TellWaiting();
   }
 
   // The waiting states told on the objects in their order, each as the machines stood in it;
@@ -239,7 +250,7 @@ class TFaultStates {
     for (std::size_t i = 0; i < fork.WaitingCount; ++i) {
       const TShortCircuitState::TFork::TWaiting& w = fork.Waiting[i];
       s_.Recording.Dropped = w.Dropped;
-      RecordStepStates(s_.Recording, house_, w.Device, w.U, w.Dt);
+      RecordStepStates(s_.Recording, house_, w.Device, w.U, w.Dt, &w.Branches);
     }
     s_.Recording.Dropped = dropped;
     fork.WaitingCount = 0;
@@ -275,11 +286,12 @@ class TFaultStates {
         TDecayingState state(s_.Protections, u_, feeding_.Settled(), s_.Steps, s_.Progress, Latest(), trip, s_.Ran);
         if (!state.Walk(end)) {
           // The shares have gone within the state: a protection that trips after them may trip
-          // otherwise where the machines drop out.
-          TProtectionsSnapshot& snapshot = s_.Fork.Protections;
-          snapshot.Take(s_.Protections);
+          // otherwise where the machines drop out. That way is followed only where they stay a
+          // path, and only then is what the protections stand at kept for it.
+          const bool stays = feeding_.Stays();
+          if (stays) s_.Fork.Protections.Take(s_.Protections);
           end = state.End();
-          if (end != TStateEnd::Last && feeding_.Stays()) {
+          if (end != TStateEnd::Last && stays) {
             BothWays(state, end, trip);
             return;
           }

@@ -103,9 +103,9 @@ struct TShortCircuitState {
   // Whether a later state refactorises only the rows of the working matrix whose values changed
   // since it was last factorised (else every state is factorised whole).
   bool AllowRefill = true;
-  // How much the voltages of the told states of a fork's second way may take while their states
-  // on the objects wait until that way proves the one kept (bytes; 0: they never wait), and how
-  // many states waited.
+  // How much the voltages and branch currents of the told states of a fork's second way may take
+  // while their states on the objects wait until that way proves the one kept (bytes; 0: they
+  // never wait), and how many states waited.
   std::size_t SecondWayRoom = std::size_t{64} << 20;
   int64_t SecondWayWaited = 0;
   int32_t FailAtFullSolve = 0;  // a forced solver failure at this full solve (0 none)
@@ -175,6 +175,7 @@ struct TShortCircuitState {
     // fork to fork.
     struct TWaiting {
       TNodeComplexArray U;
+      std::vector<TBranchStateCurrents> Branches;  // as the state left them on the branches
       TKardonObject* Device = nullptr;
       float Dt = 0.0f;
       bool Dropped = false;

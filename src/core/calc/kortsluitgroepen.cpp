@@ -1041,7 +1041,12 @@ TSwitchedGroups::TKept& TSwitchedGroups::Kept(bool Gone) {
   if (reading_ != TReading::Taken) {
     const std::vector<TModelConductors::TSwitch>& switches = g_.Switches();
     open_.resize(switches.size());
-    for (std::size_t s = 0; s < switches.size(); ++s) open_[s] = switches[s].P->Uit[switches[s].Slot] ? 1 : 0;
+    // The protections lie apart in memory: each is asked into the cache a lead ahead of its turn.
+    constexpr std::size_t Lead = 16;
+    for (std::size_t s = 0; s < switches.size(); ++s) {
+      if (s + Lead < switches.size()) __builtin_prefetch(&switches[s + Lead].P->Uit[switches[s + Lead].Slot]);
+      open_[s] = switches[s].P->Uit[switches[s].Slot] ? 1 : 0;
+    }
     if (reading_ == TReading::Wanted) reading_ = TReading::Taken;
   }
   ++clock_;

@@ -259,6 +259,34 @@ void AddStateI2t(const TWexa9Branch& B, const TNodeComplexArray& U, const T9Comp
                  static_cast<float>(step.Length), fault);
 }
 
+// A branch's currents at both ends as its record of a state holds them.
+TBranchStateCurrents StateCurrents(const TEndCurrents& e1, const TEndCurrents& e2) {
+  TBranchStateCurrents c;
+  c.I[1] = static_cast<float>(e1.I);
+  c.I[2] = static_cast<float>(e2.I);
+  c.Inul[1] = static_cast<float>(e1.Inul);
+  c.Inul[2] = static_cast<float>(e2.Inul);
+  c.Ia[1] = static_cast<float>(e1.Ia);
+  c.Ia[2] = static_cast<float>(e2.Ia);
+  c.Ih[1] = static_cast<float>(e1.Ih);
+  c.Ih[2] = static_cast<float>(e2.Ih);
+  return c;
+}
+
+// A state of a branch with those currents, lasting dt and ended by device, appended to its fault.
+void AppendBranchState(TKortsluit1TakResult& fault, const TBranchStateCurrents& c, TKardonObject* device, float dt) {
+  auto* step = new TKortsluitTakSequentie();
+  for (int32_t end = 1; end <= 2; ++end) {
+    step->I[end] = c.I[end];
+    step->Inul[end] = c.Inul[end];
+    step->Ia[end] = c.Ia[end];
+    step->Ih[end] = c.Ih[end];
+  }
+  step->dt = dt;
+  step->BevObject = device;
+  fault.Sequenties.push_back(step);
+}
+
 // Adds the I²t of a modelled branch's state to its newest per-fault result (with Heat), and
 // appends the state where it is told.
 void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
@@ -271,18 +299,7 @@ void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObj
   TKortsluit1TakResult& fault = *result.Results.back();
   if (heat) AddStateI2t(B, U, I1, I2, e1, e2, time.Heat, decay, perVolt, fault);
   if (!time.Told) return;
-  auto* step = new TKortsluitTakSequentie();
-  step->I[1] = static_cast<float>(e1.I);
-  step->I[2] = static_cast<float>(e2.I);
-  step->Inul[1] = static_cast<float>(e1.Inul);
-  step->Inul[2] = static_cast<float>(e2.Inul);
-  step->Ia[1] = static_cast<float>(e1.Ia);
-  step->Ia[2] = static_cast<float>(e2.Ia);
-  step->Ih[1] = static_cast<float>(e1.Ih);
-  step->Ih[2] = static_cast<float>(e2.Ih);
-  step->dt = time.Dt;
-  step->BevObject = device;
-  fault.Sequenties.push_back(step);
+  AppendBranchState(fault, StateCurrents(e1, e2), device, time.Dt);
 }
 
 // The conductor currents of a modelled element in one state (a house connection those of its
@@ -663,10 +680,13 @@ void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Loc
 
 namespace kortsluitresultaten_detail {
 
-// RecordStepCurrents, or with Heat false a told state's states on every object without its heat.
+// RecordStepCurrents, or with Heat false a told state's states on every object without its heat,
+// the branches' from Kept where given.
 void RecordStep(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
-                TStateTime Time, const TStateDecay* Decay, bool Heat) {
+                TStateTime Time, const TStateDecay* Decay, bool Heat,
+                const std::vector<TBranchStateCurrents>* Kept = nullptr) {
   TShortCircuitRecording& r = Recording;
+  if (Heat) Kept = nullptr;
   const bool summary = r.Summary;
   // A state no sequence tells leaves only its heat, and the currents its switches read for it.
   const bool sums = summary || !Time.Told;
@@ -715,14 +735,18 @@ void RecordStep(TShortCircuitRecording& Recording, TKardonObject* Device, const 
     const bool detail = !summary;
     if (i + 3 * Lead < r.Branches.size() && detail) __builtin_prefetch(r.Branches[i + 3 * Lead].Result);
     if (i + 2 * Lead < r.Branches.size()) {
-      ModelAhead(r.Branches[i + 2 * Lead].Model);
+      if (Kept == nullptr) ModelAhead(r.Branches[i + 2 * Lead].Model);
       if (detail) NewestAhead(r.Branches[i + 2 * Lead].Result);
     }
     if (i + Lead < r.Branches.size()) {
-      BlocksAhead(r.Branches[i + Lead].Model, U);
+      if (Kept == nullptr) BlocksAhead(r.Branches[i + Lead].Model, U);
       if (!sums) StatesAhead(r.Branches[i + Lead].Result);
     }
     if (Decay != nullptr && b.PerVolt < 0.0) b.PerVolt = CurrentPerVolt(*b.Model);
+    if (Kept != nullptr) {
+      if (!b.Result->Results.empty()) AppendBranchState(*b.Result->Results.back(), (*Kept)[i], Device, Time.Dt);
+      continue;
+    }
     if (!sums) {
       RecordBranch(*b.Model, *b.Result, Device, U, Time, Decay, b.PerVolt, Heat);
       continue;
@@ -732,6 +756,7 @@ void RecordStep(TShortCircuitRecording& Recording, TKardonObject* Device, const 
     const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
     r.BranchEndCurrents[i][1] = static_cast<float>(e1.I);
     r.BranchEndCurrents[i][2] = static_cast<float>(e2.I);
+    if (r.StateCurrents != nullptr && !summary) (*r.StateCurrents)[i] = StateCurrents(e1, e2);
     TKortsluit1TakResult* fault =
         summary ? &r.BranchFaults[i] : (b.Result->Results.empty() ? nullptr : b.Result->Results.back());
     if (fault != nullptr) AddStateI2t(*b.Model, U, I1, I2, e1, e2, Time.Heat, Decay, b.PerVolt, *fault);
@@ -798,11 +823,11 @@ void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, 
 }
 
 void RecordStepStates(TShortCircuitRecording& Recording, TAansluiting* House, TKardonObject* Device,
-                      const TNodeComplexArray& U, float Dt) {
+                      const TNodeComplexArray& U, float Dt, const std::vector<TBranchStateCurrents>* Branches) {
   using namespace kortsluitresultaten_detail;
   if (Recording.Summary) return;
   const TStateTime told{Dt, 0.0f, true};
-  RecordStep(Recording, Device, U, told, nullptr, false);
+  RecordStep(Recording, Device, U, told, nullptr, false, Branches);
   if (House != nullptr) RecordHouseConnection(*House, Device, U, told, nullptr, false);
 }
 
@@ -836,18 +861,6 @@ void SetBranchI2t(TKortsluit1TakResult* f, const std::array<float, 4>& v) {
   f->IhIhT = v[3];
 }
 
-// The per-fault I²t of every branch and switch, the house connection's cable last, as the
-// recording has them now, or set to v.
-template <class Each>
-void EachI2t(TShortCircuitRecording& r, TAansluiting* house, Each each) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < r.Branches.size(); ++i, ++n)
-    each(n, r.Summary ? &r.BranchFaults[i] : Newest(r.Branches[i].Result), nullptr);
-  for (std::size_t i = 0; i < r.Switches.size(); ++i, ++n)
-    each(n, nullptr, r.Summary ? &r.SwitchFaults[i] : Newest(r.Switches[i].Result));
-  each(n, house != nullptr ? Newest(house->KortsluitTakResult) : nullptr, nullptr);
-}
-
 std::array<float, 4> I2tOf(const TKortsluit1TakResult* b, const TKortsluit1SecundairResult* w) {
   if (w != nullptr) return {w->IkIkT, 0.0f, 0.0f, 0.0f};
   return BranchI2t(b);
@@ -858,18 +871,29 @@ void SetI2t(TKortsluit1TakResult* b, TKortsluit1SecundairResult* w, const std::a
   SetBranchI2t(b, v);
 }
 
-// Every object's newest states in turn: f(states of the object, its count at the mark).
-template <class Each>
-void EachStates(TShortCircuitRecording& r, TAansluiting* house, Each each) {
-  if (r.Summary) return;
-  for (auto& e : r.Elements)
-    if (auto* f = Newest(e.Result)) each(f->Sequenties);
-  for (auto& b : r.Branches)
-    if (auto* f = Newest(b.Result)) each(f->Sequenties);
-  for (auto& w : r.Switches)
-    if (auto* f = Newest(w.Result)) each(f->Sequenties);
-  if (house != nullptr)
-    if (auto* f = Newest(house->KortsluitTakResult)) each(f->Sequenties);
+// Every object's newest per-fault record in one walk: states(its states) for each that has one
+// (none in summary), and i2t(n, branch, switch) with the n-th I²t of every branch and switch, the
+// house connection's cable last, as the recording has them.
+template <class States, class Each>
+void EachRecord(TShortCircuitRecording& r, TAansluiting* house, States states, Each i2t) {
+  const bool detail = !r.Summary;
+  if (detail)
+    for (auto& e : r.Elements)
+      if (auto* f = Newest(e.Result)) states(f->Sequenties);
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < r.Branches.size(); ++i, ++n) {
+    TKortsluit1TakResult* f = detail ? Newest(r.Branches[i].Result) : &r.BranchFaults[i];
+    if (detail && f != nullptr) states(f->Sequenties);
+    i2t(n, f, nullptr);
+  }
+  for (std::size_t i = 0; i < r.Switches.size(); ++i, ++n) {
+    TKortsluit1SecundairResult* f = detail ? Newest(r.Switches[i].Result) : &r.SwitchFaults[i];
+    if (detail && f != nullptr) states(f->Sequenties);
+    i2t(n, nullptr, f);
+  }
+  TKortsluit1TakResult* f = house != nullptr ? Newest(house->KortsluitTakResult) : nullptr;
+  if (detail && f != nullptr) states(f->Sequenties);
+  i2t(n, f, nullptr);
 }
 
 }  // namespace kortsluitresultaten_detail
@@ -879,52 +903,57 @@ void TRecordingFork::Mark(const TShortCircuitRecording& Recording, TAansluiting*
   auto& r = const_cast<TShortCircuitRecording&>(Recording);
   markedStates_.clear();
   aside_.clear();
-  EachStates(r, House, [&](const auto& states) { markedStates_.push_back(static_cast<uint32_t>(states.size())); });
   marked_.clear();
-  EachI2t(r, House, [&](std::size_t, const TKortsluit1TakResult* b, const TKortsluit1SecundairResult* w) {
-    marked_.push_back(I2tOf(b, w));
-  });
+  EachRecord(
+      r, House, [&](const auto& states) { markedStates_.push_back(static_cast<uint32_t>(states.size())); },
+      [&](std::size_t, const TKortsluit1TakResult* b, const TKortsluit1SecundairResult* w) {
+        marked_.push_back(I2tOf(b, w));
+      });
 }
 
 void TRecordingFork::SetAside(TShortCircuitRecording& Recording, TAansluiting* House) {
   using namespace kortsluitresultaten_detail;
   std::size_t n = 0;
-  EachStates(Recording, House, [&](auto& states) {
-    const std::size_t from = std::min<std::size_t>(markedStates_[n++], states.size());
-    for (std::size_t i = from; i < states.size(); ++i) aside_.push_back(states[i]);
-    asideStates_.push_back(static_cast<uint32_t>(states.size() - from));
-    states.resize(from);
-  });
   first_.clear();
-  EachI2t(Recording, House, [&](std::size_t i, TKortsluit1TakResult* b, TKortsluit1SecundairResult* w) {
-    first_.push_back(I2tOf(b, w));
-    SetI2t(b, w, marked_[i]);
-  });
+  EachRecord(
+      Recording, House,
+      [&](auto& states) {
+        const std::size_t from = std::min<std::size_t>(markedStates_[n++], states.size());
+        for (std::size_t i = from; i < states.size(); ++i) aside_.push_back(states[i]);
+        asideStates_.push_back(static_cast<uint32_t>(states.size() - from));
+        states.resize(from);
+      },
+      [&](std::size_t i, TKortsluit1TakResult* b, TKortsluit1SecundairResult* w) {
+        first_.push_back(I2tOf(b, w));
+        SetI2t(b, w, marked_[i]);
+      });
 }
 
 void TRecordingFork::Keep(TShortCircuitRecording& Recording, TAansluiting* House, bool Second) {
   using namespace kortsluitresultaten_detail;
   std::size_t n = 0, at = 0;
-  EachStates(Recording, House, [&](auto& states) {
-    using TState = std::remove_pointer_t<typename std::remove_reference_t<decltype(states)>::value_type>;
-    const std::size_t from = std::min<std::size_t>(markedStates_[n], states.size());
-    const std::size_t count = asideStates_[n++];
-    if (Second) {
-      for (std::size_t i = 0; i < count; ++i) delete static_cast<TState*>(aside_[at + i]);
-    } else {
-      for (std::size_t i = from; i < states.size(); ++i) delete states[i];
-      states.resize(from);
-      for (std::size_t i = 0; i < count; ++i) states.push_back(static_cast<TState*>(aside_[at + i]));
-    }
-    at += count;
-  });
+  EachRecord(
+      Recording, House,
+      [&](auto& states) {
+        using TState = std::remove_pointer_t<typename std::remove_reference_t<decltype(states)>::value_type>;
+        const std::size_t from = std::min<std::size_t>(markedStates_[n], states.size());
+        const std::size_t count = asideStates_[n++];
+        if (Second) {
+          for (std::size_t i = 0; i < count; ++i) delete static_cast<TState*>(aside_[at + i]);
+        } else {
+          for (std::size_t i = from; i < states.size(); ++i) delete states[i];
+          states.resize(from);
+          for (std::size_t i = 0; i < count; ++i) states.push_back(static_cast<TState*>(aside_[at + i]));
+        }
+        at += count;
+      },
+      [&](std::size_t i, TKortsluit1TakResult* b, TKortsluit1SecundairResult* w) {
+        std::array<float, 4> v = I2tOf(b, w);
+        for (std::size_t k = 0; k < v.size(); ++k) v[k] = std::max(v[k], first_[i][k]);
+        SetI2t(b, w, v);
+      });
   aside_.clear();
   asideStates_.clear();
-  EachI2t(Recording, House, [&](std::size_t i, TKortsluit1TakResult* b, TKortsluit1SecundairResult* w) {
-    std::array<float, 4> v = I2tOf(b, w);
-    for (std::size_t k = 0; k < v.size(); ++k) v[k] = std::max(v[k], first_[i][k]);
-    SetI2t(b, w, v);
-  });
 }
 
 bool SummariseNodeFaults(TKnooppunt& Node, bool OnlyLV, double MaxFoutTijd) {

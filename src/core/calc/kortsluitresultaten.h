@@ -45,6 +45,12 @@ void InitHouseConnectionFaultResults(TAansluiting& Connection);
 TKortsluitFaultResult* AddFaultResult(TKardonObject& Location, uint8_t Kind, uint8_t ResistanceIndex,
                                       int32_t Distance);
 
+// A branch's currents in one state as its record of the state holds them: per end (1, 2) the
+// largest phase current, the neutral's, the earth conductor's and the largest auxiliary's.
+struct TBranchStateCurrents {
+  Array<float, 1, 2> I{}, Inul{}, Ia{}, Ih{};
+};
+
 // The objects every fault records its currents on, listed once per run after
 // InitShortCircuitResults (elements and branches with a model and a result, switches with a
 // result), and how the faults are kept. In detail every fault gets a per-fault result with a
@@ -88,6 +94,10 @@ struct TShortCircuitRecording {
   std::vector<Array<float, 1, 2>> BranchEndCurrents;
   std::vector<float> ElementCurrents;
   std::vector<uint8_t> ElementHasCurrent;
+  // Where given, a state recorded in detail as one not told leaves here, per branch, the end
+  // currents its states would hold, so that telling it after all (RecordStepStates) needs no
+  // currents of the branches again.
+  std::vector<TBranchStateCurrents>* StateCurrents = nullptr;
 };
 
 // Lists the objects of the model's network (after InitShortCircuitResults) in visiting order;
@@ -133,9 +143,11 @@ void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, 
                                TStateTime Time, const TStateDecay* Decay = nullptr);
 // The states a told state leaves on every listed object and on the house connection's cable
 // (nil: none), lasting Dt, without its heat: for a state that was recorded as one not told (its
-// heat added then) and is told after all. Nothing in summary.
+// heat added then) and is told after all; Branches, where given, what that state left in
+// StateCurrents. Nothing in summary.
 void RecordStepStates(TShortCircuitRecording& Recording, TAansluiting* House, TKardonObject* Device,
-                      const TNodeComplexArray& U, float Dt);
+                      const TNodeComplexArray& U, float Dt,
+                      const std::vector<TBranchStateCurrents>* Branches = nullptr);
 
 // A fault's records from a moment of its sequence on, set aside to go on from that moment a
 // second way, and then one of the two ways kept: every object's states of the one, and each I²t
