@@ -298,6 +298,40 @@ class THeldCells {
   std::deque<TStarts> starts_;
 };
 
+// A block index over the sheet whose cells are laid out when the first block is put in: one
+// that holds nothing, as the leaders do where no block is tied, takes no room for its quarter
+// million cells, and answers as an empty one does.
+class TLateBlockIndex {
+ public:
+  void Start(const TRect& bounds, size_t blocks) {
+    bounds_ = bounds;
+    blocks_ = blocks;
+    started_ = false;
+  }
+  void Put(int32_t block, const TRect& r) {
+    if (!started_) index_.Start(bounds_, blocks_);
+    started_ = true;
+    index_.Put(block, r);
+  }
+  void Take(int32_t block, const TRect& r) {
+    if (started_) index_.Take(block, r);
+  }
+  template <class F>
+  void ForEach(const TRect& r, F f) {
+    if (started_) index_.ForEach(r, f);
+  }
+  template <class F>
+  bool Any(const TRect& r, F f) const {
+    return started_ && index_.Any(r, f);
+  }
+  int32_t LastIn(const TRect& r) const { return started_ ? index_.LastIn(r) : -1; }
+
+ private:
+  TBlockIndex index_;
+  TRect bounds_{};
+  size_t blocks_ = 0;
+  bool started_ = false;
+};
 
 class TClearing {
  public:
@@ -409,6 +443,7 @@ class TClearing {
     // ones routed in order.
     leaderIndex_.Start(bounds, n_);
     settled_.assign(n_, 0);
+    ownHere_.assign(n_, 2);
     state_.assign(n_, sLoose);
     leaders_.assign(n_, {});
     for (size_t i = 0; i < n_; ++i) {
@@ -417,7 +452,8 @@ class TClearing {
         state_[i] = sAway;
         continue;
       }
-      if (m_.ReadsAsOwn(M(b), boxes_[i])) {
+      ownHere_[i] = uint8_t(m_.ReadsAsOwn(M(b), boxes_[i]));
+      if (ownHere_[i] != 0) {
         state_[i] = sOwn;
         continue;
       }
@@ -493,6 +529,7 @@ class TClearing {
     boxes_[size_t(i)] = r;
     all_.Put(i, r);
     if (rasters_ && !held_.Moved(was, r)) held_.Make(RasterBoxes());
+    ownHere_[size_t(i)] = 2;
     Vacate(was);
     SetState(i, state, leader);
   }
@@ -588,8 +625,11 @@ class TClearing {
 
   // The place of the block at the offset, lying on no other block (on another, it serves worse
   // than any), as it would stand there unnamed: reading as its own, tied or neither. Only where it
-  // could serve better than the best (or every place, with no best) is it weighed whole.
-  TFound Judge(int32_t i, const TPoint& o, const TRect& box, int32_t d, const TFound* best = nullptr) {
+  // could serve better than the best (or every place, with no best) is it weighed whole. Whether
+  // it reads as its own there is owns where that is known (0 or 1, else 2); without awkward, a
+  // place that ranks best of all leaves how awkward it is untold.
+  TFound Judge(int32_t i, const TPoint& o, const TRect& box, int32_t d, const TFound* best = nullptr,
+               uint8_t owns = 2, bool awkward = true) {
     TMovable& m = M(i);
     TFound f{o, box, d, cLoose};
     const bool repaired = Repaired(i);
@@ -597,12 +637,18 @@ class TClearing {
     // a mark as reading as its own on that; where the best ranks better, nothing here serves
     // better, nor can a place tied on the symbol be taken for want of one away. Told before whose
     // it reads as, which costs more: most places near a block that found none near lie so. Both
-    // are told in one look at what lies under it, as OnSymbol and OnNodeOrMark tell them.
+    // are told in one look at what lies under it, as OnSymbol and OnNodeOrMark tell them; and
+    // where the best ranks best of all, whether a line runs through it, which makes it awkward.
     int8_t lies = -1;  // 1 where it lies on a symbol, 0 where not, -1 not yet asked
     if (best != nullptr && best->Rank < Rank(cOwnOnNode, repaired)) {
       const bool node = best->Rank >= Rank(cOwnOnSymbol, repaired);  // whether on a node's tells
-      bool symbol = false, onNode = false;
+      const bool lines = best->Rank == 0;                              // whether a line through it tells
+      bool symbol = false, onNode = false, crossed = false;
       m_.grid_.Any(box, [&](const TItem& it) {
+        if (it.Kind == ikLine) {
+          crossed = crossed || (lines && SegmentCrossesBox(box, it.X1, it.Y1, it.X2, it.Y2));
+          return false;
+        }
         if (it.Kind != ikBox || it.Text || !BoxesOverlap(box, it.Box)) return false;
         symbol = symbol || it.Owner < 0 || it.Owner != m.Entry;
         onNode = onNode || (node && it.Field == NodeOrMark);
@@ -612,10 +658,17 @@ class TClearing {
         f.Rank = std::numeric_limits<int32_t>::max();
         return f;
       }
+      // Better than a best that ranks best of all only a place that reads as its own at that
+      // rank too (what it reads as told last, which costs most): less awkward, or as awkward and
+      // nearer or as near, its leader's worth none either way. A line through it is one awkward.
+      if (crossed && (best->Awkward < 1 || (best->Awkward == 1 && d > best->Distance))) {
+        f.Rank = std::numeric_limits<int32_t>::max();
+        return f;
+      }
       lies = int8_t(symbol);
     }
     const auto onSymbol = [&] { return lies >= 0 ? lies != 0 : m_.OnSymbol(m, box); };
-    if (m_.ReadsAsOwn(m, box)) {
+    if (owns < 2 ? owns != 0 : m_.ReadsAsOwn(m, box)) {
       const bool symbol = onSymbol();
       // A line of its own through it is told by how awkward the place is.
       const bool lines = !symbol && m_.grid_.Any(box, [&](const TItem& it) {
@@ -666,7 +719,7 @@ class TClearing {
     }
     f.Rank = Rank(f.Class, repaired);
     if (best != nullptr && f.Rank > best->Rank) return f;
-    f.Awkward = AwkwardAt(i, box, f.Class);
+    if (awkward || f.Rank != 0) f.Awkward = AwkwardAt(i, box, f.Class);
     return f;
   }
 
@@ -688,16 +741,20 @@ class TClearing {
     return f;
   }
 
-  TFound Here(int32_t i) {
+  // How the block stands where it is; without whole, how awkward it stands there is untold where
+  // it ranks best of all on no other block, where it stays.
+  TFound Here(int32_t i, bool whole = true) {
     const TPoint& o = offsets_[size_t(i)];
     const TRect& r = boxes_[size_t(i)];
     const int32_t d = Chebyshev(o, Origin(i));
     TFound f;
-    if (state_[size_t(i)] == sAway)
+    const bool away = state_[size_t(i)] == sAway;
+    if (away)
       f = JudgeAway(i, o, r, d, m_.OnSymbol(M(i), r));
     else
-      f = Judge(i, o, r, d);
+      f = Judge(i, o, r, d, nullptr, ownHere_[size_t(i)], whole);
     if (OnAnother(i, r)) {
+      if (!away && !whole && f.Rank == 0) f.Awkward = AwkwardAt(i, r, f.Class);
       f.Class = cOnBlock;
       f.Rank = Rank(cOnBlock, Repaired(i));
     }
@@ -1131,7 +1188,7 @@ class TClearing {
           RoomLeft(i, since, room);
           if (room.empty()) continue;
         }
-        const TFound here = Here(i);
+        const TFound here = Here(i, false);
         if (here.Rank == 0) continue;
         lastLook_[j] = int32_t(vacatedCount_) - 1;
         const TFound best = Look(i, true, since, &here, pass > 0 ? &room : nullptr);
@@ -1310,15 +1367,18 @@ class TClearing {
   std::vector<TRect> drawn_;  // the symbols, marks, node bars and the room around switches
   TRect looked_{};
   TBlockIndex all_;  // every block where it lies, the texts that keep their places after them
-  TBlockIndex leaderIndex_;  // the tied blocks, by the bounds of their leaders
+  TLateBlockIndex leaderIndex_;  // the tied blocks, by the bounds of their leaders
   // By block, 1 where it moved to a place tied by a leader that crosses nothing, as good as any
   // not reading as its own: it looks no further.
   std::vector<uint8_t> settled_;
+  // By block, whether it reads as its own where it stands (0 or 1), as told when the clearing
+  // started; 2 once it moved.
+  std::vector<uint8_t> ownHere_;
   bool rasters_ = false;
   THeldCells held_;
   TCoverage things_;
   int32_t cell_ = FarStep;
-  TBlockIndex vacated_;  // the places left free, numbered as they were left
+  TLateBlockIndex vacated_;  // the places left free, numbered as they were left
   size_t vacatedCount_ = 0;
   size_t leaves_ = 0;  // how many places were left, noted or not
   std::vector<int32_t> lastLook_;  // by block, the last place left free it knew of when it looked
