@@ -553,12 +553,21 @@ class TClearing {
     });
   }
 
-  // What the leader crosses: other blocks and other leaders; the symbols and lines of the drawing
-  // but its own object's and where it ends.
-  void Crossings(int32_t self, const TLeader& l, int32_t& texts, int32_t& drawn) {
+  // What the route's leader crosses: other blocks and other leaders; the symbols and lines of
+  // the drawing but its own object's and where it ends. Against a rival it stops once the route
+  // can serve no better than that, as what it crosses only grows: false then, its counts short.
+  bool Crossings(int32_t self, TRoute& route, const TRoute* rival = nullptr) {
     const TMovable& m = M(self);
+    const TLeader& l = route.Leader;
+    int32_t &texts = route.Texts, &drawn = route.Drawn;
     texts = drawn = 0;
+    const auto beaten = [&] {
+      return rival != nullptr &&
+             std::tie(texts, drawn, route.Length) >= std::tie(rival->Texts, rival->Drawn, rival->Length);
+    };
+    bool lost = false;
     ForPieces(l, [&](const TPoint& a, const TPoint& b) {
+      if (lost) return;
       const TRect piece = PieceBounds(a, b);
       all_.ForEach(piece, [&](int32_t other, const TRect& q) {
         texts += other != self && SegmentCrossesBox(q, a.X, a.Y, b.X, b.Y);
@@ -567,18 +576,22 @@ class TClearing {
         if (other == self) return;
         ForPieces(leaders_[size_t(other)], [&](const TPoint& c, const TPoint& d) { texts += SegmentsCross(a, b, c, d); });
       });
+      if ((lost = beaten())) return;
       m_.grid_.Any(piece, [&](const TItem& it) {
         if (it.Kind == ikShape || it.Text || (it.Field >= 0 && it.Field == m.Field) || it.Owner == m.Entry) return false;
+        bool crosses;
         if (it.Kind == ikBox) {
           const TRect& q = it.Box;
           const bool endsIn = l.To.X >= q.Left && l.To.X <= q.Right && l.To.Y >= q.Top && l.To.Y <= q.Bottom;
-          drawn += !endsIn && SegmentCrossesBox(q, a.X, a.Y, b.X, b.Y);
+          crosses = !endsIn && SegmentCrossesBox(q, a.X, a.Y, b.X, b.Y);
         } else {
-          drawn += SegmentsCross(a, b, {it.X1, it.Y1}, {it.X2, it.Y2});
+          crosses = SegmentsCross(a, b, {it.X1, it.Y1}, {it.X2, it.Y2});
         }
-        return false;
+        drawn += crosses;
+        return crosses && (lost = beaten());
       });
     });
+    return !lost;
   }
 
   // The leader of the block at r: from the edge of its box nearest its object to its object,
@@ -600,8 +613,7 @@ class TClearing {
     bool found = false;
     for (const TLeader& l : routes) {
       TRoute route{l, 0, 0, LeaderLength(l)};
-      if (route.Length > reach) continue;
-      Crossings(i, l, route.Texts, route.Drawn);
+      if (route.Length > reach || !Crossings(i, route, found ? &best : nullptr)) continue;
       if (!found || std::tie(route.Texts, route.Drawn, route.Length) < std::tie(best.Texts, best.Drawn, best.Length))
         best = route;
       found = true;
@@ -677,7 +689,12 @@ class TClearing {
       f.Class = symbol ? (m_.OnNodeOrMark(box) ? cOwnOnNode : cOwnOnSymbol) : lines ? cOwnCrossed : cOwn;
       f.State = sOwn;
     } else {
-      // Tied, by a leader that crosses nothing at best.
+      // Tied, by a leader that crosses nothing at best: which serves no better than a best that
+      // reads as its own, nor is then kept for want of a place away.
+      if (best != nullptr && best->Rank < Rank(cTied, repaired)) {
+        f.Rank = std::numeric_limits<int32_t>::max();
+        return f;
+      }
       const TLeader straight = GetStraightTextLeader(box, m.Target);
       const double length = LeaderLength(straight);
       if (length > Reach(i)) {
