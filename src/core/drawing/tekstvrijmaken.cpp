@@ -623,16 +623,20 @@ class TClearing {
     return true;
   }
 
-  int32_t AwkwardAt(int32_t i, const TRect& r, int8_t c) {
+  // How awkward the place is; told only as far as more than most, where it is more, the dearest
+  // last.
+  int32_t AwkwardAt(int32_t i, const TRect& r, int8_t c, int32_t most = std::numeric_limits<int32_t>::max()) {
     TMovable& m = M(i);
     const bool own = c == cOwn || c == cOwnCrossed || c == cOwnOnSymbol || c == cOwnOnNode;
-    const bool tie = own && !m_.ReadsAsOwn(m, r, true);
-    const bool line = m_.grid_.Any(r, [&](const TItem& it) {
-      return it.Kind == ikLine && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
-    });
     const bool byPlace = c != cAway && c != cAwayOnSymbol;
-    return int32_t(tie) + int32_t(line) + int32_t(Pairs(i, r) > 0) + int32_t(LedThrough(i, r)) +
-           int32_t(byPlace && m.End && !m_.AtOwnNode(m, r));
+    int32_t awkward = int32_t(m_.grid_.Any(r, [&](const TItem& it) {
+      return it.Kind == ikLine && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+    }));
+    awkward += int32_t(LedThrough(i, r)) + int32_t(byPlace && m.End && !m_.AtOwnNode(m, r));
+    if (awkward > most) return awkward;
+    awkward += int32_t(Pairs(i, r) > 0);
+    if (awkward > most) return awkward;
+    return awkward + int32_t(own && !m_.ReadsAsOwn(m, r, true));
   }
 
   // The place of the block at the offset, lying on no other block (on another, it serves worse
@@ -722,8 +726,10 @@ class TClearing {
         f.Rank = std::numeric_limits<int32_t>::max();
         return f;
       }
-      f.Awkward = AwkwardAt(i, box, f.Class);
-      if (best != nullptr && f.Rank == best->Rank && f.Awkward > best->Awkward) return f;
+      // As awkward as told, where only one no more awkward than the best can serve better.
+      const bool alike = best != nullptr && f.Rank == best->Rank;
+      f.Awkward = AwkwardAt(i, box, f.Class, alike ? best->Awkward : std::numeric_limits<int32_t>::max());
+      if (alike && f.Awkward > best->Awkward) return f;
       TRoute route;
       RouteOf(i, box, route);
       const int32_t size = std::abs(m.Size);
@@ -736,7 +742,9 @@ class TClearing {
     }
     f.Rank = Rank(f.Class, repaired);
     if (best != nullptr && f.Rank > best->Rank) return f;
-    if (awkward || f.Rank != 0) f.Awkward = AwkwardAt(i, box, f.Class);
+    if (awkward || f.Rank != 0)
+      f.Awkward = AwkwardAt(i, box, f.Class,
+                            best != nullptr && f.Rank == best->Rank ? best->Awkward : std::numeric_limits<int32_t>::max());
     return f;
   }
 
