@@ -134,6 +134,13 @@ void ForPieces(const TLeader& l, F f) {
   f(l.Bend, l.To);
 }
 
+// Whether the line runs through the box: told first by its bounds, which reach into the box
+// wherever it does, as most lines near a box pass it by.
+bool LineThrough(const TRect& r, const TItem& it) {
+  return it.Box.Left < r.Right && r.Left < it.Box.Right && it.Box.Top < r.Bottom && r.Top < it.Box.Bottom &&
+         SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+}
+
 TRect PieceBounds(const TPoint& a, const TPoint& b) {
   return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
@@ -630,7 +637,7 @@ class TClearing {
     const bool own = c == cOwn || c == cOwnCrossed || c == cOwnOnSymbol || c == cOwnOnNode;
     const bool byPlace = c != cAway && c != cAwayOnSymbol;
     int32_t awkward = int32_t(m_.grid_.Any(r, [&](const TItem& it) {
-      return it.Kind == ikLine && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+      return it.Kind == ikLine && LineThrough(r, it);
     }));
     awkward += int32_t(LedThrough(i, r)) + int32_t(byPlace && m.End && !m_.AtOwnNode(m, r));
     if (awkward > most) return awkward;
@@ -662,7 +669,7 @@ class TClearing {
       bool symbol = false, onNode = false, crossed = false;
       m_.grid_.Any(box, [&](const TItem& it) {
         if (it.Kind == ikLine) {
-          crossed = crossed || (lines && SegmentCrossesBox(box, it.X1, it.Y1, it.X2, it.Y2));
+          crossed = crossed || (lines && LineThrough(box, it));
           return false;
         }
         if (it.Kind != ikBox || it.Text || !BoxesOverlap(box, it.Box)) return false;
@@ -688,7 +695,7 @@ class TClearing {
       const bool symbol = onSymbol();
       // A line of its own through it is told by how awkward the place is.
       const bool lines = !symbol && m_.grid_.Any(box, [&](const TItem& it) {
-        return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(box, it.X1, it.Y1, it.X2, it.Y2);
+        return it.Kind == ikLine && it.Field != m.Field && LineThrough(box, it);
       });
       f.Class = symbol ? (m_.OnNodeOrMark(box) ? cOwnOnNode : cOwnOnSymbol) : lines ? cOwnCrossed : cOwn;
       f.State = sOwn;
@@ -752,7 +759,7 @@ class TClearing {
   bool OwnAndClear(int32_t i, const TRect& r) {
     TMovable& m = M(i);
     return !m_.OnSymbol(m, r) && m_.ReadsAsOwn(m, r) && !m_.grid_.Any(r, [&](const TItem& it) {
-      return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+      return it.Kind == ikLine && it.Field != m.Field && LineThrough(r, it);
     });
   }
 
