@@ -134,6 +134,13 @@ void ForPieces(const TLeader& l, F f) {
   f(l.Bend, l.To);
 }
 
+// Whether the line runs through the box: told first by its bounds, which reach into the box
+// wherever it does, as most lines near a box pass it by.
+bool LineThrough(const TRect& r, const TItem& it) {
+  return it.Box.Left < r.Right && r.Left < it.Box.Right && it.Box.Top < r.Bottom && r.Top < it.Box.Bottom &&
+         SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+}
+
 TRect PieceBounds(const TPoint& a, const TPoint& b) {
   return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
@@ -298,6 +305,40 @@ class THeldCells {
   std::deque<TStarts> starts_;
 };
 
+// A block index over the sheet whose cells are laid out when the first block is put in: one
+// that holds nothing, as the leaders do where no block is tied, takes no room for its quarter
+// million cells, and answers as an empty one does.
+class TLateBlockIndex {
+ public:
+  void Start(const TRect& bounds, size_t blocks) {
+    bounds_ = bounds;
+    blocks_ = blocks;
+    started_ = false;
+  }
+  void Put(int32_t block, const TRect& r) {
+    if (!started_) index_.Start(bounds_, blocks_);
+    started_ = true;
+    index_.Put(block, r);
+  }
+  void Take(int32_t block, const TRect& r) {
+    if (started_) index_.Take(block, r);
+  }
+  template <class F>
+  void ForEach(const TRect& r, F f) {
+    if (started_) index_.ForEach(r, f);
+  }
+  template <class F>
+  bool Any(const TRect& r, F f) const {
+    return started_ && index_.Any(r, f);
+  }
+  int32_t LastIn(const TRect& r) const { return started_ ? index_.LastIn(r) : -1; }
+
+ private:
+  TBlockIndex index_;
+  TRect bounds_{};
+  size_t blocks_ = 0;
+  bool started_ = false;
+};
 
 class TClearing {
  public:
@@ -409,6 +450,7 @@ class TClearing {
     // ones routed in order.
     leaderIndex_.Start(bounds, n_);
     settled_.assign(n_, 0);
+    ownHere_.assign(n_, 2);
     state_.assign(n_, sLoose);
     leaders_.assign(n_, {});
     for (size_t i = 0; i < n_; ++i) {
@@ -417,7 +459,8 @@ class TClearing {
         state_[i] = sAway;
         continue;
       }
-      if (m_.ReadsAsOwn(M(b), boxes_[i])) {
+      ownHere_[i] = uint8_t(m_.ReadsAsOwn(M(b), boxes_[i]));
+      if (ownHere_[i] != 0) {
         state_[i] = sOwn;
         continue;
       }
@@ -493,6 +536,7 @@ class TClearing {
     boxes_[size_t(i)] = r;
     all_.Put(i, r);
     if (rasters_ && !held_.Moved(was, r)) held_.Make(RasterBoxes());
+    ownHere_[size_t(i)] = 2;
     Vacate(was);
     SetState(i, state, leader);
   }
@@ -516,12 +560,21 @@ class TClearing {
     });
   }
 
-  // What the leader crosses: other blocks and other leaders; the symbols and lines of the drawing
-  // but its own object's and where it ends.
-  void Crossings(int32_t self, const TLeader& l, int32_t& texts, int32_t& drawn) {
+  // What the route's leader crosses: other blocks and other leaders; the symbols and lines of
+  // the drawing but its own object's and where it ends. Against a rival it stops once the route
+  // can serve no better than that, as what it crosses only grows: false then, its counts short.
+  bool Crossings(int32_t self, TRoute& route, const TRoute* rival = nullptr) {
     const TMovable& m = M(self);
+    const TLeader& l = route.Leader;
+    int32_t &texts = route.Texts, &drawn = route.Drawn;
     texts = drawn = 0;
+    const auto beaten = [&] {
+      return rival != nullptr &&
+             std::tie(texts, drawn, route.Length) >= std::tie(rival->Texts, rival->Drawn, rival->Length);
+    };
+    bool lost = false;
     ForPieces(l, [&](const TPoint& a, const TPoint& b) {
+      if (lost) return;
       const TRect piece = PieceBounds(a, b);
       all_.ForEach(piece, [&](int32_t other, const TRect& q) {
         texts += other != self && SegmentCrossesBox(q, a.X, a.Y, b.X, b.Y);
@@ -530,18 +583,22 @@ class TClearing {
         if (other == self) return;
         ForPieces(leaders_[size_t(other)], [&](const TPoint& c, const TPoint& d) { texts += SegmentsCross(a, b, c, d); });
       });
+      if ((lost = beaten())) return;
       m_.grid_.Any(piece, [&](const TItem& it) {
         if (it.Kind == ikShape || it.Text || (it.Field >= 0 && it.Field == m.Field) || it.Owner == m.Entry) return false;
+        bool crosses;
         if (it.Kind == ikBox) {
           const TRect& q = it.Box;
           const bool endsIn = l.To.X >= q.Left && l.To.X <= q.Right && l.To.Y >= q.Top && l.To.Y <= q.Bottom;
-          drawn += !endsIn && SegmentCrossesBox(q, a.X, a.Y, b.X, b.Y);
+          crosses = !endsIn && SegmentCrossesBox(q, a.X, a.Y, b.X, b.Y);
         } else {
-          drawn += SegmentsCross(a, b, {it.X1, it.Y1}, {it.X2, it.Y2});
+          crosses = SegmentsCross(a, b, {it.X1, it.Y1}, {it.X2, it.Y2});
         }
-        return false;
+        drawn += crosses;
+        return crosses && (lost = beaten());
       });
     });
+    return !lost;
   }
 
   // The leader of the block at r: from the edge of its box nearest its object to its object,
@@ -563,8 +620,7 @@ class TClearing {
     bool found = false;
     for (const TLeader& l : routes) {
       TRoute route{l, 0, 0, LeaderLength(l)};
-      if (route.Length > reach) continue;
-      Crossings(i, l, route.Texts, route.Drawn);
+      if (route.Length > reach || !Crossings(i, route, found ? &best : nullptr)) continue;
       if (!found || std::tie(route.Texts, route.Drawn, route.Length) < std::tie(best.Texts, best.Drawn, best.Length))
         best = route;
       found = true;
@@ -574,22 +630,29 @@ class TClearing {
     return true;
   }
 
-  int32_t AwkwardAt(int32_t i, const TRect& r, int8_t c) {
+  // How awkward the place is; told only as far as more than most, where it is more, the dearest
+  // last.
+  int32_t AwkwardAt(int32_t i, const TRect& r, int8_t c, int32_t most = std::numeric_limits<int32_t>::max()) {
     TMovable& m = M(i);
     const bool own = c == cOwn || c == cOwnCrossed || c == cOwnOnSymbol || c == cOwnOnNode;
-    const bool tie = own && !m_.ReadsAsOwn(m, r, true);
-    const bool line = m_.grid_.Any(r, [&](const TItem& it) {
-      return it.Kind == ikLine && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
-    });
     const bool byPlace = c != cAway && c != cAwayOnSymbol;
-    return int32_t(tie) + int32_t(line) + int32_t(Pairs(i, r) > 0) + int32_t(LedThrough(i, r)) +
-           int32_t(byPlace && m.End && !m_.AtOwnNode(m, r));
+    int32_t awkward = int32_t(m_.grid_.Any(r, [&](const TItem& it) {
+      return it.Kind == ikLine && LineThrough(r, it);
+    }));
+    awkward += int32_t(LedThrough(i, r)) + int32_t(byPlace && m.End && !m_.AtOwnNode(m, r));
+    if (awkward > most) return awkward;
+    awkward += int32_t(Pairs(i, r) > 0);
+    if (awkward > most) return awkward;
+    return awkward + int32_t(own && !m_.ReadsAsOwn(m, r, true));
   }
 
   // The place of the block at the offset, lying on no other block (on another, it serves worse
   // than any), as it would stand there unnamed: reading as its own, tied or neither. Only where it
-  // could serve better than the best (or every place, with no best) is it weighed whole.
-  TFound Judge(int32_t i, const TPoint& o, const TRect& box, int32_t d, const TFound* best = nullptr) {
+  // could serve better than the best (or every place, with no best) is it weighed whole. Whether
+  // it reads as its own there is owns where that is known (0 or 1, else 2); without awkward, a
+  // place that ranks best of all leaves how awkward it is untold.
+  TFound Judge(int32_t i, const TPoint& o, const TRect& box, int32_t d, const TFound* best = nullptr,
+               uint8_t owns = 2, bool awkward = true) {
     TMovable& m = M(i);
     TFound f{o, box, d, cLoose};
     const bool repaired = Repaired(i);
@@ -597,12 +660,18 @@ class TClearing {
     // a mark as reading as its own on that; where the best ranks better, nothing here serves
     // better, nor can a place tied on the symbol be taken for want of one away. Told before whose
     // it reads as, which costs more: most places near a block that found none near lie so. Both
-    // are told in one look at what lies under it, as OnSymbol and OnNodeOrMark tell them.
+    // are told in one look at what lies under it, as OnSymbol and OnNodeOrMark tell them; and
+    // where the best ranks best of all, whether a line runs through it, which makes it awkward.
     int8_t lies = -1;  // 1 where it lies on a symbol, 0 where not, -1 not yet asked
     if (best != nullptr && best->Rank < Rank(cOwnOnNode, repaired)) {
       const bool node = best->Rank >= Rank(cOwnOnSymbol, repaired);  // whether on a node's tells
-      bool symbol = false, onNode = false;
+      const bool lines = best->Rank == 0;                              // whether a line through it tells
+      bool symbol = false, onNode = false, crossed = false;
       m_.grid_.Any(box, [&](const TItem& it) {
+        if (it.Kind == ikLine) {
+          crossed = crossed || (lines && LineThrough(box, it));
+          return false;
+        }
         if (it.Kind != ikBox || it.Text || !BoxesOverlap(box, it.Box)) return false;
         symbol = symbol || it.Owner < 0 || it.Owner != m.Entry;
         onNode = onNode || (node && it.Field == NodeOrMark);
@@ -612,19 +681,31 @@ class TClearing {
         f.Rank = std::numeric_limits<int32_t>::max();
         return f;
       }
+      // Better than a best that ranks best of all only a place that reads as its own at that
+      // rank too (what it reads as told last, which costs most): less awkward, or as awkward and
+      // nearer or as near, its leader's worth none either way. A line through it is one awkward.
+      if (crossed && (best->Awkward < 1 || (best->Awkward == 1 && d > best->Distance))) {
+        f.Rank = std::numeric_limits<int32_t>::max();
+        return f;
+      }
       lies = int8_t(symbol);
     }
     const auto onSymbol = [&] { return lies >= 0 ? lies != 0 : m_.OnSymbol(m, box); };
-    if (m_.ReadsAsOwn(m, box)) {
+    if (owns < 2 ? owns != 0 : m_.ReadsAsOwn(m, box)) {
       const bool symbol = onSymbol();
       // A line of its own through it is told by how awkward the place is.
       const bool lines = !symbol && m_.grid_.Any(box, [&](const TItem& it) {
-        return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(box, it.X1, it.Y1, it.X2, it.Y2);
+        return it.Kind == ikLine && it.Field != m.Field && LineThrough(box, it);
       });
       f.Class = symbol ? (m_.OnNodeOrMark(box) ? cOwnOnNode : cOwnOnSymbol) : lines ? cOwnCrossed : cOwn;
       f.State = sOwn;
     } else {
-      // Tied, by a leader that crosses nothing at best.
+      // Tied, by a leader that crosses nothing at best: which serves no better than a best that
+      // reads as its own, nor is then kept for want of a place away.
+      if (best != nullptr && best->Rank < Rank(cTied, repaired)) {
+        f.Rank = std::numeric_limits<int32_t>::max();
+        return f;
+      }
       const TLeader straight = GetStraightTextLeader(box, m.Target);
       const double length = LeaderLength(straight);
       if (length > Reach(i)) {
@@ -652,8 +733,10 @@ class TClearing {
         f.Rank = std::numeric_limits<int32_t>::max();
         return f;
       }
-      f.Awkward = AwkwardAt(i, box, f.Class);
-      if (best != nullptr && f.Rank == best->Rank && f.Awkward > best->Awkward) return f;
+      // As awkward as told, where only one no more awkward than the best can serve better.
+      const bool alike = best != nullptr && f.Rank == best->Rank;
+      f.Awkward = AwkwardAt(i, box, f.Class, alike ? best->Awkward : std::numeric_limits<int32_t>::max());
+      if (alike && f.Awkward > best->Awkward) return f;
       TRoute route;
       RouteOf(i, box, route);
       const int32_t size = std::abs(m.Size);
@@ -666,7 +749,9 @@ class TClearing {
     }
     f.Rank = Rank(f.Class, repaired);
     if (best != nullptr && f.Rank > best->Rank) return f;
-    f.Awkward = AwkwardAt(i, box, f.Class);
+    if (awkward || f.Rank != 0)
+      f.Awkward = AwkwardAt(i, box, f.Class,
+                            best != nullptr && f.Rank == best->Rank ? best->Awkward : std::numeric_limits<int32_t>::max());
     return f;
   }
 
@@ -674,7 +759,7 @@ class TClearing {
   bool OwnAndClear(int32_t i, const TRect& r) {
     TMovable& m = M(i);
     return !m_.OnSymbol(m, r) && m_.ReadsAsOwn(m, r) && !m_.grid_.Any(r, [&](const TItem& it) {
-      return it.Kind == ikLine && it.Field != m.Field && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+      return it.Kind == ikLine && it.Field != m.Field && LineThrough(r, it);
     });
   }
 
@@ -688,16 +773,20 @@ class TClearing {
     return f;
   }
 
-  TFound Here(int32_t i) {
+  // How the block stands where it is; without whole, how awkward it stands there is untold where
+  // it ranks best of all on no other block, where it stays.
+  TFound Here(int32_t i, bool whole = true) {
     const TPoint& o = offsets_[size_t(i)];
     const TRect& r = boxes_[size_t(i)];
     const int32_t d = Chebyshev(o, Origin(i));
     TFound f;
-    if (state_[size_t(i)] == sAway)
+    const bool away = state_[size_t(i)] == sAway;
+    if (away)
       f = JudgeAway(i, o, r, d, m_.OnSymbol(M(i), r));
     else
-      f = Judge(i, o, r, d);
+      f = Judge(i, o, r, d, nullptr, ownHere_[size_t(i)], whole);
     if (OnAnother(i, r)) {
+      if (!away && !whole && f.Rank == 0) f.Awkward = AwkwardAt(i, r, f.Class);
       f.Class = cOnBlock;
       f.Rank = Rank(cOnBlock, Repaired(i));
     }
@@ -1131,7 +1220,7 @@ class TClearing {
           RoomLeft(i, since, room);
           if (room.empty()) continue;
         }
-        const TFound here = Here(i);
+        const TFound here = Here(i, false);
         if (here.Rank == 0) continue;
         lastLook_[j] = int32_t(vacatedCount_) - 1;
         const TFound best = Look(i, true, since, &here, pass > 0 ? &room : nullptr);
@@ -1310,15 +1399,18 @@ class TClearing {
   std::vector<TRect> drawn_;  // the symbols, marks, node bars and the room around switches
   TRect looked_{};
   TBlockIndex all_;  // every block where it lies, the texts that keep their places after them
-  TBlockIndex leaderIndex_;  // the tied blocks, by the bounds of their leaders
+  TLateBlockIndex leaderIndex_;  // the tied blocks, by the bounds of their leaders
   // By block, 1 where it moved to a place tied by a leader that crosses nothing, as good as any
   // not reading as its own: it looks no further.
   std::vector<uint8_t> settled_;
+  // By block, whether it reads as its own where it stands (0 or 1), as told when the clearing
+  // started; 2 once it moved.
+  std::vector<uint8_t> ownHere_;
   bool rasters_ = false;
   THeldCells held_;
   TCoverage things_;
   int32_t cell_ = FarStep;
-  TBlockIndex vacated_;  // the places left free, numbered as they were left
+  TLateBlockIndex vacated_;  // the places left free, numbered as they were left
   size_t vacatedCount_ = 0;
   size_t leaves_ = 0;  // how many places were left, noted or not
   std::vector<int32_t> lastLook_;  // by block, the last place left free it knew of when it looked
