@@ -76,6 +76,10 @@ struct TKortsluitTakSequentie {
   WEXA_POOLED_OPERATORS
 };
 
+// A fault's result on one object (TKortsluit1TakResult and its kin below) comes from the record
+// pool: past the places kept in detail, the run frees the details of the first ones together,
+// millions of small records at 10k nodes, which the heap would hold unjoined until its next large
+// request, then join one by one, a cache miss each (about a third of a second).
 struct TKortsluit1TakResult {
   TKardonObject* FoutObject{};  // reference
   uint8_t SluitingIndex{};
@@ -86,6 +90,7 @@ struct TKortsluit1TakResult {
   float IaIaT{};
   float IhIhT{};
   TStateList<TKortsluitTakSequentie> Sequenties;  // owned
+  WEXA_POOLED_OPERATORS
 };
 
 struct TKortsluitTakResult {
@@ -129,6 +134,7 @@ struct TKortSluit1ElementResult {
   uint8_t BoogweerstandIndex{};
   int32_t Afstand{};
   TStateList<TKortsluitElementSequentie> Sequenties;  // owned
+  WEXA_POOLED_OPERATORS
 };
 
 struct TKortsluitElementResult {
@@ -148,6 +154,7 @@ struct TKortsluit1SecundairResult {
   int32_t Afstand{};
   float IkIkT{};
   TStateList<TKortsluitSecundairSequentie> Sequenties;  // owned
+  WEXA_POOLED_OPERATORS
 };
 
 struct TKortsluitSecundairResult {
