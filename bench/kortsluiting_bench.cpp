@@ -136,8 +136,12 @@ struct TRunFigures {
 // 3 and 5 both. Each run is made in a process of its own, so that the peak of its memory
 // (peak_MB, the whole process: the network, its model and the results) is its own; user_s is the
 // processor time of the run, which a busy machine stretches less than its wall time (s).
-// states counts the network states of the faults whose details the run keeps.
-TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant) {
+// states counts the network states of the faults whose details the run keeps. With Compare, the
+// two ways of solving first states are also timed over some nodes, after the faults and before
+// the model is freed: a run of its own, as that timing's large requests make the heap join what
+// the run freed, work the run itself would do while it frees its model, and its copies of the
+// matrix would set the peak.
+TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant, bool Compare) {
   TRunFigures f;
   TGeneratedNet g(substations, false);
   if (variant != 0) {
@@ -171,9 +175,7 @@ TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant) {
     f.compensatedStates = S.CompensatedFirstStates;
     f.fullStates = S.FullFirstStates;
     f.laterStates = S.FullSolves - S.FullFirstStates;
-    // The first states are compared up to 10,000 nodes: beyond, the full factorisation of every
-    // node sampled would take many times the run itself.
-    if (S.Netwerk.KnoopLijst.size() > 20000) return;
+    if (!Compare) return;
     double c = 0, w = 0, full = 0;
     TimeFirstStates(S, c, w, full);
     f.ratio = full > 0 ? c / full : 0;
@@ -210,7 +212,15 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   const auto stride = static_cast<std::size_t>(state.range(1));
   TRunFigures f;
   for (auto _ : state) {
-    f = bench::InChild<TRunFigures>([&] { return RunOnce(substations, stride, state.range(2)); });
+    f = bench::InChild<TRunFigures>([&] { return RunOnce(substations, stride, state.range(2), false); });
+    // The first states are compared up to 20,000 nodes: beyond, the full factorisation of every
+    // node sampled would take many times the run itself.
+    if (f.ok && f.nodes <= 20000) {
+      const TRunFigures c = bench::InChild<TRunFigures>([&] { return RunOnce(substations, stride, state.range(2), true); });
+      f.ok = c.ok;
+      f.ratio = c.ratio;
+      f.ratioWarm = c.ratioWarm;
+    }
     if (!f.ok) {
       state.SkipWithError("the short circuit failed");
       break;
