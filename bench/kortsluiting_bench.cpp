@@ -168,10 +168,7 @@ TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant, bo
   options.Kortsluiting_MaxFoutTijd = 5;
   options.Kortsluiting_GeleiderTemperatuurDikkekabel = options.Kortsluiting_GeleiderTemperatuurDunnekabel = 20;
   TShortCircuitTuning tuning;
-  double inspecting = 0, inspectingUser = 0;  // the timing of first states below is not part of the run
   tuning.Inspect = [&](TShortCircuitState& S) {
-    const auto since = std::chrono::steady_clock::now();
-    const double user = UserSeconds();
     f.compensatedStates = S.CompensatedFirstStates;
     f.fullStates = S.FullFirstStates;
     f.laterStates = S.FullSolves - S.FullFirstStates;
@@ -180,16 +177,14 @@ TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant, bo
     TimeFirstStates(S, c, w, full);
     f.ratio = full > 0 ? c / full : 0;
     f.ratioWarm = full > 0 ? w / full : 0;
-    inspecting += Seconds(since);
-    inspectingUser += UserSeconds() - user;
   };
   const auto t = std::chrono::steady_clock::now();
   const double user = UserSeconds();
   TStringList errors;
   f.ok = KortsluitingKern(*g.t.net, nullptr, &errors, nullptr, options, control, &tuning);
   if (!f.ok) std::fprintf(stderr, "%s\n", errors.Text().c_str());
-  f.seconds = Seconds(t) - inspecting;
-  f.userSeconds = UserSeconds() - user - inspectingUser;
+  f.seconds = Seconds(t);
+  f.userSeconds = UserSeconds() - user;
   f.nodes = static_cast<int64_t>(g.t.net->KnoopLijst.size());
   for (const TKnooppunt* node : g.t.net->KnoopLijst) {
     f.places += node->KortsluitResult != nullptr;

@@ -230,6 +230,13 @@ struct TItem {
   bool Text;      // an ikBox that is a block keeping its place
 };
 
+// Whether the line runs through the inside of the box: told first by its bounds, which reach
+// into the box wherever it does, as most lines near a box pass it by.
+inline bool LineThrough(const TRect& r, const TItem& it) {
+  return it.Box.Left < r.Right && r.Left < it.Box.Right && it.Box.Top < r.Bottom && r.Top < it.Box.Bottom &&
+         SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
+}
+
 // The cells of a uniform grid from (x0, y0) of cells of the size, nx by ny, that the box touches,
 // its corners included; those beyond the grid taken as its outer cells.
 inline void CellsOf(const TRect& r, int32_t cell, int32_t x0, int32_t y0, int32_t nx, int32_t ny, int32_t& cx1,

@@ -631,9 +631,7 @@ int32_t TLayoutMaker::CostOf(TMovable& m, TPlace& place) {
     if (it.Kind == ikBox && (it.Owner < 0 || it.Owner != m.Entry) &&
         BoxesOverlap(it.Text ? Widened(r, 1) : r, it.Box))
       ++on;
-    if (it.Kind == ikLine && it.Box.Left < r.Right && r.Left < it.Box.Right + 1 && it.Box.Top < r.Bottom &&
-        r.Top < it.Box.Bottom + 1 && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2))
-      ++through;
+    if (it.Kind == ikLine && LineThrough(r, it)) ++through;
     return false;
   });
   // On something, whose it reads as hardly matters.

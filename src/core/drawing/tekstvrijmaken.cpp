@@ -134,13 +134,6 @@ void ForPieces(const TLeader& l, F f) {
   f(l.Bend, l.To);
 }
 
-// Whether the line runs through the box: told first by its bounds, which reach into the box
-// wherever it does, as most lines near a box pass it by.
-bool LineThrough(const TRect& r, const TItem& it) {
-  return it.Box.Left < r.Right && r.Left < it.Box.Right && it.Box.Top < r.Bottom && r.Top < it.Box.Bottom &&
-         SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
-}
-
 TRect PieceBounds(const TPoint& a, const TPoint& b) {
   return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
