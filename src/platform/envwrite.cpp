@@ -529,15 +529,19 @@ int GiveAccessInPlaceOf(int fd, int oldFile) {
   if (::fstat(oldFile, &old) != 0 || ::fstat(fd, &made) != 0) return errno;
   std::string list;
   const bool listRead = ReadAccessList(oldFile, list);
-  const std::optional<TAccessList> parsed = list.empty() ? std::nullopt : ParseAccessList(list);
-  const bool extended = !listRead || (!list.empty() && (!parsed || parsed->Extended));
+  // What the list says, read once into plain values.
+  std::optional<TAccessList> parsed;
+  if (!list.empty()) parsed = ParseAccessList(list);
+  const bool parsedExtended = parsed.has_value() && parsed->Extended;
+  const mode_t parsedGroup = parsed.has_value() ? parsed->Group : 0;
+  const bool extended = !listRead || (!list.empty() && (!parsed.has_value() || parsedExtended));
   const uid_t me = ::geteuid();
   mode_t mode = old.st_mode & 01777;
   // Beside an access list the mode's group bits are its mask, the most any named user or group
   // may do, not what the file's group may. Where the list does not come along, the file's group
   // gets what its own entry let it do (nothing, where the list cannot be read) and no one named
   // gets in.
-  if (extended) mode = (mode & ~mode_t(070)) | ((parsed ? parsed->Group & (mode >> 3) & 07 : 0) << 3);
+  if (extended) mode = (mode & ~mode_t(070)) | ((parsedGroup & (mode >> 3) & 07) << 3);
   if (me != 0 && old.st_uid != me) mode &= NewFileMode();
   // Only the administrator may give a file away; a user gives it a group of the user's own.
   const uid_t owner = me == 0 ? old.st_uid : static_cast<uid_t>(-1);
@@ -555,7 +559,7 @@ int GiveAccessInPlaceOf(int fd, int oldFile) {
   // The replaced file's list, where the new file is the same owner's and of the same group: the
   // same users and groups get in, and no others. Where it cannot be set the mode above stands.
   struct stat now {};
-  if (parsed && parsed->Extended && ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid)
+  if (parsedExtended && ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid)
     (void)::fsetxattr(fd, AccessListName, list.data(), list.size(), 0);
   return 0;
 }
