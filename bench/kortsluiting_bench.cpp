@@ -136,11 +136,11 @@ struct TRunFigures {
 // 3 and 5 both. Each run is made in a process of its own, so that the peak of its memory
 // (peak_MB, the whole process: the network, its model and the results) is its own; user_s is the
 // processor time of the run, which a busy machine stretches less than its wall time (s).
-// states counts the network states of the faults whose details the run keeps. With Compare, the
-// two ways of solving first states are also timed over some nodes, after the faults and before
-// the model is freed: a run of its own, as that timing's large requests make the heap join what
-// the run freed, work the run itself would do while it frees its model, and its copies of the
-// matrix would set the peak.
+// states counts the network states of the faults whose details the run keeps. With Compare, no
+// place is faulted and the two ways of solving first states are timed over some nodes on the
+// prepared model instead: a run of its own, as that timing's large requests would make the heap
+// join what the faults freed, work the run itself does while it frees its model, and its copies
+// of the matrix would set the peak.
 TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant, bool Compare) {
   TRunFigures f;
   TGeneratedNet g(substations, false);
@@ -152,11 +152,12 @@ TRunFigures RunOnce(int32_t substations, std::size_t stride, int64_t variant, bo
     ClearTypeLibrary();
   }
   TKRTControl control;
-  if (stride > 1) {
+  // The comparison needs the prepared model, not the faults: it faults no place.
+  if (stride > 1 || Compare) {
     control.Welke = 1;
     std::size_t i = 0;
     for (TKnooppunt* node : g.t.net->KnoopLijst) {
-      const bool pick = i++ % stride == 0;
+      const bool pick = !Compare && i++ % stride == 0;
       node->Selected = pick;
       for (TElement* e : node->ElementLijst) e->Selected = pick;
     }
