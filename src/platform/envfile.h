@@ -261,6 +261,7 @@ class TFileInMaking {
   TFd file_;
   int error_ = 0;
   bool secondName_ = false;
+  bool narrowed_ = false;  // a copy that lets fewer users in than its original: said when it takes its name
 };
 
 // Copies all that remains of the open file from into the open file to. Throws EWriteError naming
@@ -302,13 +303,29 @@ struct TTemporaryFile {
 mode_t NewFileMode();
 // What a file's access list (the system's form of it) says: whether it names users or groups
 // beyond the file's owner, its group and all others (then the permissions' group bits are its
-// mask), and what its entry for the file's group lets that group do. Nothing where the bytes are
-// not such a list.
+// mask), what its entry for the file's group lets that group do, and the users and groups it
+// names with what each entry lets them do (before the mask). Nothing where the bytes are not
+// such a list.
 struct TAccessList {
   bool Extended = false;
   mode_t Group = 0;
+  std::vector<std::pair<uid_t, mode_t>> Users;
+  std::vector<std::pair<gid_t, mode_t>> Groups;
 };
 std::optional<TAccessList> ParseAccessList(std::string_view bytes);
+
+// The most a file in place of old (its status, and what its permissions and access list say:
+// nothing where that is not known) may give its group and all others where it is owner's, of
+// group, and no access list comes along, so that nobody gains: each class takes in whoever the
+// old file let in and is not singled out any more (the old owner where he is not the owner, every
+// user and group named, each within the mask, the old group's members where the group is another
+// and all others), and gives no more than the least of them had. Nothing where the old file's
+// list is not known.
+struct TClassBounds {
+  mode_t Group = 0, Other = 0;
+};
+TClassBounds BoundsInPlaceOf(const struct stat& old, const std::optional<TAccessList>& access, uid_t owner,
+                             gid_t group);
 
 // Gives fd, a file this user made to stand in place of the regular file oldFile (a descriptor of
 // it, one that only locates it too), or to keep a copy of it, the owner, group, permissions and
@@ -317,14 +334,37 @@ std::optional<TAccessList> ParseAccessList(std::string_view bytes);
 // user's own file keeps its permissions and its group, where the user may give the new file that
 // group (a group the user is a member of); another user's says what it let others do, not what
 // this user wants, so the new file gets at most both the permissions of a new file of the user's
-// and that file's own. Where the group cannot be given, the new file's group gets no more than
-// every user got. The system's administrator writing or copying a user's file leaves it that
+// and that file's own. The system's administrator writing or copying a user's file leaves it that
 // user's, of its group, with its permissions. A file with an access list that names users or
-// groups passes it on where the new file has its owner and group; elsewhere (another user's file,
-// a group not given, a list the file system refuses) no one named gets in and the file's group
-// gets no more than the list's entry for it let it do; the list a folder gives its new files
-// never stays.
-int GiveAccessInPlaceOf(int fd, int oldFile);
+// groups passes it on where the new file has its owner and group. Elsewhere (another user's file,
+// a group not given, a list the file system refuses) the list stays behind and the new file's
+// group and all others get no more than BoundsInPlaceOf allows: no one named, no member of the
+// old group and no old owner gets in by them beyond what the old file let him. The list a folder
+// gives its new files never stays. narrowed, when given, tells whether the new file lets anyone
+// but its owner in with less than the old one did (the list left behind, all others, the group).
+int GiveAccessInPlaceOf(int fd, int oldFile, bool* narrowed = nullptr);
+
+// While it lives, gathers the files the writes on this thread gave fewer rights than the files
+// they stand in place of or keep a copy of (GiveAccessInPlaceOf's narrowed), each once by the
+// name it was written under, for a message that tells the user. Gatherings nest; each gathers
+// all.
+class TNarrowedFiles {
+ public:
+  TNarrowedFiles();
+  ~TNarrowedFiles();
+  TNarrowedFiles(const TNarrowedFiles&) = delete;
+  TNarrowedFiles& operator=(const TNarrowedFiles&) = delete;
+
+  const std::vector<std::string>& Names() const { return names_; }
+  void Add(const std::string& name);
+  TNarrowedFiles* Previous() const { return previous_; }
+
+ private:
+  TNarrowedFiles* previous_;
+  std::vector<std::string> names_;
+};
+// What the user is told of a file so narrowed.
+std::string NarrowedFileText(const std::string& name);
 
 // Why a rename or a second name onto entry in folder failed with e, as the writer's judgement
 // says it, for the file name in the message: another user's file or link that the folder's

@@ -507,7 +507,7 @@ std::optional<TAccessList> ParseAccessList(std::string_view bytes) {
   TAccessList list;
   int owners = 0, owningGroups = 0, others = 0, masks = 0;
   for (std::size_t at = 4; at < bytes.size(); at += 8) {
-    const std::uint32_t tag = number(at, 2), perm = number(at + 2, 2);
+    const std::uint32_t tag = number(at, 2), perm = number(at + 2, 2), id = number(at + 4, 4);
     if (perm > 07) return std::nullopt;
     switch (tag) {
       case Owner: ++owners; break;
@@ -515,7 +515,13 @@ std::optional<TAccessList> ParseAccessList(std::string_view bytes) {
       case Other: ++others; break;
       case Mask: ++masks; list.Extended = true; break;
       case User:
-      case Group: list.Extended = true; break;
+        list.Extended = true;
+        list.Users.push_back({static_cast<uid_t>(id), static_cast<mode_t>(perm)});
+        break;
+      case Group:
+        list.Extended = true;
+        list.Groups.push_back({static_cast<gid_t>(id), static_cast<mode_t>(perm)});
+        break;
       default: return std::nullopt;
     }
   }
@@ -523,44 +529,104 @@ std::optional<TAccessList> ParseAccessList(std::string_view bytes) {
   return list;
 }
 
-int GiveAccessInPlaceOf(int fd, int oldFile) {
+namespace envfile_detail {
+
+// The files this thread's writes gave fewer rights than the files they stand in place of, for
+// every gathering that lives on it.
+thread_local TNarrowedFiles* Gatherings = nullptr;
+
+void NoteNarrowed(const std::string& name) {
+  for (TNarrowedFiles* g = Gatherings; g != nullptr; g = g->Previous()) g->Add(name);
+}
+
+}  // namespace envfile_detail
+
+TNarrowedFiles::TNarrowedFiles() : previous_(envfile_detail::Gatherings) { envfile_detail::Gatherings = this; }
+
+TNarrowedFiles::~TNarrowedFiles() { envfile_detail::Gatherings = previous_; }
+
+std::string NarrowedFileText(const std::string& name) {
+  return Vertaal("Minder gebruikers mogen") + " " + name + " " +
+         Vertaal("lezen of schrijven dan het oorspronkelijke bestand: de eigenaar, de groep of de toegangslijst kon "
+                 "niet mee.");
+}
+
+void TNarrowedFiles::Add(const std::string& name) {
+  if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+}
+
+TClassBounds BoundsInPlaceOf(const struct stat& old, const std::optional<TAccessList>& access, uid_t owner,
+                             gid_t group) {
+  if (!access) return {};
+  const mode_t ownerMay = (old.st_mode >> 6) & 07, otherMay = old.st_mode & 07;
+  // Beside a list that names users or groups the mode's group bits are its mask, the most any of
+  // them may do; the file's group may do what its own entry says within it.
+  const mode_t mask = access->Extended ? (old.st_mode >> 3) & 07 : 07;
+  const mode_t groupMay = access->Group & mask;
+  // Whoever the new file's group or all others may take in, being no longer its owner or no
+  // longer singled out: the old owner and every user named (but the new owner).
+  mode_t persons = old.st_uid != owner ? ownerMay : 07;
+  for (const auto& [uid, may] : access->Users)
+    if (uid != owner) persons &= may & mask;
+  mode_t namedGroups = 07;
+  for (const auto& [gid, may] : access->Groups) namedGroups &= may & mask;
+  // In the old group, the group's members stay together and take in no one of all others; in
+  // another group, its members and all others may be of any of the old classes.
+  const bool sameGroup = group == old.st_gid;
+  return {mode_t(persons & groupMay & (sameGroup ? 07 : namedGroups & otherMay)),
+          mode_t(persons & otherMay & namedGroups & (sameGroup ? 07 : groupMay))};
+}
+
+int GiveAccessInPlaceOf(int fd, int oldFile, bool* narrowed) {
   using namespace envfile_detail;
+  if (narrowed != nullptr) *narrowed = false;
   struct stat old {}, made {};
   if (::fstat(oldFile, &old) != 0 || ::fstat(fd, &made) != 0) return errno;
   std::string list;
-  const bool listRead = ReadAccessList(oldFile, list);
-  // What the list says, read once into plain values.
-  std::optional<TAccessList> parsed;
-  if (!list.empty()) parsed = ParseAccessList(list);
-  const bool parsedExtended = parsed.has_value() && parsed->Extended;
-  const mode_t parsedGroup = parsed.has_value() ? parsed->Group : 0;
-  const bool extended = !listRead || (!list.empty() && (!parsed.has_value() || parsedExtended));
+  // What the old file let in, read once; nothing where its list cannot be read or understood.
+  std::optional<TAccessList> access;
+  if (ReadAccessList(oldFile, list))
+    access = list.empty() ? std::optional(TAccessList{false, mode_t((old.st_mode >> 3) & 07), {}, {}})
+                          : ParseAccessList(list);
+  const bool extended = !access || access->Extended;
   const uid_t me = ::geteuid();
   mode_t mode = old.st_mode & 01777;
-  // Beside an access list the mode's group bits are its mask, the most any named user or group
-  // may do, not what the file's group may. Where the list does not come along, the file's group
-  // gets what its own entry let it do (nothing, where the list cannot be read) and no one named
-  // gets in.
-  if (extended) mode = (mode & ~mode_t(070)) | ((parsedGroup & (mode >> 3) & 07) << 3);
   if (me != 0 && old.st_uid != me) mode &= NewFileMode();
   // Only the administrator may give a file away; a user gives it a group of the user's own.
   const uid_t owner = me == 0 ? old.st_uid : static_cast<uid_t>(-1);
   bool group = made.st_gid == old.st_gid && (me != 0 || made.st_uid == old.st_uid);
   if (!group) group = ::fchown(fd, owner, old.st_gid) == 0;
   if (!group && me == 0) group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-  // Another group than the file's: its members get no more than every user got, those of the
-  // file's group among them.
-  if (!group) mode = (mode & ~mode_t(070)) | ((mode & (mode >> 3) & 07) << 3);
   // A list the folder gives every new file is not the replaced file's: it goes.
   std::string given;
   if (!ReadAccessList(fd, given)) return errno != 0 ? errno : EIO;
   if (!given.empty() && ::fremovexattr(fd, AccessListName) != 0) return errno;
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return errno;
+  // The mode as though the old file's list did not come along: the new file's group and all
+  // others get no more than everyone they now take in had.
+  const TClassBounds bounds = BoundsInPlaceOf(old, access, now.st_uid, now.st_gid);
+  mode = (mode & ~mode_t(077)) | ((bounds.Group & (mode >> 3) & 07) << 3) | (bounds.Other & mode & 07);
   if (::fchmod(fd, mode) != 0) return errno;
   // The replaced file's list, where the new file is the same owner's and of the same group: the
   // same users and groups get in, and no others. Where it cannot be set the mode above stands.
-  struct stat now {};
-  if (parsedExtended && ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid)
-    (void)::fsetxattr(fd, AccessListName, list.data(), list.size(), 0);
+  const bool sameOwners = now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+  if (access && access->Extended && sameOwners &&
+      ::fsetxattr(fd, AccessListName, list.data(), list.size(), 0) == 0)
+    return 0;
+  if (narrowed != nullptr) {
+    // Fewer users let in than before, the new owner aside: all others, the group, or someone the
+    // list named.
+    const mode_t mask = extended ? (old.st_mode >> 3) & 07 : 07;
+    bool named = !access;
+    if (access) {
+      for (const auto& [uid, may] : access->Users) named = named || (uid != now.st_uid && (may & mask) != 0);
+      for (const auto& [gid, may] : access->Groups) named = named || (may & mask) != 0;
+    }
+    const mode_t groupHad = access ? access->Group & mask : (old.st_mode >> 3) & 07;
+    const mode_t groupHas = now.st_gid == old.st_gid ? (mode >> 3) & 07 : 0;
+    *narrowed = named || (old.st_mode & 07 & ~mode) != 0 || (groupHad & ~groupHas) != 0;
+  }
   return 0;
 }
 
@@ -620,7 +686,8 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   }
   // Who may read it is settled on the descriptor before it takes the name: no one the old file
   // kept out ever reads it. fsync flushes the file whichever descriptor wrote it.
-  int e = replaces ? GiveAccessInPlaceOf(f.fd, old.fd) : (::fchmod(f.fd, NewFileMode()) == 0 ? 0 : errno);
+  bool narrowed = false;
+  int e = replaces ? GiveAccessInPlaceOf(f.fd, old.fd, &narrowed) : (::fchmod(f.fd, NewFileMode()) == 0 ? 0 : errno);
   if (e == 0 && ::fsync(f.fd) != 0) e = errno;
   if (e != 0) {
     removeTemp();
@@ -640,6 +707,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   }
   // Make the rename itself durable.
   if (folder.Readable()) ::fsync(folder.Fd());
+  if (narrowed) NoteNarrowed(name);
 }
 
 void ReplaceFileWith(const std::filesystem::path& target,
@@ -706,7 +774,7 @@ int TFileInMaking::Finish(mode_t mode) {
 int TFileInMaking::FinishCopyOf(int original) {
   if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
   if (!secondName_) {
-    if (const int e = GiveAccessInPlaceOf(file_.fd, original); e != 0) return e;
+    if (const int e = GiveAccessInPlaceOf(file_.fd, original, &narrowed_); e != 0) return e;
   }
   return envfile_detail::Flush(file_.fd);
 }
@@ -735,6 +803,7 @@ int TFileInMaking::TakeName(const std::string& name, bool replace) {
   entry_.clear();
   // The name itself on the disk.
   if (folder_.Readable()) ::fsync(folder_.Fd());
+  if (narrowed_) envfile_detail::NoteNarrowed(PathToUtf8(folder_.Path() / PathFromUtf8(name)));
   return 0;
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "platform/clock.h"
@@ -333,7 +336,7 @@ TEST(EnvFile, AReplacedFileLetsInNoOneTheFileItReplacesKeptOut) {
           {"the user's own, shared with a colleague through an access list", false, false, ids.Own, 0660, false,
            ids.Own, 0660, 06, false, true},
           {"the user's own, for a group the user left, shared through an access list", false, false, ids.Left, 0664,
-           false, ids.Folder, 0604, 06, false, false},
+           false, ids.Folder, 0600, 06, false, false},
           {"another user's, which its access list lets the user change", false, true, ids.Second, 0660, false,
            ids.Second, 0600, 06, true, false},
           {"a user's, shared through an access list, by the administrator", true, true, ids.Left, 0640, true, ids.Left,
@@ -348,6 +351,205 @@ TEST(EnvFile, AReplacedFileLetsInNoOneTheFileItReplacesKeptOut) {
           return false;
         }
       });
+}
+
+// Someone who may read and write files: a user by number, his group and his further groups.
+struct TPrincipal {
+  uid_t Uid;
+  gid_t Gid;
+  std::vector<gid_t> Groups;
+};
+
+// What each principal may do with the file at path, as the system judges it (04 read, 02 write),
+// asked in one child of the test's run as root through the file system's own user and groups;
+// empty where the test cannot act as others.
+std::vector<int> RightsOf(const fs::path& path, const std::vector<TPrincipal>& principals) {
+  if (::geteuid() != 0) return {};
+  int pipe[2];
+  if (::pipe(pipe) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipe[0]);
+    for (const TPrincipal& p : principals) {
+      unsigned char may = 0xFF;
+      if (::setgroups(p.Groups.size(), p.Groups.data()) == 0) {
+        ::setfsgid(p.Gid);
+        ::setfsuid(p.Uid);
+        may = 0;
+        for (const auto& [flag, bit] : {std::pair{O_RDONLY, 04}, std::pair{O_WRONLY, 02}}) {
+          const int fd = ::open(path.c_str(), flag | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) may |= static_cast<unsigned char>(bit);
+          if (fd >= 0) ::close(fd);
+        }
+        ::setfsuid(0);
+        ::setfsgid(0);
+      }
+      if (::write(pipe[1], &may, 1) != 1) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::vector<int> rights;
+  unsigned char may = 0;
+  while (pid > 0 && ::read(pipe[0], &may, 1) == 1) rights.push_back(may);
+  ::close(pipe[0]);
+  if (pid > 0) test::WachtOpProces(pid);
+  if (rights.size() != principals.size() || std::count(rights.begin(), rights.end(), 0xFF) != 0) return {};
+  return rights;
+}
+
+// An access list in the system's form from its entries (tag, permissions, id), in their order.
+std::string ListOf(std::uint32_t version, const std::vector<std::array<std::uint32_t, 3>>& entries) {
+  std::string bytes;
+  const auto number = [&](std::uint32_t n, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
+  };
+  number(version, 4);
+  for (const auto& [tag, perm, id] : entries) {
+    number(tag, 2);
+    number(perm, 2);
+    number(id, 4);
+  }
+  return bytes;
+}
+
+constexpr std::uint32_t NoId = ~0u;
+enum : std::uint32_t { OwnerTag = 0x01, UserTag = 0x02, GroupTag = 0x04, NamedGroupTag = 0x08, MaskTag = 0x10, OtherTag = 0x20 };
+
+// A file written in place of another user's file, or a copy of it that a user keeps, gives no
+// one a right the original withheld: not the old owner, not a user or group its access list
+// shut out below all others, not the members of a group its permissions shut out. Where owner,
+// group and list come along nobody loses either; where they cannot, the writer's gathering of
+// narrowed files names the file, and where it does not name it nobody but the writer and the old
+// owner may do less than before. Fixed cases, then random owners, groups, modes and lists, each
+// principal's rights as the system judges them before and after.
+TEST(EnvFile, AFileInPlaceOfAnotherGivesNoOneARightTheOriginalWithheld) {
+  const test::TWriterIds ids = test::TWriterIds::Here();
+  if (!ids.Root) GTEST_SKIP() << "acting as other users needs a test run as root";
+  const test::TMapVoorIedereen map("envfile_rights", 0777);
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  const gid_t named = 4310;
+  const std::vector<TPrincipal> principals = {
+      {ids.Other, ids.Left, {}},      {test::Collega, test::Collega, {}}, {test::Groepslid, ids.Left, {}},
+      {4252, ids.Second, {}},         {4253, ids.Folder, {}},             {4254, named, {}},
+      {4255, 4255, {}},               {4256, ids.Own, {named}},
+  };
+  const std::vector<uid_t> owners = {ids.Other, test::Collega, test::Groepslid, ids.Writer};
+  const std::vector<gid_t> groups = {ids.Own, ids.Second, ids.Left, ids.Folder, named};
+  struct TCase {
+    std::string What;
+    uid_t Owner;
+    gid_t Group;
+    mode_t Mode;
+    std::vector<std::array<std::uint32_t, 3>> Named;  // entries of a list (besides owner, group, mask and other)
+    mode_t GroupEntry = 0, Mask = 0;
+    bool Sticky = false;  // the folder's sticky bit
+    bool SetGroup = false;  // the folder gives new files its group
+  };
+  std::vector<TCase> cases = {
+      {"a list that shuts a colleague out below all others", ids.Other, ids.Left, 0666,
+       {{UserTag, 0, test::Collega}}, 04, 06},
+      {"a group shut out by the permissions below all others", ids.Other, ids.Left, 0606, {}},
+      {"a list that shuts a group out below all others", ids.Other, ids.Left, 0666, {{NamedGroupTag, 0, named}}, 06, 06},
+      {"the user's own, its group shut out below all others, the group not the user's", ids.Writer, ids.Left, 0604, {}},
+  };
+  std::mt19937 draw(20270102);
+  const auto pick = [&](const auto& from) { return from[draw() % from.size()]; };
+  for (int i = 0; i < 150; ++i) {
+    TCase c{"random case " + std::to_string(i), pick(owners), pick(groups), mode_t(draw() % 01000), {}};
+    if (draw() % 2 == 0) {
+      for (const uid_t u : {ids.Other, test::Collega, test::Groepslid, uid_t(4252), ids.Writer})
+        if (draw() % 3 == 0) c.Named.push_back({UserTag, std::uint32_t(draw() % 8), u});
+      for (const gid_t g : {ids.Left, named, ids.Second, ids.Own})
+        if (draw() % 3 == 0) c.Named.push_back({NamedGroupTag, std::uint32_t(draw() % 8), g});
+      c.GroupEntry = draw() % 8;
+      c.Mask = draw() % 8;
+    }
+    c.Sticky = draw() % 4 == 0;
+    c.SetGroup = draw() % 4 == 0;
+    cases.push_back(std::move(c));
+  }
+  const fs::path folder = map.Path() / "shared";
+  const fs::path original = folder / "notes.txt", copy = folder / "notes copy.txt";
+  int written = 0, copied = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), 0, ids.Folder), 0);
+    ::chmod(folder.c_str(), 0777 | (c.Sticky ? 01000 : 0) | (c.SetGroup ? 02000 : 0));
+    std::ofstream(original) << "was";
+    ASSERT_EQ(::chown(original.c_str(), c.Owner, c.Group), 0);
+    ::chmod(original.c_str(), c.Mode);
+    if (!c.Named.empty()) {
+      std::vector<std::array<std::uint32_t, 3>> entries = c.Named;
+      for (const auto& e : std::vector<std::array<std::uint32_t, 3>>{
+               {OwnerTag, (c.Mode >> 6) & 07, NoId}, {GroupTag, c.GroupEntry, NoId}, {MaskTag, c.Mask, NoId},
+               {OtherTag, c.Mode & 07, NoId}})
+        entries.push_back(e);
+      // In the order the system keeps them: by kind, then by number.
+      std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a[0] != b[0] ? a[0] < b[0] : a[2] < b[2];
+      });
+      const std::string list = ListOf(2, entries);
+      if (::setxattr(original.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the file system keeps no access lists here: " << std::strerror(errno);
+    }
+    const std::vector<int> before = RightsOf(original, principals);
+    ASSERT_EQ(before.size(), principals.size());
+    struct stat was {};
+    ASSERT_EQ(::stat(original.c_str(), &was), 0);
+    // What the writer's try gave (0 a file, 1 a file among the narrowed ones, 2 none) judged: the
+    // file holds content, and no one but the writer gains; 1 where there is a file.
+    const auto judge = [&](int made, const fs::path& result, const std::string& content, const char* how) {
+      SCOPED_TRACE(how);
+      EXPECT_TRUE(made >= 0 && made <= 2) << made;
+      if (made != 0 && made != 1) return 0;
+      EXPECT_EQ(Content(result), content);
+      const std::vector<int> after = RightsOf(result, principals);
+      EXPECT_EQ(after.size(), principals.size());
+      bool anyLess = false;
+      for (std::size_t p = 0; p < principals.size() && p < after.size(); ++p) {
+        EXPECT_EQ(after[p] & ~before[p], 0) << "user " << principals[p].Uid << " of group " << principals[p].Gid
+                                            << " gains: " << before[p] << " before, " << after[p] << " after";
+        if (principals[p].Uid != was.st_uid) anyLess = anyLess || after[p] != before[p];
+      }
+      EXPECT_TRUE(made == 1 || !anyLess) << "someone may do less, and the file is not named among the narrowed";
+      return 1;
+    };
+    // Kept as a copy by the writer, where he may read it.
+    const int kept = ids.Run(false, [&] {
+      TNarrowedFiles narrowed;
+      const int in = ::open(original.c_str(), O_RDONLY | O_CLOEXEC);
+      if (in < 0) return 2;
+      int made = 3;
+      try {
+        const auto place = OpenWriteFolder(folder, PathToUtf8(copy));
+        TFileInMaking file(*place, PathToUtf8(copy.filename()));
+        CopyAllBytes(in, file.Fd(), PathToUtf8(copy));
+        if (file.FinishCopyOf(in) == 0 && file.TakeName(PathToUtf8(copy.filename()), true) == 0)
+          made = narrowed.Names().empty() ? 0 : 1;
+      } catch (const EWexaError&) {
+      }
+      ::close(in);
+      return made;
+    });
+    copied += judge(kept, copy, "was", "kept as a copy");
+    // Written over by the writer, where he may.
+    const int over = ids.Run(false, [&] {
+      TNarrowedFiles narrowed;
+      try {
+        WriteFileAtomically(original, "new");
+      } catch (const EWexaError&) {
+        return 2;
+      }
+      return narrowed.Names().empty() ? 0 : 1;
+    });
+    written += judge(over, original, "new", "written over");
+  }
+  std::cout << written << " of " << cases.size() << " files written over, " << copied << " copied\n";
+  EXPECT_GT(written, 40);
+  EXPECT_GT(copied, 20);
 }
 
 // A folder whose access list gives every new file in it to a colleague: a file written in place
@@ -374,19 +576,7 @@ TEST(EnvFile, AFileInPlaceOfOneWithoutAnAccessListGetsNoneFromItsFolder) {
 // Only an access list in the system's form says what the file's group may do; bytes read off a
 // file in any other form say nothing.
 TEST(EnvFile, OnlyAnAccessListInTheSystemsFormIsRead) {
-  const auto list = [](std::uint32_t version, std::vector<std::array<std::uint32_t, 3>> entries) {
-    std::string bytes;
-    const auto number = [&](std::uint32_t n, int size) {
-      for (int i = 0; i < size; ++i) bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
-    };
-    number(version, 4);
-    for (const auto& [tag, perm, id] : entries) {
-      number(tag, 2);
-      number(perm, 2);
-      number(id, 4);
-    }
-    return bytes;
-  };
+  const auto& list = ListOf;
   constexpr std::uint32_t None = ~0u;
   const std::string shared = test::LijstMet(0660, test::Collega, 06);
   const struct {

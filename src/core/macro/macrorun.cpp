@@ -18,6 +18,7 @@
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
 #include "core/model/zoeken.h"
+#include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -235,10 +236,15 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
         if (IsMacroCalculationCommand(st.Code)) FreeAllResults(*Net, AllCalculationKinds);
         Changed = false;
         std::string thrown;
-        try {
-          Dispatch(st, error);
-        } catch (const std::exception& e) {
-          thrown = e.what();
+        {
+          // A file the line wrote in place of another that lets fewer users in is said.
+          const TNarrowedFiles narrowed;
+          try {
+            Dispatch(st, error);
+          } catch (const std::exception& e) {
+            thrown = e.what();
+          }
+          for (const std::string& name : narrowed.Names()) LineNotes.push_back(NarrowedFileText(name));
         }
         if (Changed) {
           FreeAllResults(*Net, AllCalculationKinds);

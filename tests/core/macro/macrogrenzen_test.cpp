@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "platform/workbookwriter.h"
 #include "core/model/knooppunt.h"
 #include "testpaths.h"
+#include "toegang.h"
 
 namespace wexa {
 namespace macrogrenzen_test {
@@ -710,6 +712,38 @@ TEST(MacroLimits, AFailedWriteNamesItsCause) {
     EXPECT_THAT(r.Messages, ::testing::Contains(HasSubstr("vast.txt is beschermd tegen overschrijven."))) << text;
     EXPECT_EQ(ReadFileBytes(f.NetDir / "vast.txt"), "vast") << text;
   }
+}
+
+// A received macro run by one user writes a colleague's notes, whose access list shuts a third
+// user out while all others may read: the third user reads the new file no more than before, and
+// the macro's messages say that fewer users may read or write it.
+TEST(MacroLimits, AFileWrittenInPlaceOfAColleaguesSaysWhenFewerMayReadIt) {
+  const macro_test::TProgramOptionsScope options;
+  const test::TMapVoorIedereen map("macro_narrowed", 0777);
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  if (::geteuid() != 0) GTEST_SKIP() << "another user needs a test run as root";
+  TMacroNet net;
+  net.t.net->FileNaam = (map.Path() / "net.wnf").string();
+  const fs::path notes = map.Path() / "deny.txt", macro = map.Path() / "deny.wmc";
+  WriteFileAtomically(macro, "TFOPENFORWRITE(1, 'deny.txt', ';')\nTFWRITELN(1, 'nieuwe notities')\nTFCLOSE(1)");
+  WriteFileAtomically(notes, "notities");
+  ASSERT_EQ(::chown(notes.c_str(), 4242, 4242), 0);
+  ::chmod(notes.c_str(), 0666);
+  const std::string list = test::LijstMet(0666, test::Collega, 0);
+  if (::setxattr(notes.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+    GTEST_SKIP() << "the file system keeps no access lists here";
+  ASSERT_EQ(test::MagLezen(test::Collega, test::Collega, notes), 0);
+  const int r = test::AlsAndereGebruiker([&] {
+    TStringList output, messages;
+    RunMacroFile(macro.string(), *net.t.net, net.t.sheet, net.options, false, output, messages, {}, nullptr);
+    for (const std::string& m : messages.Lines())
+      if (m == NarrowedFileText(notes.string())) return 0;
+    std::cerr << messages.Text();
+    return 1;
+  });
+  ASSERT_EQ(r, 0);
+  EXPECT_EQ(ReadFileBytes(notes), "nieuwe notities\r\n");
+  EXPECT_EQ(test::MagLezen(test::Collega, test::Collega, notes), 0) << "the colleague shut out reads it";
 }
 
 // A macro's save of a network holding what the file cannot (a character its code page lacks)

@@ -976,6 +976,58 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
   ReleaseBatchTexts();
 }
 
+// A rerun by another user of a result whose group its permissions shut out below all others:
+// the new result lets that group in no more than all others, and the run says that fewer users
+// may read it than before. A rerun of the user's own result says nothing of the kind.
+TEST_F(BatchModeTest, ARerunOverAnotherUsersResultSaysWhenFewerMayReadIt) {
+  const test::TMapVoorIedereen map("batch_narrowed", 0777);
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  if (::geteuid() != 0) GTEST_SKIP() << "another user needs a test run as root";
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  const fs::path folder = map.Path();
+  const std::string narrowed = "Fewer users may read or write ";
+  const struct {
+    const char* What;
+    uid_t Owner;
+    gid_t Group;
+    mode_t Mode;
+    bool Said;
+  } cases[] = {
+      {"another user's result, its group shut out", 4242, 4303, 0606, true},
+      {"the user's own result", test::AndereGebruiker, test::AndereGebruiker, 0644, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+    SaveNetwork((folder / "net.wnf").string());
+    Write((folder / "run.ctl").string(), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    Write((folder / "uit.txt").string(), EarlierResult());
+    ASSERT_EQ(::chown((folder / "uit.txt").c_str(), c.Owner, c.Group), 0);
+    ASSERT_EQ(::chmod((folder / "uit.txt").c_str(), c.Mode), 0);
+    const int r = test::AlsAndereGebruiker([&] {
+      if (::chdir(folder.c_str()) != 0) return 9;
+      TStringList messages;
+      RunBatchWith("run.ctl", messages, &FailingLoadFlow);
+      const std::size_t at = messages.Text().find(narrowed);
+      if ((at != std::string::npos) == c.Said &&
+          (!c.Said || messages.Text().find("uit.txt than the original file: its owner, group or access list could "
+                                           "not come along.", at) != std::string::npos))
+        return 0;
+      std::cerr << messages.Text();
+      return 1;
+    });
+    ASSERT_EQ(r, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / "uit.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, test::AndereGebruiker);
+    if (c.Said) EXPECT_EQ(st.st_mode & 077, 0u) << "the group shut out reads it as all others do";
+  }
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
+}
+
 // Every line the opener and the readers write of a damaged network, the data checks' among
 // them, is one a rerun tells for the program's own: for each network the lines are written as a
 // run writes them and judged as a rerun judges them.

@@ -272,9 +272,14 @@ bool KeepPreviousResult(const TWritePlace& place, TStringList& messages) {
 bool BeginResult(TStringList& messages) {
   struct TNotKept {};
   try {
+    const TNarrowedFiles narrowed;
     WriteFileAtomically(PathFromUtf8(BatchResultFile), std::string_view(), [&](const TWritePlace& place) {
       if (!KeepPreviousResult(place, messages)) throw TNotKept{};
     });
+    // Another user's result, or one whose group cannot come along: who may read it is said.
+    for (const std::string& name : narrowed.Names())
+      messages.Add("Fewer users may read or write " + name +
+                   " than the original file: its owner, group or access list could not come along.");
   } catch (const TNotKept&) {
     return false;
   } catch (const std::exception& e) {

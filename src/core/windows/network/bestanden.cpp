@@ -330,8 +330,11 @@ bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie
   bool goed = false;
   try {
     TBusyScope busy;
+    const TNarrowedFiles narrowed;
     goed = SaveNetworkFile(*netwerk_, fileName, versie, verifieer && ProgramOptions && ProgramOptions->VerifieerOpslaan,
                            &berichten);
+    // Another user's network, or one whose group cannot come along: who may read it is said.
+    for (const std::string& name : narrowed.Names()) berichten.Add(NarrowedFileText(name));
   } catch (const std::exception& e) {
     berichten.Add(e.what());
     goed = false;
@@ -341,7 +344,7 @@ bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie
     for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
     UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
   } else if (berichten.Count() > 0) {
-    // Saved, but the previous version is not where the user looks for it.
+    // Saved, but the previous version is not where the user looks for it, or fewer may read it.
     std::string tekst;
     for (int i = 0; i < berichten.Count(); ++i) tekst += (i > 0 ? " " : "") + berichten[i];
     UI().ShowStatus(tekst);
