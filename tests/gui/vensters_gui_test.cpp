@@ -181,7 +181,8 @@ TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
        "Editor/Variabelen", 0},
       {"variabelen_zonder_naam", naamloos,
        "Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.", "Editor/Variabelen", 1},
-      {"kaart_zonder_naam", kaart, "Naam is leeg.", "Geografie/Kaarten", 2, "KaartStringGrid"},
+      {"kaart_zonder_naam", kaart, "Naam is leeg in rij 3; het bestand bewaart een rij alleen onder een naam.",
+       "Geografie/Kaarten", 2, "KaartStringGrid"},
   };
   const std::string naamVoor = ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1];
   const std::vector<std::string> variabelenVoor = ProgramOptions->Variabelen.Lines();

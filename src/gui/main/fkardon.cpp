@@ -342,27 +342,37 @@ void TKardonForm::Ververs() {
   }
   ribbon_->Toepassen(staat_);
   for (size_t p = 0; p < panelen_.size(); ++p)
-    if (p != static_cast<size_t>(WachtmapStatusPanel)) panelen_[p]->setText(QS(PanelTekst(p)));
+    if (p != static_cast<size_t>(WachtmapStatusPanel)) ToonPanel(p);
   verversen_ = false;
 }
 
 void TKardonForm::ZetStatusPanel(int i, const std::string& tekst) {
   if (i < 0 || i >= StatusPanelAantal || i == WachtmapStatusPanel) return;
   staat_.StatusPanelen[static_cast<size_t>(i)] = tekst;
-  panelen_[static_cast<size_t>(i)]->setText(QS(PanelTekst(static_cast<size_t>(i))));
+  ToonPanel(static_cast<size_t>(i));
 }
 
 std::string TKardonForm::PanelTekst(size_t p) const {
   const std::string& tekst = staat_.StatusPanelen[p];
-  return p == static_cast<size_t>(MeldingStatusPanel) && tekst.empty() ? statusMelding_ : tekst;
+  if (p != static_cast<size_t>(MeldingStatusPanel) || !tekst.empty()) return tekst;
+  return !statusMelding_.empty() ? statusMelding_ : staat_.BlijvendeMelding;
+}
+
+void TKardonForm::ToonPanel(size_t p) {
+  const QString tekst = QS(PanelTekst(p));
+  panelen_[p]->setText(tekst);
+  if (p == static_cast<size_t>(MeldingStatusPanel)) panelen_[p]->setToolTip(tekst);  // whole, where the bar cuts it
 }
 
 void TKardonForm::ToonStatusMelding(const std::string& tekst) {
   statusMelding_ = tekst;
   if (!tekst.empty()) statusMeldingTimer_->start();
-  const auto p = static_cast<size_t>(MeldingStatusPanel);
-  panelen_[p]->setText(QS(PanelTekst(p)));
-  panelen_[p]->setToolTip(QS(tekst));  // the whole text, where the bar cuts a long one
+  ToonPanel(static_cast<size_t>(MeldingStatusPanel));
+}
+
+void TKardonForm::ZetBlijvendeMelding(const std::string& tekst) {
+  staat_.BlijvendeMelding = tekst;
+  ToonPanel(static_cast<size_t>(MeldingStatusPanel));
 }
 
 void TKardonForm::ApplyLanguage() {

@@ -87,6 +87,9 @@ class TKardonForm : public QMainWindow {
   // A message for the user in the status bar (the user interface's status text): shown where
   // the selection's lengths stand while there are none, for half a minute, refreshes or not.
   void ToonStatusMelding(const std::string& tekst);
+  // What the active network window says there for as long as it holds, beneath the selection's
+  // lengths and the status texts; kept for the next Ververs.
+  void ZetBlijvendeMelding(const std::string& tekst);
   std::vector<TNetwerkVensterPoort*> NetwerkVensters() const;  // window order, the active one first
   TNetwerkVensterPoort* ActiefVenster() const;
   TVensterHaken Haken();
@@ -149,6 +152,7 @@ class TKardonForm : public QMainWindow {
   std::array<QLabel*, StatusPanelAantal> panelen_{};
   std::string statusMelding_;
   std::string PanelTekst(size_t p) const;
+  void ToonPanel(size_t p);
   QTimer* statusMeldingTimer_;
   QTimer* ribbonTimer_;
   QTimer* companyTimer_;

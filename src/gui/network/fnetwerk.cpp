@@ -358,6 +358,10 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   o.StatusPanel = [this](int32_t panel, const std::string& tekst) {
     if (main_) main_->ZetStatusPanel(panel, tekst);
   };
+  // Only the active window's shows; another's is taken up when it becomes the active one.
+  o.BlijvendeMelding = [this](const std::string& tekst) {
+    if (main_ && main_->ActiefVenster() == venster_.get()) main_->ZetBlijvendeMelding(tekst);
+  };
   o.StatusNu = [this] {
     if (main_) main_->StatusPanel(MeldingStatusPanel)->repaint();
   };

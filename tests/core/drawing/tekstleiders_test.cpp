@@ -4,7 +4,7 @@
 // comes back beside it, and while no place beside it serves, a move of its node keeps it near
 // where it stood. A block beside its own symbol reads as its own whatever line runs past it; one
 // that cannot read as its own near its object is tied to it by a short leader, drawn told from
-// the drawing's lines.
+// the drawing's lines, at the place whose leader is shortest with what it crosses counted in.
 #include "core/drawing/tekstleiders.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +312,114 @@ TEST(Leiders, ABlockBesideItsOwnSymbolWithACableRunningPastIsNotTied) {
         << "no cable runs through " << Tekst(r);
     EXPECT_EQ(e->Tied & 2u, 0u) << Tekst(r) << " is tied";
     EXPECT_EQ(e->Away & 2u, 0u) << Tekst(r) << " is away";
+  }
+  FreeProgramOptions();
+}
+
+// Node K walled in by texts the user put round it in a small type. Two ways lead out, up and to
+// the right, too narrow for its block, each to a pocket a little larger than the block; just past
+// each pocket stands a node drawn without texts, so that a block in the pocket reads as that
+// node's. K's block reads as its own nowhere, the walls reach further than a leader does, and so
+// it stands in a pocket, tied by a straight leader along the way. Which pocket is told by the
+// leaders' lengths and what crosses each way: a line (l) or a block (b, a text over the way).
+struct Gangen {
+  struct TWeg {
+    int32_t Lang;          // how far the pocket lies from K's node (its edge near K)
+    const char* Dwars;     // what crosses the way, from K out
+  };
+  static constexpr int32_t Z = 180, C = 4;  // the walls' reach each way from K; half the ways' width
+  TekenNetwerk t;
+  TKnooppunt* k = t.NodeAt(0, 0);
+  TRect boven{}, rechts{};  // the pockets
+  Gangen(const TWeg& op, const TWeg& naar) {
+    k->Naam = "K";
+    const int32_t u = op.Lang, r = naar.Lang;
+    boven = {-9, -u - 23, 9, -u};
+    rechts = {r, -12, r + 19, 12};
+    Vak(-Z, -Z, Z, boven.Top);
+    Vak(-Z, boven.Top, boven.Left, -u);
+    Vak(boven.Right, boven.Top, Z, -u);
+    Vak(-Z, -u, -C, Z);
+    Vak(C, -u, r, -C);
+    Vak(r, -u, Z, rechts.Top);
+    Vak(rechts.Right, rechts.Top, Z, rechts.Bottom);
+    Vak(-C, C, r, Z);
+    Vak(r, rechts.Bottom, Z, Z);
+    Stil(0, boven.Top - 11);
+    Stil(rechts.Right + 11, 0);
+    for (const bool omhoog : {true, false}) {
+      const char* dwars = omhoog ? op.Dwars : naar.Dwars;
+      for (int32_t i = 0; dwars[i] != 0; ++i) {
+        const int32_t d = 30 + 30 * i;
+        if (dwars[i] == 'l') {
+          TTak* kabel = omhoog ? t.RoutedBranch(tkKabel, Stil(-300, -d), Stil(500, -d))
+                               : t.RoutedBranch(tkKabel, Stil(d, -300), Stil(d, 500));
+          TekenNetwerk::BranchPresentation(kabel)->GeenTekst = true;
+        } else if (omhoog) {
+          Muur(-C - 1, -d, 3, 1);
+        } else {
+          Muur(d, -C - 1, 1, 3);
+        }
+      }
+    }
+    drawing_testnet::PlaceUnplacedTexts(*t.net);
+    drawing_testnet::FillDrawingAttributes(*t.net, false);
+  }
+  // A node with no texts.
+  TKnooppunt* Stil(int32_t x, int32_t y) {
+    TKnooppunt* n = t.NodeAt(x, y);
+    TekenNetwerk::NodePresentation(n)->GeenTekst = true;
+    return n;
+  }
+  // A text of so many characters and lines in the small type at the point: its box is 3 units
+  // a character across and one more, and 3 a line down.
+  void Muur(int32_t x, int32_t y, int32_t tekens, int32_t regels) {
+    TTekst* muur = t.Text();
+    muur->Presentaties[0]->TekstGrootte = 2;
+    for (int32_t i = 0; i < regels; ++i) {
+      muur->Tekst.Add(std::string(size_t(tekens), 'W'));
+      muur->Strings.Add(std::string(size_t(tekens), 'W'));
+    }
+    static_cast<TTekstPresentatie*>(muur->Presentaties[0])->X = x;
+    static_cast<TTekstPresentatie*>(muur->Presentaties[0])->Y = y;
+  }
+  // Texts that fill the rectangle exactly, one from each corner.
+  void Vak(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int32_t tekens = std::max(1, int32_t(std::ceil(((x2 - x1) / 2.0 - 1) / 3)));
+    const int32_t regels = std::max(1, int32_t(std::ceil((y2 - y1) / 6.0)));
+    for (const int32_t x : {x1, x2 - 3 * tekens - 1})
+      for (const int32_t y : {y1, y2 - 3 * regels}) Muur(x, y, tekens, regels);
+  }
+};
+
+// A tied place is worth its leader's length and, for what the leader crosses, so many text sizes
+// more: 4 for a line, 8 for a block. A leader somewhat longer that crosses less serves better.
+TEST(Leiders, ALeaderThatCrossesLessBeatsAShorterOneThatCrossesMore) {
+  CreateProgramOptions();
+  const struct {
+    const char* Wat;
+    Gangen::TWeg Op, Naar;
+    bool Boven;  // K's block in the pocket up
+  } gevallen[] = {
+      {"nothing across either way: the shorter leader", {116, ""}, {126, ""}, true},
+      {"a line across the shorter way: the longer leader, which crosses nothing", {116, "l"}, {126, ""}, false},
+      {"two blocks across the shorter way: the longer leader, across a block and a line", {137, "bl"}, {126, "bb"},
+       true},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.Wat);
+    Gangen gangen(g.Op, g.Naar);
+    const auto layout = TSheetTextLayout::For(*gangen.t.net, gangen.t.sheet, false);
+    const TSheetTextLayout::TEntry* e = layout->Find(TekenNetwerk::NodePresentation(gangen.k));
+    ASSERT_NE(e, nullptr);
+    const TRect& r = e->Box[0];
+    EXPECT_NE(e->Tied & 1u, 0u) << Tekst(r) << " is not tied";
+    const TRect& zak = g.Boven ? gangen.boven : gangen.rechts;
+    EXPECT_TRUE(r.Left >= zak.Left && r.Right <= zak.Right && r.Top >= zak.Top && r.Bottom <= zak.Bottom)
+        << Tekst(r) << " stands outside the pocket " << Tekst(zak);
+    const TSheetTextLayout::TEntry::TLeader& l = e->Leader[0];
+    EXPECT_TRUE(l.From == l.Bend && (g.Boven ? l.To.X == l.From.X : l.To.Y == l.From.Y))
+        << "the leader does not run straight along the way";
   }
   FreeProgramOptions();
 }

@@ -142,9 +142,9 @@ TEST_F(KeysTest, AVariableNamedLikeASectionIsRefusedAndTheFileReadsBackEveryOthe
 }
 
 // A grid whose rows the file keeps only under their name (the growths, the maps) refuses a row
-// with something in it and no name (blanks or control characters alone are none), on its cell;
-// the variables keep one such row, under the empty key, and refuse a second, which would take
-// its place; rows with nothing in them are no rows.
+// with something in it and no name (blanks or control characters alone are none), on its cell
+// and naming its row; the variables keep one such row, under the empty key, and refuse a second,
+// which would take its place; rows with nothing in them are no rows.
 TEST_F(KeysTest, ARowTheFileWouldDropForWantOfANameIsRefused) {
   using TRows = std::vector<std::vector<std::string>>;
   struct TCase {
@@ -155,14 +155,17 @@ TEST_F(KeysTest, ARowTheFileWouldDropForWantOfANameIsRefused) {
   };
   const std::string secondNameless =
       "Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.";
+  const auto nameless = [](int row) {
+    return "Naam is leeg in rij " + std::to_string(row) + "; het bestand bewaart een rij alleen onder een naam.";
+  };
   const TCase cases[] = {
-      {"DefaultGroeiAdvStringGrid", {{"Snel", "4"}, {" ", "2"}}, "Naam is leeg.", 1},
+      {"DefaultGroeiAdvStringGrid", {{"Snel", "4"}, {" ", "2"}}, nameless(2), 1},
       {"VariabelenStringGrid", {{"Snel", "4"}, {" ", "2"}}, ""},
       {"VariabelenStringGrid", {{"", "x"}, {"a", "1"}, {" ", "y"}}, secondNameless, 2},
       {"VariabelenStringGrid", {{"", "x"}, {"\x04", "y"}}, secondNameless, 1},
       {"VariabelenStringGrid", {{"", "x"}, {"", "  "}, {"", ""}}, ""},
-      {"KaartStringGrid", {{"", "kaart.png", "1", "2", "3", "4"}, {"b", "b.png", "1", "2", "3", "4"}}, "Naam is leeg.", 0},
-      {"KaartStringGrid", {{"b", "b.png", "", "", "", ""}, {"\x04", "", "1", "", "", ""}}, "Naam is leeg.", 1},
+      {"KaartStringGrid", {{"", "kaart.png", "1", "2", "3", "4"}, {"b", "b.png", "1", "2", "3", "4"}}, nameless(1), 0},
+      {"KaartStringGrid", {{"b", "b.png", "", "", "", ""}, {"\x04", "", "1", "", "", ""}}, nameless(2), 1},
       {"KaartStringGrid", {{"  ", "", "", "", "", ""}, {"", "", "", "", "", ""}}, ""},
   };
   for (const TCase& c : cases) {

@@ -25,6 +25,7 @@
 #include "core/drawing/tekenblad.h"
 #include "core/drawing/tekstleiders.h"
 #include "core/exchange/afdrukken.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "leesbaarheid.h"
 #include "testpaths.h"
@@ -222,8 +223,7 @@ bool VrijeOngekruistePlaats(const eigenblok::TLezing& lezing, const std::vector<
 // drawn on screen and in print as the leader's look says, and crosses another only where neither
 // block had a free place with an uncrossed leader. No block lies on another, and the status bar
 // says how many stand away. The window's pictures and its PDF stay under the build folder.
-void ElkBlokOpZijnPlaats(TNetwerkForm& f, const TScriptedUserInterface& ui, const std::string& stam,
-                         const TPoint& midden) {
+void ElkBlokOpZijnPlaats(TNetwerkForm& f, const std::string& stam, const TPoint& midden) {
   const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
   fs::create_directories(plaatjes);
   NaElkeBerekening(
@@ -287,10 +287,9 @@ void ElkBlokOpZijnPlaats(TNetwerkForm& f, const TScriptedUserInterface& ui, cons
         for (const std::string& s : BlokkenOpElkaar(n, v.ActiveSheet)) ADD_FAILURE() << berekening << ": " << s;
         // The status bar, once the window painted the finished layout, says how many stand away.
         (void)f.Tekening()->grab();
-        std::string gezegd;
-        for (const std::string& s : ui.Statuses)
-          if (s.empty() || s.find(" ver van ") != std::string::npos) gezegd = s;
-        EXPECT_EQ(gezegd, TextsAwayText(weg)) << berekening;
+        TActieStaatSet staat = OntwerpStaat();
+        v.RibbonStaat(staat);
+        EXPECT_EQ(staat.BlijvendeMelding, TextsAwayText(weg)) << berekening;
         const std::string naam = stam + "_" + berekening;
         if (std::string(berekening) == "loadflow") {
           const fs::path pdf = plaatjes / (naam + ".pdf");
@@ -308,7 +307,7 @@ class Leiders : public TBladTest<> {};
 TEST_F(Leiders, EveryBlockReadsAsItsOwnIsTiedNearOrStandsAwayNamed) {
   ui.Strict = false;  // the calculations report what is unsafe
   OpElkBlad({{"maas", Bouwer<TMaasHuizen>(4, 100, 3)}}, [&](TNetwerkForm& f, const std::string& naam, const TPoint& m) {
-    ElkBlokOpZijnPlaats(f, ui, "leiders_" + naam, m);
+    ElkBlokOpZijnPlaats(f, "leiders_" + naam, m);
   });
 }
 

@@ -30,10 +30,12 @@
 #include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekstwerker.h"
 #include "core/drawing/tekstwerkhulp.h"
+#include "core/editing/schikken.h"
 #include "core/exchange/bladkopie.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/options.h"
 #include "core/model/typecopy.h"
+#include "core/typelib/typebestanden.h"
 #include "core/typelib/typezoeken.h"
 #include "core/windows/main/actiestaat.h"
 #include "gui/main/fkardon.h"
@@ -418,17 +420,55 @@ TEST_F(TekstenNaastHetVenster, ZoomToTheNextSelectedObjectAnswersAtOnceWithItsTe
   w.Open();
 }
 
+// A click where the window shows nothing of the sheet: nothing selected.
+void KlikNaastHetNet(TNetwerkVenster& v) {
+  v.FormMouseDown(TMuisKnop::Links, {}, 2, 2);
+  v.FormMouseUp(TMuisKnop::Links, {}, 2, 2);
+}
+
+// In the program's window, the bundled library read: a mesh of 4 x 4 nodes 100 units apart with
+// three house connections at every node, so crowded that some texts find no place near their
+// objects; shown at 100 % around its middle, nothing selected, its finished layout painted. How
+// many texts stand away.
+int32_t TekstenVerWeg(TNetwerkForm& form) {
+  TNetwerkVenster& v = form.Venster();
+  TStringList meldingen;
+  LeesTypeBestanden(std::string(testpaths::SourceDir()) + "/examples/Types.xlsx", "", meldingen);
+  {
+    TMaasHuizen net(v, 4, 100, 3);
+    net.Bouw();
+    v.ActiveSheet->NetwerkSheet.M = net.Midden();
+  }
+  KlikNaastHetNet(v);
+  const int32_t weg = TSheetTextLayout::For(v.Net(), v.ActiveSheet, false)->BlocksAway();
+  (void)form.Tekening()->grab();
+  return weg;
+}
+
+// The main window closed when the test ends, however: the program's loop ends with it.
+struct TSluit {
+  TKardonForm& f;
+  TNetwerkVenster& v;
+  ~TSluit() {
+    v.Modified = false;  // no close question
+    f.close();
+  }
+};
+
 // Printing, and every other wait of the window's thread for a finished layout (the preview, the
 // PDF, the exports, the report's pictures), shows the hourglass and says in the status bar that
-// the texts are being laid out while it waits, and neither once the wait is over. The example in
-// the program's own window, a node moved so that the sheet's texts are laid out anew.
+// the texts are being laid out while it waits, and neither once the wait is over: the status bar
+// says again how many texts stand away from their objects. The example in the program's own
+// window, its texts too large for all to stand near their objects, a node moved so that the
+// sheet's texts are laid out anew.
 TEST(TekstenWachten, AWaitForTheFinishedLayoutShowsTheHourglassAndSaysSo) {
   programmaopzet::MetVoorbeeldInProgramma("tekstwachten_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
     TNetwerkVenster& v = form.Venster();
-    (void)form.Tekening()->grab();
+    const TSluit sluit{f, v};
+    f.ToonStatusMelding({});
+    ASSERT_GT(TekstenVerWeg(form), 0);  // no search runs now
     TTextLayouts* teksten = TTextLayouts::Of(v.Net());
     ASSERT_NE(teksten, nullptr);
-    (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);  // no search runs now
     TKnooppuntPresentatie* p = nullptr;
     for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
       if (p == nullptr) p = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet));
@@ -461,14 +501,74 @@ TEST(TekstenWachten, AWaitForTheFinishedLayoutShowsTheHourglassAndSaysSo) {
       EXPECT_EQ(cursor, int(Qt::WaitCursor));
       EXPECT_EQ(gezegd, "De teksten worden geschikt...");
       EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-      EXPECT_TRUE(melding->text().isEmpty()) << melding->text().toStdString();
+      (void)form.Tekening()->grab();
+      EXPECT_EQ(melding->text().toStdString(),
+                TextsAwayText(TSheetTextLayout::For(v.Net(), v.ActiveSheet, false)->BlocksAway()));
     }
     // The status bar as it read during the wait, for a person to look at.
     f.ToonStatusMelding(gezegd);
     EXPECT_TRUE(f.statusBar()->grab().save(QString::fromStdString((plaatjes / "tekstwachten_status.png").string())));
     f.ToonStatusMelding({});
-    v.Modified = false;  // no close question
-    f.close();
+  });
+}
+
+// While texts stand away from their objects the status bar says how many and what gives them
+// room, whole in a main window 1,280 or 1,600 pixels wide; a click that selects, or another
+// message, takes its place only while it stands; once no text stands away it is gone. The
+// pictures of both widths stay under the build folder.
+TEST(TekstenWeg, TheStatusBarSaysWholeHowManyStandAwayForAsLongAsTheyDo) {
+  programmaopzet::MetVoorbeeldInProgramma("tekstenweg_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    const TSluit sluit{f, v};
+    QLabel* melding = f.StatusPanel(MeldingStatusPanel);
+    f.ToonStatusMelding({});
+    const int32_t weg = TekstenVerWeg(form);
+    ASSERT_GT(weg, 0);
+    const std::string gezegd = TextsAwayText(weg);
+    EXPECT_EQ(melding->text().toStdString(), gezegd);
+    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(plaatjes);
+    for (const int breed : {1280, 1600}) {
+      SCOPED_TRACE(breed);
+      f.resize(breed, 800);
+      QCoreApplication::processEvents();
+      (void)form.Tekening()->grab();
+      EXPECT_EQ(melding->text().toStdString(), gezegd);
+      EXPECT_LE(melding->fontMetrics().horizontalAdvance(melding->text()), melding->contentsRect().width())
+          << "cut off at " << melding->contentsRect().width() << " pixels";
+      const fs::path png = plaatjes / ("tekstenweg_" + std::to_string(breed) + ".png");
+      EXPECT_TRUE(f.grab().save(QString::fromStdString(png.string())));
+    }
+    // A cable clicked: its length while it is selected, the count again once nothing is.
+    TTak* kabel = nullptr;
+    for (TTak* t : v.Net().TakLijst)
+      if (kabel == nullptr && GetBranchKindCode(t) == tkKabel && FindPresentationOnSheet(t, v.ActiveSheet)) kabel = t;
+    ASSERT_NE(kabel, nullptr);
+    KlikOpTak(v, kabel);
+    ASSERT_TRUE(kabel->Selected);
+    EXPECT_NE(melding->text().toStdString().find("geselecteerd op dit blad"), std::string::npos)
+        << melding->text().toStdString();
+    KlikNaastHetNet(v);
+    EXPECT_EQ(melding->text().toStdString(), gezegd);
+    // Another message in its place until it goes, as every message goes after a while.
+    f.ToonStatusMelding("Opgeslagen");
+    EXPECT_EQ(melding->text().toStdString(), "Opgeslagen");
+    f.ToonStatusMelding({});
+    EXPECT_EQ(melding->text().toStdString(), gezegd);
+    // The drawing scaled up four times, as the status bar advises: every text finds a place near
+    // its object, and the status bar says nothing of them any more.
+    const auto schalen = v.GereedschapDialogen.Schalen;
+    v.GereedschapDialogen.Schalen = [](int32_t&, int32_t&, TSchaalFactoren& s) {
+      s.SchaalX = s.SchaalY = 4;
+      return true;
+    };
+    v.MSelecteerAlles();
+    v.MEditSchaal(true);
+    v.GereedschapDialogen.Schalen = schalen;
+    KlikNaastHetNet(v);
+    ASSERT_EQ(TSheetTextLayout::For(v.Net(), v.ActiveSheet, false)->BlocksAway(), 0);
+    (void)form.Tekening()->grab();
+    EXPECT_TRUE(melding->text().isEmpty()) << melding->text().toStdString();
   });
 }
 

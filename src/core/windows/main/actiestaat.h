@@ -84,6 +84,10 @@ struct TActieStaatSet {
   std::array<TRibbonElementStaat, RibbonElementAantal> Elementen{};
   std::array<TTabBeschikbaarheid, 3> ContextTabs{};
   std::array<std::string, StatusPanelAantal> StatusPanelen{};
+  // What the active window says in the panel of the status texts for as long as it holds (how
+  // many texts stand away from their objects): shown there while neither the selection's
+  // lengths nor a status text stand there.
+  std::string BlijvendeMelding;
   std::vector<int32_t> ApplicationModes{0};
 
   // The state of an action by name; an unknown name throws std::out_of_range.

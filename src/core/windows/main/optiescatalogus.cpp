@@ -1544,7 +1544,9 @@ std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w,
           if (sleutel.empty()) {
             // As the row is stored: its name trimmed, its other cells as they are.
             if (c.NaamNodig && std::any_of(cellen.begin() + 1, cellen.end(), [](const std::string& t) { return !t.empty(); }))
-              return bij(r, k, AsSentence(SayForm(checkfaults::IsEmpty, {kop})));
+              return bij(r, k,
+                         kop + " " + Vertaal("is leeg in rij") + " " + std::to_string(r + 1) + "; " +
+                             Vertaal("het bestand bewaart een rij alleen onder een naam."));
             // A grid that keeps a row without a name (its value trimmed) keeps it under the
             // empty key, which the file has once.
             if (std::all_of(cellen.begin() + 1, cellen.end(), [](const std::string& t) { return Trim(t).empty(); }))

@@ -81,6 +81,7 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
     canvas.SetBrushStyle(TBrushStyle::bsSolid);
     canvas.FillRect({0, 0, width_, height_});
     Status(PanelZoom, {});
+    TekstenWeg(0);
     return;
   }
   TNetwerkSheet& v = ActiveSheet->NetwerkSheet;
@@ -114,14 +115,17 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
     tekstenGemeld_ = true;
     UI().ShowStatus(Vertaal("De teksten kunnen niet worden geschikt: ze staan op hun opgeslagen plaatsen"));
   }
-  // Of the texts as finally laid out, how many stand away from their objects, said once each
-  // time that changes, and taken back when none is left.
-  if (klaar && teksten) {
-    const int32_t weg = teksten->BlocksAway();
-    if (weg != tekstenWegGemeld_) UI().ShowStatus(TextsAwayText(weg));
-    tekstenWegGemeld_ = weg;
-  }
+  // Of the texts as finally laid out, how many stand away from their objects.
+  if (klaar && teksten) TekstenWeg(teksten->BlocksAway());
   Status(PanelZoom, ZoomPercentageText(z));
+}
+
+void TNetwerkVenster::TekstenWeg(int32_t weg) {
+  // Said for as long as they stand away, beneath what else the status bar says meanwhile (the
+  // selection, a wait for the layout, a message), and taken back when none is left.
+  if (weg == tekstenWeg_) return;
+  tekstenWeg_ = weg;
+  if (Omgeving.BlijvendeMelding) Omgeving.BlijvendeMelding(TextsAwayText(weg));
 }
 
 TTextLayouts* TNetwerkVenster::Teksten() {

@@ -50,13 +50,10 @@ std::string SelectedLengthsText(double kabel, double aansluiting, int32_t aantal
 }
 
 std::string TextsAwayText(int32_t away) {
+  // Short enough to stand whole, the advice with it, in a main window of ordinary width.
   if (away <= 0) return {};
-  if (away == 1)
-    return "1 " + Vertaal("tekst staat ver van zijn object, met de naam ervan als eerste regel. Schaal de tekening of "
-                          "toon minder waarden om hem bij zijn object plaats te geven.");
-  return std::to_string(away) + " " +
-         Vertaal("teksten staan ver van hun object, met de naam ervan als eerste regel. Schaal de tekening of toon "
-                 "minder waarden om ze bij hun object plaats te geven.");
+  if (away == 1) return "1 " + Vertaal("tekst ver weg: schaal de tekening of toon minder waarden");
+  return std::to_string(away) + " " + Vertaal("teksten ver weg: schaal de tekening of toon minder waarden");
 }
 
 std::string ZoomPercentageText(double z) { return FormatFixed(z * 100, z < 0.01 ? 1 : 0) + " %"; }

@@ -76,8 +76,8 @@ std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat);
 // The zoom as shown in the status bar: one decimal below 1 %, else none, then " %".
 std::string ZoomPercentageText(double z);
 // What the status bar says of a finished layout of the shown sheet with so many blocks away from
-// their objects (their names as their first lines): how many, and that scaling the drawing or
-// showing fewer values gives them room; empty for none.
+// their objects (their names as their first lines), for as long as they stand so: how many, and
+// that scaling the drawing or showing fewer values gives them room; empty for none.
 std::string TextsAwayText(int32_t away);
 
 // One printed page: a sheet in edit mode (bGeen) or showing a kind of results, whole or only
@@ -488,7 +488,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void TekstenWachten(bool wacht);
   std::unique_ptr<TTextLayouts> teksten_;
   bool tekstenGemeld_ = false;  // that they cannot be laid out beside was said
-  int32_t tekstenWegGemeld_ = 0;  // how many blocks away from their objects the status bar said last
+  // How many blocks stand away from their objects in the finished layout last painted, which the
+  // status bar says for as long as they do.
+  int32_t tekstenWeg_ = 0;
+  void TekstenWeg(int32_t weg);
   TSheet* passend_ = nullptr;
   float passendZ_ = 0;
   TPoint passendM_{};

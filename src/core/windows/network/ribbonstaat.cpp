@@ -549,6 +549,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   if (ActiveSheet) SumSelectedCableAndHouseConnectionLengths(n, ActiveSheet, 8, kabels, aansluiting, aantal);
   s.StatusPanelen[PanelSelectie] = SelectedLengthsText(kabels, aansluiting, aantal);
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
+  s.BlijvendeMelding = TextsAwayText(tekstenWeg_);
   PlaatsenStaat(s);
   GereedschapStaat(s);
   MeervoudigStaat(s);

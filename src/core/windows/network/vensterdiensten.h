@@ -55,6 +55,9 @@ struct TVensterOmgeving {
   std::function<void()> TekstenKlaar;
   std::function<void(int32_t panel, const std::string&)> StatusPanel;  // main window's status bar
   std::function<void()> StatusNu;  // the status bar's message painted now: the thread waits after it
+  // What the window says in the status bar for as long as it holds, or nothing now (shown where
+  // no other status text stands; the ribbon state carries it too).
+  std::function<void(const std::string&)> BlijvendeMelding;
   std::function<void()> Ververs;        // the main window applies the ribbon state of its active window
   std::function<bool()> IsActief;       // this window is the active child (unset: it is)
   std::function<void(const std::string& bestand)> RecentNetwerk;  // add to the recent networks
