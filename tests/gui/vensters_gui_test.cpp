@@ -177,11 +177,11 @@ TEST_F(VenstersTest, OptionsOkRefusesATextTheFilesCannotKeep) {
        "Netwerk/Objectconfiguraties/Knooppunt"},
       {"tekst_2", [](TOptiesForm& f) { Typ(f.Controle("KnooppuntSetNaam1Edit"), "Kast Łódź"); },
        "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren.", "Netwerk/Objectconfiguraties/Knooppunt"},
-      {"variabelenaam", variabele, "Naam begint met het teken \"[\" (U+005B), dat het bestand daar niet kan bewaren.",
+      {"variabelenaam", variabele, "Rij 1: Naam begint met het teken \"[\" (U+005B), dat het bestand daar niet kan bewaren.",
        "Editor/Variabelen", 0},
       {"variabelen_zonder_naam", naamloos,
-       "Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.", "Editor/Variabelen", 1},
-      {"kaart_zonder_naam", kaart, "Naam is leeg in rij 3; het bestand bewaart een rij alleen onder een naam.",
+       "Rij 2: Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.", "Editor/Variabelen", 1},
+      {"kaart_zonder_naam", kaart, "Rij 3: Naam is leeg; het bestand bewaart een rij alleen onder een naam.",
        "Geografie/Kaarten", 2, "KaartStringGrid"},
   };
   const std::string naamVoor = ProgramOptions->Wexa_DefaultKnooppuntSetNaam[1];

@@ -216,10 +216,10 @@ TEST_F(OptiesCatalogusTest, TextsTheFilesCannotKeepAreRefusedAtEntry) {
       {"KnooppuntSetNaam1Edit", "Mof Hof", {}, ""},
       {"NWFDirEdit", "/home/łukasz/netten", {},
        "Netwerkbestanden bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren."},
-      {"DefaultGroeiAdvStringGrid", "", {{"Groei 't Hof", "2"}, {"", ""}}, "Naam bevat quote(s).", 0, 0},
+      {"DefaultGroeiAdvStringGrid", "", {{"Groei 't Hof", "2"}, {"", ""}}, "Rij 1: Naam bevat quote(s).", 0, 0},
       {"DefaultPatroonAdvStringGrid", "", {{"Woning", "Profiel 't Hof"}}, ""},
       {"VariabelenStringGrid", "", {{"Aannemer", "'t Bouwbedrijf"}, {"Plaats", "Kraków ≈"}},
-       "Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren.", 1, 1},
+       "Rij 2: Waarde bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren.", 1, 1},
   };
   for (const TGeval& g : gevallen) {
     SCOPED_TRACE(g.Controle + (" " + g.S));

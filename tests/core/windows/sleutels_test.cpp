@@ -58,7 +58,7 @@ TEST_F(KeysTest, EveryPlaceThatTakesANameForAKeyHoldsItToTheOneRule) {
       w.Rijen[1][0] = "c";
       int32_t rij = -1, kolom = -1;
       const std::string said = ControleerOptieTekst(c, w, &rij, &kolom);
-      EXPECT_EQ(said, k.Refusal.empty() ? "" : c.Items[0] + " " + k.Refusal) << grid;
+      EXPECT_EQ(said, k.Refusal.empty() ? "" : "Rij 1: " + c.Items[0] + " " + k.Refusal) << grid;
       EXPECT_EQ(rij, k.Refusal.empty() ? -1 : 0) << grid;
       EXPECT_EQ(kolom, k.Refusal.empty() ? -1 : 0) << grid;
     }
@@ -117,13 +117,13 @@ TEST_F(KeysTest, AVariableNamedLikeASectionIsRefusedAndTheFileReadsBackEveryOthe
   w.Rijen = {{"a", "1"}, {"[b", "]"}, {"c", "3"}, {"", ""}};
   int32_t rij = -1, kolom = -1;
   EXPECT_EQ(ControleerOptieTekst(grid, w, &rij, &kolom),
-            "Naam begint met het teken \"[\" (U+005B), dat het bestand daar niet kan bewaren.");
+            "Rij 2: Naam begint met het teken \"[\" (U+005B), dat het bestand daar niet kan bewaren.");
   EXPECT_EQ(rij, 1);
   EXPECT_EQ(kolom, 0);
   // The same name twice (a key is one line, whatever its case), and a name taken again.
   w.Rijen[1] = {"A", "2"};
   EXPECT_EQ(ControleerOptieTekst(grid, w, &rij, &kolom),
-            "Naam \"A\" staat al in rij 1; het bestand bewaart elke naam maar één keer.");
+            "Rij 2: Naam \"A\" staat al in rij 1; het bestand bewaart elke naam maar één keer.");
   EXPECT_EQ(rij, 1);
   w.Rijen[1] = {"b", "]"};
   EXPECT_EQ(ControleerOptieTekst(grid, w), "");
@@ -153,16 +153,17 @@ TEST_F(KeysTest, ARowTheFileWouldDropForWantOfANameIsRefused) {
     std::string Refusal;
     int32_t Row = -1;
   };
-  const std::string secondNameless =
-      "Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.";
+  const auto secondNameless = [](int row) {
+    return "Rij " + std::to_string(row) + ": Naam is leeg, net als in rij 1; het bestand bewaart maar één rij zonder naam.";
+  };
   const auto nameless = [](int row) {
-    return "Naam is leeg in rij " + std::to_string(row) + "; het bestand bewaart een rij alleen onder een naam.";
+    return "Rij " + std::to_string(row) + ": Naam is leeg; het bestand bewaart een rij alleen onder een naam.";
   };
   const TCase cases[] = {
       {"DefaultGroeiAdvStringGrid", {{"Snel", "4"}, {" ", "2"}}, nameless(2), 1},
       {"VariabelenStringGrid", {{"Snel", "4"}, {" ", "2"}}, ""},
-      {"VariabelenStringGrid", {{"", "x"}, {"a", "1"}, {" ", "y"}}, secondNameless, 2},
-      {"VariabelenStringGrid", {{"", "x"}, {"\x04", "y"}}, secondNameless, 1},
+      {"VariabelenStringGrid", {{"", "x"}, {"a", "1"}, {" ", "y"}}, secondNameless(3), 2},
+      {"VariabelenStringGrid", {{"", "x"}, {"\x04", "y"}}, secondNameless(2), 1},
       {"VariabelenStringGrid", {{"", "x"}, {"", "  "}, {"", ""}}, ""},
       {"KaartStringGrid", {{"", "kaart.png", "1", "2", "3", "4"}, {"b", "b.png", "1", "2", "3", "4"}}, nameless(1), 0},
       {"KaartStringGrid", {{"b", "b.png", "", "", "", ""}, {"\x04", "", "1", "", "", ""}}, nameless(2), 1},

@@ -1520,10 +1520,11 @@ std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w,
     case TOptieSoort::Bestand: return fout(w.S, naam, c.NetwerkNaam);
     case TOptieSoort::Lijst: return c.Bewerkbaar ? fout(w.S, naam, c.NetwerkNaam) : std::string();
     case TOptieSoort::Raster: {
-      const auto bij = [&](size_t r, size_t k, std::string melding) {
+      // Every refusal of a grid's cell names its row, besides selecting the cell.
+      const auto bij = [&](size_t r, size_t k, const std::string& melding) {
         if (rij) *rij = static_cast<int32_t>(r);
         if (kolom) *kolom = static_cast<int32_t>(k);
-        return melding;
+        return Vertaal("Rij") + " " + std::to_string(r + 1) + ": " + melding;
       };
       // Every grid of the options keys its rows in the file by its first cell, as stored
       // (trimmed): the name is held to the rule of a key, and one row per name, as the file
@@ -1544,9 +1545,7 @@ std::string ControleerOptieTekst(const TOptieControle& c, const TOptieWaarde& w,
           if (sleutel.empty()) {
             // As the row is stored: its name trimmed, its other cells as they are.
             if (c.NaamNodig && std::any_of(cellen.begin() + 1, cellen.end(), [](const std::string& t) { return !t.empty(); }))
-              return bij(r, k,
-                         kop + " " + Vertaal("is leeg in rij") + " " + std::to_string(r + 1) + "; " +
-                             Vertaal("het bestand bewaart een rij alleen onder een naam."));
+              return bij(r, k, kop + " " + Vertaal("is leeg; het bestand bewaart een rij alleen onder een naam."));
             // A grid that keeps a row without a name (its value trimmed) keeps it under the
             // empty key, which the file has once.
             if (std::all_of(cellen.begin() + 1, cellen.end(), [](const std::string& t) { return Trim(t).empty(); }))
