@@ -555,6 +555,27 @@ TEST(TekstenWeg, TheStatusBarSaysWholeHowManyStandAwayForAsLongAsTheyDo) {
     EXPECT_EQ(melding->text().toStdString(), "Opgeslagen");
     f.ToonStatusMelding({});
     EXPECT_EQ(melding->text().toStdString(), gezegd);
+    // Another sheet shown says nothing of this one's texts, before its own search has ended; this
+    // one shown again, its count again.
+    TSheet* blad = v.ActiveSheet;
+    const auto nieuw = v.GedeeldeDialogen.Sheet;
+    v.GedeeldeDialogen.Sheet = [](TSheet&, bool) { return true; };
+    tekstwerk_test::TGate sluis;
+    TTextLayouts* teksten = TTextLayouts::Of(v.Net());
+    ASSERT_NE(teksten, nullptr);
+    TTextLayoutsSeam::BeforeSearch(*teksten, [&] { sluis.Pass(); });
+    sluis.Hold();
+    v.MNieuwSheet();
+    v.GedeeldeDialogen.Sheet = nieuw;
+    ASSERT_NE(v.ActiveSheet, blad);
+    (void)form.Tekening()->grab();
+    EXPECT_TRUE(melding->text().isEmpty()) << melding->text().toStdString();
+    sluis.Open();
+    TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
+    v.ShowSheet(blad);
+    (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);
+    (void)form.Tekening()->grab();
+    EXPECT_EQ(melding->text().toStdString(), gezegd);
     // The drawing scaled up four times, as the status bar advises: every text finds a place near
     // its object, and the status bar says nothing of them any more.
     const auto schalen = v.GereedschapDialogen.Schalen;

@@ -115,8 +115,14 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
     tekstenGemeld_ = true;
     UI().ShowStatus(Vertaal("De teksten kunnen niet worden geschikt: ze staan op hun opgeslagen plaatsen"));
   }
-  // Of the texts as finally laid out, how many stand away from their objects.
-  if (klaar && teksten) TekstenWeg(teksten->BlocksAway());
+  // Of the texts as finally laid out, how many stand away from their objects; another sheet's
+  // count goes as soon as this sheet is shown, before its own layout is finished.
+  if (klaar && teksten) {
+    TekstenWeg(teksten->BlocksAway());
+    tekstenWegBlad_ = ActiveSheet;
+  } else if (tekstenWegBlad_ != ActiveSheet) {
+    TekstenWeg(0);
+  }
   Status(PanelZoom, ZoomPercentageText(z));
 }
 

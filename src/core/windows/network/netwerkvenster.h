@@ -491,6 +491,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // How many blocks stand away from their objects in the finished layout last painted, which the
   // status bar says for as long as they do.
   int32_t tekstenWeg_ = 0;
+  const TSheet* tekstenWegBlad_ = nullptr;  // the sheet of that layout
   void TekstenWeg(int32_t weg);
   TSheet* passend_ = nullptr;
   float passendZ_ = 0;
