@@ -99,7 +99,8 @@ struct TWriterIds {
     return ids;
   }
   // Runs work as the writer, or as the administrator (in a test run as root), with umask 022;
-  // its result (in a child of its own for the writer of a test run as root).
+  // its result (in a child of its own for the writer of a test run as root). Run in this process,
+  // the folder work goes into is left again, as the test's folder it lies in goes at its end.
   int Run(bool administrator, const std::function<int()>& work) const {
     if (Root && !administrator)
       return AlsGebruiker(Writer, Own, Groups, [&] {
@@ -107,7 +108,12 @@ struct TWriterIds {
         return work();
       });
     const mode_t mask = ::umask(022);
+    const int hier = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int r = work();
+    if (hier >= 0) {
+      (void)::fchdir(hier);
+      ::close(hier);
+    }
     ::umask(mask);
     return r;
   }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "eigenmap.h"
 #include "proces.h"
 
 namespace wexa::test {
@@ -59,31 +60,23 @@ class TMapVoorIedereen {
         waarom_ += (waarom_.empty() ? "" : "; ") + (waarom.empty() ? std::string("no temporary folder") : waarom);
         continue;
       }
-      std::string sjabloon = (basis / ("wexa_" + naam + "_XXXXXX")).string();
-      if (::mkdtemp(sjabloon.data()) == nullptr) {
-        waarom_ += (waarom_.empty() ? "" : "; ") + basis.string() + ": " + std::strerror(errno);
+      TEigenMap map(basis, naam, ec);
+      if (ec) {
+        waarom_ += (waarom_.empty() ? "" : "; ") + basis.string() + ": " + ec.message();
         continue;
       }
-      path_ = sjabloon;
-      ::chmod(path_.c_str(), mode);
+      ::chmod(map.Path().c_str(), mode);
+      map_ = std::move(map);
       return;
     }
     waarom_ = "no folder every user may enter for the files handed to another user (" + waarom_ + ")";
   }
-  ~TMapVoorIedereen() {
-    if (path_.empty()) return;
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  TMapVoorIedereen(const TMapVoorIedereen&) = delete;
-  TMapVoorIedereen& operator=(const TMapVoorIedereen&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return map_.Path(); }
   const std::string& Waarom() const { return waarom_; }
 
  private:
-  std::filesystem::path path_;
+  TEigenMap map_;
   std::string waarom_;
 };
 

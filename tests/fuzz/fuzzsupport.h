@@ -24,6 +24,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
+#include "eigenmap.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "platform/workbook.h"
@@ -41,17 +42,8 @@ inline void InitializeProgram() {
 
 // A folder of this process under the temporary folder, removed at the end of the process.
 inline const std::filesystem::path& ScratchFolder(std::string_view target) {
-  struct TFolder {
-    std::filesystem::path Path;
-    ~TFolder() {
-      std::error_code ec;
-      std::filesystem::remove_all(Path, ec);
-    }
-  };
-  static TFolder folder{std::filesystem::temp_directory_path() /
-                        ("wexa-fuzz-" + std::string(target) + "-" + std::to_string(::getpid()))};
-  std::filesystem::create_directories(folder.Path);
-  return folder.Path;
+  static const test::TEigenMap folder("fuzz-" + std::string(target));
+  return folder.Path();
 }
 
 // The bundled network the targets read into, opened once for the process.

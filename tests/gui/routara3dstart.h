@@ -29,6 +29,7 @@
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "eigenmap.h"
 #include "gui/main/fkardon.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
@@ -85,12 +86,8 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
                                 const std::function<void(TNetwerkVenster&)>& voorbereid = {},
                                 const std::function<void(TRZOptions&)>& opties = {}) {
   schermafdruk::ZorgVoorApplicatie();
-  std::string sjabloon = (fs::temp_directory_path() / ("wexa-" + naam + "-XXXXXX")).string();
-  if (!mkdtemp(sjabloon.data())) {
-    ADD_FAILURE() << "geen tijdelijke map voor " << naam;
-    return {};
-  }
-  const fs::path map = sjabloon;
+  const test::TEigenMap eigen(naam);
+  const fs::path& map = eigen.Path();
   HuidigeMap() = map;
   fs::create_directories(map / "cache");
   std::string overgeslagen;
@@ -137,8 +134,6 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
       doe(k);
     }
   });
-  std::error_code fout;
-  fs::remove_all(map, fout);
   HuidigeMap().clear();
   return overgeslagen;
 }

@@ -29,6 +29,7 @@
 #include "core/windows/map/kaartdiensten.h"
 #include "core/windows/map/kaarttour.h"
 #include "core/windows/map/routaraopties.h"
+#include "eigenmap.h"
 #include "gui/map/froutara.h"
 #include "gui/map/frzoek.h"
 #include "gui/qtui.h"
@@ -36,7 +37,6 @@
 #include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "schermafdruk.h"
-#include "testpaths.h"
 #include "toetsenbord.h"
 
 namespace wexa {
@@ -229,9 +229,8 @@ TEST(RoutaraZoeken, TheRestartAfterTheOptionsIsSaidOverTheMap) {
   ZoekOpties("");
   // The settings the restart writes go to a folder of the test's own.
   const std::string start = StartFolder;
-  const std::filesystem::path map = std::filesystem::path(testpaths::BinaryDir()) / "routara_herstart";
-  std::filesystem::create_directories(map);
-  StartFolder = map.string() + "/";
+  const test::TEigenMap map("routara_herstart");
+  StartFolder = map.Path().string() + "/";
   TRoutaraForm f;
   kaarttest::OpenOp(f, venster);
   f.Logica().ToonOpties = [&f] {

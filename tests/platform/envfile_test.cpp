@@ -31,6 +31,7 @@
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 #include "platform/workbookwriter.h"
+#include "eigenmap.h"
 #include "proces.h"
 #include "toegang.h"
 
@@ -40,9 +41,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Fresh(const std::string& name) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "wexa_envfile";
-  fs::create_directories(dir);
-  const fs::path p = dir / name;
+  static const test::TEigenMap dir("envfile");
+  const fs::path p = dir.Path() / name;
   fs::remove_all(p);
   return p;
 }

@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
+#include "eigenmap.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -39,14 +40,6 @@ std::string Utf16(std::u16string_view text, bool bigEndian) {
 
 class IniFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_inifile_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   static void Write(const std::string& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary);
@@ -58,7 +51,8 @@ class IniFileTest : public ::testing::Test {
   }
   std::vector<std::string> Lines(const TStringList& l) { return l.Lines(); }
 
-  fs::path dir_;
+  const test::TEigenMap map_{"inifile"};
+  const fs::path dir_ = map_.Path();
 };
 
 TEST_F(IniFileTest, ReadsTrimmedKeysAndValuesIgnoringCaseAndWritesThemBackBare) {

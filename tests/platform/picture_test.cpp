@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "eigenmap.h"
 #include "platform/errors.h"
 
 namespace wexa {
@@ -31,7 +32,8 @@ TEST(Picture, DetectsTheFormatFromTheFirstBytes) {
 }
 
 TEST(Picture, LoadsAnImageFileAndRefusesOthers) {
-  const auto dir = std::filesystem::path(::testing::TempDir());
+  const test::TEigenMap map("picture");
+  const std::filesystem::path& dir = map.Path();
   const std::string png("\x89PNG\r\n\x1A\n\x01\x02", 10);
   std::ofstream(dir / "p.png", std::ios::binary) << png;
   std::ofstream(dir / "p.txt", std::ios::binary) << "not an image";

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "eigenmap.h"
 #include "platform/errors.h"
 
 namespace wexa {
@@ -13,7 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TempFile(const std::string& name) { return (fs::path(::testing::TempDir()) / name).string(); }
+// The files of these tests, in a folder of their own.
+const fs::path& Map() {
+  static const test::TEigenMap map("stringlist");
+  return map.Path();
+}
+
+std::string TempFile(const std::string& name) { return (Map() / name).string(); }
 
 std::string Content(const std::string& p) {
   std::ifstream in(p, std::ios::binary);
@@ -137,7 +144,7 @@ TEST(StringList, AFailedReadOrWriteChangesNothing) {
   const std::string file = TempFile("list_keep.txt");
   EXPECT_TRUE(l.SaveToFile(file).Written);
   EXPECT_THROW((void)Of({"nieuw"}).SaveToFile(TempFile("no_such_folder/x.txt")), EWexaError);
-  EXPECT_THROW((void)Of({"nieuw"}).SaveToFile(::testing::TempDir()), EWexaError);
+  EXPECT_THROW((void)Of({"nieuw"}).SaveToFile(Map().string()), EWexaError);
   EXPECT_EQ(Content(file), "blijft\n");
 }
 

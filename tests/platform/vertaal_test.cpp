@@ -7,11 +7,19 @@
 #include <fstream>
 #include <thread>
 
+#include "eigenmap.h"
+
 namespace wexa {
 namespace {
 
+// The dictionaries of these tests, in a folder of their own.
+const std::filesystem::path& Map() {
+  static const test::TEigenMap map("vertaal");
+  return map.Path();
+}
+
 std::filesystem::path WriteDictionary(const std::string& name, const std::string& content) {
-  const auto path = std::filesystem::path(::testing::TempDir()) / name;
+  const auto path = Map() / name;
   std::ofstream(path, std::ios::binary) << content;
   return path;
 }
@@ -56,8 +64,8 @@ TEST_F(VertaalTest, LoadsEntriesAndReportsBadLines) {
 TEST_F(VertaalTest, AFileThatCannotBeReadKeepsTheDictionary) {
   SetTranslationDictionary({{"Bestand", "File"}});
   std::vector<std::string> messages;
-  EXPECT_FALSE(LoadTranslationDictionary(std::filesystem::path(::testing::TempDir()) / "missing.txt", messages));
-  EXPECT_FALSE(LoadTranslationDictionary(::testing::TempDir(), messages));  // a folder
+  EXPECT_FALSE(LoadTranslationDictionary(Map() / "missing.txt", messages));
+  EXPECT_FALSE(LoadTranslationDictionary(Map(), messages));  // a folder
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_EQ(Vertaal("Bestand"), "File");
 }

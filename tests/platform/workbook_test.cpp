@@ -19,6 +19,7 @@
 
 #include "platform/errors.h"
 #include "platform/workbook_build.h"
+#include "eigenmap.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -28,16 +29,9 @@ namespace fs = std::filesystem;
 
 class WorkbookTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_workbook_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Path(const std::string& name) const { return dir_ / name; }
-  fs::path dir_;
+  const test::TEigenMap map_{"workbook"};
+  const fs::path dir_ = map_.Path();
 };
 
 using Parts = std::map<std::string, std::string>;

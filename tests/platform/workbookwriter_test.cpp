@@ -18,6 +18,7 @@
 
 #include "platform/datetime.h"
 #include "platform/errors.h"
+#include "eigenmap.h"
 
 namespace wexa {
 namespace workbookwriter_test {
@@ -27,13 +28,6 @@ namespace fs = std::filesystem;
 
 class WorkbookWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_wbwriter_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path Path(const std::string& name) const { return dir_ / name; }
   // Names in the folder other than those given: temporary files left behind.
   std::vector<std::string> Strays(const std::vector<std::string>& expected) const {
@@ -44,7 +38,8 @@ class WorkbookWriterTest : public ::testing::Test {
     }
     return strays;
   }
-  fs::path dir_;
+  const test::TEigenMap map_{"wbwriter"};
+  const fs::path dir_ = map_.Path();
 };
 
 std::string ReadFile(const fs::path& p) {

@@ -18,6 +18,7 @@
 #include "platform/workbook.h"
 #include "typegen/typedata.h"
 #include "typegen/typeworkbook.h"
+#include "eigenmap.h"
 #include "testpaths.h"
 
 namespace wexa::typegen {
@@ -30,14 +31,8 @@ const fs::path kBundled = fs::path(testpaths::SourceDir()) / "examples" / "Types
 
 class TypegenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_typegen_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  const test::TEigenMap map_{"typegen"};
+  const fs::path dir_ = map_.Path();
 };
 
 const std::vector<TypeSheet>& Data() {

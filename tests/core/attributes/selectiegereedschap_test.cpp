@@ -16,6 +16,7 @@
 #include "core/editing/selecteren.h"
 #include "core/model/selectie.h"
 #include "core/model/testnetwerk.h"
+#include "eigenmap.h"
 #include "platform/uifake.h"
 
 namespace wexa {
@@ -251,13 +252,12 @@ TEST(SelectSpecial, RevisionDaysAreAllOffered) {
 
 TEST(SelectSpecial, PicturesStayInsideTheirFolder) {
   namespace fs = std::filesystem;
-  const fs::path map = fs::path(::testing::TempDir()) / "wexa_afbeeldingen";
-  fs::remove_all(map);
+  const test::TEigenMap eigen("afbeeldingen");
+  const fs::path map = eigen.Path() / "afbeeldingen";
   fs::create_directories(map / "Noord");
-  // The folder beside it has a name of its own: a shared temporary folder may hold anything.
-  fs::create_directories(map.parent_path() / "wexa_afbeeldingen_buiten");
+  fs::create_directories(eigen.Path() / "afbeeldingen_buiten");
   std::ofstream(map / "Noord" / "N1_voor.JPG").put('x');
-  std::ofstream(map.parent_path() / "wexa_afbeeldingen_buiten" / "N2.jpg").put('x');
+  std::ofstream(eigen.Path() / "afbeeldingen_buiten" / "N2.jpg").put('x');
   std::ofstream(map / ".N3.jpg").put('x');
   CreateProgramOptions();
   ProgramOptions->Dir_KnooppuntPictureFiles = map.string();
@@ -265,7 +265,7 @@ TEST(SelectSpecial, PicturesStayInsideTheirFolder) {
     const char* regio;
     std::vector<bool> gekozen;
   };
-  for (const Case& c : {Case{"Noord", {1, 0, 0, 0, 0, 0, 0}}, Case{"../wexa_afbeeldingen_buiten", {0, 0, 0, 0, 0, 0, 0}},
+  for (const Case& c : {Case{"Noord", {1, 0, 0, 0, 0, 0, 0}}, Case{"../afbeeldingen_buiten", {0, 0, 0, 0, 0, 0, 0}},
                         Case{"", {0, 0, 0, 0, 0, 0, 0}}}) {
     SCOPED_TRACE(c.regio);
     Bladen n;
@@ -283,8 +283,6 @@ TEST(SelectSpecial, PicturesStayInsideTheirFolder) {
   EXPECT_EQ(namen, std::vector<std::string>{"Noord"});
   ListFolderEntries((map / "ontbreekt").string(), bestanden, namen);
   EXPECT_EQ(namen.size(), 1u);
-  fs::remove_all(map);
-  fs::remove_all(map.parent_path() / "wexa_afbeeldingen_buiten");
 }
 
 TEST(ObjectSelect, ListsInScopeAndOkSelectsOrDeselects) {

@@ -13,6 +13,7 @@
 #include "core/calc/knelpuntinvoer.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "eigenmap.h"
 #include "lftestnet.h"
 #include "platform/stringlist.h"
 
@@ -111,11 +112,8 @@ TEST(BottleneckRows, AMainCableRowWithNullWhereNothingWasCollected) {
 }
 
 struct TTempFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("wexa-udl-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TTempFolder() { std::filesystem::create_directories(path); }
-  ~TTempFolder() { std::filesystem::remove_all(path); }
+  const test::TEigenMap map{"udl"};
+  const std::filesystem::path path = map.Path();
   void Write(const std::string& bytes) const {
     std::ofstream(path / "connection.udl", std::ios::binary) << bytes;
   }

@@ -28,6 +28,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/resultaten_overig.h"
 #include "core/model/typecopy.h"
+#include "eigenmap.h"
 #include "kortsluittestnet.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -425,9 +426,8 @@ TEST(ShortCircuitEntry, AFailedFactorisationLeavesNoResultAndSaysSo) {
 // source as 1 kVA, whose faults of a few tenths of an ampere no protection clears: no node is
 // safe, and each keeps the clearing time of a fault never interrupted.
 TEST(ShortCircuitEntry, ASourceWithoutShortCircuitPowerIsSaidAndLeavesNoNodeSafe) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("wexa_kortsluit_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const test::TEigenMap eigen("kortsluit");
+  const std::filesystem::path& folder = eigen.Path();
   {
     kortsluit_test::TBundledExample x;
     for (TKnooppunt* node : x.net->KnoopLijst)
@@ -436,7 +436,6 @@ TEST(ShortCircuitEntry, ASourceWithoutShortCircuitPowerIsSaidAndLeavesNoNodeSafe
     ASSERT_TRUE(SaveNetworkFile(*x.net, (folder / "zonder-vermogen.wnf").string(), FormatVersionCurrent, false));
   }
   kortsluit_test::TBundledExample x("zonder-vermogen", folder);
-  std::filesystem::remove_all(folder);
   TScriptedUserInterface ui;
   const TUserInterfaceScope scope(ui);
   TStringList errors, warnings;

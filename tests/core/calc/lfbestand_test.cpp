@@ -14,6 +14,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/resultaten.h"
 #include "core/model/vrijgeven.h"
+#include "eigenmap.h"
 #include "lftestnet.h"
 #include "platform/stringlist.h"
 
@@ -29,9 +30,8 @@ TEST(LoadFlowFile, ReopenedNetworkCalculatesTheSame) {
   lf_test::TOneCableNet n{10.0, 200.0};
   n.t.Load(n.end, bgY, 0.03, 0.005, 0.03, 0.005, 0.03, 0.005);
   ASSERT_TRUE(n.cable->Presentaties.size() == 1);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wexa_lfbestand_test";
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "net.wnf").string();
+  const test::TEigenMap dir("lfbestand");
+  const std::string file = (dir.Path() / "net.wnf").string();
   TStringList messages;
   ASSERT_TRUE(SaveNetworkFile(*n.t.net, file, 0, false, &messages)) << messages.Text();
 
@@ -52,7 +52,6 @@ TEST(LoadFlowFile, ReopenedNetworkCalculatesTheSame) {
 
   ClearNetwork(*reopened);
   FreeNetwork(reopened);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "eigenmap.h"
+
 namespace wexa {
 namespace {
 
@@ -32,7 +34,8 @@ struct TBlok {
     a.Knopen = 7;
     a.Takken = 6;
     std::string fout;
-    o = TLSOpslag::Maak(lengte, a, inBestand, std::filesystem::temp_directory_path().string(), fout);
+    static const test::TEigenMap map("lsopslag");
+    o = TLSOpslag::Maak(lengte, a, inBestand, map.Path().string(), fout);
     if (o == nullptr) throw std::runtime_error(fout);
     for (std::size_t k = 0; k < a.Knopen; ++k) {
       slots.push_back(o->Neem(TLSSlotSoort::Knoop));

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/model/gedeeld.h"
+#include "eigenmap.h"
 #include "platform/datetime.h"
 #include "platform/stringlist.h"
 #include "platform/workbookwriter.h"
@@ -17,7 +18,8 @@ namespace meetreeksen_test {
 namespace {
 
 std::filesystem::path Temp(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("wexa_meet_" + std::to_string(getpid()) + "_" + name);
+  static const test::TEigenMap map("meet");
+  return map.Path() / name;
 }
 
 // Blad1: Datum and Tijd as texts in two columns, a value column "Vermogen (kW)" and one with a

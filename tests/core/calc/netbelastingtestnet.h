@@ -16,6 +16,7 @@
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/resultaten.h"
+#include "eigenmap.h"
 #include "platform/datetime.h"
 
 namespace wexa::ls_test {
@@ -74,12 +75,17 @@ inline TAccu* AddBattery(TLSNet& net, double soc) {
   return accu;
 }
 
+// The folder of the profile files of the tests, for the test program's life.
+inline const std::filesystem::path& ProfileFolder() {
+  static const test::TEigenMap map("netload");
+  return map.Path();
+}
+
 // A semicolon file of steps of the given minutes (quarter hours unless said) from 1 March 2021
 // with one factor column per header, each between 0.1 and 1.1.
 inline std::string WriteProfileCsv(const std::string& name, int32_t steps, const std::vector<std::string>& headers,
                                    int32_t minutes = 15) {
-  const std::filesystem::path p =
-      std::filesystem::temp_directory_path() / ("wexa_netload_" + std::to_string(getpid()) + "_" + name + ".csv");
+  const std::filesystem::path p = ProfileFolder() / (name + ".csv");
   std::ofstream out(p, std::ios::binary);
   out << "DATUM;TIJD";
   for (const std::string& h : headers) out << ";" << h;

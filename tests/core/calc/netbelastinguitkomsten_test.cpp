@@ -25,6 +25,7 @@
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
+#include "eigenmap.h"
 #include "goldenbestand.h"
 #include "platform/stringlist.h"
 #include "rekenomgeving.h"
@@ -208,7 +209,9 @@ TEST_F(NetbelastingAsBefore, ARunWithoutSpaceForItsResultsChangesNothing) {
                                   warnings, meldingen));
   const std::string before = ResultLines(net, true, {}, {}, {});
   const std::string folder = ProgramOptions->Dir_Temp;
-  ProgramOptions->Dir_Temp = (fs::temp_directory_path() / "wexa-geen-map" / "niet-daar").string();
+  const test::TEigenMap eigen("uitkomsten");
+  const std::string missing = (eigen.Path() / "geen-map" / "niet-daar").string();
+  ProgramOptions->Dir_Temp = missing;
   const TNetbelastingTuning tuning{1, 1e-9};
   TStringList errors2, warnings2, meldingen2;
   const bool ok = BerekenNetbelasting(net, nullptr, ls_test::ProfileControl(file, false), lf_test::TestOptions(),
@@ -216,7 +219,7 @@ TEST_F(NetbelastingAsBefore, ARunWithoutSpaceForItsResultsChangesNothing) {
   ProgramOptions->Dir_Temp = folder;
   EXPECT_FALSE(ok);
   ASSERT_EQ(errors2.Count(), 1);
-  EXPECT_NE(errors2[0].find("wexa-geen-map"), std::string::npos) << errors2[0];
+  EXPECT_NE(errors2[0].find(missing), std::string::npos) << errors2[0];
   EXPECT_EQ(ResultLines(net, true, {}, {}, {}), before);
   std::filesystem::remove(file);
 }

@@ -15,6 +15,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/referenties.h"
 #include "core/model/resultaten.h"
+#include "eigenmap.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "testpaths.h"
@@ -26,7 +27,8 @@ namespace {
 using ls_test::TLSNet;
 
 std::filesystem::path TempFile(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("wexa_wrf_" + std::to_string(getpid()) + "_" + name);
+  static const test::TEigenMap map("wrf");
+  return map.Path() / name;
 }
 
 void Near(std::span<const float> a, std::span<const float> b, double tol, const std::string& what) {

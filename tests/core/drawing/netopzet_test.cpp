@@ -11,6 +11,7 @@
 
 #include "core/model/gedeeld.h"
 #include "core/model/invoergrenzen.h"
+#include "eigenmap.h"
 #include "testpaths.h"
 #include "labeltesthulp.h"
 
@@ -24,18 +25,8 @@ using model_testnet::TestNetwerk;
 class SetUpHelperTest : public LabelTest {
  protected:
   TestNetwerk t;
-  std::filesystem::path folder;
-  void SetUp() override {
-    LabelTest::SetUp();
-    folder = std::filesystem::temp_directory_path() /
-             ("wexa-netopzet-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder);
-    LabelTest::TearDown();
-  }
+  const test::TEigenMap map{"netopzet"};
+  const std::filesystem::path folder = map.Path();
   std::string WriteFile(const std::string& bytes) {
     const std::string name = ShortCircuitCurrentFileName((folder / "net.wnf").string());
     std::ofstream(name, std::ios::binary) << bytes;

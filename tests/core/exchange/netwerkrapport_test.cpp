@@ -14,6 +14,7 @@
 #include "core/attributes/attributen.h"
 #include "core/exchange/rapporttestnet.h"
 #include "core/model/options.h"
+#include "eigenmap.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -143,7 +144,8 @@ TEST(ReportColumnLettersTest, OneToThreeLetters) {
 }
 
 TEST(ReportTextFileTest, LinesAreWrittenInTheCodePageWithCrLf) {
-  const auto file = std::filesystem::temp_directory_path() / ("wexa_report_" + std::to_string(getpid()) + ".txt");
+  const test::TEigenMap map("report");
+  const auto file = map.Path() / "report.txt";
   TStringList lines;
   lines.Add("Geleidertemperatuur : 30 \u00B0C");
   lines.Add("");
@@ -151,7 +153,6 @@ TEST(ReportTextFileTest, LinesAreWrittenInTheCodePageWithCrLf) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(bytes, "Geleidertemperatuur : 30 \xB0" "C\r\n\r\n");
-  std::filesystem::remove(file);
   EXPECT_FALSE(WriteLinesToTextFile(lines, "/no/such/folder/report.txt").Written);
 }
 
@@ -165,8 +166,8 @@ TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLin
   d.Lists[aoKabel] = {102, 161};
   TTextReportSettings all;
   all.AllObjects = true;
-  const auto dir = std::filesystem::temp_directory_path() / ("wexa_streamed_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const test::TEigenMap map("streamed");
+  const std::filesystem::path& dir = map.Path();
   const auto bytesOf = [](const std::filesystem::path& f) {
     std::ifstream in(f, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -197,7 +198,6 @@ TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLin
                std::runtime_error);
   EXPECT_EQ(bytesOf(streamed), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(NetworkReportTest, AlongTheNetworkFollowsTheSupplyOrder) {

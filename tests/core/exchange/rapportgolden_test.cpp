@@ -25,6 +25,7 @@
 #include "core/model/resultaten.h"
 #include "core/windows/main/batchrapport.h"
 #include "platform/clock.h"
+#include "eigenmap.h"
 #include "goldenbestand.h"
 #include "platform/stringlist.h"
 #include "testpaths.h"
@@ -102,16 +103,12 @@ class ReportGolden : public ::testing::Test {
     CreateProgramOptions();
     InitializeReportDefinitions();
     SetFixedClock(45000.5);
-    dir_ = fs::temp_directory_path() / ("wexa-golden-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
   }
   void TearDown() override {
     ReleaseClock();
     FreeReportDefinitions();
     ReleaseCalcRunSettings();
     FreeProgramOptions();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   // The batch run's load flow and report on the network, then the comparison with its file.
@@ -141,7 +138,8 @@ class ReportGolden : public ::testing::Test {
                   << text.substr(from, text.find('\n', at) - from);
   }
 
-  fs::path dir_;
+  const test::TEigenMap map_{"golden"};
+  const fs::path dir_ = map_.Path();
 };
 
 TEST_F(ReportGolden, BundledExamplesReportAndCalculateAsBefore) {

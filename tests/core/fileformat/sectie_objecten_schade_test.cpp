@@ -178,7 +178,6 @@ TEST_P(DamagedObjectRecords, OpenAsFarAsTheyAreSound) {
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  if (std::string(GetParam().Name) == "LoadBehaviourOutOfRange") WriteFileAtomically("/tmp/f2_case.txt", text);
   const std::string file = dir.File("schade.wnf");
   WriteFileAtomically(file, text);
 

@@ -27,6 +27,7 @@
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
 #include "core/typelib/typebestanden.h"
+#include "eigenmap.h"
 #include "platform/stringlist.h"
 #include "testpaths.h"
 
@@ -78,19 +79,9 @@ struct TNetworkHolder {
 
 // A folder of its own under the temporary folder, removed at the end.
 struct TScratchFolder {
+  test::TEigenMap map;
   std::filesystem::path path;
-  explicit TScratchFolder(std::string name) {
-    for (char& c : name)
-      if (c == '/' || c == '\\') c = '_';  // test names of parameterised tests hold "/"
-    path = std::filesystem::temp_directory_path() / ("wexa_fileformat_" + std::to_string(getpid()) + "_" + name);
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TScratchFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path, ec);
-  }
+  explicit TScratchFolder(const std::string& name) : map("fileformat_" + name), path(map.Path()) {}
   std::string File(const std::string& name) const { return (path / name).string(); }
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "eigenmap.h"
 #include "platform/locale.h"
 
 namespace wexa {
@@ -380,8 +381,8 @@ TEST(TextHelpers, StreetHouseNumberAndPostcodes) {
 
 TEST(TextHelpers, FileSizeAndSameFile) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / "wexa_samefile";
-  fs::remove_all(dir);
+  const test::TEigenMap map("samefile");
+  const fs::path& dir = map.Path();
   fs::create_directories(dir / "a");
   fs::create_directories(dir / "b");
   std::ofstream(dir / "a" / "Net.wnf") << "12345";

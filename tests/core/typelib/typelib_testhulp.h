@@ -15,6 +15,7 @@
 
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "eigenmap.h"
 #include "platform/locale.h"
 
 namespace wexa::typelib_test {
@@ -91,25 +92,10 @@ inline void WriteWorkbook(const std::filesystem::path& file, const std::vector<S
 // A folder of its own for the running test, removed again at the end.
 class TempFolder {
  public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    path_ = std::filesystem::temp_directory_path() / ("wexa_typelib_" + std::to_string(getpid()) + "_" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return map_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  test::TEigenMap map_{"typelib"};
 };
 
 }  // namespace wexa::typelib_test

@@ -38,6 +38,7 @@
 #include "core/typelib/meldingen.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
+#include "eigenmap.h"
 #include "proces.h"
 #include "toegang.h"
 #include "testpaths.h"
@@ -49,14 +50,6 @@ namespace fs = std::filesystem;
 
 class BatchModeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_batch_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   static void Write(const std::string& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
@@ -103,7 +96,8 @@ class BatchModeTest : public ::testing::Test {
     EXPECT_TRUE(Read(Path("doc.txt")) == content) << "replaced";
   }
 
-  fs::path dir_;
+  const test::TEigenMap map_{"batch"};
+  const fs::path dir_ = map_.Path();
 };
 
 TEST_F(BatchModeTest, AGoodControlFileWritesTheReportOfTheLoadFlow) {

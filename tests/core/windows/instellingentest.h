@@ -13,6 +13,7 @@
 #include "core/drawing/weergave.h"
 #include "core/model/options.h"
 #include "core/windows/main/instellingen.h"
+#include "eigenmap.h"
 #include "platform/stringlist.h"
 
 namespace wexa::instellingen_test {
@@ -22,11 +23,6 @@ namespace fs = std::filesystem;
 class SettingsFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("wexa_settings_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     CreateProgramOptions();
     InitializeReportDefinitions();
     FreeUserViews();
@@ -37,7 +33,6 @@ class SettingsFolderTest : public ::testing::Test {
     FreeUserViews();
     FreeProgramOptions();
     SettingsMessages.Clear();
-    fs::remove_all(dir_);
   }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
@@ -57,7 +52,8 @@ class SettingsFolderTest : public ::testing::Test {
     CreateProgramOptions();
   }
 
-  fs::path dir_;
+  const test::TEigenMap map_{"settings"};
+  const fs::path dir_ = map_.Path();
 };
 
 }  // namespace wexa::instellingen_test

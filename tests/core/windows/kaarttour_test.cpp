@@ -19,6 +19,7 @@
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/kaarttour.h"
+#include "eigenmap.h"
 #include "platform/uifake.h"
 
 namespace wexa {
@@ -97,7 +98,8 @@ TEST_F(Tour, TheRunCollectsRoutesAndWritesItsWorkingData) {
   Knoop(155400, 463400);
   Knoop(155000, 463400, "Uit", false);
   Knoop(155200, 463600);
-  const fs::path bestand = fs::temp_directory_path() / ("tour_" + std::to_string(::getpid()) + ".txt");
+  const test::TEigenMap eigen("tour");
+  const fs::path bestand = eigen.Path() / "tour.txt";
   TTourPlanner t;
   t.Bestand = bestand.string();
   std::map<std::pair<int32_t, int32_t>, int> gevraagd;  // answered pairs, either way round
@@ -138,7 +140,6 @@ TEST_F(Tour, TheRunCollectsRoutesAndWritesItsWorkingData) {
   for (size_t r = 12; r < 17; ++r)
     for (size_t p = regels[r].find("9999"); p != std::string::npos; p = regels[r].find("9999", p + 1)) ++onbekend;
   EXPECT_EQ(onbekend, 2);
-  fs::remove(bestand);
   // The table names the left-out node and lists the tour.
   const TTabel tab = t.TourTabel();
   EXPECT_EQ(tab.Titel, "Traveling salesman");

@@ -22,6 +22,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookwriter.h"
 #include "editorsgui.h"
+#include "eigenmap.h"
 #include "gui/editors/fpopfullgrafiek.h"
 #include "gui/editors/fschakelaars.h"
 #include "gui/network/programmaopzet.h"
@@ -185,10 +186,8 @@ TEST_F(SchakelVensters, MeasuringFieldWithItsMeasurementsAndTheirChart) {
 
 TEST_F(SchakelVensters, TheMeasuredSeriesAreChartedAndWrittenAsPatternTypes) {
   TVoorbeeldNet net("mv-example.wnf");
-  const std::filesystem::path map =
-      std::filesystem::temp_directory_path() / ("wexa_meetveldgrafiek_" + std::to_string(getpid()));
-  std::filesystem::remove_all(map);
-  std::filesystem::create_directories(map);
+  const test::TEigenMap eigen("meetveldgrafiek");
+  const std::filesystem::path& map = eigen.Path();
   {
     // A week of quarter hours of two currents.
     TWritableWorkbook boek;
@@ -246,7 +245,6 @@ TEST_F(SchakelVensters, TheMeasuredSeriesAreChartedAndWrittenAsPatternTypes) {
   EXPECT_EQ(terug.Sheet(0).Name(), "Profile");
   EXPECT_EQ(terug.Sheet(0).LastRow(), 14);  // the header and seven types of each series
   f.reject();
-  std::filesystem::remove_all(map);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/model/gedeeld.h"
 #include "core/model/zoeken.h"
 #include "core/windows/editors/annotatiedialogen.h"
+#include "eigenmap.h"
 #include "editortest.h"
 
 namespace wexa {
@@ -174,8 +175,8 @@ TEST_F(Annotaties, LegendCellsComeAndGoWithTheirText) {
   vijf->Rij = 1;
   vijf->Kolom = 5;
   vijf->Tekst.Add("Vijf");
-  const std::filesystem::path map = std::filesystem::temp_directory_path() / "wexa_legenda_test";
-  std::filesystem::create_directories(map);
+  const test::TEigenMap eigen("legenda");
+  const std::filesystem::path& map = eigen.Path();
   const std::string bmp = (map / "kast.bmp").string(), png = (map / "kast.png").string();
   std::ofstream(bmp, std::ios::binary) << std::string("BM") + std::string(60, '\0');
   std::ofstream(png, std::ios::binary) << "\x89PNG\r\n\x1A\n";
@@ -212,7 +213,6 @@ TEST_F(Annotaties, LegendCellsComeAndGoWithTheirText) {
   EXPECT_EQ(l->Kolommen, 3);
   EXPECT_NE(FindLegendCell(l, 1, 5), nullptr);
   EXPECT_NE(FindLegendCell(l, 2, 2), nullptr);
-  std::filesystem::remove_all(map);
 }
 
 TEST_F(Annotaties, ASelectionsContentsFollowTheChoice) {

@@ -30,6 +30,7 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/windows/main/bureaubladbestand.h"
+#include "eigenmap.h"
 #include "platform/envfile.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
@@ -120,15 +121,7 @@ class EditorsTest : public testing::Test {
   void SetUp() override {
     ui.Strict = true;
     ProgramOptions->SelecteerMode = 0;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string naam = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : naam)
-      if (c == '/') c = '_';
-    map_ = std::filesystem::temp_directory_path() / ("wexa_editors_" + std::to_string(getpid()) + "_" + naam);
-    std::filesystem::remove_all(map_);
-    std::filesystem::create_directories(map_);
   }
-  void TearDown() override { std::filesystem::remove_all(map_); }
 
   // An example network as the window shows it.
   void OpenVoorbeeld(TNetwerk& net, const std::string& naam) {
@@ -148,7 +141,8 @@ class EditorsTest : public testing::Test {
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   TUndoList undo;
-  std::filesystem::path map_;
+  const test::TEigenMap eigen_{"editors"};
+  const std::filesystem::path map_ = eigen_.Path();
 };
 
 }  // namespace wexa::editors_test

@@ -24,6 +24,7 @@
 #include "core/windows/editors/frselectie.h"
 #include "core/windows/editors/poorten.h"
 #include "core/windows/editors/popupgrafiek.h"
+#include "eigenmap.h"
 #include "platform/uifake.h"
 
 namespace wexa {
@@ -100,8 +101,8 @@ TEST_F(Frames, LinksFillTemplatesNetworkVariablesFirst) {
 }
 
 TEST_F(Frames, OpeningALinkShowsTheTargetAndAsksFirst) {
-  const fs::path map = fs::temp_directory_path() / ("wexa_frames_" + std::to_string(getpid()));
-  fs::create_directories(map);
+  const test::TEigenMap eigen("frames");
+  const fs::path& map = eigen.Path();
   std::ofstream(map / "K12.pdf") << "x";
   std::ofstream(map / "start.sh") << "#!/bin/sh\n";
   fs::permissions(map / "start.sh", fs::perms::owner_all);
@@ -144,7 +145,6 @@ TEST_F(Frames, OpeningALinkShowsTheTargetAndAsksFirst) {
   ui.AnswerOpenFile(true, {"/elders/K12.pdf"});
   f.MBrowse(4);
   EXPECT_EQ(f.Cel(4, 1), "/elders/K12.pdf");
-  fs::remove_all(map);
 }
 
 // ---- Selections ----

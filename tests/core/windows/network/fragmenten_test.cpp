@@ -20,6 +20,7 @@
 #include "core/model/takken.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "eigenmap.h"
 #include "legevenster.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -44,11 +45,6 @@ class Fragmenten : public testing_venster::TLegeVenster {
  protected:
   void SetUp() override {
     TLegeVenster::SetUp();
-    dir_ = fs::temp_directory_path() /
-           ("wexa_frag_" + std::to_string(getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     ui.Strict = true;
     ProgramOptions->EditVerhindering = false;
     ProgramOptions->Dir_MagazijnFiles = dir_.string();
@@ -70,12 +66,7 @@ class Fragmenten : public testing_venster::TLegeVenster {
     v->NetworkChanged(8);
     v->Modified = false;
   }
-  void TearDown() override {
-    v.reset();
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
+  void TearDown() override { v.reset(); }
   // A cable of one 50 m part.
   TKabel* Tak(TKnooppunt* van, TKnooppunt* naar) {
     TKabel* t = Kabel(van, naar);
@@ -110,7 +101,8 @@ class Fragmenten : public testing_venster::TLegeVenster {
     return r;
   }
 
-  fs::path dir_;
+  const test::TEigenMap map_{"frag"};
+  const fs::path dir_ = map_.Path();
   TKnooppunt *a = nullptr, *b = nullptr, *c = nullptr;
   TTak *ab = nullptr, *bc = nullptr;
   TElement* aansluiting = nullptr;

@@ -17,6 +17,7 @@
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/ftpupload.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "eigenmap.h"
 #include "platform/uifake.h"
 #include "proces.h"
 #include "testpaths.h"
@@ -60,8 +61,6 @@ class Ftp : public testing::Test {
  protected:
   void SetUp() override {
     if (system_klaar() != 0) GTEST_SKIP() << "python3 with pyftpdlib and OpenSSL is needed";
-    dir_ = fs::temp_directory_path() / ("wexa_ftp_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "server");
     // A certificate for 127.0.0.1, made for this run.
     ASSERT_EQ(Wacht(Start({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
@@ -73,10 +72,6 @@ class Ftp : public testing::Test {
     beide.close();
     bestand_ = (dir_ / "net 1.wnf").string();
     std::ofstream(bestand_) << "netwerk";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   static int system_klaar() {
     const pid_t p = Start({"/usr/bin/python3", "-c", "import pyftpdlib, OpenSSL"});
@@ -93,7 +88,8 @@ class Ftp : public testing::Test {
     u.TotalMs = 20000;
     return u;
   }
-  fs::path dir_;
+  const test::TEigenMap map_{"ftp"};
+  const fs::path dir_ = map_.Path();
   std::string bestand_;
 };
 

@@ -19,6 +19,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "eigenmap.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -34,17 +35,10 @@ class NetwerkTools : public testing::Test {
   static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_nt_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     ProgramOptions->NFProtection = false;
     v = Maak("lv-example.wnf");
   }
-  void TearDown() override {
-    v.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { v.reset(); }
   std::unique_ptr<TNetwerkVenster> Maak(const char* naam) {
     auto w = std::make_unique<TNetwerkVenster>();
     w->Omgeving.Herteken = [this] { ++tekeningen; };
@@ -75,7 +69,8 @@ class NetwerkTools : public testing::Test {
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   std::unique_ptr<TNetwerkVenster> v;
-  fs::path dir_;
+  const test::TEigenMap map_{"nt"};
+  const fs::path dir_ = map_.Path();
   int kopieen = 0;
   int tekeningen = 0;
   std::map<std::string, std::string> tekst;

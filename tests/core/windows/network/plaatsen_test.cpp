@@ -29,6 +29,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/batch.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "eigenmap.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -177,8 +178,8 @@ bool CalculatesNothing(TNetwerk&, TStringList&, TStringList&) { return true; }
 // becomes unplaced and is kept.
 TEST_F(Plaatsen, WhatTheUserDeletedStaysOutOfTheFileAfterUnplacingAtTheOrigin) {
   namespace fs = std::filesystem;
-  const fs::path map = fs::temp_directory_path() / ("wexa_onplaatsen_" + std::to_string(getpid()));
-  fs::create_directories(map);
+  const test::TEigenMap eigen("onplaatsen");
+  const fs::path& map = eigen.Path();
   const std::string bestand = (map / "net.wnf").string();
   const auto lees = [](const std::string& f) {
     std::ifstream in(f, std::ios::binary);
@@ -246,7 +247,6 @@ TEST_F(Plaatsen, WhatTheUserDeletedStaysOutOfTheFileAfterUnplacingAtTheOrigin) {
   EXPECT_EQ(CountUnplacedObjects(*terug), 1);  // C alone
   ClearNetwork(*terug);
   FreeNetwork(terug);
-  fs::remove_all(map);
 }
 
 TEST_F(Plaatsen, PlacingAllNodesListsThemAndOneUndoRemovesEveryPlace) {

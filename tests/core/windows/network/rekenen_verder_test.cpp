@@ -24,6 +24,7 @@
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "eigenmap.h"
 
 namespace wexa {
 namespace rekenen_verder_test {
@@ -36,10 +37,6 @@ class Runners : public testing::Test {
   static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_runs_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     ProgramOptions->NFProtection = true;
     v = std::make_unique<TNetwerkVenster>();
     v->Omgeving.ToonTekst = [this](const std::string& c, const TStringList& l) {
@@ -51,10 +48,7 @@ class Runners : public testing::Test {
     ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
     ASSERT_NE(v->ActiveSheet, nullptr);
   }
-  void TearDown() override {
-    v.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { v.reset(); }
   TActieStaatSet Staat() const {
     TActieStaatSet s = HideUnusedActions(OntwerpStaat());
     v->RibbonStaat(s);
@@ -112,7 +106,8 @@ class Runners : public testing::Test {
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   std::unique_ptr<TNetwerkVenster> v;
-  fs::path dir_;
+  const test::TEigenMap map_{"runs"};
+  const fs::path dir_ = map_.Path();
   std::map<TBerekening, int> runs;
   int nettoetsDialogen = 0;
   std::vector<std::string> tekstvenster;

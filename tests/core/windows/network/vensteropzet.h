@@ -18,6 +18,7 @@
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "eigenmap.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -36,10 +37,6 @@ class Venster : public testing::Test {
   static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_nw_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     ui.Strict = true;
     ProgramOptions->NFProtection = true;
     ProgramOptions->SelecteerMode = 0;
@@ -54,11 +51,7 @@ class Venster : public testing::Test {
     };
     v->SetDrawingSize(800, 600);
   }
-  void TearDown() override {
-    v.reset();
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { v.reset(); }
   void OpenVoorbeeld(const char* naam = "lv-example.wnf") {
     const std::string kopie = (dir_ / naam).string();
     fs::copy_file(Voorbeeld(naam), kopie);
@@ -81,7 +74,8 @@ class Venster : public testing::Test {
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   std::unique_ptr<TNetwerkVenster> v;
-  fs::path dir_;
+  const test::TEigenMap map_{"nw"};
+  const fs::path dir_ = map_.Path();
   int tekeningen = 0;
   std::map<int32_t, std::string> panelen;
   std::vector<std::string> recent, tekstvenster;

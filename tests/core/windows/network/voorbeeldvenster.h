@@ -12,6 +12,7 @@
 #include "core/model/options.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "eigenmap.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 
@@ -23,11 +24,6 @@ class TVoorbeeldVensterTest : public testing::Test {
   static void TearDownTestSuite() { EindVoorbeeldSuite(); }
   void SetUp() override {
     namespace fs = std::filesystem;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("wexa_" + std::string(info->test_suite_name()) + "_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     ProgramOptions->NFProtection = true;
     v = std::make_unique<TNetwerkVenster>();
     v->SetDrawingSize(800, 600);
@@ -35,16 +31,14 @@ class TVoorbeeldVensterTest : public testing::Test {
     fs::copy_file(VoorbeeldBestand("lv-example.wnf"), kopie);
     ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
   }
-  void TearDown() override {
-    v.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { v.reset(); }
 
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   std::unique_ptr<TNetwerkVenster> v;
-  std::filesystem::path dir_;
+  const test::TEigenMap map_{"voorbeeld"};
+  const std::filesystem::path dir_ = map_.Path();
 };
 
 }  // namespace wexa::voorbeeld_test
