@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "benchmap.h"
 #include "core/editing/tekenhaken.h"
 #include "core/editing/undo.h"
 #include "core/exchange/excelimport.h"
@@ -66,7 +67,7 @@ std::filesystem::path WriteImportWorkbook(const TNetwerk& net, const std::string
       houses.SetNumber(2, row, 2.0);
       ++row;
     }
-  const auto file = std::filesystem::temp_directory_path() / name;
+  const auto file = bench::BenchFolder() / name;
   book.Save(file);
   return file;
 }

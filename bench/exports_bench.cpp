@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchmap.h"
 #include "../tests/core/calc/lftestnet.h"
 #include "../tests/core/drawing/tekenattributen.h"
 #include "lfbenchnet.h"
@@ -38,7 +39,7 @@ double PeakMemoryMB() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-fs::path BenchFile(const char* name) { return fs::temp_directory_path() / name; }
+fs::path BenchFile(const char* name) { return bench::BenchFolder() / name; }
 
 // 80 substations of 125 low-voltage nodes: 10,001 nodes, as many cables and houses.
 struct TLoadedNet {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "benchmap.h"
 #include "core/calc/lsverwerking.h"
 #include "core/calc/profielbestand.h"
 #include "core/calc/resultaatbestand.h"
@@ -87,7 +88,7 @@ BENCHMARK_CAPTURE(BM_DamagedWorkbook, workbook_6_xlsx, "workbook-6.xlsx")->Unit(
 // 10,000 rows of ten cells (texts, numbers and dates), a bold header, fitted widths.
 void BM_WriteWorkbook(benchmark::State& state) {
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("wexa-bench-" + std::to_string(getpid()) + ".xlsx");
+      bench::BenchFolder() / "werkmap.xlsx";
   for (auto _ : state) {
     TWritableWorkbook book;
     TWritableSheet& sheet = book.AddSheet("Resultaten");
@@ -111,7 +112,7 @@ BENCHMARK(BM_WriteWorkbook)->Unit(benchmark::kMillisecond);
 // ---- The second set of hostile inputs ----
 
 std::filesystem::path Scratch(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("wexa-bench-" + std::to_string(getpid()));
+  const std::filesystem::path dir = bench::BenchFolder() / "scratch";
   std::filesystem::create_directories(dir);
   return dir / name;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "benchmap.h"
 #include "core/engineering/geo.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartvenster.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 struct TWarmeCache {
   TRZOptions opties;
   TKaartVenster kaart{opties};
-  fs::path map = fs::temp_directory_path() / "wexa_kaarttegels_bench";
+  fs::path map = bench::BenchFolder() / "kaarttegels";
   std::vector<TTegelOpdracht> opdrachten;
 
   TWarmeCache() {

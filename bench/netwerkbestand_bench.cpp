@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmap.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
@@ -129,7 +130,7 @@ struct Fixture {
   std::map<std::string, double> seconds;  // best time per measurement
 
   Fixture() {
-    folder = std::filesystem::temp_directory_path() / ("wexa_netwerkbestand_bench_" + std::to_string(getpid()));
+    folder = bench::BenchFolder() / "netwerkbestand";
     std::filesystem::create_directories(folder);
     file = (folder / "netwerk.wnf").string();
     copy = (folder / "kopie.wnf").string();

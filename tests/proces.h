@@ -69,8 +69,9 @@ inline int AlsGebruiker(uid_t uid, gid_t gid, const std::vector<gid_t>& groepen,
   return WachtOpProces(pid);
 }
 
-// The same under the user "nobody" (uid and gid 65534), in no further group.
-inline constexpr uid_t AndereGebruiker = 65534;
+// The same under another user than the test's own: "nobody" (uid and gid 65534), in no further
+// group, or the number below it in a test that runs as nobody.
+inline const uid_t AndereGebruiker = ::geteuid() != 65534 ? 65534 : 65533;
 inline int AlsAndereGebruiker(const std::function<int()>& work) {
   return AlsGebruiker(AndereGebruiker, AndereGebruiker, {}, work);
 }
