@@ -349,23 +349,18 @@ bool Simultaneous(double d, double T, double Since) {
   return GetRelativeDifference(with, at) < 0.01 || std::fabs(at - with) < 0.01;
 }
 
-// Whether the idle poles of a set (those of Idle, in its Slots from the code First on) go along
-// with the trip of the poles of Tripping: where they carry none of the fault (TFaultFlows). Every
-// pole is left as it was.
-bool IdleGoAlong(TWexaProtection& P, int32_t First, int32_t Slots, TWexaGeleiderSet Tripping, TWexaGeleiderSet Idle,
+// Whether the idle poles of a set (in its Slots from the code First on) go along with the trip
+// of the poles of Tripping: where the fault stops once those are open (TFaultFlows). Every pole
+// is left as it was.
+bool IdleGoAlong(TWexaProtection& P, int32_t First, int32_t Slots, TWexaGeleiderSet Tripping,
                  const TFaultFlows& Flows) {
-  const auto open = [&](TWexaGeleiderSet poles, bool opened) {
+  const auto open = [&](bool opened) {
     for (int32_t slot = 1; slot <= Slots; ++slot)
-      if (poles.Contains(static_cast<TWexaGeleider>(First + slot - 1))) P.Uit[slot] = opened;
+      if (Tripping.Contains(static_cast<TWexaGeleider>(First + slot - 1))) P.Uit[slot] = opened;
   };
-  open(Tripping, true);
-  bool along = !Flows();
-  if (!along) {
-    open(Idle, true);
-    along = Flows();
-    open(Idle, false);
-  }
-  open(Tripping, false);
+  open(true);
+  const bool along = !Flows();
+  open(false);
   return along;
 }
 
@@ -404,7 +399,7 @@ void Take(const TCandidate& best, double Since, TProtectionTrip& Trip,
       else
         idle.Include(code);
     }
-    if (idle.Bits != 0 && IdleGoAlong(P, first, slots, Trip.BevSign, idle, *Flows)) Trip.BevSign.Bits |= idle.Bits;
+    if (idle.Bits != 0 && IdleGoAlong(P, first, slots, Trip.BevSign, *Flows)) Trip.BevSign.Bits |= idle.Bits;
   }
   Trip.BevUit = Trip.BevSign;
   if (best.Code == gN) {

@@ -83,10 +83,11 @@ bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeC
 // Whether the fault a sequence follows flows with the protections' conductors as they stand: its
 // loop closes through a source that keeps its voltage, whatever current it carries. Given, the
 // poles of a set that are not opened together and have no time of their own go along with a trip
-// of the set within its tolerance only where they carry none of the fault: where it stops with
-// the tripping poles, or flows on once they open too. Where it flows on only through them (a
-// source driving it through an induction machine's windings from the phases they keep), they
-// stay closed, as on a current below their curve they do not melt. Without it they go along.
+// of the set within its tolerance only where the fault stops once the tripping poles are open.
+// Where it flows on, through them (a source driving it through an induction machine's windings
+// from the phases they keep) or any other way (a second transformer of a mesh, another pole of
+// the set), they stay closed, as on a current below their curve they do not melt. Without it
+// they go along.
 using TFaultFlows = std::function<bool()>;
 
 // How a network state of a fault ends: a protection trips, a protection trips only after the

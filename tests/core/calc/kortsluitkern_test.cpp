@@ -665,6 +665,32 @@ TJudged FedThroughAFarMotor() {
   return Judge(*n.t.net, Many({1}, {0}), node->KortsluitResult);
 }
 
+// A low-voltage mesh fed from two sides: the station's busbar A through 50 m of 4x150 Al to a
+// joint, on which an 11 kW motor runs (where one is asked for), and 50 m of 4x95 Al on to the
+// fault's node; a second 400 kVA transformer on the same medium-voltage node, its busbar B
+// through 150 m of 4x150 Al to the same node. A's cable is fused at the busbar with a set of
+// single-pole gG 100 A, B's with a three-pole gG 400 A fuse. L1-N at the fault's node.
+TJudged MeshedFromTwoSides(bool motor) {
+  TScNet n(10.0, 300.0);
+  TKnooppunt* joint = n.t.Node(0.4);
+  TKnooppunt* fault = n.t.Node(0.4);
+  TKnooppunt* b = n.t.Node(0.4);
+  TTrafo* second = n.t.Transformer(n.mv, b);
+  CopyTransformerType(Bundled().Trafo400, *second->TrafoType);
+  second->Trapstand = second->_Trapstand = static_cast<int16_t>(second->TrafoType->Tapnom);
+  second->s_N_PE = second->s_PE_a = true;
+  second->Ra = 1.0;
+  n.Fuse(n.Cable(n.lv, joint, 50, Bundled().Cable150), 1, Bundled().Fuse100);
+  n.Cable(joint, fault, 50, Bundled().Cable95);
+  TSmeltveiligheidType threePole;
+  CopyFuseType(Bundled().Fuse400, threePole);
+  threePole.Driefasig = true;
+  n.Fuse(n.Cable(b, fault, 150, Bundled().Cable150), 1, threePole);
+  if (motor) PlaceMotor(*n.t.net, joint, Bundled().Motor11kW);
+  fault->Selected = true;
+  return Judge(*n.t.net, Many({1}, {0}, 1), fault->KortsluitResult);
+}
+
 // The same example with the cable from Lindelaan mof 3 to mof 4 open on its three phases at
 // mof 3, its neutral and PE closed, and a synchronous generator of 1 MVA at mof 5.
 TJudged IslandWithAGenerator() {
@@ -1037,6 +1063,21 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
          return LowVoltageExample("Lindelaan mof 1", 0, {"Lindelaan mof 3", &Bundled().Motor11kW}, Many({19}, {0}, 1));
        },
        true, 0.005, 0.005, false, 1e-6},
+      // L1-N in a mesh fed from two sides, 6.7 kA: A's L1 pole carries 3.6 kA and melts at the
+      // gG 100 A's 5 ms, while B's three-pole gG 400 A carries 3.1 kA. The fault flows on through
+      // B, and A's L2 and L3 poles, which carry nothing they melt at, stay closed: the fault's
+      // return through A's neutral leaves A's star point through its L2 and L3 windings, 592 A
+      // through each pole (1.3 s by the gG 100 A's curve), and B carries 3,588 A, which its curve
+      // melts at after 0.557 s, less the 0.45 % of a melting of the first 5 ms: 0.554 s, cleared at
+      // 0.559 s. (Taken along with the first pole, they would leave B 3,186 A, and 0.977 s.)
+      {"a mesh fed from two sides, one of them through single-pole fuses", [] { return MeshedFromTwoSides(false); },
+       true, 0.5586, 0.5586, false, 1e-4},
+      // The same with the 11 kW motor at the joint on A's side: after B's fuse, A still feeds the
+      // motor on L2 and L3 through the two poles that never melted, and the motor drives the L1
+      // fault through its windings, 48 A (230/3 V of negative sequence over its locked-rotor
+      // 1.58 ohm: 48.7 A), far below the gG 100 A's curve: never cleared.
+      {"the same with an 11 kW motor on the side of the single-pole fuses", [] { return MeshedFromTwoSides(true); },
+       false, Never, Never + 0.6},
   };
   std::map<std::string, TJudged> judged;
   for (const auto& row : rows) {
