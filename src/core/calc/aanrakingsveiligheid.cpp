@@ -270,6 +270,7 @@ struct TEngine {
 
   // The states of a fault from the phase at a to PE at b, on the matrix values (its fault link in
   // them), recorded in the place's result and, with others, in the results of the other places.
+  // K are the place's equations and Kind the fault's kind, which tell whether it still flows.
   // A state ends at a trip or never: the induction machines' shares die down within it, the
   // protections' progress and the exposure following them step by step. Once the shares have
   // gone the machines may stay in the circuit or drop out of it: where a protection still trips
@@ -284,9 +285,15 @@ struct TEngine {
     int32_t nnz, a, b;
     double Rf;
     bool risk, others;
+    const T9Integer& K;
+    int32_t Kind;
     TSparseMatrix factors;
     TNodeComplexArray V = TNodeComplexArray(static_cast<size_t>(e.N) + 1, ComplexZero);
     double elapsed = 0.0;
+    // Whether the fault flows with the protections' conductors as they stand, the machines in
+    // the circuit or dropped out of it: a trip tells by it which idle poles go along.
+    bool Flows(bool dropped) { return e.Switched->FaultFlows(K, Kind, dropped); }
+    const TFaultFlows flows[2] = {[this] { return Flows(false); }, [this] { return Flows(true); }};
 
     void Failed(int32_t status) {
       if (status == SolverOk || e.ErrorCode != 0) return;
@@ -338,7 +345,7 @@ struct TEngine {
         TProtectionTrip trip;
         TStateEnd end = TStateEnd::Last;
         if (decays) {
-          TDecayingState state(e.Protections, V, Without, e.Steps, e.Progress, Unbounded, trip, e.Ran);
+          TDecayingState state(e.Protections, V, Without, e.Steps, e.Progress, Unbounded, trip, e.Ran, &flows[0]);
           if (!state.Walk(end)) {
             e.Fork.Protections.Take(e.Protections);
             end = state.End();
@@ -348,7 +355,7 @@ struct TEngine {
             }
           }
         } else {
-          end = NextStateEnd(e.Protections, V, Unbounded, trip);
+          end = NextStateEnd(e.Protections, V, Unbounded, trip, false, &flows[dropped ? 1 : 0]);
         }
         if (!EndState(end, trip, decays)) return;
         if (!dropped) e.Feeding->AfterTrip(*e.Switched);
@@ -428,7 +435,8 @@ struct TEngine {
       e.Feeding->DropFrom(values, nullptr);
       Solve(true);
       TProtectionTrip next;
-      const TStateEnd end = NextStateEnd(e.Protections, V, std::numeric_limits<double>::infinity(), next, true);
+      const TStateEnd end =
+          NextStateEnd(e.Protections, V, std::numeric_limits<double>::infinity(), next, true, &flows[1]);
       if (EndState(end, next, false)) {
         Solve(true);
         RunOn(true);
@@ -492,7 +500,8 @@ struct TEngine {
     const int32_t a = K[Phase], b = K[5];
     if (a >= 1 && b >= 1 && a != b) AddComplexToVectors(a, b, TComplex{1.0 / Rf, 0.0}, values, rows, cols, nnz);
     if (kept && a >= 1 && b >= 1 && a != b) NoteWithoutPath(place, K, a, b);
-    TTouchStates states{*this, place, result, values, rows, cols, nnz, a, b, Rf, risk, others};
+    TTouchStates states{*this, place, result, values, rows, cols, nnz, a, b, Rf, risk, others, K,
+                        FaultKindBetween(Phase, 5)};
     states.Run();
     SumFeelDegree(*result);
     if (others) DecideOthers(&place);

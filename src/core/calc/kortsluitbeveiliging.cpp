@@ -349,14 +349,29 @@ bool Simultaneous(double d, double T, double Since) {
   return GetRelativeDifference(with, at) < 0.01 || std::fabs(at - with) < 0.01;
 }
 
+// Whether the idle poles of a set (in its Slots from the code First on) go along with the trip
+// of the poles of Tripping: where the fault stops once those are open (TFaultFlows). Every pole
+// is left as it was.
+bool IdleGoAlong(TWexaProtection& P, int32_t First, int32_t Slots, TWexaGeleiderSet Tripping,
+                 const TFaultFlows& Flows) {
+  const auto open = [&](bool opened) {
+    for (int32_t slot = 1; slot <= Slots; ++slot)
+      if (Tripping.Contains(static_cast<TWexaGeleider>(First + slot - 1))) P.Uit[slot] = opened;
+  };
+  open(true);
+  const bool along = !Flows();
+  open(false);
+  return along;
+}
+
 // The trip of the best candidate, T s after a part of its state that began Since s into it:
 // its fields, and its conductors (with those of the same device that go with it) marked open.
 // Largest, where the part is a step in which the shares die down, is the device judged on the
 // largest currents its conductors have carried since the state began: a conductor that has no
 // time of its own at the step's smallest current but had one on the way has been heating, and
-// stays.
+// stays. Flows, where given, tells whether the idle poles of a set not opened together go along.
 void Take(const TCandidate& best, double Since, TProtectionTrip& Trip,
-          const TWexaProtectionSituation* Largest = nullptr) {
+          const TWexaProtectionSituation* Largest = nullptr, const TFaultFlows* Flows = nullptr) {
   TWexaProtection& P = *best.Protection->P;
   const TWexaProtectionSituation& s = *best.Situation;
   const double T = best.T;
@@ -371,12 +386,20 @@ void Take(const TCandidate& best, double Since, TProtectionTrip& Trip,
   if (phase || aux) {
     const int32_t slots = phase ? 3 : 4;
     const int32_t first = phase ? gL1 : gH1;
+    // The poles without a time of their own that the tolerance takes along.
+    TWexaGeleiderSet idle;
+    const bool together = phase && P.Driefasig;
     for (int32_t slot = 1; slot <= slots; ++slot) {
       const auto code = static_cast<TWexaGeleider>(first + slot - 1);
       if (Trip.BevSign.Contains(code) || P.Uit[slot]) continue;
       if (!(s.dTuit[slot] > 0.0) && Largest != nullptr && Largest->dTuit[slot] > 0.0) continue;
-      if (Simultaneous(s.dTuit[slot], T, Since)) Trip.BevSign.Include(code);
+      if (!Simultaneous(s.dTuit[slot], T, Since)) continue;
+      if (s.dTuit[slot] > 0.0 || together || Flows == nullptr)
+        Trip.BevSign.Include(code);
+      else
+        idle.Include(code);
     }
+    if (idle.Bits != 0 && IdleGoAlong(P, first, slots, Trip.BevSign, *Flows)) Trip.BevSign.Bits |= idle.Bits;
   }
   Trip.BevUit = Trip.BevSign;
   if (best.Code == gN) {
@@ -443,7 +466,7 @@ bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeC
 }
 
 TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Latest,
-                       TProtectionTrip& Trip, bool Continuing) {
+                       TProtectionTrip& Trip, bool Continuing, const TFaultFlows* Flows) {
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   TCandidate best;
@@ -456,7 +479,7 @@ TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexA
     still[i] = AdvanceLeavesAsIs(*Protections[i].P);
   }
   if (best.Protection == nullptr) return TStateEnd::Last;
-  Take(best, 0.0, Trip);
+  Take(best, 0.0, Trip, nullptr, Flows);
   const bool finite = std::isfinite(best.T);
   for (std::size_t i = 0; i < Protections.size(); ++i)
     if (!finite || still[i] == 0) Advance(Protections[i], best.T);
@@ -541,9 +564,9 @@ void TProtectionsSnapshot::Restore(const TModelProtections& Protections) const {
 TDecayingState::TDecayingState(const TModelProtections& Protections, const TNodeComplexArray& U,
                                const TNodeComplexArray& Without, const std::vector<TDecayStep>& Heat,
                                const std::vector<TProgressStep>& Progress, double Latest, TProtectionTrip& Trip,
-                               std::vector<TDecayStep>& Ran)
+                               std::vector<TDecayStep>& Ran, const TFaultFlows* Flows)
     : p_(Protections), u_(U), without_(Without), heat_(Heat), progress_(Progress), latest_(Latest), trip_(Trip),
-      ran_(Ran) {
+      ran_(Ran), flows_(Flows) {
   using namespace kortsluitbeveiliging_detail;
   Trip = TProtectionTrip{};
   Ran.clear();
@@ -601,7 +624,7 @@ TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, const TPro
   const bool InSteps = InStep != nullptr;
   // A still protection's times are from the state's start.
   if (First.Protection == still_.Protection) {
-    Take(still_, 0.0, trip_);
+    Take(still_, 0.0, trip_, nullptr, flows_);
   } else if (InSteps) {
     // The device once more on the largest currents since the state's start (the shares only die
     // down, and a current, the modulus of a line in their part, is largest at one of its ends),
@@ -612,9 +635,9 @@ TStateEnd TDecayingState::Trip(const TCandidate& First, double Since, const TPro
     TCandidate ignored;
     EvaluateInto(*First.Protection, largest, prev, InStep != progress_.data() && prev != nullptr,
                  TOnTheWay{u_, without_, progress_.front().From, InStep->To, true}, ignored);
-    Take(First, Since, trip_, &largest);
+    Take(First, Since, trip_, &largest, flows_);
   } else {
-    Take(First, Since, trip_);
+    Take(First, Since, trip_, nullptr, flows_);
   }
   // Those judged in this part go on from its start, the others from the state's.
   for (std::size_t m = 0; m < moving_.size(); ++m)

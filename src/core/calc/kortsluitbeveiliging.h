@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -79,6 +80,16 @@ void ResetModelProtections(const TModelProtections& Protections);
 bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
                               TProtectionTrip& Trip);
 
+// Whether the fault a sequence follows flows with the protections' conductors as they stand: its
+// loop closes through a source that keeps its voltage, whatever current it carries. Given, the
+// poles of a set that are not opened together and have no time of their own go along with a trip
+// of the set within its tolerance only where the fault stops once the tripping poles are open.
+// Where it flows on, through them (a source driving it through an induction machine's windings
+// from the phases they keep) or any other way (a second transformer of a mesh, another pole of
+// the set), they stay closed, as on a current below their curve they do not melt. Without it
+// they go along.
+using TFaultFlows = std::function<bool()>;
+
 // How a network state of a fault ends: a protection trips, a protection trips only after the
 // latest time the caller reads as a trip (Beyond: the fault is told as one that nothing clears,
 // though its current flows until that trip), or nothing ends it, and it is the fault's last.
@@ -88,9 +99,10 @@ enum class TStateEnd : uint8_t { Trip, Beyond, Last };
 // comes later is taken as any trip, but told as TStateEnd::Beyond; where none comes, the state
 // is the fault's last (Trip cleared, nothing advanced). Continuing, the state follows one that
 // no trip ended (induction machines dropped out of the circuit): what each protection has run
-// or heated goes on as it stood, as from a step to the next.
+// or heated goes on as it stood, as from a step to the next. Flows, where given, tells which idle
+// poles go along with the trip (TFaultFlows).
 TStateEnd NextStateEnd(const TModelProtections& Protections, const TNodeComplexArray& U, double Latest,
-                       TProtectionTrip& Trip, bool Continuing = false);
+                       TProtectionTrip& Trip, bool Continuing = false, const TFaultFlows* Flows = nullptr);
 
 // A step of a network state in which induction machines' shares of its current die down: for
 // Length s their part of the voltages stands at Part times what it is at the state's start (the
@@ -163,12 +175,12 @@ class TProtectionsSnapshot {
 // start, not the step's. Trip.BevdTuit counts from the state's start; a trip later than Latest s
 // after its start is told as TStateEnd::Beyond. Ran receives the heat steps as they ran, the last
 // cut at the trip, and after them one whose Part is 0 for the time run once the shares have gone
-// before a trip. The state and its lists must outlive it.
+// before a trip. Flows as for NextStateEnd. The state, its lists and Flows must outlive it.
 class TDecayingState {
  public:
   TDecayingState(const TModelProtections& Protections, const TNodeComplexArray& U, const TNodeComplexArray& Without,
                  const std::vector<TDecayStep>& Heat, const std::vector<TProgressStep>& Progress, double Latest,
-                 TProtectionTrip& Trip, std::vector<TDecayStep>& Ran);
+                 TProtectionTrip& Trip, std::vector<TDecayStep>& Ran, const TFaultFlows* Flows = nullptr);
   // The steps: true with the state's end where a protection trips within them.
   bool Walk(TStateEnd& End);
   // After the steps, with the shares gone, at Without. Where nothing trips, TStateEnd::Last
@@ -199,6 +211,7 @@ class TDecayingState {
   double latest_;
   TProtectionTrip& trip_;
   std::vector<TDecayStep>& ran_;
+  const TFaultFlows* flows_;
   // The protections the shares move, and whether each is walked step by step; the earliest trip
   // of the others, judged once for the whole state.
   std::vector<std::size_t> moving_;

@@ -283,7 +283,8 @@ class TFaultStates {
       TProtectionTrip trip;
       TStateEnd end = TStateEnd::Last;
       if (decays) {
-        TDecayingState state(s_.Protections, u_, feeding_.Settled(), s_.Steps, s_.Progress, Latest(), trip, s_.Ran);
+        TDecayingState state(s_.Protections, u_, feeding_.Settled(), s_.Steps, s_.Progress, Latest(), trip, s_.Ran,
+                             &flows_[0]);
         if (!state.Walk(end)) {
           // The shares have gone within the state: a protection that trips after them may trip
           // otherwise where the machines drop out. That way is followed only where they stay a
@@ -299,7 +300,7 @@ class TFaultStates {
         const TStateDecay decay{&feeding_.Settled(), &s_.Ran};
         if (!EndState(u_, end, trip, &decay)) return;
       } else {
-        end = NextStateEnd(s_.Protections, u_, Latest(), trip);
+        end = NextStateEnd(s_.Protections, u_, Latest(), trip, false, &flows_[dropped ? 1 : 0]);
         if (!EndState(u_, end, trip, nullptr)) return;
       }
       Next(trip, dropped);
@@ -349,7 +350,7 @@ class TFaultStates {
     ways_.Drop(feeding_.Dropped(), u_);
     if (closed_) closed_ = s_.Switched->FaultFlows(at_, kind_, true);
     s_.Recording.Dropped = true;
-    end = NextStateEnd(s_.Protections, u_, Latest(), trip, true);
+    end = NextStateEnd(s_.Protections, u_, Latest(), trip, true, &flows_[1]);
     if (EndState(u_, end, trip, nullptr)) {
       Next(trip, true);
       RunOn(true);
@@ -374,6 +375,12 @@ class TFaultStates {
     }
     fork.States.clear();
   }
+
+  // Whether the fault flows with the protections' conductors as they stand, the machines in the
+  // circuit or dropped out of it: a trip tells by it which idle poles go along. Where the loop
+  // was open already, no trip closes it.
+  bool Flows(bool dropped) { return closed_ && s_.Switched->FaultFlows(at_, kind_, dropped); }
+  const TFaultFlows flows_[2] = {[this] { return Flows(false); }, [this] { return Flows(true); }};
 
   TShortCircuitState& s_;
   TKortsluitFaultResult* fault_;

@@ -67,6 +67,16 @@ uint16_t FaultKindConductors(int32_t Kind) {
   return set;
 }
 
+int32_t FaultKindBetween(int32_t A, int32_t B) {
+  for (int32_t kind = 0; kind < FaultKindCount; ++kind) {
+    const TFaultLinks& links = kortsluitfouten_detail::KindLinks[kind];
+    if (links.Count != 1) continue;
+    const TFaultLink& l = links.Links[0];
+    if ((l.A == A && l.B == B) || (l.A == B && l.B == A)) return kind;
+  }
+  return -1;
+}
+
 double ArcResistance(int32_t Index) {
   switch (Index) {
     case 1: return 0.01;

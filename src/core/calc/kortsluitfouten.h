@@ -35,6 +35,10 @@ TFaultLinks FaultKindLinks(int32_t Kind);
 // The conductors a fault kind involves, as a set of positions (bit c for position c).
 uint16_t FaultKindConductors(int32_t Kind);
 
+// The kind of the one link between the positions A and B (either way round): L1-PE for 1 and 5;
+// -1 where no kind is that link alone.
+int32_t FaultKindBetween(int32_t A, int32_t B);
+
 // The fault resistance of a resistance index in ohm: 1 0.01, 2 0.1, 3 1, any other 0.
 double ArcResistance(int32_t Index);
 // The resistance of one link with the small series part every fault gets, so that a bolted

@@ -62,17 +62,27 @@ std::string ShortCircuitFaultName(const TKortsluitFaultResult& f) {
   return kind;
 }
 
+std::string ShortCircuitFaultLine(const TKortsluitFaultResult& f) {
+  std::string line = ShortCircuitFaultName(f) + ": " + FD(0, f.Sequenties.front()->Ifout) + " A";
+  // Its own clearing time, whichever step ends it: the first step of a fault that induction
+  // machines feed ends where their shares do, and a protection that acts in it may leave the
+  // fault flowing on.
+  if (f.Tk > 0.0f && f.Tk < 900.0f) line += " " + LabelWord("op") + " " + FD(3, f.Tk) + " s";
+  return line;
+}
+
 void AddShortCircuitFaultLines(const TKortsluitFaultsResult& r, bool tk, bool verdict, TStringList& lines) {
   if (r.Results.size() == 1 && r.Results.front() != nullptr) {
     for (const TKortsluitFaultSequentie* q : r.Results.front()->Sequenties)
       if (q != nullptr) lines.Add(ShortCircuitStepText(*q));
   } else {
     // Several faults were placed here (the default run places a three-phase and a
-    // single-phase one): each gets its kind and its current when it starts, so that the
-    // fault currents stay on the sheet.
+    // single-phase one): each gets its kind, its current when it starts and when it is cleared,
+    // so that the fault currents stay on the sheet and a line without a time is a fault that
+    // nothing clears.
     for (const TKortsluitFaultResult* f : r.Results)
       if (f != nullptr && !f->Sequenties.empty() && f->Sequenties.front() != nullptr)
-        lines.Add(ShortCircuitFaultName(*f) + ": " + ShortCircuitStepText(*f->Sequenties.front()));
+        lines.Add(ShortCircuitFaultLine(*f));
   }
   if (tk) lines.Add(r.Tk < 900 ? "tk: " + FD(3, r.Tk) + " s" : std::string("tk: \u00bb s"));
   if (verdict) lines.Add(LabelWord(r.Netveilig ? "netveilig" : "netonveilig"));

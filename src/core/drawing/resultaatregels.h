@@ -30,13 +30,17 @@ struct TTouchVoltageSwitches {
 // situation shows no situation lines.
 void AddTouchVoltageLines(const TWexaKnoopResult& result, bool faultPoint, const TTouchVoltageSwitches& on,
                           const std::string& end, TStringList& lines);
-// One line per step of a single fault; for several faults one line per fault with its kind
-// (and arc resistance) and its current as it starts; then "tk: " and the verdict.
+// One line per step of a single fault; for several faults one line per fault
+// (ShortCircuitFaultLine); then "tk: " and the verdict.
 void AddShortCircuitFaultLines(const TKortsluitFaultsResult& result, bool tk, bool verdict, TStringList& lines);
 // "<kind>: " with " (<R> Ohm)" for an arc resistance, and "<I> A" with " op <t> s" when a
 // protection clears that step; the detail pages write the same texts.
 std::string ShortCircuitFaultName(const TKortsluitFaultResult& fault);
 std::string ShortCircuitStepText(const TKortsluitFaultSequentie& step);
+// A fault among several at a place (one step at least): its name, ": ", its current as it starts
+// and, where it is cleared, " op " and its clearing time (its Tk); without a time it is never
+// cleared (or does not flow).
+std::string ShortCircuitFaultLine(const TKortsluitFaultResult& fault);
 
 // Reliability: "F: ", "D: ", "P: " (minutes a year) and "P: " (%), each when asked for.
 void AddReliabilityLines(const TBetrouwbaarheidResult& r, const TView& view, bool f, bool d, bool pmj, bool p,

@@ -451,6 +451,26 @@ TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
   }
 }
 
+// A bundled induction motor (the 200 kW one unless given) at 80 % of its power at a node of a
+// bundled example, shown beside the node.
+void PlaceMotor(TNetwerk& net, TKnooppunt* node, const TASynMotType& type = Bundled().Motor200kW) {
+  TASynMot* m = CreateAsynchronousMotor(node);
+  node->ElementLijst.push_back(m);
+  AddElementPresentation(m, net.SheetLijst.at(0))->KnooppuntPresentatie =
+      static_cast<TKnooppuntPresentatie*>(node->Presentaties.at(0));
+  CopyAsynchronousMotorType(type, *m->AsynMotType);
+  m->Pmech = m->_Pmech = 0.8 * type.Pmnom;
+  m->IaInom = type.IaInom;
+}
+
+// The run of one place of a network, with the settings of these tests.
+void RunAt(TNetwerk& net, TKardonObject* place) {
+  TWexaControl control;
+  control.SingleNodeKardonObject = place;
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunTouchVoltageSafety(net, nullptr, control, Options(), &errors, &warnings, nullptr)) << errors.Text();
+}
+
 // The bundled low-voltage example with a 200 kW motor at Lindelaan mof 5, the end of its
 // feeder: a fault to PE at the house connection Lindelaan 9 there starts at 1,653 A and 121 V on
 // PE. The motor's share dies down, and after it the motor, fed on by L2 and L3, takes part of
@@ -459,18 +479,6 @@ TEST(TouchVoltage, AnInductionMotorCutOffFromItsSupplyFeedsTheFaultNoLonger) {
 // were the motor dropped from the circuit after its share): near a second at some 120 V make a
 // feel degree of 150 %, unsafe. After that pole the fault goes on through the motor, 521 A at
 // first at 40 V on PE, until the fuse's other poles melt after 88 and 93 s.
-// The bundled 200 kW induction motor at 80 % of its power at a node of a bundled example, shown
-// beside the node.
-void PlaceMotor(TNetwerk& net, TKnooppunt* node) {
-  TASynMot* m = CreateAsynchronousMotor(node);
-  node->ElementLijst.push_back(m);
-  AddElementPresentation(m, net.SheetLijst.at(0))->KnooppuntPresentatie =
-      static_cast<TKnooppuntPresentatie*>(node->Presentaties.at(0));
-  CopyAsynchronousMotorType(Bundled().Motor200kW, *m->AsynMotType);
-  m->Pmech = m->_Pmech = 0.8 * Bundled().Motor200kW.Pmnom;
-  m->IaInom = Bundled().Motor200kW.IaInom;
-}
-
 TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   const kortsluit_test::TBundledExample example;
   TNetwerk& net = *example.net;
@@ -483,10 +491,7 @@ TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   for (TElement* e : mof5->ElementLijst)
     if (GetElementKindCode(e) == ekAansluiting && e->Naam == "Lindelaan 9") house = static_cast<TAansluiting*>(e);
   ASSERT_NE(house, nullptr);
-  TWexaControl control;
-  control.SingleNodeKardonObject = house;
-  TStringList errors, warnings;
-  ASSERT_TRUE(RunTouchVoltageSafety(net, nullptr, control, Options(), &errors, &warnings, nullptr)) << errors.Text();
+  RunAt(net, house);
   ASSERT_NE(house->WexaVoorResult, nullptr);
   const std::vector<TWexaSituatie*>& states = house->WexaVoorResult->Situaties;
   ASSERT_GE(states.size(), 3u);
@@ -498,6 +503,35 @@ TEST(TouchVoltage, AFaultFedThroughAMotorsWindingsLastsUntilItsPathIsCleared) {
   EXPECT_GT(states[1]->Ifout, 400.0f);
   EXPECT_GT(states[1]->BevTuit, 60.0f);
   EXPECT_FALSE(house->WexaVoorResult->Veilig);
+}
+
+// The bundled low-voltage example with an 11 kW motor at Lindelaan mof 3: a fault to PE at
+// Lindelaan mof 1, 5,920 A with 83 V on PE, melts Zekering Veld 5's L1 pole in 6.5 ms, while
+// its L2 and L3 poles carry nothing they melt at. The source drives the fault on through them
+// and the motor's windings: they stay closed, and the fault goes on, never cleared, at the
+// motor's back-feed (some 100 A as the state begins, its share still on its first stair, 49 A
+// once that has gone: 230/3 V of negative sequence over its locked-rotor 1.58 ohm). So small a
+// current holds PE at about 1 V, which a person may touch for ever: the place stays safe.
+TEST(TouchVoltage, AFuseSetsIdlePolesStayClosedWhereAMotorFeedsTheFaultOnThroughThem) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk& net = *example.net;
+  TKnooppunt* mof1 = nullptr;
+  for (TKnooppunt* n : net.KnoopLijst) {
+    if (n->Naam == "Lindelaan mof 1") mof1 = n;
+    if (n->Naam == "Lindelaan mof 3") PlaceMotor(net, n, Bundled().Motor11kW);
+  }
+  ASSERT_NE(mof1, nullptr);
+  RunAt(net, mof1);
+  ASSERT_NE(mof1->WexaResult, nullptr);
+  const std::vector<TWexaSituatie*>& states = mof1->WexaResult->Situaties;
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_NEAR(states[0]->BevTuit, 0.0065, 0.0001);
+  EXPECT_EQ(states[0]->BevUit, TWexaGeleiderSet{gL1});
+  EXPECT_EQ(states[1]->BevObject, nullptr);
+  EXPECT_GT(states[1]->Ifout, 45.0f);
+  EXPECT_LT(states[1]->Ufout, 5.0);
+  EXPECT_EQ(states[1]->Voelgraadbijdrage, 0.0f);
+  EXPECT_TRUE(mof1->WexaResult->Veilig);
 }
 
 // Once an induction machine's share has gone it may stay in the circuit or drop out of it, and a

@@ -160,6 +160,57 @@ TEST(ProtectionTrip, TheWinnerAndWhatItOpens) {
   }
 }
 
+// A single-pole fuse set whose L1 pole melts in 5 ms (4.5 kA) and whose L2 and L3 carry nothing
+// it melts at: they go along as of no time of their own, but only where the fault's flow test,
+// asked with the tripping pole open and L2 and L3 closed, says the fault stops. Where it flows on,
+// through them (a source driving it through a machine's windings from those phases) or another
+// way (a second source, while the first may still feed a machine through them; L3 of the same
+// set, which carries 1 kA and melts only after 0.1 s), they stay. A three-pole fuse opens its
+// three phases whatever the test says, and a pole that melts with the first (L2 at the same
+// current) goes along with it.
+TEST(ProtectionTrip, AnIdlePoleGoesAlongOnlyWhereTheFaultStopsWithTheTrippingPoles) {
+  const TWexaGeleiderSet phases{gL1, gL2, gL3};
+  enum TFlow { Stops, FlowsOn, ThroughTheIdle };
+  struct {
+    const char* name;
+    TFlow flow;
+    bool threePole, l2Melts, l3Later;
+    TWexaGeleiderSet sign, open;
+  } cases[] = {
+      {"the fault stops with the tripping pole", Stops, false, false, false, phases, phases},
+      {"the fault flows on another way", FlowsOn, false, false, false, {gL1}, {gL1}},
+      {"the fault flows on through the idle poles", ThroughTheIdle, false, false, false, {gL1}, {gL1}},
+      {"the fault flows on through a later pole", ThroughTheIdle, false, false, true, {gL1}, {gL1}},
+      {"a three-pole fuse", ThroughTheIdle, true, false, false, phases, phases},
+      {"a pole that melts with the first", ThroughTheIdle, false, true, false, {gL1, gL2}, {gL1, gL2}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TBench b;
+    TWexaProtection& fuse = b.Fuse(k.threePole);
+    b.Current(fuse, 1, 4472.136);
+    if (k.l2Melts) b.Current(fuse, 2, 4472.136);
+    if (k.l3Later) b.Current(fuse, 3, 1000.0);
+    int32_t asked = 0;
+    const TFaultFlows flows = [&] {
+      ++asked;
+      EXPECT_TRUE(fuse.Uit[1]);
+      EXPECT_FALSE(fuse.Uit[2] && !k.l2Melts);
+      EXPECT_FALSE(fuse.Uit[3]);
+      if (k.flow == Stops) return false;
+      return k.flow == FlowsOn || !fuse.Uit[2] || !fuse.Uit[3];
+    };
+    TProtectionTrip trip;
+    ASSERT_EQ(NextStateEnd(b.list, b.U, 10.0, trip, false, &flows), TStateEnd::Trip);
+    EXPECT_NEAR(trip.BevdTuit, 0.005, 1e-6);
+    EXPECT_EQ(trip.BevSign, k.sign);
+    EXPECT_EQ(trip.BevUit, k.open);
+    for (int32_t s = 1; s <= 3; ++s)
+      EXPECT_EQ(fuse.Uit[s], k.open.Contains(static_cast<TWexaGeleider>(s - 1))) << "slot " << s;
+    EXPECT_EQ(asked, k.threePole ? 0 : 1);
+  }
+}
+
 TEST(ProtectionTrip, ResidualStageRestsOnceItsPhasesAreOpen) {
   TBench b;
   TWexaProtection& p = b.Add();

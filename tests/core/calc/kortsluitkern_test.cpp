@@ -664,6 +664,32 @@ TJudged FedThroughAFarMotor() {
   return Judge(*n.t.net, Many({1}, {0}), node->KortsluitResult);
 }
 
+// A low-voltage mesh fed from two sides: the station's busbar A through 50 m of 4x150 Al to a
+// joint, on which an 11 kW motor runs (where one is asked for), and 50 m of 4x95 Al on to the
+// fault's node; a second 400 kVA transformer on the same medium-voltage node, its busbar B
+// through 150 m of 4x150 Al to the same node. A's cable is fused at the busbar with a set of
+// single-pole gG 100 A, B's with a three-pole gG 400 A fuse. L1-N at the fault's node.
+TJudged MeshedFromTwoSides(bool motor) {
+  TScNet n(10.0, 300.0);
+  TKnooppunt* joint = n.t.Node(0.4);
+  TKnooppunt* fault = n.t.Node(0.4);
+  TKnooppunt* b = n.t.Node(0.4);
+  TTrafo* second = n.t.Transformer(n.mv, b);
+  CopyTransformerType(Bundled().Trafo400, *second->TrafoType);
+  second->Trapstand = second->_Trapstand = static_cast<int16_t>(second->TrafoType->Tapnom);
+  second->s_N_PE = second->s_PE_a = true;
+  second->Ra = 1.0;
+  n.Fuse(n.Cable(n.lv, joint, 50, Bundled().Cable150), 1, Bundled().Fuse100);
+  n.Cable(joint, fault, 50, Bundled().Cable95);
+  TSmeltveiligheidType threePole;
+  CopyFuseType(Bundled().Fuse400, threePole);
+  threePole.Driefasig = true;
+  n.Fuse(n.Cable(b, fault, 150, Bundled().Cable150), 1, threePole);
+  if (motor) PlaceMotor(*n.t.net, joint, Bundled().Motor11kW);
+  fault->Selected = true;
+  return Judge(*n.t.net, Many({1}, {0}, 1), fault->KortsluitResult);
+}
+
 // The same example with the cable from Lindelaan mof 3 to mof 4 open on its three phases at
 // mof 3, its neutral and PE closed, and a synchronous generator of 1 MVA at mof 5.
 TJudged IslandWithAGenerator() {
@@ -1019,6 +1045,38 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // 21,600 s at 140 A to 1,800 s at 160 A: it would melt after half an hour, which is
       // never. The fault is not cleared, as one that nothing clears.
       {"a fuse that would melt after the time that stands for never", beyondNever, false, Never, Never},
+      // An 11 kW motor at Lindelaan mof 3 on the bundled supply: L1-N at mof 1, 5,890 A, melts
+      // Zekering Veld 5's L1 pole in 6.6 ms, while L2 and L3 carry nothing its gG 200 A melts at
+      // (from 280 A). The source drives the fault on through them and the motor's windings, which
+      // opening them would end: they stay closed, and 100 A flow on as the next state starts (the
+      // motor's share still on its first stair), dying down to some 49 A once it has gone (L1 held
+      // at the fault, 230/3 V of negative sequence over the motor's locked-rotor 1.58 ohm), each of
+      // the two poles carrying about as much, far below its curve: never cleared, as the same fault
+      // at mof 2, whose first pole melts only after 11.6 ms. The three-phase faults melt the three
+      // poles together at the curve's 5 ms, which leaves the motor's star alone on the fault.
+      {"Lindelaan mof 1 with an 11 kW motor at mof 3",
+       [] { return LowVoltageExample("Lindelaan mof 1", 0, {"Lindelaan mof 3", &Bundled().Motor11kW}); }, false,
+       Never, Never + 0.01},
+      {"the same, L1-L2-L3",
+       [] {
+         return LowVoltageExample("Lindelaan mof 1", 0, {"Lindelaan mof 3", &Bundled().Motor11kW}, Many({19}, {0}, 1));
+       },
+       true, 0.005, 0.005, false, 1e-6},
+      // L1-N in a mesh fed from two sides, 6.7 kA: A's L1 pole carries 3.6 kA and melts at the
+      // gG 100 A's 5 ms, while B's three-pole gG 400 A carries 3.1 kA. The fault flows on through
+      // B, and A's L2 and L3 poles, which carry nothing they melt at, stay closed: the fault's
+      // return through A's neutral leaves A's star point through its L2 and L3 windings, 592 A
+      // through each pole (1.3 s by the gG 100 A's curve), and B carries 3,588 A, which its curve
+      // melts at after 0.557 s, less the 0.45 % of a melting of the first 5 ms: 0.554 s, cleared at
+      // 0.559 s. (Taken along with the first pole, they would leave B 3,186 A, and 0.977 s.)
+      {"a mesh fed from two sides, one of them through single-pole fuses", [] { return MeshedFromTwoSides(false); },
+       true, 0.5586, 0.5586, false, 1e-4},
+      // The same with the 11 kW motor at the joint on A's side: after B's fuse, A still feeds the
+      // motor on L2 and L3 through the two poles that never melted, and the motor drives the L1
+      // fault through its windings, 48 A (230/3 V of negative sequence over its locked-rotor
+      // 1.58 ohm: 48.7 A), far below the gG 100 A's curve: never cleared.
+      {"the same with an 11 kW motor on the side of the single-pole fuses", [] { return MeshedFromTwoSides(true); },
+       false, Never, Never + 0.6},
   };
   std::map<std::string, TJudged> judged;
   for (const auto& row : rows) {
@@ -1041,6 +1099,45 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
   EXPECT_GT(judged["Eikenhof mof 4 on 100 MVA with an 11 kW motor on the rail, L1-N"].Largest,
             judged["Eikenhof mof 4 on 100 MVA, L1-N"].Largest);
   EXPECT_NEAR(judged["a place on an island with a generator"].Largest, 10.2e3, 0.3e3);
+}
+
+// Every place of the bundled low-voltage example on a default run, where no machine feeds a
+// fault: a first pole of a station's fuse set that melts within 10 ms takes the idle poles of its
+// set along, as nothing drives the fault through them (L1-N at Lindelaan mof 1, 5,845 A, 6.5 ms),
+// and every place is netveilig but the two busbars, whose faults nothing clears, and three house
+// connections at the end of Dorpsstraat, cleared after the 5 s.
+TEST(ShortCircuitEntry, TheBundledExampleWithoutMachinesIsSafeWhereItWas) {
+  kortsluit_test::TBundledExample x;
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*x.net, nullptr, Many({0, 1}, {0}), kortsluit_test::Options(), &errors, &warnings,
+                              nullptr))
+      << errors.Text();
+  const std::map<std::string, double> unsafe = {{"MS-veld Akkerweg", NeverTime}, {"LS-rek Akkerweg", NeverTime},
+                                                {"Dorpsstraat 9", 5.152},        {"Dorpsstraat 11", 8.096},
+                                                {"Dorpsstraat 12", 5.268}};
+  int32_t places = 0;
+  const auto judge = [&](const std::string& name, const TKortsluitFaultsResult* r) {
+    if (r == nullptr) return;
+    SCOPED_TRACE(name);
+    ++places;
+    const auto u = unsafe.find(name);
+    EXPECT_EQ(r->Netveilig, u == unsafe.end());
+    if (u != unsafe.end()) EXPECT_NEAR(r->Tk, u->second, 1e-3);
+  };
+  for (const TKnooppunt* node : x.net->KnoopLijst) {
+    judge(node->Naam, node->KortsluitResult);
+    for (const TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting)
+        judge(e->Naam, static_cast<const TAansluiting*>(e)->KortsluitFaultsResult);
+  }
+  EXPECT_EQ(places, 81);
+  const TKortsluitFaultsResult* r = Named(x.net->KnoopLijst, "Lindelaan mof 1")->KortsluitResult;
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->Results.size(), 2u);
+  const TKortsluitFaultSequentie& first = *r->Results[1]->Sequenties.at(0);
+  EXPECT_NEAR(first.BevTuit, 0.00655, 1e-5);
+  EXPECT_EQ(first.BevUit, (TWexaGeleiderSet{gL1, gL2, gL3}));
+  EXPECT_NEAR(r->Tk, 0.00655, 1e-5);
 }
 
 // The low-voltage example on a weak supply of 0.1 MVA with one machine at mof 3 of each feeder

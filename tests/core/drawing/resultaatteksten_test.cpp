@@ -152,20 +152,36 @@ TEST_F(ResultLabelTest, ShortCircuitClearingTimeAndI2tShares) {
   BuildNodeResultTexts(*node, *t.net, view, bKRT);
   EXPECT_EQ(node->ResultUpStrings.Lines(), (Lines{"tk: \u00bb s", "netonveilig"}));
 
-  // The two faults of a default run: each keeps its current on the sheet, named by its kind;
-  // one fault shows every step of its clearing.
-  const auto fault = [this](uint8_t kind, uint8_t arc, float current, bool cleared) {
+  // The two faults of a default run: each keeps its current on the sheet, named by its kind,
+  // and its own clearing time where it is cleared, whichever step ends it; one fault shows every
+  // step of its clearing. A three-phase fault that a motor's share feeds has a first step that
+  // ends with the share, no protection acting in it, and is cleared 2.56 s on; a single-phase
+  // fault whose first step ends in a pole's melting flows on, never cleared.
+  const auto fault = [this](uint8_t kind, uint8_t arc, float current, bool acts, float tk) {
     auto* r = new TKortsluitFaultResult();
     r->SluitingIndex = kind;
     r->BoogweerstandIndex = arc;
+    r->Tk = tk;
     auto* q = new TKortsluitFaultSequentie();
     q->Ifout = current;
     q->BevTuit = 0.125f;
-    if (cleared) q->BevObject = node;
+    if (acts) q->BevObject = node;
     r->Sequenties.push_back(q);
     return r;
   };
-  f->Results = {fault(0, 0, 6452, false), fault(1, 2, 487, true)};
+  const auto freeFaults = [f] {
+    for (TKortsluitFaultResult* r : f->Results) {
+      for (TKortsluitFaultSequentie* q : r->Sequenties) delete q;
+      delete r;
+    }
+    f->Results.clear();
+  };
+  f->Results = {fault(0, 0, 2770, false, 2.56f), fault(1, 0, 1149, true, 1000.124f)};
+  BuildNodeResultTexts(*node, *t.net, view, bKRT);
+  EXPECT_EQ(node->ResultUpStrings.Lines(),
+            (Lines{"L1/L2/L3-N: 2770 A op 2.560 s", "L1-N: 1149 A", "tk: \u00bb s", "netonveilig"}));
+  freeFaults();
+  f->Results = {fault(0, 0, 6452, false, 0.0f), fault(1, 2, 487, true, 0.125f)};
   BuildNodeResultTexts(*node, *t.net, view, bKRT);
   EXPECT_EQ(node->ResultUpStrings.Lines(),
             (Lines{"L1/L2/L3-N: 6452 A", "L1-N (0.1 Ohm): 487 A op 0.125 s", "tk: \u00bb s", "netonveilig"}));

@@ -271,11 +271,12 @@ void KortsluitVerloopRegels(const std::function<void(int32_t, const std::string&
   w(0, r.Tk < 900 ? "tk: " + FormatFloatDecimals(3, false, r.Tk) + " s" : std::string("tk: \u00bb s"));
   w(1, Vertaal(r.Netveilig ? "netveilig" : "netonveilig"));
   if (r.Results.size() != 1 || !r.Results.front()) {
-    // Several faults: each with its kind and its current as it starts, as on the sheet.
+    // Several faults: each with its kind, its current as it starts and when it is cleared, as
+    // on the sheet.
     int32_t row = 3;
     for (const TKortsluitFaultResult* f : r.Results)
       if (f != nullptr && !f->Sequenties.empty() && f->Sequenties.front() != nullptr)
-        w(row++, ShortCircuitFaultName(*f) + ": " + ShortCircuitStepText(*f->Sequenties.front()));
+        w(row++, ShortCircuitFaultLine(*f));
     return;
   }
   const TKortsluitFaultResult& f = *r.Results.front();
