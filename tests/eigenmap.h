@@ -3,6 +3,9 @@
 // open to this user alone, and removed with all it holds at the end.
 #pragma once
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +14,54 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace wexa::test {
+
+inline void VerwijderIn(int map, const std::string& naam);
+
+// Removes what the open folder map holds, all of it, through descriptors: a link in it goes as a
+// link and is never followed, whatever stood there a moment before, and every folder in it is
+// made the owner's to read, write and enter first, so that what a test made read-only stops
+// nothing. What cannot go stays.
+inline void RuimLeeg(int map) {
+  const int lijst = ::dup(map);
+  DIR* d = lijst < 0 ? nullptr : ::fdopendir(lijst);
+  if (d == nullptr) {
+    if (lijst >= 0) ::close(lijst);
+    return;
+  }
+  std::vector<std::string> namen;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string naam = e->d_name;
+    if (naam != "." && naam != "..") namen.push_back(naam);
+  }
+  ::closedir(d);
+  for (const std::string& naam : namen) VerwijderIn(map, naam);
+}
+
+// The entry naam of the open folder map, and all it holds where it is a folder.
+inline void VerwijderIn(int map, const std::string& naam) {
+  if (::unlinkat(map, naam.c_str(), 0) == 0) return;
+  struct stat st {};
+  if (::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return;
+  // Never through a link: a name made a link after the look is refused by both calls.
+  ::fchmodat(map, naam.c_str(), (st.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW);
+  const int sub = ::openat(map, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (sub < 0) return;
+  RuimLeeg(sub);
+  ::close(sub);
+  ::unlinkat(map, naam.c_str(), AT_REMOVEDIR);
+}
+
+// What stands at path, and all it holds where it is a folder, as RuimLeeg removes it.
+inline void VerwijderAlles(const std::filesystem::path& path) {
+  const std::filesystem::path boven = path.has_parent_path() ? path.parent_path() : ".";
+  const int map = ::open(boven.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (map < 0) return;
+  VerwijderIn(map, path.filename().string());
+  ::close(map);
+}
 
 class TEigenMap {
  public:
@@ -51,23 +100,11 @@ class TEigenMap {
     path_ = sjabloon;
     maker_ = ::getpid();
   }
-  // Every folder in it the owner's to write and enter first, so that what a test made read-only
-  // stops nothing; links are not followed. Only by the process that made it: a child forked by a
-  // test that ends through exit() leaves it.
+  // Only by the process that made it: a child forked by a test that ends through exit() leaves it.
   void Ruim() {
     if (path_.empty() || ::getpid() != maker_) return;
-    MaakVrij(path_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    VerwijderAlles(path_);
     path_.clear();
-  }
-  static void MaakVrij(const std::filesystem::path& map) {
-    std::error_code ec;
-    std::filesystem::permissions(map, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    for (std::filesystem::directory_iterator it(map, ec), einde; !ec && it != einde; it.increment(ec)) {
-      std::error_code soort;
-      if (it->symlink_status(soort).type() == std::filesystem::file_type::directory) MaakVrij(it->path());
-    }
   }
 
   std::filesystem::path path_;

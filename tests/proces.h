@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,11 +51,30 @@ inline int WachtOpProces(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The group that lets a test's own users through the folder it shares with them (toegang.h's
+// TMapVoorIedereen), and no one else: a number no group of the system has and no account has as
+// its own, above those the tests give their users, found once.
+inline gid_t DoorgangsGroep() {
+  static const gid_t groep = [] {
+    std::vector<gid_t> eigen;
+    ::setpwent();
+    while (const passwd* pw = ::getpwent()) eigen.push_back(pw->pw_gid);
+    ::endpwent();
+    gid_t g = 4390;
+    while (::getgrgid(g) != nullptr || std::find(eigen.begin(), eigen.end(), g) != eigen.end()) ++g;
+    return g;
+  }();
+  return groep;
+}
+
 // Runs work in a child process as the user uid with the group gid and the further groups, by
-// number (no account need exist); its result is the child's exit code. Only a test that runs as
-// root can do so: -1 otherwise, and the caller skips the case.
-inline int AlsGebruiker(uid_t uid, gid_t gid, const std::vector<gid_t>& groepen, const std::function<int()>& work) {
+// number (no account need exist), and the test's pass group with them where doorgang says so;
+// its result is the child's exit code. Only a test that runs as root can do so: -1 otherwise, and
+// the caller skips the case.
+inline int AlsGebruikerMet(uid_t uid, gid_t gid, std::vector<gid_t> groepen, bool doorgang,
+                           const std::function<int()>& work) {
   if (::geteuid() != 0) return -1;
+  if (doorgang) groepen.push_back(DoorgangsGroep());
   const pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -67,6 +87,16 @@ inline int AlsGebruiker(uid_t uid, gid_t gid, const std::vector<gid_t>& groepen,
     }
   }
   return WachtOpProces(pid);
+}
+
+// As one of the test's own users, who may pass through the folder the test shares with them.
+inline int AlsGebruiker(uid_t uid, gid_t gid, const std::vector<gid_t>& groepen, const std::function<int()>& work) {
+  return AlsGebruikerMet(uid, gid, groepen, true, work);
+}
+
+// As a user outside the test, who has no part in what it shares with its own users.
+inline int AlsBuitenstaander(uid_t uid, const std::function<int()>& work) {
+  return AlsGebruikerMet(uid, uid, {}, false, work);
 }
 
 // The same under another user than the test's own: "nobody" (uid and gid 65534), in no further

@@ -25,60 +25,128 @@
 
 namespace wexa::test {
 
-// Whether every user may pass through folder and every folder on the way to it from the root,
-// as another user must to reach what a test hands it; else false, and why.
-inline bool IedereenKomtErDoor(const std::filesystem::path& folder, std::string& waarom) {
+// Whether folder and every folder on the way to it from the root let every user pass, as a
+// test's own users must to reach what it hands them, and let no one but the administrator and
+// this user put another folder or a link in their place: each of them theirs, and closed to the
+// writing of others or with the sticky bit that keeps an entry its owner's. Else false, and why.
+// real is the folder with no link on the way.
+inline bool VeiligeWegVoorIedereen(const std::filesystem::path& folder, std::filesystem::path& real,
+                                   std::string& waarom) {
   std::error_code ec;
-  std::filesystem::path p = std::filesystem::canonical(folder, ec);
+  real = std::filesystem::canonical(folder, ec);
   if (ec) {
     waarom = folder.string() + ": " + ec.message();
     return false;
   }
-  for (;;) {
+  for (std::filesystem::path p = real;; p = p.parent_path()) {
     struct stat st {};
-    if (::stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & S_IXOTH) == 0) {
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & S_IXOTH) == 0) {
       waarom = p.string() + " lets not every user pass";
       return false;
     }
+    if ((st.st_uid != 0 && st.st_uid != ::geteuid()) || ((st.st_mode & 022) != 0 && (st.st_mode & S_ISVTX) == 0)) {
+      waarom = p.string() + " lets another user replace what it holds";
+      return false;
+    }
     if (p == p.root_path()) return true;
-    p = p.parent_path();
   }
 }
 
-// A folder of a test's own for the files it hands to another user: made with the permissions
-// given under the temporary folder where every user may pass through it and the folders on the
-// way to it, else under /tmp, whatever TMPDIR says; removed with all it holds at the end. Where
+// Where a test shares files with users of its own (by number, run through AlsGebruiker): a
+// folder with the permissions given, inside a folder of the test's own that only those users
+// may pass and no one may list or write but the administrator, so that no user outside the test
+// finds or changes what it holds, whatever the folder given lets in. In a run as root the outer
+// folder lies under the temporary folder where every user may pass through it and no one else
+// can replace a folder on the way, else under /tmp, whatever TMPDIR says; removed with all it
+// holds at the end. A run by another user shares with no one: both are that user's alone. Where
 // neither will do, Path() is empty and Waarom() says why, for the test to skip with.
 class TMapVoorIedereen {
  public:
   explicit TMapVoorIedereen(const std::string& naam, mode_t mode = 0755) {
     std::error_code ec;
     const std::filesystem::path tijdelijk = std::filesystem::temp_directory_path(ec);
+    const bool root = ::geteuid() == 0;
     for (const std::filesystem::path& basis : {tijdelijk, std::filesystem::path("/tmp")}) {
       std::string waarom;
-      if (basis.empty() || !IedereenKomtErDoor(basis, waarom)) {
+      std::filesystem::path echt = basis;
+      if (basis.empty() || (root && !VeiligeWegVoorIedereen(basis, echt, waarom))) {
         waarom_ += (waarom_.empty() ? "" : "; ") + (waarom.empty() ? std::string("no temporary folder") : waarom);
         continue;
       }
-      TEigenMap map(basis, naam, ec);
+      TEigenMap map(echt, naam, ec);
+      if (!ec) Deel(map, mode, ec);
       if (ec) {
         waarom_ += (waarom_.empty() ? "" : "; ") + basis.string() + ": " + ec.message();
         continue;
       }
-      ::chmod(map.Path().c_str(), mode);
-      map_ = std::move(map);
+      buiten_ = std::move(map);
       return;
     }
-    waarom_ = "no folder every user may enter for the files handed to another user (" + waarom_ + ")";
+    waarom_ = "no folder every user of the test may enter for the files handed to them (" + waarom_ + ")";
   }
 
-  const std::filesystem::path& Path() const { return map_.Path(); }
+  const std::filesystem::path& Path() const { return binnen_; }
+  // The folder of the test's own it lies in.
+  const std::filesystem::path& Buiten() const { return buiten_.Path(); }
   const std::string& Waarom() const { return waarom_; }
 
  private:
-  TEigenMap map_;
+  // Closes the outer folder to all but the pass group's users and makes the shared one in it,
+  // through descriptors that follow no link.
+  void Deel(const TEigenMap& map, mode_t mode, std::error_code& ec) {
+    const int buiten = ::open(map.Path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int binnen = -1;
+    const bool gedeeld =
+        buiten >= 0 && (::geteuid() != 0 || (::fchown(buiten, 0, DoorgangsGroep()) == 0 && ::fchmod(buiten, 0710) == 0)) &&
+        ::mkdirat(buiten, "gedeeld", 0700) == 0 &&
+        (binnen = ::openat(buiten, "gedeeld", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) >= 0 &&
+        ::fchmod(binnen, mode) == 0;
+    if (!gedeeld) ec.assign(errno, std::generic_category());
+    if (binnen >= 0) ::close(binnen);
+    if (buiten >= 0) ::close(buiten);
+    if (gedeeld) binnen_ = map.Path() / "gedeeld";
+  }
+
+  TEigenMap buiten_;
+  std::filesystem::path binnen_;
   std::string waarom_;
 };
+
+// Makes the file at path afresh, as the administrator hands a fixture to a test's users: only
+// where no name stands there (a link put there is refused, never followed), holding inhoud, then
+// its owner, group, permissions and the access list (in the system's form; none where empty) set
+// on what was made. 0, or the system's error.
+inline int MaakBestandVoor(const std::filesystem::path& path, const std::string& inhoud, uid_t eigenaar, gid_t groep,
+                           mode_t mode, const std::string& lijst = {}) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  const bool goed = ::write(fd, inhoud.data(), inhoud.size()) == static_cast<ssize_t>(inhoud.size()) &&
+                    ::fchown(fd, eigenaar, groep) == 0 && ::fchmod(fd, mode) == 0 &&
+                    (lijst.empty() || ::fsetxattr(fd, "system.posix_acl_access", lijst.data(), lijst.size(), 0) == 0);
+  const int fout = goed ? 0 : errno;
+  ::close(fd);
+  return fout;
+}
+
+// What the file at path holds, read only where no link stands there ("" where none could be read).
+inline std::string InhoudZonderKoppeling(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  std::string inhoud;
+  char blok[4096];
+  for (ssize_t n; fd >= 0 && (n = ::read(fd, blok, sizeof blok)) > 0;) inhoud.append(blok, static_cast<std::size_t>(n));
+  if (fd >= 0) ::close(fd);
+  return inhoud;
+}
+
+// The same for a folder, empty.
+inline int MaakMapVoor(const std::filesystem::path& path, uid_t eigenaar, gid_t groep, mode_t mode) {
+  if (::mkdir(path.c_str(), 0700) != 0) return errno;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int fout = ::fchown(fd, eigenaar, groep) == 0 && ::fchmod(fd, mode) == 0 ? 0 : errno;
+  ::close(fd);
+  return fout;
+}
 
 // A colleague an access list names, and a member of a file's group, by number.
 inline constexpr uid_t Collega = 4250, Groepslid = 4251;
@@ -165,22 +233,20 @@ inline void ExpectAccess(const TWriterIds& ids, const std::vector<TToegang>& cas
     std::filesystem::remove(result);
     std::filesystem::remove(original);  // and with it a list an earlier case left
     const std::string was = std::string("was: ") + c.What;
-    std::ofstream(original, std::ios::binary | std::ios::trunc) << was;
-    ASSERT_EQ(::chown(original.c_str(), owner, c.Group), 0);
-    ::chmod(original.c_str(), c.Mode);
     const uid_t named = c.NamesWriter ? ids.Writer : Collega;
     const std::string list = c.Named != 0 ? LijstMet(c.Mode, named, c.Named) : std::string();
-    if (!list.empty() && ::setxattr(original.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
-      std::cout << "Not tried here (the file system keeps no access lists: " << std::strerror(errno) << "): " << c.What
+    const int made = MaakBestandVoor(original, was, owner, c.Group, c.Mode, list);
+    if (!list.empty() && (made == EOPNOTSUPP || made == EINVAL)) {
+      std::cout << "Not tried here (the file system keeps no access lists: " << std::strerror(made) << "): " << c.What
                 << "\n";
       continue;
     }
+    ASSERT_EQ(made, 0) << std::strerror(made);
     ASSERT_EQ(ids.Run(c.Administrator, [&] { return write(c.What) ? 0 : 1; }), 0);
     ++tried;
     struct stat st {};
     ASSERT_EQ(::lstat(result.c_str(), &st), 0);
-    std::ifstream in(result, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), hoe == TSchrijft::Kopie ? was : std::string(c.What));
+    EXPECT_EQ(InhoudZonderKoppeling(result), hoe == TSchrijft::Kopie ? was : std::string(c.What));
     EXPECT_EQ(st.st_mode & 07777, c.After);
     EXPECT_EQ(st.st_uid, c.OthersAfter ? ids.Other : ids.Writer);
     EXPECT_EQ(st.st_gid, c.GroupAfter);

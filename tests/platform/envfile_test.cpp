@@ -247,8 +247,7 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   const fs::path& shared = map.Path();
   const fs::path theirs = shared / "theirs.txt";
-  std::ofstream(theirs) << "theirs";
-  ::chmod(theirs.c_str(), 0644);
+  ASSERT_EQ(test::MaakBestandVoor(theirs, "theirs", ::geteuid(), ::getegid(), 0644), 0);
   const int r = test::AlsAndereGebruiker([&] {
     try {
       WriteFileAtomically(theirs, "overwritten");
@@ -313,10 +312,10 @@ TEST(EnvFile, AReplacedFileLetsInNoOneTheFileItReplacesKeptOut) {
   const test::TMapVoorIedereen map("envfile_group");
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   const fs::path folder = map.Path() / "group_folder";
-  fs::create_directories(folder);
   // A team folder whose group every new file in it gets.
-  if (ids.Root) ASSERT_EQ(::chown(folder.c_str(), ids.Writer, ids.Folder), 0);
-  ::chmod(folder.c_str(), ids.Root ? 02775 : 0755);
+  ASSERT_EQ(test::MaakMapVoor(folder, ids.Root ? ids.Writer : ::geteuid(), ids.Root ? ids.Folder : -1,
+                              ids.Root ? 02775 : 0755),
+            0);
   const fs::path p = folder / "file.txt";
   test::ExpectAccess(
       ids,
@@ -372,7 +371,10 @@ std::vector<int> RightsOf(const fs::path& path, const std::vector<TPrincipal>& p
     ::close(pipe[0]);
     for (const TPrincipal& p : principals) {
       unsigned char may = 0xFF;
-      if (::setgroups(p.Groups.size(), p.Groups.data()) == 0) {
+      // Each of the test's own users passes through the folder it shares with them.
+      std::vector<gid_t> groups = p.Groups;
+      groups.push_back(test::DoorgangsGroep());
+      if (::setgroups(groups.size(), groups.data()) == 0) {
         ::setfsgid(p.Gid);
         ::setfsuid(p.Uid);
         may = 0;
@@ -452,6 +454,15 @@ TEST(EnvFile, AFileInPlaceOfAnotherGivesNoOneARightTheOriginalWithheld) {
       {"a group shut out by the permissions below all others", ids.Other, ids.Left, 0606, {}},
       {"a list that shuts a group out below all others", ids.Other, ids.Left, 0666, {{NamedGroupTag, 0, named}}, 06, 06},
       {"the user's own, its group shut out below all others, the group not the user's", ids.Writer, ids.Left, 0604, {}},
+      // A named entry counts only within the mask, in both directions: a colleague's read above
+      // a mask of writing gives him no read that all others' read-write may now carry him to;
+      // the group's read above such a mask, likewise.
+      {"a colleague's read above a mask of writing, in a group of the writer's, all others read-write", ids.Other,
+       ids.Second, 0626, {{UserTag, 04, test::Collega}}, 02, 02},
+      {"the group's read above a mask of writing, the writer the only one named", ids.Other, ids.Left, 0666,
+       {{UserTag, 06, ids.Writer}}, 04, 02},
+      {"a list that lets a colleague read and no one else but the writer", ids.Other, ids.Left, 0600,
+       {{UserTag, 06, ids.Writer}, {UserTag, 04, test::Collega}}, 0, 06},
   };
   std::mt19937 draw(20270102);
   const auto pick = [&](const auto& from) { return from[draw() % from.size()]; };
@@ -474,13 +485,9 @@ TEST(EnvFile, AFileInPlaceOfAnotherGivesNoOneARightTheOriginalWithheld) {
   int written = 0, copied = 0;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
-    fs::remove_all(folder);
-    fs::create_directory(folder);
-    ASSERT_EQ(::chown(folder.c_str(), 0, ids.Folder), 0);
-    ::chmod(folder.c_str(), 0777 | (c.Sticky ? 01000 : 0) | (c.SetGroup ? 02000 : 0));
-    std::ofstream(original) << "was";
-    ASSERT_EQ(::chown(original.c_str(), c.Owner, c.Group), 0);
-    ::chmod(original.c_str(), c.Mode);
+    test::VerwijderAlles(folder);
+    ASSERT_EQ(test::MaakMapVoor(folder, 0, ids.Folder, 0777 | (c.Sticky ? 01000 : 0) | (c.SetGroup ? 02000 : 0)), 0);
+    std::string list;
     if (!c.Named.empty()) {
       std::vector<std::array<std::uint32_t, 3>> entries = c.Named;
       for (const auto& e : std::vector<std::array<std::uint32_t, 3>>{
@@ -491,10 +498,12 @@ TEST(EnvFile, AFileInPlaceOfAnotherGivesNoOneARightTheOriginalWithheld) {
       std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return a[0] != b[0] ? a[0] < b[0] : a[2] < b[2];
       });
-      const std::string list = ListOf(2, entries);
-      if (::setxattr(original.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
-        GTEST_SKIP() << "the file system keeps no access lists here: " << std::strerror(errno);
+      list = ListOf(2, entries);
     }
+    const int made = test::MaakBestandVoor(original, "was", c.Owner, c.Group, c.Mode, list);
+    if (!list.empty() && (made == EOPNOTSUPP || made == EINVAL))
+      GTEST_SKIP() << "the file system keeps no access lists here: " << std::strerror(made);
+    ASSERT_EQ(made, 0) << std::strerror(made);
     const std::vector<int> before = RightsOf(original, principals);
     ASSERT_EQ(before.size(), principals.size());
     struct stat was {};
@@ -574,7 +583,8 @@ TEST(EnvFile, AFileInPlaceOfOneWithoutAnAccessListGetsNoneFromItsFolder) {
 }
 
 // Only an access list in the system's form says what the file's group may do; bytes read off a
-// file in any other form say nothing.
+// file in any other form say nothing, and a file in place of one whose list says nothing gives
+// its group and all others nothing, whatever the permissions let them do.
 TEST(EnvFile, OnlyAnAccessListInTheSystemsFormIsRead) {
   const auto& list = ListOf;
   constexpr std::uint32_t None = ~0u;
@@ -605,7 +615,18 @@ TEST(EnvFile, OnlyAnAccessListInTheSystemsFormIsRead) {
     SCOPED_TRACE(c.What);
     const std::optional<TAccessList> read = ParseAccessList(c.Bytes);
     ASSERT_EQ(read.has_value(), c.Read);
-    if (!read) continue;
+    if (!read) {
+      struct stat old {};
+      old.st_mode = S_IFREG | 0666;
+      old.st_uid = 4242;
+      old.st_gid = 4303;
+      for (const gid_t group : {gid_t(4303), gid_t(4301)}) {
+        const TClassBounds bounds = BoundsInPlaceOf(old, read, 4301, group);
+        EXPECT_EQ(bounds.Group, 0u);
+        EXPECT_EQ(bounds.Other, 0u);
+      }
+      continue;
+    }
     EXPECT_EQ(read->Extended, c.Extended);
     EXPECT_EQ(read->Group, c.Group);
   }

@@ -117,12 +117,12 @@ TEST(Save, AKeptCopyLetsInNoOneTheOriginalKeptOut) {
   const test::TMapVoorIedereen dir("save_backup_readers");
   if (dir.Path().empty()) GTEST_SKIP() << dir.Waarom();
   const fs::path mine = dir.Path() / "mine", theirs = dir.Path() / "theirs";
-  fs::create_directories(mine);
-  fs::create_directories(theirs);
   if (ids.Root) {
-    ASSERT_EQ(::chown(mine.c_str(), ids.Writer, ids.Own), 0);
-    ASSERT_EQ(::chown(theirs.c_str(), ids.Other, ids.Second), 0);
-    ::chmod(theirs.c_str(), 02775);
+    ASSERT_EQ(test::MaakMapVoor(mine, ids.Writer, ids.Own, 0755), 0);
+    ASSERT_EQ(test::MaakMapVoor(theirs, ids.Other, ids.Second, 02775), 0);
+  } else {
+    fs::create_directories(mine);
+    fs::create_directories(theirs);
   }
   const fs::path original = theirs / "uit.wnf", link = mine / "uit.wnf", kept = mine / "uit.~wnf";
   fs::create_symlink(original, link);

@@ -9,6 +9,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -726,12 +728,9 @@ TEST(MacroLimits, AFileWrittenInPlaceOfAColleaguesSaysWhenFewerMayReadIt) {
   net.t.net->FileNaam = (map.Path() / "net.wnf").string();
   const fs::path notes = map.Path() / "deny.txt", macro = map.Path() / "deny.wmc";
   WriteFileAtomically(macro, "TFOPENFORWRITE(1, 'deny.txt', ';')\nTFWRITELN(1, 'nieuwe notities')\nTFCLOSE(1)");
-  WriteFileAtomically(notes, "notities");
-  ASSERT_EQ(::chown(notes.c_str(), 4242, 4242), 0);
-  ::chmod(notes.c_str(), 0666);
-  const std::string list = test::LijstMet(0666, test::Collega, 0);
-  if (::setxattr(notes.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
-    GTEST_SKIP() << "the file system keeps no access lists here";
+  const int made = test::MaakBestandVoor(notes, "notities", 4242, 4242, 0666, test::LijstMet(0666, test::Collega, 0));
+  if (made == EOPNOTSUPP || made == EINVAL) GTEST_SKIP() << "the file system keeps no access lists here";
+  ASSERT_EQ(made, 0) << std::strerror(made);
   ASSERT_EQ(test::MagLezen(test::Collega, test::Collega, notes), 0);
   const int r = test::AlsAndereGebruiker([&] {
     TStringList output, messages;

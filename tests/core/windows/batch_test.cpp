@@ -806,9 +806,7 @@ TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   const fs::path groep = map.Path() / "groep";
   const auto in = [&](const char* name) { return (groep / name).string(); };
-  fs::create_directories(groep);
-  if (ids.Root) ASSERT_EQ(::chown(groep.c_str(), ids.Writer, ids.Folder), 0);
-  ::chmod(groep.c_str(), 02775);
+  ASSERT_EQ(test::MaakMapVoor(groep, ids.Root ? ids.Writer : ::geteuid(), ids.Root ? ids.Folder : -1, 02775), 0);
   SaveNetwork(in("net.wnf"));
   Write(in("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
   InitializeCalcRunSettings();
@@ -817,9 +815,10 @@ TEST_F(BatchModeTest, AResultWrittenOverAnotherUsersHasTheUsersOwnPermissions) {
     SCOPED_TRACE(others ? "another user's result" : "the user's own");
     if (others && !ids.Root) GTEST_SKIP() << "another user's file needs a test run as root";
     fs::remove(in("uit.~txt"));
-    Write(in("uit.txt"), EarlierResult());
-    ::chmod(in("uit.txt").c_str(), before);
-    ASSERT_EQ(::chown(in("uit.txt").c_str(), others ? ids.Other : ids.Writer, ids.Folder == ids.None ? -1 : ids.Folder), 0);
+    fs::remove(in("uit.txt"));
+    ASSERT_EQ(test::MaakBestandVoor(in("uit.txt"), EarlierResult(), others ? ids.Other : ids.Writer,
+                                    ids.Folder == ids.None ? -1 : ids.Folder, before),
+              0);
     const int r = ids.Run(false, [&] {
       TStringList messages;
       if (::chdir(groep.c_str()) != 0) return 9;
@@ -864,17 +863,12 @@ TEST_F(BatchModeTest, ARunRefusedItsResultKeepsNoCopyOfWhatStandsThere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    fs::remove_all(mine);
-    fs::remove_all(theirs);
-    fs::create_directories(mine);
-    fs::create_directories(theirs);
-    ASSERT_EQ(::chown(mine.c_str(), ids.Writer, ids.Own), 0);
-    ASSERT_EQ(::chown(theirs.c_str(), ids.Other, ids.Second), 0);
-    ::chmod(theirs.c_str(), c.Folder);
+    test::VerwijderAlles(mine);
+    test::VerwijderAlles(theirs);
+    ASSERT_EQ(test::MaakMapVoor(mine, ids.Writer, ids.Own, 0755), 0);
+    ASSERT_EQ(test::MaakMapVoor(theirs, ids.Other, ids.Second, c.Folder), 0);
     const fs::path result = theirs / "res.txt";
-    Write(result.string(), EarlierResult());
-    ASSERT_EQ(::chown(result.c_str(), ids.Other, ids.Second), 0);
-    ::chmod(result.c_str(), c.Result);
+    ASSERT_EQ(test::MaakBestandVoor(result, EarlierResult(), ids.Other, ids.Second, c.Result), 0);
     const fs::path where = c.Link ? mine : theirs;
     if (c.Link) fs::create_symlink(result, mine / "res.txt");
     SaveNetwork((where / "net.wnf").string());
@@ -937,11 +931,9 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     for (const auto& e : fs::directory_iterator(team)) fs::remove(e.path());
-    const auto own = [&](const std::string& name, uid_t uid) { ASSERT_EQ(::chown((team / name).c_str(), uid, uid), 0); };
-    Write((team / "uit.txt").string(), EarlierResult());
-    own("uit.txt", ik);
-    Write((team / "uit.~txt").string(), c.First);
-    own("uit.~txt", ander);
+    const auto own = [&](const std::string& name, uid_t uid) { ASSERT_EQ(::lchown((team / name).c_str(), uid, uid), 0); };
+    ASSERT_EQ(test::MaakBestandVoor(team / "uit.txt", EarlierResult(), ik, ik, 0644), 0);
+    ASSERT_EQ(test::MaakBestandVoor(team / "uit.~txt", c.First, ander, ander, 0644), 0);
     SaveNetwork((team / "net.wnf").string());
     if (c.OwnNetwork) {
       SaveNetwork((team / eigen).string());
@@ -949,8 +941,10 @@ TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMay
     }
     const std::string network = c.OwnNetwork ? eigen : "net.wnf";
     const std::string kept = c.OwnNetwork ? Read((team / eigen).string()) : std::string();
-    Write((team / "run.ctl").string(),
-          "[FILES]\r\nnetwork=" + network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    ASSERT_EQ(test::MaakBestandVoor(team / "run.ctl",
+                                    "[FILES]\r\nnetwork=" + network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n",
+                                    0, 0, 0644),
+              0);
     const int r = test::AlsAndereGebruiker([&] {
       if (::chdir(team.c_str()) != 0) return 9;
       TStringList messages;
@@ -995,10 +989,11 @@ TEST_F(BatchModeTest, ARerunOverAnotherUsersResultSaysWhenFewerMayReadIt) {
     SCOPED_TRACE(c.What);
     for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
     SaveNetwork((folder / "net.wnf").string());
-    Write((folder / "run.ctl").string(), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
-    Write((folder / "uit.txt").string(), EarlierResult());
-    ASSERT_EQ(::chown((folder / "uit.txt").c_str(), c.Owner, c.Group), 0);
-    ASSERT_EQ(::chmod((folder / "uit.txt").c_str(), c.Mode), 0);
+    ASSERT_EQ(test::MaakBestandVoor(folder / "run.ctl",
+                                    "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n", 0, 0,
+                                    0644),
+              0);
+    ASSERT_EQ(test::MaakBestandVoor(folder / "uit.txt", EarlierResult(), c.Owner, c.Group, c.Mode), 0);
     const int r = test::AlsAndereGebruiker([&] {
       if (::chdir(folder.c_str()) != 0) return 9;
       TStringList messages;
@@ -1218,7 +1213,10 @@ TEST_F(BatchModeTest, ANetworkThatIsNoFileToReadIsNamedForWhatItIs) {
   const auto in = [&](const char* name) { return (map.Path() / name).string(); };
   SaveNetwork(in("ander.wnf"));
   ::chmod(in("ander.wnf").c_str(), 0600);
-  Write(in("run.ctl"), "[FILES]\r\nnetwork=" + in("ander.wnf") + "\r\nresult=" + in("uit.txt") + "\r\n");
+  ASSERT_EQ(test::MaakBestandVoor(in("run.ctl"),
+                                  "[FILES]\r\nnetwork=" + in("ander.wnf") + "\r\nresult=" + in("uit.txt") + "\r\n",
+                                  ::geteuid(), ::getegid(), 0644),
+            0);
   const int r = test::AlsAndereGebruiker([&] {
     TStringList messages;
     const int status = RunBatchWith(in("run.ctl"), messages, &FailingLoadFlow);

@@ -514,7 +514,8 @@ TEST(TekstenWachten, AWaitForTheFinishedLayoutShowsTheHourglassAndSaysSo) {
 
 // While texts stand away from their objects the status bar says how many and what gives them
 // room, whole in a main window 1,280 or 1,600 pixels wide; a click that selects, or another
-// message, takes its place only while it stands; once no text stands away it is gone. The
+// message, takes its place only while it stands; another sheet shown, or none, says nothing of
+// them; once no text stands away it is gone. The
 // pictures of both widths stay under the build folder.
 TEST(TekstenWeg, TheStatusBarSaysWholeHowManyStandAwayForAsLongAsTheyDo) {
   programmaopzet::MetVoorbeeldInProgramma("tekstenweg_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
@@ -574,6 +575,14 @@ TEST(TekstenWeg, TheStatusBarSaysWholeHowManyStandAwayForAsLongAsTheyDo) {
     TTextLayoutsSeam::BeforeSearch(*teksten, nullptr);
     v.ShowSheet(blad);
     (void)TSheetTextLayout::For(v.Net(), v.ActiveSheet, false);
+    (void)form.Tekening()->grab();
+    EXPECT_EQ(melding->text().toStdString(), gezegd);
+    // No sheet shown at all: nothing of any sheet's texts; the sheet shown again, its count again.
+    v.SelectTab(-1);
+    ASSERT_EQ(v.ActiveSheet, nullptr);
+    (void)form.Tekening()->grab();
+    EXPECT_TRUE(melding->text().isEmpty()) << melding->text().toStdString();
+    v.ShowSheet(blad);
     (void)form.Tekening()->grab();
     EXPECT_EQ(melding->text().toStdString(), gezegd);
     // The drawing scaled up four times, as the status bar advises: every text finds a place near

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -809,12 +810,12 @@ TEST_F(Venster, AnotherUsersLockThatCannotBeReadIsHeld) {
   const test::TMapVoorIedereen map("nw_lock_unread", 0777);  // a project folder all may write
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   const std::string kopie = (map.Path() / "lv-example.wnf").string();
-  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
-  fs::permissions(kopie, fs::perms::all);
+  ASSERT_EQ(test::MaakBestandVoor(kopie, BestandInhoud(Voorbeeld("lv-example.wnf")), ::geteuid(), ::getegid(), 0777), 0);
   const std::string slot = SlotBestandNaam(kopie);
   // A process that has ended: were the lock read, it would be stale.
-  std::ofstream(slot) << EigenHouder().Gebruiker << "\n" << EigenHouder().Host << "\n999999999\n";
-  ::chmod(slot.c_str(), 0600);
+  ASSERT_EQ(test::MaakBestandVoor(slot, EigenHouder().Gebruiker + "\n" + EigenHouder().Host + "\n999999999\n",
+                                  ::geteuid(), ::getegid(), 0600),
+            0);
   const int r = test::AlsAndereGebruiker([&] {
     TNetwerkVenster w;
     if (!w.MOpenNetwerk(kopie, 0)) return 2;
@@ -844,8 +845,7 @@ TEST_F(Venster, ALockMadeUnderAStrictUmaskHoldsAgainstAnotherUser) {
   const test::TMapVoorIedereen map("nw_lock_umask", 0777);
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   const std::string kopie = (map.Path() / "lv-example.wnf").string();
-  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
-  fs::permissions(kopie, fs::perms::all);
+  ASSERT_EQ(test::MaakBestandVoor(kopie, BestandInhoud(Voorbeeld("lv-example.wnf")), ::geteuid(), ::getegid(), 0777), 0);
   const mode_t vorig = ::umask(077);
   ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
   ::umask(vorig);
@@ -1064,28 +1064,28 @@ TEST_F(Venster, ABackupNameAnotherUserTookInASharedFolderIsNeitherWrittenNorFoll
   const test::TMapVoorIedereen map("nw_backup_taken", 0777);
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   const fs::path team = map.Path() / "team", prive = map.Path() / "prive";
-  fs::create_directories(team);
-  fs::create_directories(prive);
-  if (::chown(team.c_str(), 0, ik) != 0 || ::chown(prive.c_str(), ik, ik) != 0)
-    GTEST_SKIP() << "another user needs a test run as root";
+  if (::geteuid() != 0) GTEST_SKIP() << "another user needs a test run as root";
   // Group-writable only: the kernel's guard of links in world-writable sticky folders does not
   // hold here.
-  ::chmod(team.c_str(), 03775);
-  ::chmod(prive.c_str(), 0700);
+  ASSERT_EQ(test::MaakMapVoor(team, 0, ik, 03775), 0);
+  ASSERT_EQ(test::MaakMapVoor(prive, ik, ik, 0700), 0);
   const fs::path notities = prive / "notities.txt";
-  std::ofstream(notities) << "mijn notities";
-  ASSERT_EQ(::chown(notities.c_str(), ik, ik), 0);
+  ASSERT_EQ(test::MaakBestandVoor(notities, "mijn notities", ik, ik, 0644), 0);
   const std::string bestand = (team / "net.wnf").string();
-  const fs::path geplant = team / "net.~wnf", eigen = team / "net (nobody).~wnf";
+  const passwd* account = ::getpwuid(ik);
+  if (account == nullptr) GTEST_SKIP() << "the user who saves, " << ik << ", has no account to name a version by";
+  const fs::path geplant = team / "net.~wnf", eigen = team / ("net (" + std::string(account->pw_name) + ").~wnf");
   for (const bool koppeling : {true, false}) {
     SCOPED_TRACE(koppeling ? "a link" : "a file");
     fs::remove(bestand);
-    fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
-    ASSERT_EQ(::chown(bestand.c_str(), ik, ik), 0);
+    ASSERT_EQ(test::MaakBestandVoor(bestand, BestandInhoud(Voorbeeld("lv-example.wnf")), ik, ik, 0644), 0);
     fs::remove(geplant);
-    if (koppeling) fs::create_symlink(notities, geplant);
-    else std::ofstream(geplant) << "ANDERMANS KOPIE";
-    ASSERT_EQ(::lchown(geplant.c_str(), Aanvaller, Aanvaller), 0);
+    if (koppeling) {
+      fs::create_symlink(notities, geplant);
+      ASSERT_EQ(::lchown(geplant.c_str(), Aanvaller, Aanvaller), 0);
+    } else {
+      ASSERT_EQ(test::MaakBestandVoor(geplant, "ANDERMANS KOPIE", Aanvaller, Aanvaller, 0644), 0);
+    }
     const std::string vorige = BestandInhoud(bestand);
     const int r = test::AlsAndereGebruiker([&] {
       ProgramOptions->NFProtection = false;
