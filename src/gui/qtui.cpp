@@ -297,7 +297,11 @@ bool TQtUserInterface::ChooseFolder(const std::string& title, std::string& folde
 }
 
 void TQtUserInterface::ShowStatus(const std::string& text) {
-  if (StatusMelder) StatusMelder(text);
+  if (StatusMelder) StatusMelder(text, {});
+}
+
+void TQtUserInterface::ShowStatusWithTip(const std::string& text, const std::string& tip) {
+  if (StatusMelder) StatusMelder(text, tip);
 }
 
 void TQtUserInterface::BeginBusy() {

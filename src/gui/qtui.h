@@ -40,8 +40,9 @@ class TQtUserInterface : public TUserInterface {
   // The windows it uses; the pick list and the progress window are the program's shared ones.
   TQtUserInterface(QWidget* parent, TSelecteerForm* selecteer, TProgressForm* voortgang);
 
-  // Where status texts go (the main window's status bar); unset, they are dropped.
-  std::function<void(const std::string&)> StatusMelder;
+  // Where status texts go (the main window's status bar), with the bar's tip (empty: the text
+  // itself); unset, they are dropped.
+  std::function<void(const std::string& text, const std::string& tip)> StatusMelder;
 
   TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                           int32_t helpContext = 0) override;
@@ -56,6 +57,7 @@ class TQtUserInterface : public TUserInterface {
   bool ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) override;
   bool ChooseFolder(const std::string& title, std::string& folder) override;
   void ShowStatus(const std::string& text) override;
+  void ShowStatusWithTip(const std::string& text, const std::string& tip) override;
   void BeginBusy() override;
   void EndBusy() override;
   void BeginProgress(const std::string& text, int32_t max, bool cancellable) override;

@@ -365,6 +365,9 @@ class TNarrowedFiles {
 };
 // What the user is told of a file so narrowed.
 std::string NarrowedFileText(const std::string& name);
+// The same said short, for a status bar that shows it whole beside the file's name:
+// "<name>: minder toegang, de rechten konden niet mee".
+std::string NarrowedFileShortText(const std::string& name);
 
 // Why a rename or a second name onto entry in folder failed with e, as the writer's judgement
 // says it, for the file name in the message: another user's file or link that the folder's

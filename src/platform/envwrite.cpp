@@ -551,6 +551,10 @@ std::string NarrowedFileText(const std::string& name) {
                  "niet mee.");
 }
 
+std::string NarrowedFileShortText(const std::string& name) {
+  return name + ": " + Vertaal("minder toegang, de rechten konden niet mee");
+}
+
 void TNarrowedFiles::Add(const std::string& name) {
   if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
 }

@@ -114,6 +114,9 @@ class TUserInterface {
 
   // A text in the status bar of the active window (empty clears it).
   virtual void ShowStatus(const std::string& text) = 0;
+  // The same with a longer form for the bar's tip, where what the bar shows short stands whole
+  // (a file named by its full path); an interface without tips shows text.
+  virtual void ShowStatusWithTip(const std::string& text, const std::string& /*tip*/) { ShowStatus(text); }
   // The busy cursor while short work runs without a progress window; nests.
   virtual void BeginBusy() = 0;
   virtual void EndBusy() = 0;

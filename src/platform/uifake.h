@@ -48,6 +48,7 @@ class TScriptedUserInterface : public TUserInterface {
 
   std::vector<TAsked> Asked;
   std::vector<std::string> Statuses;
+  std::vector<std::string> StatusTips;
   std::vector<std::string> ProgressTexts;  // the Begin texts and every non-empty Step text
   std::vector<std::string> ProgressDetails;  // every SetProgressDetail text, empty ones included
   int32_t ProgressMax = 0;
@@ -69,6 +70,11 @@ class TScriptedUserInterface : public TUserInterface {
   // The filter entry of the answer, else the proposed one.
   bool ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) override;
   void ShowStatus(const std::string& text) override { Statuses.push_back(text); }
+  // The text among the statuses, its tip among the tips.
+  void ShowStatusWithTip(const std::string& text, const std::string& tip) override {
+    Statuses.push_back(text);
+    StatusTips.push_back(tip);
+  }
   void BeginBusy() override;
   void EndBusy() override;
   void BeginProgress(const std::string& text, int32_t max, bool cancellable) override;

@@ -95,6 +95,9 @@ class TStationInterface final : public TUserInterface {
     return outer_.ChooseFolder(title, folder);
   }
   void ShowStatus(const std::string& text) override { outer_.ShowStatus(text); }
+  void ShowStatusWithTip(const std::string& text, const std::string& tip) override {
+    outer_.ShowStatusWithTip(text, tip);
+  }
   void BeginBusy() override { outer_.BeginBusy(); }
   void EndBusy() override { outer_.EndBusy(); }
   void BeginProgress(const std::string& text, int32_t, bool) override { Detail(text); }

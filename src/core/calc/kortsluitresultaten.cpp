@@ -831,13 +831,32 @@ void RecordStepStates(TShortCircuitRecording& Recording, TAansluiting* House, TK
   if (House != nullptr) RecordHouseConnection(*House, Device, U, told, nullptr, false);
 }
 
+namespace kortsluitresultaten_detail {
+
+// The fault flows in the state: its loop closes through a source that keeps its voltage, whatever
+// it carries, or it carries more than 5 A.
+bool Flows(const TKortsluitFaultSequentie& s) { return s.Gesloten || s.Ifout > 5.0f; }
+
+// The last state of these in which the fault flows; none: their count.
+std::size_t LastFlowing(const std::vector<TKortsluitFaultSequentie*>& States) {
+  for (std::size_t i = States.size(); i-- > 0;)
+    if (Flows(*States[i])) return i;
+  return States.size();
+}
+
+}  // namespace kortsluitresultaten_detail
+
 float FaultClearingTime(const std::vector<TKortsluitFaultSequentie*>& States) {
-  float Tk = 0.0f;
-  for (std::size_t i = 0; i < States.size(); ++i) {
-    const TKortsluitFaultSequentie& s = *States[i];
-    if (s.Gesloten || s.Ifout > 5.0f) Tk = s.AbsT + (i + 1 < States.size() ? s.BevdTuit : NeverTime);
-  }
-  return Tk;
+  const std::size_t i = kortsluitresultaten_detail::LastFlowing(States);
+  if (i == States.size()) return 0.0f;
+  const TKortsluitFaultSequentie& s = *States[i];
+  return s.AbsT + (i + 1 < States.size() ? s.BevdTuit : NeverTime);
+}
+
+TFaultEnd FaultEnd(const TKortsluitFaultResult& Fault) {
+  const std::size_t i = kortsluitresultaten_detail::LastFlowing(Fault.Sequenties);
+  if (Fault.Ongevoed || i == Fault.Sequenties.size()) return TFaultEnd::DoesNotFlow;
+  return i + 1 < Fault.Sequenties.size() ? TFaultEnd::Cleared : TFaultEnd::NeverCleared;
 }
 
 namespace kortsluitresultaten_detail {

@@ -173,6 +173,11 @@ class TRecordingFork {
 
 // Tk of a fault whose states are these: the end of the last that flows (the last state's never).
 float FaultClearingTime(const std::vector<TKortsluitFaultSequentie*>& States);
+// How a fault ends, by the same states: it never flows (no state flows, or no source drives its
+// place: Tk 0, it plays no part), a protection clears it (at its Tk, a state that flows being
+// ended by a trip), or it flows on in its last state, which nothing ends (Tk 999.999 s on).
+enum class TFaultEnd : uint8_t { DoesNotFlow, Cleared, NeverCleared };
+TFaultEnd FaultEnd(const TKortsluitFaultResult& Fault);
 
 // Tk of every fault and of the location, and Netveilig (returned): Tk within MaxFoutTijd, or
 // with OnlyLV a location whose node is not low-voltage.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/calc/kortsluitresultaten.h"
 #include "core/drawing/labelregels.h"
 #include "core/drawing/resultaathulp.h"
 #include "core/drawing/weergavetekst.h"
@@ -66,8 +67,14 @@ std::string ShortCircuitFaultLine(const TKortsluitFaultResult& f) {
   std::string line = ShortCircuitFaultName(f) + ": " + FD(0, f.Sequenties.front()->Ifout) + " A";
   // Its own clearing time, whichever step ends it: the first step of a fault that induction
   // machines feed ends where their shares do, and a protection that acts in it may leave the
-  // fault flowing on.
-  if (f.Tk > 0.0f && f.Tk < 900.0f) line += " " + LabelWord("op") + " " + FD(3, f.Tk) + " s";
+  // fault flowing on. A time of 900 s or more is written as the tk line writes it.
+  switch (FaultEnd(f)) {
+    case TFaultEnd::Cleared:
+      line += " " + LabelWord("op") + (f.Tk < 900.0f ? " " + FD(3, f.Tk) + " s" : std::string(" \u00bb s"));
+      break;
+    case TFaultEnd::DoesNotFlow: line += ", " + LabelWord("vloeit niet"); break;
+    case TFaultEnd::NeverCleared: break;
+  }
   return line;
 }
 
@@ -78,8 +85,8 @@ void AddShortCircuitFaultLines(const TKortsluitFaultsResult& r, bool tk, bool ve
   } else {
     // Several faults were placed here (the default run places a three-phase and a
     // single-phase one): each gets its kind, its current when it starts and when it is cleared,
-    // so that the fault currents stay on the sheet and a line without a time is a fault that
-    // nothing clears.
+    // so that the fault currents stay on the sheet, a line without a time is a fault that
+    // nothing clears and a fault that cannot flow says so.
     for (const TKortsluitFaultResult* f : r.Results)
       if (f != nullptr && !f->Sequenties.empty() && f->Sequenties.front() != nullptr)
         lines.Add(ShortCircuitFaultLine(*f));

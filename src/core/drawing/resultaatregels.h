@@ -38,8 +38,9 @@ void AddShortCircuitFaultLines(const TKortsluitFaultsResult& result, bool tk, bo
 std::string ShortCircuitFaultName(const TKortsluitFaultResult& fault);
 std::string ShortCircuitStepText(const TKortsluitFaultSequentie& step);
 // A fault among several at a place (one step at least): its name, ": ", its current as it starts
-// and, where it is cleared, " op " and its clearing time (its Tk); without a time it is never
-// cleared (or does not flow).
+// and how it ends: where it is cleared, " op " and its clearing time (its Tk; " op » s" from
+// 900 s on, as the tk line says it); where it cannot flow (L-N at a node without a neutral, a
+// place no source drives), ", vloeit niet"; a fault that nothing clears gets no time.
 std::string ShortCircuitFaultLine(const TKortsluitFaultResult& fault);
 
 // Reliability: "F: ", "D: ", "P: " (minutes a year) and "P: " (%), each when asked for.

@@ -195,11 +195,14 @@ std::string MacroMessagesText(const TStringList& messages, int32_t first) {
   return text;
 }
 
-void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TToonTekst& showText) {
+namespace {
+
+// The lines a box full at a time, as boxes of type that close with close.
+void ShowInBoxes(TUserInterface& ui, const TStringList& messages, TMsgDlgType type, TMsgDlgButtons close,
+                 const TToonTekst& showText) {
   for (int32_t first = 0; first < messages.Count(); first += MacroMessagesShown) {
     const bool more = messages.Count() > first + MacroMessagesShown;
-    const TModalResult answer = ui.MessageDlg(MacroMessagesText(messages, first), TMsgDlgType::mtError,
-                                              more ? TMsgDlgButtons{mbCancel | mbAll} : TMsgDlgButtons{mbCancel});
+    const TModalResult answer = ui.MessageDlg(MacroMessagesText(messages, first), type, more ? close | mbAll : close);
     if (!more || answer != mrAll) return;
     if (showText) {
       TStringList rest;
@@ -208,6 +211,14 @@ void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TT
       return;
     }
   }
+}
+
+}  // namespace
+
+void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TStringList& notes,
+                       const TToonTekst& showText) {
+  ShowInBoxes(ui, messages, TMsgDlgType::mtError, mbCancel, showText);
+  ShowInBoxes(ui, notes, TMsgDlgType::mtWarning, mbOK, showText);
 }
 
 std::string IndentMacroLines(const std::string& text, int32_t first, int32_t last, int32_t delta) {

@@ -86,11 +86,13 @@ std::string IndentMacroLines(const std::string& text, int32_t first, int32_t las
 inline constexpr int32_t MacroMessagesShown = 50;
 inline constexpr std::size_t MacroMessageLineChars = 300;
 std::string MacroMessagesText(const TStringList& messages, int32_t first = 0);
-// Shows the messages as errors, a box full at a time. A box that more follow offers "Alles",
-// which shows all the rest at once, whole, in the scrolling text window that showText opens
-// (captioned "Macromeldingen"); without one it goes on with the next box. "Annuleren" ends the
-// reading.
+// Shows what a run said: its messages as errors, a box full at a time, then its notes
+// (TMacroRunReport::Notes, what went as asked but the user should know) the same way as
+// warnings. A box that more follow offers "Alles", which shows all the rest at once, whole, in
+// the scrolling text window that showText opens (captioned "Macromeldingen"); without one it
+// goes on with the next box. "Annuleren" ends the reading of the errors, "OK" that of the notes.
 using TToonTekst = std::function<void(const std::string& caption, const TStringList& lines)>;
-void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TToonTekst& showText = {});
+void ShowMacroMessages(TUserInterface& ui, const TStringList& messages, const TStringList& notes,
+                       const TToonTekst& showText = {});
 
 }  // namespace wexa

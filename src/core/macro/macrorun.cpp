@@ -221,6 +221,7 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
   CreatePredefinedVariables(true);
   const std::vector<bool> blocks = MarkMacroBlockComments(lines);
   bool cancelled = false;
+  TStringList& notes = report != nullptr ? report->Notes : messages;
   const auto lineMessage = [&](int32_t line, const std::string& text, int32_t column) {
     AddRunMessage(messages, text);
     faults.push_back({line + 1, column});
@@ -236,15 +237,17 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
         if (IsMacroCalculationCommand(st.Code)) FreeAllResults(*Net, AllCalculationKinds);
         Changed = false;
         std::string thrown;
+        // A file the line wrote in place of another that lets fewer users in is said, as a note:
+        // the write went as asked.
+        std::vector<std::string> narrowedNames;
         {
-          // A file the line wrote in place of another that lets fewer users in is said.
           const TNarrowedFiles narrowed;
           try {
             Dispatch(st, error);
           } catch (const std::exception& e) {
             thrown = e.what();
           }
-          for (const std::string& name : narrowed.Names()) LineNotes.push_back(NarrowedFileText(name));
+          narrowedNames = narrowed.Names();
         }
         if (Changed) {
           FreeAllResults(*Net, AllCalculationKinds);
@@ -262,9 +265,10 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
         MoreErrors.clear();
         for (const int32_t e : more)
           lineMessage(line, MacroLineMessage(e, "in uitvoering van regel", line, lines[line]), st.Column);
-        const std::vector<std::string> notes = std::move(LineNotes);
+        const std::vector<std::string> said = std::move(LineNotes);
         LineNotes.clear();
-        for (const std::string& note : notes) AddRunMessage(messages, note);
+        for (const std::string& note : said) AddRunMessage(messages, note);
+        for (const std::string& name : narrowedNames) AddRunMessage(notes, NarrowedFileText(name));
       }
       CheckLimits();
     } catch (const TMacroStop& stop) {

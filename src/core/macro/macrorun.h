@@ -10,17 +10,20 @@
 #include "core/macro/macrotaal.h"
 #include "core/model/berekening.h"
 #include "core/model/kardonobject.h"
+#include "platform/stringlist.h"
 
 namespace wexa {
 
 struct TAansluiting;
 struct TCalculationOptions;
-class TStringList;
 
 // What a run hands back besides the output and the messages.
 struct TMacroRunReport {
   std::vector<TMacroFault> Faults;  // where each message points, in message order
   bool Cancelled = false;           // ended by the time-limit question or the progress window
+  // Notes of what went as asked but the user should know: a file written in place of another
+  // that fewer users may read or write. A run without a report puts them among its messages.
+  TStringList Notes;
 };
 
 // Runs the lines on a private copy of the network. With write-back, VIEW and VIEWCOLOR put

@@ -116,6 +116,9 @@ bool TCalcRunForm::ChooseFolder(const std::string& title, std::string& folder) {
 void TCalcRunForm::ShowStatus(const std::string& text) {
   if (outer_ != nullptr) outer_->ShowStatus(text);
 }
+void TCalcRunForm::ShowStatusWithTip(const std::string& text, const std::string& tip) {
+  if (outer_ != nullptr) outer_->ShowStatusWithTip(text, tip);
+}
 void TCalcRunForm::BeginBusy() {
   if (outer_ != nullptr) outer_->BeginBusy();
 }

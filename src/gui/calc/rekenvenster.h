@@ -54,6 +54,7 @@ class TCalcRunForm : public QDialog, public TUserInterface {
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
   bool ChooseFolder(const std::string& title, std::string& folder) override;
   void ShowStatus(const std::string& text) override;
+  void ShowStatusWithTip(const std::string& text, const std::string& tip) override;
   void BeginBusy() override;
   void EndBusy() override;
   void BeginProgress(const std::string& text, int32_t max, bool cancellable) override;

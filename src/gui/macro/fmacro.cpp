@@ -530,9 +530,9 @@ void TMacroForm::Run() {
   editor_->Run(options_, output, messages, report, hooks);
   raise();
   activateWindow();
-  if (!messages.Empty()) {
+  if (!messages.Empty() || !report.Notes.Empty()) {
     if (!report.Faults.empty()) PutCursorAt(report.Faults.front().Line, report.Faults.front().Column);
-    ShowMacroMessages(UI(), messages, [this](const std::string& caption, const TStringList& lines) {
+    ShowMacroMessages(UI(), messages, report.Notes, [this](const std::string& caption, const TStringList& lines) {
       if (MessagesWindow == nullptr) MessagesWindow = new TMacroTextWindow(FmQ(caption), this);
       MessagesWindow->setWindowTitle(FmQ(caption));
       MessagesWindow->Memo->setPlainText(FmQ(lines.Text()));

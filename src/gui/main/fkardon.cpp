@@ -359,13 +359,17 @@ std::string TKardonForm::PanelTekst(size_t p) const {
 }
 
 void TKardonForm::ToonPanel(size_t p) {
-  const QString tekst = QS(PanelTekst(p));
-  panelen_[p]->setText(tekst);
-  if (p == static_cast<size_t>(MeldingStatusPanel)) panelen_[p]->setToolTip(tekst);  // whole, where the bar cuts it
+  const std::string tekst = PanelTekst(p);
+  panelen_[p]->setText(QS(tekst));
+  if (p != static_cast<size_t>(MeldingStatusPanel)) return;
+  // Whole, where the bar cuts it or names a file short.
+  const bool melding = staat_.StatusPanelen[p].empty() && !statusMelding_.empty();
+  panelen_[p]->setToolTip(QS(melding && !statusTip_.empty() ? statusTip_ : tekst));
 }
 
-void TKardonForm::ToonStatusMelding(const std::string& tekst) {
+void TKardonForm::ToonStatusMelding(const std::string& tekst, const std::string& tip) {
   statusMelding_ = tekst;
+  statusTip_ = tip;
   if (!tekst.empty()) statusMeldingTimer_->start();
   ToonPanel(static_cast<size_t>(MeldingStatusPanel));
 }

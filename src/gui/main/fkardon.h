@@ -86,7 +86,8 @@ class TKardonForm : public QMainWindow {
   void ZetStatusPanel(int i, const std::string& tekst);
   // A message for the user in the status bar (the user interface's status text): shown where
   // the selection's lengths stand while there are none, for half a minute, refreshes or not.
-  void ToonStatusMelding(const std::string& tekst);
+  // The panel's tip holds tip where one is given, else the message itself.
+  void ToonStatusMelding(const std::string& tekst, const std::string& tip = {});
   // What the active network window says there for as long as it holds, beneath the selection's
   // lengths and the status texts; kept for the next Ververs.
   void ZetBlijvendeMelding(const std::string& tekst);
@@ -150,7 +151,7 @@ class TKardonForm : public QMainWindow {
   TRibbon* ribbon_;
   QMdiArea* mdi_;
   std::array<QLabel*, StatusPanelAantal> panelen_{};
-  std::string statusMelding_;
+  std::string statusMelding_, statusTip_;
   std::string PanelTekst(size_t p) const;
   void ToonPanel(size_t p);
   QTimer* statusMeldingTimer_;

@@ -39,7 +39,7 @@ int ProgramMain(int argc, char** argv, const TProgrammaHaken& haken) {
   {
     TKardonForm form(std::move(koppelingen), intro.get());
     TQtUserInterface ui(&form, form.SelecteerForm, form.ProgressForm);
-    ui.StatusMelder = [&form](const std::string& s) { form.ToonStatusMelding(s); };
+    ui.StatusMelder = [&form](const std::string& s, const std::string& tip) { form.ToonStatusMelding(s, tip); };
     TUserInterfaceScope scope(ui);
     // Passwords of the web services go to the desktop's keyring when there is one.
     if (std::string melding; !KiesGeheimOpslag(melding) && !melding.empty()) UI().ShowStatus(melding);

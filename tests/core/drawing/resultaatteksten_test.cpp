@@ -152,44 +152,55 @@ TEST_F(ResultLabelTest, ShortCircuitClearingTimeAndI2tShares) {
   BuildNodeResultTexts(*node, *t.net, view, bKRT);
   EXPECT_EQ(node->ResultUpStrings.Lines(), (Lines{"tk: \u00bb s", "netonveilig"}));
 
-  // The two faults of a default run: each keeps its current on the sheet, named by its kind,
-  // and its own clearing time where it is cleared, whichever step ends it; one fault shows every
-  // step of its clearing. A three-phase fault that a motor's share feeds has a first step that
-  // ends with the share, no protection acting in it, and is cleared 2.56 s on; a single-phase
-  // fault whose first step ends in a pole's melting flows on, never cleared.
-  const auto fault = [this](uint8_t kind, uint8_t arc, float current, bool acts, float tk) {
+  // Several faults at a place: each keeps its current on the sheet, named by its kind, and says
+  // how it ends, as its states tell. A three-phase fault that a motor's share feeds has a first
+  // step that ends with the share, no protection acting in it, and is cleared 2.56 s on; a
+  // high-resistance fault that its fuse clears after 900 s gives that time as the tk line writes
+  // it; a single-phase fault whose first step ends in a pole's melting flows on, never cleared,
+  // without a time; one that cannot flow (L-N at a node without a neutral, or at a place no source
+  // drives) says so.
+  struct TState {
+    float current, at, lasts;
+    bool closed, acts;
+  };
+  const auto fault = [this](uint8_t kind, uint8_t arc, std::vector<TState> states, float tk, bool undriven) {
     auto* r = new TKortsluitFaultResult();
     r->SluitingIndex = kind;
     r->BoogweerstandIndex = arc;
     r->Tk = tk;
-    auto* q = new TKortsluitFaultSequentie();
-    q->Ifout = current;
-    q->BevTuit = 0.125f;
-    if (acts) q->BevObject = node;
-    r->Sequenties.push_back(q);
+    r->Ongevoed = undriven;
+    for (const TState& s : states) {
+      auto* q = new TKortsluitFaultSequentie();
+      q->Ifout = s.current;
+      q->AbsT = s.at;
+      q->Gesloten = s.closed;
+      if (s.acts) q->BevObject = node;
+      q->BevdTuit = s.lasts;
+      q->BevTuit = s.at + s.lasts;
+      r->Sequenties.push_back(q);
+    }
     return r;
   };
-  const auto freeFaults = [f] {
-    for (TKortsluitFaultResult* r : f->Results) {
-      for (TKortsluitFaultSequentie* q : r->Sequenties) delete q;
-      delete r;
-    }
-    f->Results.clear();
+  f->Results = {
+      fault(0, 0, {{2770, 0, 0.281f, true, false}, {1165, 0.281f, 2.279f, true, true}, {0, 2.56f, 0, false, false}},
+            2.56f, false),
+      fault(16, 3, {{812, 0, 950.5f, true, true}, {0, 950.5f, 0, false, false}}, 950.5f, false),
+      fault(1, 3, {{1149, 0, 0.01f, true, true}, {318, 0.01f, 0, true, false}}, 1000.009f, false),
+      fault(1, 0, {{0, 0, 0, false, false}}, 0, false),
+      fault(1, 0, {{0, 0, 0, true, false}}, 0, true),
   };
-  f->Results = {fault(0, 0, 2770, false, 2.56f), fault(1, 0, 1149, true, 1000.124f)};
   BuildNodeResultTexts(*node, *t.net, view, bKRT);
   EXPECT_EQ(node->ResultUpStrings.Lines(),
-            (Lines{"L1/L2/L3-N: 2770 A op 2.560 s", "L1-N: 1149 A", "tk: \u00bb s", "netonveilig"}));
-  freeFaults();
-  f->Results = {fault(0, 0, 6452, false, 0.0f), fault(1, 2, 487, true, 0.125f)};
+            (Lines{"L1/L2/L3-N: 2770 A op 2.560 s", "L1-L2 (1 Ohm): 812 A op \u00bb s", "L1-N (1 Ohm): 1149 A",
+                   "L1-N: 0 A, vloeit niet", "L1-N: 0 A, vloeit niet", "tk: \u00bb s", "netonveilig"}));
+  // One fault: a line a step, as the fault's sequence tells it.
+  while (f->Results.size() > 1) {
+    for (TKortsluitFaultSequentie* q : f->Results.back()->Sequenties) delete q;
+    delete f->Results.back();
+    f->Results.pop_back();
+  }
   BuildNodeResultTexts(*node, *t.net, view, bKRT);
-  EXPECT_EQ(node->ResultUpStrings.Lines(),
-            (Lines{"L1/L2/L3-N: 6452 A", "L1-N (0.1 Ohm): 487 A op 0.125 s", "tk: \u00bb s", "netonveilig"}));
-  for (TKortsluitFaultSequentie* q : f->Results.back()->Sequenties) delete q;
-  delete f->Results.back();
-  f->Results.pop_back();
-  BuildNodeResultTexts(*node, *t.net, view, bKRT);
-  EXPECT_EQ(node->ResultUpStrings.Lines(), (Lines{"6452 A", "tk: \u00bb s", "netonveilig"}));
+  EXPECT_EQ(node->ResultUpStrings.Lines(), (Lines{"2770 A", "1165 A op 2.560 s", "0 A", "tk: \u00bb s", "netonveilig"}));
 
   auto* c = static_cast<TAansluiting*>(t.Element(ekAansluiting, node));
   c->Kabeltype->r_g = 1;

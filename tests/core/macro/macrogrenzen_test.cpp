@@ -19,6 +19,7 @@
 #include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/fileformat/vorigeversie.h"
+#include "core/macro/macroeditor.h"
 #include "core/macro/macrorun.h"
 #include "core/model/aanmaken.h"
 #include "core/model/netwerk.h"
@@ -734,10 +735,17 @@ TEST(MacroLimits, AFileWrittenInPlaceOfAColleaguesSaysWhenFewerMayReadIt) {
   ASSERT_EQ(test::MagLezen(test::Collega, test::Collega, notes), 0);
   const int r = test::AlsAndereGebruiker([&] {
     TStringList output, messages;
-    RunMacroFile(macro.string(), *net.t.net, net.t.sheet, net.options, false, output, messages, {}, nullptr);
-    for (const std::string& m : messages.Lines())
-      if (m == NarrowedFileText(notes.string())) return 0;
-    std::cerr << messages.Text();
+    TMacroRunReport report;
+    RunMacroFile(macro.string(), *net.t.net, net.t.sheet, net.options, false, output, messages, {}, &report);
+    // A note of a write that went as asked, not an error: the editor shows it alone, in a warning
+    // that "OK" closes.
+    TScriptedUserInterface ui;
+    ui.Strict = false;
+    ShowMacroMessages(ui, messages, report.Notes);
+    if (ui.Asked.size() == 1 && ui.Asked[0].Text == NarrowedFileText(notes.string()) &&
+        ui.Asked[0].Type == TMsgDlgType::mtWarning && ui.Asked[0].Buttons == mbOK)
+      return 0;
+    for (const auto& a : ui.Asked) std::cerr << int(a.Type) << " " << a.Buttons << ": " << a.Text << "\n";
     return 1;
   });
   ASSERT_EQ(r, 0);

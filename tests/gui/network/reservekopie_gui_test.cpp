@@ -9,6 +9,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QListWidget>
@@ -26,7 +27,10 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/windows/main/instellingen.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/network/vergrendeling.h"
+#include "platform/envfile.h"
+#include "platform/ui.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/fnetwerk.h"
 #include "programmaopzet.h"
@@ -285,6 +289,29 @@ TEST(Reservekopie, APreviousVersionKeptElsewhereIsSaidInTheStatusBar) {
     EXPECT_TRUE(f.statusBar()->grab().toImage().save(
         QString::fromStdString((schermafdruk::Schermafdrukken() / "vorige_versie_elders.png").string())));
     v->Modified = false;
+    f.close();
+  });
+}
+
+// The note of a save that fewer users may read than the file it replaced, as the window gives
+// it: in a main window 1,280 pixels wide the status bar shows its short form whole, the file
+// named by its name, with its reason; the tip says it whole, the file named by its full name.
+TEST(Reservekopie, TheNoteThatFewerMayReadTheSavedNetworkStandsWholeWithItsReason) {
+  InProgramma("smaller_gui_test", [](TKardonForm& f, const fs::path& bestand) {
+    const std::string kort = NarrowedFileShortText(bestand.filename().string());
+    const std::string heel = NarrowedFileText(bestand.string());
+    auto* v = dynamic_cast<TNetwerkVenster*>(f.OpenNetwerk(bestand.string(), 0));
+    ASSERT_NE(v, nullptr);
+    f.MdiArea()->subWindowList().at(0)->showMaximized();
+    f.resize(1280, 800);
+    UI().ShowStatusWithTip(kort, heel);
+    QCoreApplication::processEvents();
+    QLabel* melding = f.StatusPanel(MeldingStatusPanel);
+    EXPECT_EQ(melding->text().toStdString(), kort);
+    EXPECT_EQ(melding->toolTip().toStdString(), heel);
+    EXPECT_LE(melding->fontMetrics().horizontalAdvance(melding->text()), melding->contentsRect().width())
+        << "cut off at " << melding->contentsRect().width() << " pixels";
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((schermafdruk::Schermafdrukken() / "minder_lezers.png").string())));
     f.close();
   });
 }

@@ -327,6 +327,7 @@ void TNetwerkVenster::MShowNetwerk(TNetwerk& netwerk, const std::string& caption
 
 bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie, bool verifieer) {
   TStringList berichten;
+  std::vector<std::string> smaller;
   bool goed = false;
   try {
     TBusyScope busy;
@@ -334,7 +335,7 @@ bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie
     goed = SaveNetworkFile(*netwerk_, fileName, versie, verifieer && ProgramOptions && ProgramOptions->VerifieerOpslaan,
                            &berichten);
     // Another user's network, or one whose group cannot come along: who may read it is said.
-    for (const std::string& name : narrowed.Names()) berichten.Add(NarrowedFileText(name));
+    smaller = narrowed.Names();
   } catch (const std::exception& e) {
     berichten.Add(e.what());
     goed = false;
@@ -342,12 +343,21 @@ bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie
   if (!goed) {
     std::string tekst = Vertaal("Fout bij opslaan") + " " + fileName + ".";
     for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
+    for (const std::string& name : smaller) tekst += "\r\n" + NarrowedFileText(name);
     UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
-  } else if (berichten.Count() > 0) {
+  } else if (berichten.Count() > 0 || !smaller.empty()) {
     // Saved, but the previous version is not where the user looks for it, or fewer may read it.
-    std::string tekst;
-    for (int i = 0; i < berichten.Count(); ++i) tekst += (i > 0 ? " " : "") + berichten[i];
-    UI().ShowStatus(tekst);
+    // The bar says it short of a file fewer may read, naming it by its name, that the reason
+    // stands whole beside it; its tip says it whole, naming it by its full name.
+    std::string tekst, tip;
+    const auto voegToe = [&](const std::string& kort, const std::string& heel) {
+      tekst += (tekst.empty() ? "" : " ") + kort;
+      tip += (tip.empty() ? "" : " ") + heel;
+    };
+    for (int i = 0; i < berichten.Count(); ++i) voegToe(berichten[i], berichten[i]);
+    for (const std::string& name : smaller)
+      voegToe(NarrowedFileShortText(PathToUtf8(PathFromUtf8(name).filename())), NarrowedFileText(name));
+    UI().ShowStatusWithTip(tekst, tip);
   }
   return goed;
 }

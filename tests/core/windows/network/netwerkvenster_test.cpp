@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -44,6 +45,7 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
 #include "platform/clock.h"
+#include "platform/envfile.h"
 #include "platform/locale.h"
 #include "platform/recordingcanvas.h"
 #include "platform/stringlist.h"
@@ -1117,6 +1119,37 @@ TEST_F(Venster, ABackupNameAnotherUserTookInASharedFolderIsNeitherWrittenNorFoll
     EXPECT_EQ(st.st_uid, ik);
     EXPECT_NE(BestandInhoud(bestand).find("nieuw werk"), std::string::npos);
   }
+}
+
+// A colleague's network that fewer users may read once another user saved it (its access list
+// cannot come along): the status bar says so short, naming the file by its name, that the reason
+// stands whole beside it; its tip says it whole, naming the file by its full name.
+TEST_F(Venster, ASaveThatFewerMayReadSaysSoNamingTheFileShort) {
+  const test::TMapVoorIedereen map("nw_narrowed", 0777);
+  if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
+  if (::geteuid() != 0) GTEST_SKIP() << "another user needs a test run as root";
+  const fs::path bestand = map.Path() / "net.wnf";
+  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+  ASSERT_EQ(::chown(bestand.c_str(), 4242, 4242), 0);
+  ::chmod(bestand.c_str(), 0666);
+  const std::string lijst = test::LijstMet(0666, test::Collega, 06);
+  if (::setxattr(bestand.c_str(), "system.posix_acl_access", lijst.data(), lijst.size(), 0) != 0)
+    GTEST_SKIP() << "the file system keeps no access lists here";
+  const int r = test::AlsAndereGebruiker([&] {
+    ProgramOptions->NFProtection = false;
+    TNetwerkVenster w;
+    if (!w.MOpenNetwerk(bestand.string(), 0)) return 2;
+    w.Modified = true;
+    w.MBewaarNetwerk();
+    if (!w.NetwerkBewaard) return 3;
+    if (ui.Statuses.size() == 1 && ui.StatusTips.size() == 1 && ui.Statuses[0] == NarrowedFileShortText("net.wnf") &&
+        ui.StatusTips[0] == NarrowedFileText(bestand.string()))
+      return 0;
+    for (std::size_t i = 0; i < ui.Statuses.size(); ++i) std::cerr << ui.Statuses[i] << "\n";
+    for (const std::string& t : ui.StatusTips) std::cerr << "tip: " << t << "\n";
+    return 4;
+  });
+  EXPECT_EQ(r, 0);
 }
 
 // Two windows on one file without the lock (the default): the second save asks before it
