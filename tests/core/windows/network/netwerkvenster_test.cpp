@@ -3,17 +3,18 @@
 // with their lock, and the load-flow runner with its message rules.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1129,12 +1130,10 @@ TEST_F(Venster, ASaveThatFewerMayReadSaysSoNamingTheFileShort) {
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   if (::geteuid() != 0) GTEST_SKIP() << "another user needs a test run as root";
   const fs::path bestand = map.Path() / "net.wnf";
-  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
-  ASSERT_EQ(::chown(bestand.c_str(), 4242, 4242), 0);
-  ::chmod(bestand.c_str(), 0666);
-  const std::string lijst = test::LijstMet(0666, test::Collega, 06);
-  if (::setxattr(bestand.c_str(), "system.posix_acl_access", lijst.data(), lijst.size(), 0) != 0)
-    GTEST_SKIP() << "the file system keeps no access lists here";
+  const int gemaakt = test::MaakBestandVoor(bestand, BestandInhoud(Voorbeeld("lv-example.wnf")), 4242, 4242, 0666,
+                                            test::LijstMet(0666, test::Collega, 06));
+  if (gemaakt == EOPNOTSUPP || gemaakt == EINVAL) GTEST_SKIP() << "the file system keeps no access lists here";
+  ASSERT_EQ(gemaakt, 0) << std::strerror(gemaakt);
   const int r = test::AlsAndereGebruiker([&] {
     ProgramOptions->NFProtection = false;
     TNetwerkVenster w;
