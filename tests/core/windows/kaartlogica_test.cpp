@@ -23,7 +23,7 @@
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "kaartscenenet.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaartlogica_test {
@@ -248,7 +248,7 @@ struct TWerkmap {
 };
 
 struct Netlocatiebestand : ::testing::Test {
-  fs::path map = fs::path(testpaths::BinaryDir()) / "netlocaties_test";
+  fs::path map = test::RunMap() / "netlocaties_test";
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
   void SetUp() override {
@@ -635,7 +635,7 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
 // Network files compared as the file system sees them: letter case counts, a link and a
 // name with ".." find the file they name.
 TEST(Netwerkbestanden, AreTheSameFileAsTheFileSystemSays) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "kaartlogica_netwerkbestanden";
+  const fs::path map = test::RunMap() / "kaartlogica_netwerkbestanden";
   fs::remove_all(map);
   fs::create_directories(map / "sub");
   for (const char* naam : {"Kast.wnf", "kast.wnf"}) std::ofstream(map / naam) << "W7.15\n";
