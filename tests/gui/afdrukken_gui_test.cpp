@@ -34,6 +34,7 @@
 #include "gui/print/exportkoppeling.h"
 #include "gui/print/fpreview.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace afdrukken_gui_test {
@@ -210,7 +211,7 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
   for (int y = 0; y < image.height(); ++y)
     for (int x : {0, 1, image.width() - 2, image.width() - 1}) randDonker += qGray(image.pixel(x, y)) < 128;
   EXPECT_EQ(randDonker, 0);
-  image.save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "bladkopie.png").string()));
+  image.save(QString::fromStdString((test::Schermafdrukken() / "bladkopie.png").string()));
 
   const fs::path dir = TestFolder();
   const std::string emf = (dir / "Wexa.emf").string();
@@ -278,7 +279,7 @@ TEST(PrintDevices, PreviewOfTheExample) {
   ASSERT_NE(voorbeeld, nullptr);
   EXPECT_EQ(voorbeeld->pageCount(), 1);
   const QImage shot = dialog->grab().toImage();
-  const auto dir = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   fs::create_directories(dir);
   EXPECT_TRUE(shot.save(QString::fromStdString((dir / "afdrukvoorbeeld.png").string())));
   dialog->hide();
