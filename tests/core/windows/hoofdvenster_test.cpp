@@ -275,7 +275,8 @@ TEST_F(HoofdvensterTest, ConfigurationFileIsWrittenOnlyWhenThereIsSomethingToKee
   setenv("HOME", Map().c_str(), 1);
   EXPECT_EQ(MapBestaatNietWaarschuwing("~/Łódź"), "");
   EXPECT_EQ(MapBestaatNietWaarschuwing("~/Łódź/set"), "~/Łódź/set bestaat niet.");
-  setenv("HOME", thuis.c_str(), 1);
+  if (thuis.empty()) unsetenv("HOME");  // as it was for a run without a home folder
+  else setenv("HOME", thuis.c_str(), 1);
 }
 
 TEST_F(HoofdvensterTest, OptionsChangeReachesEveryWindowAndIsWritten) {
