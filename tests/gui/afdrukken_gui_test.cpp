@@ -35,6 +35,7 @@
 #include "gui/print/fpreview.h"
 #include "platform/uifake.h"
 #include "testmappen.h"
+#include "proces.h"
 
 namespace wexa {
 namespace afdrukken_gui_test {
@@ -165,7 +166,8 @@ TEST(PrintDevices, APdfIsNotWrittenThroughAnotherUsersLinkInASharedFolder) {
       const fs::path koppeling = gedeeld / (map ? "map" : "notities.pdf");
       if (map) fs::create_directory_symlink(prive, koppeling);
       else fs::create_symlink(notities, koppeling);
-      if (::lchown(koppeling.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "a link of another user needs a test run as root";
+      if (::lchown(koppeling.c_str(), test::AndereGebruiker, test::AndereGebruiker) != 0)
+        GTEST_SKIP() << "a link of another user needs a test run as root";
       const fs::path doel = map ? koppeling / "notities.pdf" : koppeling;
       std::string reason;
       EXPECT_FALSE(WritePdfPages(doel.string(), "titel", 1, paint, reason));

@@ -24,6 +24,7 @@
 #include "platform/uifake.h"
 #include "kaartscenenet.h"
 #include "testmappen.h"
+#include "proces.h"
 
 namespace wexa {
 namespace kaartlogica_test {
@@ -450,7 +451,7 @@ TEST_F(Netlocatiebestand, TheTileCachesLiveInTheUsersOwnTemporaryFolder) {
   fs::remove_all(eigen);
   fs::create_directories(eigen / "MapTileCache");
   fs::permissions(eigen, fs::perms::all);
-  if (::chown(eigen.c_str(), 65534, 65534) == 0) {
+  if (::chown(eigen.c_str(), test::AndereGebruiker, test::AndereGebruiker) == 0) {
     ui.Asked.clear();
     const fs::path gekozen = opstart((eigen / "MapTileCache").string());
     EXPECT_NE(gekozen.parent_path(), eigen);
