@@ -100,10 +100,22 @@ inline int AlsBuitenstaander(uid_t uid, const std::function<int()>& work) {
 }
 
 // The same under another user than the test's own: "nobody" (uid and gid 65534), in no further
-// group, or the number below it in a test that runs as nobody.
+// group, or the number below it in a test that runs as nobody. Every test's other user is this
+// one, so that none is ever the user who runs the test.
 inline const uid_t AndereGebruiker = ::geteuid() != 65534 ? 65534 : 65533;
 inline int AlsAndereGebruiker(const std::function<int()>& work) {
   return AlsGebruiker(AndereGebruiker, AndereGebruiker, {}, work);
+}
+
+// The login name of uid's account; empty where the system has no account for it (a uid by number
+// only), where a test that needs one skips.
+inline std::string Accountnaam(uid_t uid) {
+  std::vector<char> buf(16384);
+  passwd pw{};
+  passwd* r = nullptr;
+  return ::getpwuid_r(uid, &pw, buf.data(), buf.size(), &r) == 0 && r != nullptr && r->pw_name != nullptr
+             ? std::string(r->pw_name)
+             : std::string();
 }
 
 // The users and groups of the tests of who may read what a writer writes, by number (no account

@@ -34,6 +34,8 @@
 #include "gui/print/exportkoppeling.h"
 #include "gui/print/fpreview.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
+#include "proces.h"
 
 namespace wexa {
 namespace afdrukken_gui_test {
@@ -164,7 +166,8 @@ TEST(PrintDevices, APdfIsNotWrittenThroughAnotherUsersLinkInASharedFolder) {
       const fs::path koppeling = gedeeld / (map ? "map" : "notities.pdf");
       if (map) fs::create_directory_symlink(prive, koppeling);
       else fs::create_symlink(notities, koppeling);
-      if (::lchown(koppeling.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "a link of another user needs a test run as root";
+      if (::lchown(koppeling.c_str(), test::AndereGebruiker, test::AndereGebruiker) != 0)
+        GTEST_SKIP() << "a link of another user needs a test run as root";
       const fs::path doel = map ? koppeling / "notities.pdf" : koppeling;
       std::string reason;
       EXPECT_FALSE(WritePdfPages(doel.string(), "titel", 1, paint, reason));
@@ -210,7 +213,7 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
   for (int y = 0; y < image.height(); ++y)
     for (int x : {0, 1, image.width() - 2, image.width() - 1}) randDonker += qGray(image.pixel(x, y)) < 128;
   EXPECT_EQ(randDonker, 0);
-  image.save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "bladkopie.png").string()));
+  image.save(QString::fromStdString((test::Schermafdrukken() / "bladkopie.png").string()));
 
   const fs::path dir = TestFolder();
   const std::string emf = (dir / "Wexa.emf").string();
@@ -278,7 +281,7 @@ TEST(PrintDevices, PreviewOfTheExample) {
   ASSERT_NE(voorbeeld, nullptr);
   EXPECT_EQ(voorbeeld->pageCount(), 1);
   const QImage shot = dialog->grab().toImage();
-  const auto dir = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   fs::create_directories(dir);
   EXPECT_TRUE(shot.save(QString::fromStdString((dir / "afdrukvoorbeeld.png").string())));
   dialog->hide();

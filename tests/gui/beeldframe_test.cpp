@@ -19,7 +19,7 @@
 
 #include "core/windows/main/bureaubladbestand.h"
 #include "platform/canvas.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace beeldframe_test {
@@ -158,7 +158,7 @@ TEST(BeeldFrame, PictureShowsEveryCaptionWhole) {
   for (QCheckBox* box : frame.findChildren<QCheckBox*>())
     if (box->isVisible())
       EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
-  const QString file = QString::fromStdString(std::string(testpaths::BinaryDir()) + "/drawing_beeldframe.png");
+  const QString file = QString::fromStdString((test::PlaatjesMap() / "drawing_beeldframe.png").string());
   EXPECT_TRUE(frame.grab().save(file));
 }
 

@@ -44,6 +44,7 @@
 #include "lusserver.h"
 #include "platform/envfile.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace codetabel_gui_test {
@@ -430,7 +431,7 @@ TEST(CodetabelGui, TheConfigurationDialogSaysWhyItsFileCannotBeWritten) {
   ui.Strict = false;
   TUserInterfaceScope scope(ui);
   schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "codetabel_gui_configuratie";
+  const fs::path map = test::RunMap() / "codetabel_gui_configuratie";
   fs::remove_all(map);
   fs::create_directories(map);
   const std::string bestand = Utf8(map / "weg" / "Wexa.cfg");

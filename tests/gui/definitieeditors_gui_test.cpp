@@ -26,7 +26,7 @@
 #include "gui/main/fview.h"
 #include "gui/schermafdruk.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace {
@@ -42,7 +42,7 @@ class DefinitieVensters : public testing::Test {
  protected:
   static void SetUpTestSuite() { schermafdruk::ZorgVoorApplicatie(); }
   void SetUp() override {
-    map_ = fs::path(testpaths::BinaryDir()) / ("definities_" + std::to_string(getpid()));
+    map_ = test::RunMap() / ("definities_" + std::to_string(getpid()));
     fs::remove_all(map_);
     fs::create_directories(map_);
     CreateProgramOptions();

@@ -19,7 +19,7 @@
 #include <filesystem>
 
 #include "core/attributes/rapportdefinities.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace freportopties_test {
@@ -107,7 +107,7 @@ TEST(ReportOptionsForm, TheDestinationRulesPicturesAndPagesAndEachIsPictured) {
   TReportOptionsForm f;
   f.SetUp(true, false);
   Show(f);
-  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   std::filesystem::create_directories(dir);
   const char* files[] = {"rapportinstellingen_tekst.png", "rapportinstellingen_word.png",
                          "rapportinstellingen_excel.png"};

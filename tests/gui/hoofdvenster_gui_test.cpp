@@ -32,6 +32,7 @@
 #include "gui/main/fzoomview.h"
 #include "gui/main/programma.h"
 #include "gui/ribbon/ribbon.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -68,7 +69,7 @@ class EntryPointTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgVoorApplicatie();
-    map_ = fs::path(testpaths::BinaryDir()) / "hoofdvenster_gui_test" /
+    map_ = test::RunMap() / "hoofdvenster_gui_test" /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(map_);
     fs::create_directories(map_ / "config");
@@ -195,7 +196,7 @@ TEST_F(EntryPointTest, SettingsInTheCurrentFolderAreNamedInTheStatusBar) {
     start = StartFolder;
     f.resize(1400, 900);
     QCoreApplication::processEvents();
-    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "instellingen_huidige_map.png";
+    const fs::path png = test::Schermafdrukken() / "instellingen_huidige_map.png";
     fs::create_directories(png.parent_path());
     f.statusBar()->grab().toImage().save(QString::fromStdString(png.string()));
   });
@@ -225,7 +226,7 @@ TEST_F(EntryPointTest, SettingsOfAnotherUserInTheCurrentFolderAreSaidInTheStatus
     vergrendelt = ProgramOptions->NFProtection;
     f.resize(1400, 900);
     QCoreApplication::processEvents();
-    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "instellingen_andere_gebruiker.png";
+    const fs::path png = test::Schermafdrukken() / "instellingen_andere_gebruiker.png";
     fs::create_directories(png.parent_path());
     f.statusBar()->grab().toImage().save(QString::fromStdString(png.string()));
   });
@@ -327,7 +328,7 @@ TEST_F(EntryPointTest, ABackupFolderAnotherUserHoldsIsSaidWhyFirst) {
     gezegd = f.StatusPanel(5)->toolTip().toStdString();
     f.resize(1600, 900);
     QCoreApplication::processEvents();
-    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "reservekopie_andere_gebruiker.png";
+    const fs::path png = test::Schermafdrukken() / "reservekopie_andere_gebruiker.png";
     fs::create_directories(png.parent_path());
     f.statusBar()->grab().toImage().save(QString::fromStdString(png.string()));
   });
@@ -361,7 +362,7 @@ TEST_F(EntryPointTest, ScreenshotOfBothExamplesTiled) {
     EXPECT_TRUE(f.Actie("GoToChildAction2")->isVisible());
     EXPECT_FALSE(f.Actie("GoToChildAction3")->isVisible());
     const QImage img = f.grab().toImage();
-    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster.png";
+    const fs::path png = test::Schermafdrukken() / "hoofdvenster.png";
     fs::create_directories(png.parent_path());
     ASSERT_TRUE(img.save(QString::fromStdString(png.string())));
     EXPECT_GT(VoorgrondPixels(img), 5000);

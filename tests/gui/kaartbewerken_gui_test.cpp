@@ -45,6 +45,7 @@
 #include "gui/map/glkaart.h"
 #include "kaartvenstertest.h"
 #include "schermafdruk.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -199,7 +200,7 @@ TEST(Routara3D, AKMLFileAddedThroughTheOverlaysPanelIsListedAndDrawn) {
 TEST(Routara3D, AKMLOverlayLiesOverTheSameNodesAfterASwitchToTheNationalGrid) {
   schermafdruk::ZorgVoorApplicatie();
   const fs::path map =
-      fs::path(testpaths::BinaryDir()) / ("kaartbewerken_systeem_" + QGuiApplication::platformName().toStdString());
+      test::RunMap() / ("kaartbewerken_systeem_" + QGuiApplication::platformName().toStdString());
   fs::remove_all(map);
   fs::create_directories(map / "cache");
   const std::string start = StartFolder;

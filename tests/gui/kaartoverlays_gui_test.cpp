@@ -30,6 +30,7 @@
 #include "lusserver.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaartoverlays_gui_test {
@@ -73,7 +74,7 @@ TEST(Routara3D, AWMSLayerIsDrawnOverTheTilesAndHiddenAgain) {
     if (v.find(".png") != std::string::npos) return TLusServer::Http(200, "image/png", tegel);
     return TLusServer::Http(404, "text/plain", "nee");
   });
-  const fs::path cache = fs::path(testpaths::BinaryDir()) / "kaartoverlays_gui_test";
+  const fs::path cache = test::RunMap() / "kaartoverlays_gui_test";
   fs::remove_all(cache);
   fs::create_directories(cache);
   TNetwerk* n = CreateNetwork();

@@ -22,7 +22,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/froutara.h"
 #include "schermafdruk.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa::kaartvenstertest {
 
@@ -60,7 +60,7 @@ struct Kaart {
   std::filesystem::path map;
   explicit Kaart(const std::string& naam = "kaartbewerken_gui_test") {
     schermafdruk::ZorgVoorApplicatie();
-    map = std::filesystem::path(testpaths::BinaryDir()) / naam;
+    map = test::RunMap() / naam;
     std::filesystem::remove_all(map);
     std::filesystem::create_directories(map);
     venster.Blad = net.blad;

@@ -31,6 +31,7 @@
 #include "core/typelib/typebestanden.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -281,8 +282,9 @@ TEST_F(BundledExamples, DrawEveryNodeWhereItStandsAndNothingOutsideTheSheetExten
         TFittedSheet f;
         f.image.fill(QColor(int(sheet->Kleur & 0xFF), int((sheet->Kleur >> 8) & 0xFF), int((sheet->Kleur >> 16) & 0xFF)));
         if (!f.Draw(*net, sheet, resultMode)) continue;
-        const std::string png = std::string(testpaths::BinaryDir()) + "/drawing_" + example + "_sheet" +
-                                std::to_string(sheetNumber) + (resultMode ? "_result" : "") + ".png";
+        const std::string naam = "drawing_" + std::string(example) + "_sheet" + std::to_string(sheetNumber) +
+                                 (resultMode ? "_result" : "") + ".png";
+        const std::string png = (test::PlaatjesMap() / naam).string();
         EXPECT_TRUE(f.image.save(QString::fromStdString(png)));
         const QRgb background = f.image.pixel(0, 0);
         // Every node is drawn where its presentation stands.
@@ -329,8 +331,8 @@ TEST(QtCanvas, GoldenSheetPictureLiesInItsExtent) {
       int inside = 0;
       EXPECT_EQ(f.PixelsOutsideExtent(inside), 0) << (result ? "result" : "edit");
       EXPECT_GT(inside, 2000);
-      EXPECT_TRUE(f.image.save(QString::fromStdString(std::string(testpaths::BinaryDir()) + "/drawing_golden_sheet" +
-                                                      (result ? "_result" : "") + ".png")));
+      const std::string naam = std::string("drawing_golden_sheet") + (result ? "_result" : "") + ".png";
+      EXPECT_TRUE(f.image.save(QString::fromStdString((test::PlaatjesMap() / naam).string())));
     }
   }
   FreeProgramOptions();

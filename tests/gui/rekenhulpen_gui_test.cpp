@@ -43,6 +43,7 @@
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
+#include "testmappen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -236,7 +237,7 @@ TEST_F(Rekenhulpen, OverheadLinesAreEditedSavedAndReopened) {
     schermafdruk::Schermafdruk(f, "bovengrondse_lijnen", QSize(900, 760));
 
     const std::filesystem::path dir =
-        std::filesystem::path(testpaths::BinaryDir()) / ("powerlines_" + std::to_string(getpid()));
+        test::RunMap() / ("powerlines_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string pad = (dir / "lijn.txt").string();
     ASSERT_TRUE(f.OpslaanAls(pad));
@@ -300,7 +301,7 @@ TEST_F(Rekenhulpen, PhaseOrderByClicksAndAFileThatIsKeptOpenWhenItsSaveFails) {
   EXPECT_TRUE(f.Modified);
 
   const std::filesystem::path dir =
-      std::filesystem::path(testpaths::BinaryDir()) / ("fasevolgorde_gui_" + std::to_string(getpid()));
+      test::RunMap() / ("fasevolgorde_gui_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string pad = (dir / "fasen.txt").string();
   ASSERT_TRUE(f.OpslaanAls(pad));
@@ -323,7 +324,7 @@ TEST_F(Rekenhulpen, PhaseOrderByClicksAndAFileThatIsKeptOpenWhenItsSaveFails) {
 // not printed and not saved: its key keeps what the file held. Nothing shows it again.
 TEST_F(Rekenhulpen, PhaseOrderFieldsAreHiddenByADoubleClickAndKeepTheirKeys) {
   const std::filesystem::path dir =
-      std::filesystem::path(testpaths::BinaryDir()) / ("fasevolgorde_verborgen_" + std::to_string(getpid()));
+      test::RunMap() / ("fasevolgorde_verborgen_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string pad = (dir / "fasen.txt").string();
   TFaseVerschuivingForm f;
@@ -397,7 +398,7 @@ TEST_F(Rekenhulpen, PhaseOrderCouplingBarsAndTheTxtOfTheSaveDialog) {
   EXPECT_TRUE(f.Kant[0].HSRoodKlok->isVisibleTo(&f));
 
   const std::filesystem::path dir =
-      std::filesystem::path(testpaths::BinaryDir()) / ("fasevolgorde_txt_" + std::to_string(getpid()));
+      test::RunMap() / ("fasevolgorde_txt_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   QString titel;
   QTimer::singleShot(0, [&] {

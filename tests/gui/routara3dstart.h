@@ -131,7 +131,12 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
       EXPECT_FALSE(r->StatusTekst(4).isEmpty());  // the window says why it draws flat
     } else {
       TRoutara3D k{f, *v, *r, *gl, ui, map};
+      // In the test's folder: what the map writes into the current folder (a tour's working
+      // data) lands there, not where the test program runs.
+      const fs::path was = fs::current_path();
+      fs::current_path(map);
       doe(k);
+      fs::current_path(was);
     }
   });
   HuidigeMap().clear();

@@ -43,6 +43,7 @@
 #include "schermafdruk.h"
 #include "toetsenbord.h"
 #include "gui/qtui.h"
+#include "testmappen.h"
 #include <QtWidgets/QMainWindow>
 
 namespace wexa {
@@ -103,7 +104,7 @@ TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
     return v.find(".png") != std::string::npos ? test::TLusServer::Http(200, "image/png", png)
                                                : test::TLusServer::Http(404, "text/plain", "nee");
   });
-  const fs::path cache = fs::path(testpaths::BinaryDir()) / "routara_gui_test";
+  const fs::path cache = test::RunMap() / "routara_gui_test";
   kaarttest::TegelOpties(cache, server.Adres);
   Netwerk net;
   test::TNepKaartVenster venster(net.n);
@@ -145,7 +146,7 @@ TEST(RoutaraVenster, ATileServerLostAndBackIsSaidAndUnsaid) {
     if (stand == Terug && beantwoord++ > 0) return std::string();  // the rest of the pass stays on its way
     return test::TLusServer::Http(200, "image/png", png);
   });
-  kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_weg", server.Adres);
+  kaarttest::TegelOpties(test::RunMap() / "routara_gui_test_weg", server.Adres);
   Netwerk net;
   test::TNepKaartVenster venster(net.n);
   TRoutaraForm f;
@@ -182,7 +183,7 @@ TEST(RoutaraVenster, ATileServerLostAndBackIsSaidAndUnsaid) {
 TEST(RoutaraVenster, TilesOnTheirWayShowTheFetchingPicture) {
   schermafdruk::ZorgVoorApplicatie();
   test::TLusServer server([](const std::string&) { return std::string(); });
-  kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_onderweg", server.Adres);
+  kaarttest::TegelOpties(test::RunMap() / "routara_gui_test_onderweg", server.Adres);
   Netwerk net;
   test::TNepKaartVenster venster(net.n);
   TRoutaraForm f;
@@ -213,7 +214,7 @@ TEST(RoutaraVenster, TheProvidersMapGivenUpShowsTilesNotAvailableAndSaysWhy) {
     if (v.find("/GetMap\"") != std::string::npos) ++kaartVragen;
     return test::TLusServer::Http(500, "text/plain", "kapot");
   });
-  const fs::path cache = fs::path(testpaths::BinaryDir()) / "routara_gui_test_kaartdienst";
+  const fs::path cache = test::RunMap() / "routara_gui_test_kaartdienst";
   kaarttest::TegelOpties(cache, "http://127.0.0.1:1");
   RZGlobalOptions.CoordSysteem = 0;
   RZGlobalOptions.DienstServer = server.Adres;
@@ -267,7 +268,7 @@ TEST(RoutaraVenster, ANetworkTheMapCannotPlaceIsSaidOverTheMapWhichStaysInFront)
   net.n->FileNaam = "/netten/elders.wnf";
   for (TKnooppunt* k : net.n->KnoopLijst) k->GX = 900000, k->GY = 9000000;
   test::TNepKaartVenster venster(net.n);
-  kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_buiten", "http://127.0.0.1:1");
+  kaarttest::TegelOpties(test::RunMap() / "routara_gui_test_buiten", "http://127.0.0.1:1");
   QWidget* ouder = nullptr;
   toetsenbord::TPersoon persoon({toetsenbord::OkOpMelding(ouder)});
   TRoutaraForm f;

@@ -54,6 +54,7 @@
 #include "platform/uifake.h"
 #include "programmastart.h"
 #include "schermafdruk.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -182,7 +183,7 @@ TEST(RoutaraLint, NoCommandOfTheMapsRibbonWearsALetterBadge) {
   schermafdruk::ZorgVoorApplicatie();
   Netwerk net;
   test::TNepKaartVenster venster(net.n);
-  kaarttest::TegelOpties(std::filesystem::path(testpaths::BinaryDir()) / "routara_lint_badges", "http://127.0.0.1:1");
+  kaarttest::TegelOpties(test::RunMap() / "routara_lint_badges", "http://127.0.0.1:1");
   TRoutaraForm f;
   kaarttest::OpenOp(f, venster);
   f.resize(1600, 900);
@@ -362,7 +363,7 @@ TEST(RoutaraLint, TheOptionsDialogFollowsItsSwitchesAndWritesOnOK) {
 TEST(RoutaraLint, TheExampleOnTheMapThroughTheMainRoutineAndItsRibbon) {
   namespace fs = std::filesystem;
   schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "routara_lint_gui_test";
+  const fs::path map = test::RunMap() / "routara_lint_gui_test";
   fs::remove_all(map);
   bool gezien = false;
   programmastart::MetVoorbeeld(map, "lv-example.wnf", [&](TKardonForm& f, TNetwerkVenster& venster,

@@ -28,6 +28,7 @@
 #include "platform/hid.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace routaracamera_gui_test {
@@ -74,7 +75,7 @@ struct Venster {
   explicit Venster(std::function<std::unique_ptr<THidBron>()> hid = [] { return std::unique_ptr<THidBron>(); }) {
     schermafdruk::ZorgVoorApplicatie();
     ui.Strict = false;
-    const std::filesystem::path map = std::filesystem::path(testpaths::BinaryDir()) / "routaracamera_gui_test";
+    const std::filesystem::path map = test::RunMap() / "routaracamera_gui_test";
     std::filesystem::create_directories(map);
     StartFolder = map.string() + "/";
     RZGlobalOptions = TRZOptions{};

@@ -49,6 +49,7 @@
 #include "platform/uifake.h"
 #include "programmastart.h"
 #include "schermafdruk.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -127,7 +128,7 @@ TKnooppunt* Knoop(TNetwerkVenster& v, const std::string& naam) {
 // server may go at once.
 fs::path EigenMap(const std::string& naam) {
   schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / (naam + "_" + QGuiApplication::platformName().toStdString());
+  const fs::path map = test::RunMap() / (naam + "_" + QGuiApplication::platformName().toStdString());
   fs::remove_all(map);
   for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
   return map;

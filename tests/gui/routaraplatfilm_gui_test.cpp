@@ -20,7 +20,7 @@
 #include "gui/map/glkaart.h"
 #include "platform/datetime.h"
 #include "schermafdruk.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace routaraplatfilm_gui_test {
@@ -69,7 +69,7 @@ TEST(RoutaraPlatFilm, ThePlayControlShowsInTheFlatView) {
   venster.ResultMode = true;
   venster.Resultaat = bLF;
   RZGlobalOptions = TRZOptions{};
-  RZGlobalOptions.MapTileCache = (std::filesystem::path(testpaths::BinaryDir()) / "routaraplatfilm_gui_test").string();
+  RZGlobalOptions.MapTileCache = (test::RunMap() / "routaraplatfilm_gui_test").string();
   RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
   RZGlobalOptions.GeenSetFile = true;
   TRoutaraForm f;

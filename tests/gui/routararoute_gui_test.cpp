@@ -25,6 +25,7 @@
 #include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "routara3dstart.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace routararoute_gui_test {
@@ -258,7 +259,7 @@ TEST(RoutaraVenster, TheFlatViewShowsAMeasuredLineAndARouteWithItsLabels) {
     vorige = kp;
   }
   test::TNepKaartVenster venster(net);
-  const fs::path cache = fs::path(testpaths::BinaryDir()) / "routararoute_vlak";
+  const fs::path cache = test::RunMap() / "routararoute_vlak";
   fs::remove_all(cache);
   fs::create_directories(cache);
   RZGlobalOptions = TRZOptions{};

@@ -1,5 +1,6 @@
 // Screenshots of windows for the GUI tests: the picture is left under the build folder for
-// a person to look at, and what a person would notice at once is checked here.
+// a person to look at (where the runner may: testmappen.h), and what a person would notice at
+// once is checked here.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa::schermafdruk {
 
@@ -27,12 +28,8 @@ inline void ZorgVoorApplicatie() {
   (void)app;
 }
 
-// The folder the screenshots go to: build/test/screenshots.
-inline std::filesystem::path Schermafdrukken() {
-  const std::filesystem::path p = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
-  std::filesystem::create_directories(p);
-  return p;
-}
+// The folder the screenshots go to.
+using test::Schermafdrukken;
 
 // Saves the picture of the window (resized to `maat` when given) and checks that it shows
 // something besides its background and that no single-line label of it is cut off.

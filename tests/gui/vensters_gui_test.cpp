@@ -66,7 +66,7 @@
 #include "gui/qtui.h"
 #include "platform/uifake.h"
 #include "gui/schermafdruk.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace vensters_gui_test {
@@ -519,7 +519,7 @@ TEST_F(VenstersTest, OnlineWindowFollowsItsSiteAndAsksBeforeLeavingIt) {
 // The company information shows pictures from its own folder only, each read within a bound;
 // a picture named elsewhere, or a device that never ends, is left out.
 TEST_F(VenstersTest, CompanyInformationShowsPicturesOfItsOwnFolderOnly) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "bedrijfsinfo";
+  const fs::path map = test::RunMap() / "vensters_gui_test" / "bedrijfsinfo";
   fs::remove_all(map.parent_path());
   fs::create_directories(map / "plaatjes");
   QImage logo(40, 20, QImage::Format_RGB32);
@@ -549,7 +549,7 @@ TEST_F(VenstersTest, CompanyInformationShowsPicturesOfItsOwnFolderOnly) {
 // The window's own loader against a TLS server of the test on the loopback address: a page,
 // a redirect within the site, one off the site, and a page over the bound.
 TEST_F(VenstersTest, TheHttpsLoaderStaysWithinTheSiteAndTheBound) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "tls";
+  const fs::path map = test::RunMap() / "vensters_gui_test" / "tls";
   fs::remove_all(map);
   fs::create_directories(map);
   const std::string sleutel = (map / "sleutel.pem").string(), certificaat = (map / "cert.pem").string();
@@ -774,7 +774,7 @@ TEST_F(VenstersTest, APickerOfSeveralColumnsShowsThemAsColumns) {
 // nothing, and the user is told so and where the help file lies; one that shows the page
 // leaves the user alone.
 TEST_F(VenstersTest, HelpWithoutABrowserNamesTheHelpFile) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "help";
+  const fs::path map = test::RunMap() / "vensters_gui_test" / "help";
   fs::create_directories(map / "bin");
   const fs::path pagina = map / "index.html";
   std::ofstream(pagina) << "<html><body>Help</body></html>\n";
@@ -813,7 +813,7 @@ TEST_F(VenstersTest, HelpWithoutABrowserNamesTheHelpFile) {
 }
 
 TEST_F(VenstersTest, SmallWindowsShowTheirTexts) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test";
+  const fs::path map = test::RunMap() / "vensters_gui_test";
   fs::create_directories(map);
   {
     TConfiguratieForm c(nullptr, (map / "Wexa.cfg").string());
@@ -844,7 +844,7 @@ TEST_F(VenstersTest, SmallWindowsShowTheirTexts) {
 }
 
 TEST_F(VenstersTest, MapBackgroundDrawsTheNetworkOverItsPicture) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test";
+  const fs::path map = test::RunMap() / "vensters_gui_test";
   fs::create_directories(map);
   QImage plaatje(400, 300, QImage::Format_RGB32);
   plaatje.fill(QColor(0xE8, 0xF0, 0xE0));

@@ -19,6 +19,7 @@
 
 #include "platform/envfile.h"
 #include "platform/errors.h"
+#include "testmappen.h"
 #include "testpaths.h"
 #include "platform/testpng.h"
 
@@ -29,11 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Folder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / "docx" / info->name();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return test::MapVanDezeTest("docx");
 }
 
 nlohmann::json ReadBack(const fs::path& file) {

@@ -62,7 +62,9 @@ TEST(EnvFile, EnvironmentAndLogin) {
   EXPECT_EQ(EnvironmentVariable("WEXA_TEST_VARIABLE"), "");
   EXPECT_EQ(EnvironmentVariable(""), "");
   EXPECT_EQ(EnvironmentVariable("A=B"), "");
-  EXPECT_FALSE(LoginName().empty());
+  const std::string account = test::Accountnaam(::getuid());
+  if (account.empty()) GTEST_SKIP() << "the login name is an account's: uid " << ::getuid() << " has none here";
+  EXPECT_EQ(LoginName(), account);
 }
 
 TEST(EnvFile, Metadata) {

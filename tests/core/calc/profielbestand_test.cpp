@@ -16,6 +16,7 @@
 #include "platform/datetime.h"
 #include "platform/stringlist.h"
 #include "platform/workbookwriter.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -121,7 +122,7 @@ struct TRead {
 };
 
 std::filesystem::path ScratchFile(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(testpaths::BinaryDir()) / "profile-files";
+  const std::filesystem::path dir = test::RunMap() / "profile-files";
   std::filesystem::create_directories(dir);
   return dir / name;
 }

@@ -39,6 +39,7 @@
 #include "core/typelib/controle.h"
 #include "fuzz/importtekst.h"
 #include "platform/workbookwriter.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -54,11 +55,7 @@ struct TSheetRows {
 };
 
 fs::path TestFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / "imports" / info->test_suite_name() / info->name();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return test::MapVanDezeTest("imports");
 }
 
 fs::path WriteWorkbook(const fs::path& file, const std::vector<TSheetRows>& sheets) {

@@ -24,19 +24,16 @@
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
 #include "platform/stringlist.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa::export_test {
 
 namespace fs = std::filesystem;
 
-// An empty folder for the running test, under the build tree.
+// An empty folder for the running test, in the run's own folder.
 inline fs::path TestFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / "exports" / info->test_suite_name() / info->name();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return test::MapVanDezeTest("exports");
 }
 
 // The interpreter that carries the distribution's python3-openpyxl and python3-docx.

@@ -23,6 +23,7 @@
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
 #include "platform/stringlist.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -32,11 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Folder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / "tools" / info->name();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return test::MapVanDezeTest("tools");
 }
 
 struct TOpened {

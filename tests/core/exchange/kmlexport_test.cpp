@@ -14,6 +14,7 @@
 #include "platform/envfile.h"
 #include "platform/errors.h"
 #include "platform/locale.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -119,7 +120,7 @@ TEST(KmlExport, TextsColoursAndNames) {
   EXPECT_EQ(KmlColour(0x12AB34, true), "7f12AB34");
   EXPECT_EQ(Utf8ToLatin1WithReferences("caf\u00E9 \u20AC"), "caf\xE9 &#8364;");
   CreateProgramOptions();
-  const std::string own = (std::filesystem::path(testpaths::BinaryDir()) / "kml-temp").string();
+  const std::string own = (test::RunMap() / "kml-temp").string();
   std::filesystem::create_directories(own);
   std::filesystem::permissions(own, std::filesystem::perms::owner_all);
   ProgramOptions->Dir_Temp = own;

@@ -14,7 +14,7 @@
 #include "core/model/testnetwerk.h"
 #include "getoond.h"
 #include "platform/stringlist.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace magazijn_test {
@@ -24,11 +24,7 @@ namespace fs = std::filesystem;
 using model_testnet::TestNetwerk;
 
 fs::path Folder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / "magazijn" / info->name();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return test::MapVanDezeTest("magazijn");
 }
 
 std::vector<std::string> Lines(const TStringList& list) {

@@ -14,6 +14,7 @@
 #include "core/model/options.h"
 #include "exporttesthulp.h"
 #include "platform/uifake.h"
+#include "proces.h"
 
 namespace wexa {
 namespace svgexport_test {
@@ -170,7 +171,8 @@ TEST(SvgExport, TheGeographicCommandWritesNothingThroughLinksInASharedTemporaryF
                                                     {"wexa-" + std::to_string(::geteuid()), victim / "map"}};
   for (const auto& [name, target] : links) {
     fs::create_symlink(target, shared / name);
-    (void)::lchown((shared / name).c_str(), 65534, 65534);  // another user's, where the test may make it so
+    // another user's, where the test may make it so
+    (void)::lchown((shared / name).c_str(), test::AndereGebruiker, test::AndereGebruiker);
   }
   const char* before = std::getenv("TMPDIR");
   const std::string kept = before ? before : "";

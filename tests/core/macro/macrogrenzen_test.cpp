@@ -32,6 +32,7 @@
 #include "platform/uifake.h"
 #include "platform/workbookwriter.h"
 #include "core/model/knooppunt.h"
+#include "testmappen.h"
 #include "testpaths.h"
 #include "toegang.h"
 
@@ -49,7 +50,7 @@ struct TFolders {
   fs::path Root, NetDir, MacroDir, Outside;
   TMacroNet Net;
   TFolders() {
-    Root = fs::path(testpaths::BinaryDir()) / "macro-limits" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    Root = test::RunMap() / "macro-limits" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(Root);
     NetDir = Root / "net";
     MacroDir = Root / "macros";

@@ -24,6 +24,7 @@
 #include "platform/workbook.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -42,7 +43,7 @@ struct TExample {
     CreateProgramOptions();
     ProgramOptions->Macro_MaxTijd = 0;
     Options = ProgramOptions->Calc;
-    Dir = fs::path(testpaths::BinaryDir()) / "macro-example" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    Dir = test::RunMap() / "macro-example" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(Dir);
     fs::create_directories(Dir);
     const fs::path examples = fs::path(testpaths::SourceDir()) / "examples";
@@ -115,7 +116,7 @@ TEST(MacroExample, RunsOnTheLowVoltageExampleAndWritesBesideIt) {
 
 TEST(MacroExample, WritesOnlyBesideTheNetworkOrWhereTheUserChose) {
   TExample e;
-  const fs::path outside = fs::path(testpaths::BinaryDir()) / "macro-example" / "outside.csv";
+  const fs::path outside = test::RunMap() / "macro-example" / "outside.csv";
   fs::remove(outside);
   TScriptedUserInterface ui;
   ui.AnswerSaveFile(false);

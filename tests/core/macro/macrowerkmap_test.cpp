@@ -7,6 +7,7 @@
 #include "core/macro/macrowerkmap.h"
 #include "macrotestnet.h"
 #include "platform/envfile.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 #if __has_include("platform/workbookwriter.h")
@@ -55,7 +56,7 @@ struct TBookDir {
   fs::path Dir;
   macro_test::TMacroNet Net;
   TBookDir() {
-    Dir = fs::path(testpaths::BinaryDir()) / "macro-workbook" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    Dir = test::RunMap() / "macro-workbook" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(Dir);
     fs::create_directories(Dir);
     Net.t.net->FileNaam = (Dir / "net.wnf").string();

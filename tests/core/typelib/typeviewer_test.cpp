@@ -19,6 +19,7 @@
 #include "core/typelib/typebestanden.h"
 #include "platform/stringlist.h"
 #include "platform/workbook.h"
+#include "testmappen.h"
 #include "testpaths.h"
 #include "typelib_testhulp.h"
 
@@ -234,7 +235,7 @@ TEST_F(TypeViewerTest, AnExportReadsBackAsTheLibrary) {
 
   TTypeLijsten lists;
   CollectLibraryTypes(lists);
-  const std::filesystem::path file = std::filesystem::path(testpaths::BinaryDir()) / "typeviewer_export.xlsx";
+  const std::filesystem::path file = test::RunMap() / "typeviewer_export.xlsx";
   std::filesystem::remove(file);
   ASSERT_TRUE(ExportTypeLists(lists, file.string()));
   ASSERT_TRUE(std::filesystem::exists(file));

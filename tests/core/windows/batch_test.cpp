@@ -2,7 +2,6 @@
 // settings folders inside it, so that nothing of the machine's own settings takes part.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -899,15 +898,16 @@ TEST_F(BatchModeTest, ARunRefusedItsResultKeepsNoCopyOfWhatStandsThere) {
 // was.
 TEST_F(BatchModeTest, ThePreviousResultReplacesNoFileOfTheUsersUnderAnyNameItMayTake) {
   const uid_t ik = test::AndereGebruiker, ander = 4242;
-  const passwd* pw = ::getpwuid(ik);
-  ASSERT_NE(pw, nullptr);
-  const std::string eigen = std::string("uit (") + pw->pw_name + ").~txt";
   const test::TMapVoorIedereen map("batch_team");
   if (map.Path().empty()) GTEST_SKIP() << map.Waarom();
   const fs::path team = map.Path() / "team";
   fs::create_directories(team);
   ::chmod(team.c_str(), 01777);
   if (::chown(team.c_str(), ander, ander) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  // The user's own name for the previous result holds the user's login name.
+  const std::string naam = test::Accountnaam(ik);
+  if (naam.empty()) GTEST_SKIP() << "the user who runs the batch (uid " << ik << ") needs an account here";
+  const std::string eigen = "uit (" + naam + ").~txt";
   InitializeCalcRunSettings();
   CreateProgramOptions();
   const std::string otherUsersFile =

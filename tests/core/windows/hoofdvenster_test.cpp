@@ -12,7 +12,7 @@
 #include "platform/envfile.h"
 #include "platform/uifake.h"
 #include "platform/vertaal.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace hoofdvenster_test {
@@ -24,7 +24,7 @@ using nepvenster::TNepVensters;
 class HoofdvensterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    map_ = fs::path(testpaths::BinaryDir()) / "hoofdvenster_test" /
+    map_ = test::RunMap() / "hoofdvenster_test" /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(map_);
     fs::create_directories(map_);
@@ -275,7 +275,8 @@ TEST_F(HoofdvensterTest, ConfigurationFileIsWrittenOnlyWhenThereIsSomethingToKee
   setenv("HOME", Map().c_str(), 1);
   EXPECT_EQ(MapBestaatNietWaarschuwing("~/Łódź"), "");
   EXPECT_EQ(MapBestaatNietWaarschuwing("~/Łódź/set"), "~/Łódź/set bestaat niet.");
-  setenv("HOME", thuis.c_str(), 1);
+  if (thuis.empty()) unsetenv("HOME");  // as it was for a run without a home folder
+  else setenv("HOME", thuis.c_str(), 1);
 }
 
 TEST_F(HoofdvensterTest, OptionsChangeReachesEveryWindowAndIsWritten) {

@@ -4,6 +4,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -48,19 +52,22 @@ TEST_F(SettingsTest, TheConfigurationFileNamesTheStartAndSetFolders) {
 }
 
 TEST_F(SettingsTest, TheUserFoldersFollowTheEnvironment) {
-  const char* oldConfig = ::getenv("XDG_CONFIG_HOME");
-  const std::string keep = oldConfig != nullptr ? oldConfig : "";
+  // Whatever the environment of the run: both variables as they were at the end.
+  std::vector<std::pair<const char*, std::optional<std::string>>> was;
+  for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+    const char* value = ::getenv(name);
+    was.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+  }
   ::setenv("XDG_CONFIG_HOME", Folder().c_str(), 1);
   EXPECT_EQ(UserConfigFolder(), Folder() + "wexa/");
   ::setenv("XDG_CONFIG_HOME", "relative/path", 1);  // not absolute: ignored
-  const char* home = ::getenv("HOME");
-  if (home != nullptr) {
-    EXPECT_EQ(UserConfigFolder(), std::string(home) + "/.config/wexa/");
-  }
-  if (oldConfig != nullptr) {
-    ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_CONFIG_HOME");
+  ::setenv("HOME", "/home/iemand", 1);
+  EXPECT_EQ(UserConfigFolder(), "/home/iemand/.config/wexa/");
+  ::unsetenv("HOME");  // no home folder (a user without an account): none
+  EXPECT_EQ(UserConfigFolder(), "");
+  for (const auto& [name, value] : was) {
+    if (value) ::setenv(name, value->c_str(), 1);
+    else ::unsetenv(name);
   }
   EXPECT_EQ(ProgramDataFolder().back(), '/');
 }

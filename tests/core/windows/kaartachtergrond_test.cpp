@@ -11,7 +11,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaartachtergrond_test {
@@ -36,7 +36,7 @@ TEST(KaartAchtergrond, PicturesLandWhereTheirCornersSay) {
 }
 
 TEST(KaartAchtergrond, ThePreselectedMapHoldsMostNodesThenTheSmallestArea) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "kaartachtergrond_test";
+  const fs::path map = test::RunMap() / "kaartachtergrond_test";
   fs::create_directories(map);
   for (const char* n : {"groot.bmp", "klein.BMP", "ander.bmp"}) std::ofstream(map / n) << "BM";
   std::ofstream(map / "foto.jpg") << "x";

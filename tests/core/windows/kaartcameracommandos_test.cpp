@@ -19,7 +19,7 @@
 #include "core/windows/main/bureaubladbestand.h"
 #include "kaartscenenet.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaartcameracommandos_test {
@@ -227,7 +227,7 @@ TEST(KaartZoom, TheViewFitsOneSheetOrTheSelectionWithRoutesOfCablePartsAndFrames
 // ---- A net location's marker clicked ----
 
 TEST(KaartNetlocatie, AClickOnAMarkerOpensItsNetworkAtItsSheet) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "kaartnetlocatieklik";
+  const fs::path map = test::RunMap() / "kaartnetlocatieklik";
   fs::create_directories(map);
   const fs::path bestand = map / "station.wnf";
   std::ofstream(bestand) << "W7.15\n";
@@ -352,7 +352,7 @@ TEST(KaartLuchtfotos, AwayFromLevelOneOnlyTheSettingChanges) {
 // ---- The panorama viewer ----
 
 struct Panorama : ::testing::Test {
-  fs::path cfg = fs::path(testpaths::BinaryDir()) / "kaartpanorama.cfg";
+  fs::path cfg = test::RunMap() / "kaartpanorama.cfg";
   std::vector<TWebAdres> geopend;
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
@@ -370,7 +370,7 @@ struct Panorama : ::testing::Test {
   }
   void TearDown() override {
     EditorPoorten().OpenWebAdres = vorige;
-    LeesKaartAdressen((fs::path(testpaths::BinaryDir()) / "bestaat-niet.cfg").string());
+    LeesKaartAdressen((test::RunMap() / "bestaat-niet.cfg").string());
   }
 };
 

@@ -23,7 +23,7 @@
 #include "kaartnepvenster.h"
 #include "kaartscenenet.h"
 #include "platform/datetime.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaartfilm_test {
@@ -212,7 +212,7 @@ TEST(KaartFilm, ControlQuadsKnobAndHighlight) {
 }
 
 TEST(KaartFilm, DischargeFilesIntoDayRows) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "kaartfilm_test";
+  const fs::path map = test::RunMap() / "kaartfilm_test";
   fs::create_directories(map);
   auto schrijf = [&](const char* naam, const char* inhoud) {
     std::ofstream(map / naam) << inhoud;

@@ -23,7 +23,8 @@
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "kaartscenenet.h"
-#include "testpaths.h"
+#include "testmappen.h"
+#include "proces.h"
 
 namespace wexa {
 namespace kaartlogica_test {
@@ -248,7 +249,7 @@ struct TWerkmap {
 };
 
 struct Netlocatiebestand : ::testing::Test {
-  fs::path map = fs::path(testpaths::BinaryDir()) / "netlocaties_test";
+  fs::path map = test::RunMap() / "netlocaties_test";
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
   void SetUp() override {
@@ -450,7 +451,7 @@ TEST_F(Netlocatiebestand, TheTileCachesLiveInTheUsersOwnTemporaryFolder) {
   fs::remove_all(eigen);
   fs::create_directories(eigen / "MapTileCache");
   fs::permissions(eigen, fs::perms::all);
-  if (::chown(eigen.c_str(), 65534, 65534) == 0) {
+  if (::chown(eigen.c_str(), test::AndereGebruiker, test::AndereGebruiker) == 0) {
     ui.Asked.clear();
     const fs::path gekozen = opstart((eigen / "MapTileCache").string());
     EXPECT_NE(gekozen.parent_path(), eigen);
@@ -635,7 +636,7 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
 // Network files compared as the file system sees them: letter case counts, a link and a
 // name with ".." find the file they name.
 TEST(Netwerkbestanden, AreTheSameFileAsTheFileSystemSays) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "kaartlogica_netwerkbestanden";
+  const fs::path map = test::RunMap() / "kaartlogica_netwerkbestanden";
   fs::remove_all(map);
   fs::create_directories(map / "sub");
   for (const char* naam : {"Kast.wnf", "kast.wnf"}) std::ofstream(map / naam) << "W7.15\n";

@@ -22,6 +22,7 @@
 #include "core/windows/map/scenerecords.h"
 #include "core/windows/map/scenepoort.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -35,7 +36,7 @@ std::string Fixture(const char* naam) { return (fs::path(testpaths::FixturesDir(
 class OverlayPaneel : public testing::Test {
  protected:
   void SetUp() override {
-    map = fs::path(testpaths::BinaryDir()) / "kaartoverlaypaneel_test" /
+    map = test::RunMap() / "kaartoverlaypaneel_test" /
           testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(map);
     fs::create_directories(map);

@@ -15,7 +15,7 @@
 #include "platform/http.h"
 #include "platform/uifake.h"
 #include "lusserver.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaartoverlays_test {
@@ -301,7 +301,7 @@ TEST_F(LayerEditor, ChecksKeepsTheNameAndBuildsTheTestRequest) {
 // it is loaded at the start; an overlay of this session takes a layer title as the server gives
 // it, and a KML file by its name, as they are.
 TEST_F(LayerEditor, WhatTheSettingsCannotKeepIsRefusedOnlyWhereTheOverlayIsKept) {
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / "layereditor_bewaard";
+  const fs::path dir = test::RunMap() / "layereditor_bewaard";
   fs::create_directories(dir);
   const fs::path kml = dir / "Kabels 't Hof.kml";
   std::ofstream(kml) << "<kml/>";
@@ -371,7 +371,7 @@ TEST(WMSOverlays, OverlayImagesFromAServerAreCheckedAndNeverCached) {
 
 TEST(KaartTegels, AUnitWithoutAPlaceAsksForNoTile) {
   TRZOptions o;
-  o.MapTileCache = (fs::path(testpaths::BinaryDir()) / "kaartoverlays_zonderplaats").string();
+  o.MapTileCache = (test::RunMap() / "kaartoverlays_zonderplaats").string();
   TKaartBeeld b;
   ZetTegelSchema(b, 0);
   std::vector<TMapUnit> units = RDEenheden(4);
@@ -385,7 +385,7 @@ TEST(KaartTegels, AUnitWithoutAPlaceAsksForNoTile) {
 }
 
 TEST(KaartTegels, ProviderMapsAndAerialPhotosGoThroughTheSameChecks) {
-  const fs::path cache = fs::path(testpaths::BinaryDir()) / "kaartoverlays_provider";
+  const fs::path cache = test::RunMap() / "kaartoverlays_provider";
   fs::remove_all(cache);
   TRZOptions o;
   o.MapTileCache = (cache / "kaart").string();

@@ -35,7 +35,7 @@
 #include "lusserver.h"
 #include "platform/beeldcodec.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaartroute_test {
@@ -610,7 +610,7 @@ TEST(ProviderKaart, MapImagesOfTheNationalGridComeFromTheMappingService) {
   o.DienstToken = "abc";
   o.DienstVerbindMs = 500;
   o.DienstTijdMs = 800;
-  const fs::path cache = fs::path(testpaths::BinaryDir()) / "kaartroute_provider";
+  const fs::path cache = test::RunMap() / "kaartroute_provider";
   fs::remove_all(cache);
   o.MapTileCache = cache.string();
   KoppelProviderKaart(o);

@@ -14,7 +14,7 @@
 #include "platform/beeldcodec.h"
 #include "platform/http.h"
 #include "lusserver.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kaarttegels_test {
@@ -62,7 +62,7 @@ TEST(KaartTegels, OnlyWholeTilesOfTheRightSizeReachTheCache) {
     if (regel.find("/14/6/") != std::string::npos) return Http(200, "image/png", Png(256, 256, 3 << 20));
     return {};  // silent
   });
-  const fs::path cache = fs::path(testpaths::BinaryDir()) / "kaarttegels_test";
+  const fs::path cache = test::RunMap() / "kaarttegels_test";
   fs::remove_all(cache);
   TRZOptions o;
   o.MapTileCache = cache.string();
@@ -109,7 +109,7 @@ TEST(KaartTegels, OnlyWholeTilesOfTheRightSizeReachTheCache) {
 TEST(KaartTegels, ClosingStopsAWaitingWorker) {
   TLusServer server([](const std::string&) { return std::string(); });
   TRZOptions o;
-  o.MapTileCache = (fs::path(testpaths::BinaryDir()) / "kaarttegels_stil").string();
+  o.MapTileCache = (test::RunMap() / "kaarttegels_stil").string();
   o.TegelServer = server.Adres;
   TKaartBeeld b;
   ZetTegelSchema(b, 1);

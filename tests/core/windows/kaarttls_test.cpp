@@ -13,6 +13,7 @@
 #include "core/windows/map/tegels.h"
 #include "lusserver.h"
 #include "platform/http.h"
+#include "testmappen.h"
 #include "testpaths.h"
 #include "tlsserver.h"
 
@@ -29,7 +30,7 @@ class KaartTls : public testing::Test {
   void SetUp() override {
     const std::string waarom = test::TTlsServer::Ontbreekt();
     if (!waarom.empty()) GTEST_SKIP() << waarom;
-    map_ = fs::path(testpaths::BinaryDir()) / ("kaarttls_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    map_ = test::RunMap() / ("kaarttls_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(map_);
     server_ = std::make_unique<test::TTlsServer>(map_ / "server", "fotograaf", "g3heim:wachtwoord", Foto);
     ASSERT_GT(server_->Poort, 0) << "the https server did not start";

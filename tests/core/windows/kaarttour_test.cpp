@@ -73,6 +73,7 @@ TEST_F(Tour, AnnealingFindsTheShortestRoundTripOnSmallCases) {
     std::mt19937 gen(zaad);
     std::uniform_real_distribution<double> plek(0, 1000);
     TTourPlanner t;
+    t.Bestand.clear();  // no working data in the folder the test runs in
     t.TourPoints.emplace_back();
     for (int i = 0; i < 8; ++i) {
       TTourPunt p;

@@ -12,7 +12,7 @@
 #include "core/windows/map/netlocaties.h"
 #include "kaartscenenet.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace netlocatieboom_test {
@@ -54,7 +54,7 @@ struct Boom : ::testing::Test {
   test::Kaart k;
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
-  fs::path bestand = fs::path(testpaths::BinaryDir()) / "netlocatieboom_test.wnf";
+  fs::path bestand = test::RunMap() / "netlocatieboom_test.wnf";
   TStation* station = nullptr;
   int bijgewerkt = 0;
   void SetUp() override {
@@ -105,7 +105,7 @@ TEST_F(Boom, ADoubleClickOpensOrClosesTheNetworkAndAClickShowsItsSheet) {
 // station of the other is not shown as open, and its double click opens its own file instead
 // of closing the window of the other.
 TEST_F(Boom, AStationIsNotTheOpenNetworkWhoseNameDiffersOnlyInCase) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "netlocatieboom_hoofdletter";
+  const fs::path map = test::RunMap() / "netlocatieboom_hoofdletter";
   fs::remove_all(map);
   fs::create_directories(map);
   std::ofstream(map / "Kast.wnf") << "W7.15\n";

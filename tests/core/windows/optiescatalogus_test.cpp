@@ -14,6 +14,7 @@
 #include "core/windows/main/rtftekst.h"
 #include "platform/datetime.h"
 #include "platform/locale.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -386,7 +387,7 @@ TEST_F(OptiesCatalogusTest, FolderBrowsersCarryTheirTitles) {
 
 // The program line of the Info page: its file and when that was made, in UTC.
 TEST_F(OptiesCatalogusTest, TheInfoPageSaysWhenTheProgramWasMade) {
-  const std::string bestand = std::string(testpaths::BinaryDir()) + "/optiescatalogus_programma";
+  const std::string bestand = (test::RunMap() / "optiescatalogus_programma").string();
   std::ofstream(bestand) << "x";
   const struct timespec tijden[2] = {{1577934245, 0}, {1577934245, 0}};  // 2 January 2020, 03:04:05 UTC
   ASSERT_EQ(::utimensat(AT_FDCWD, bestand.c_str(), tijden, 0), 0);

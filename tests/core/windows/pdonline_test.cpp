@@ -15,6 +15,7 @@
 #include "kaartscenenet.h"
 #include "platform/datetime.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -42,7 +43,7 @@ struct PDNet {
   TRuimteScene scene;
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
-  fs::path map = fs::path(testpaths::BinaryDir()) / "pdonline_test";
+  fs::path map = test::RunMap() / "pdonline_test";
   std::vector<bool> timer;
 
   TKabel* Kabel(TKnooppunt* x, TKnooppunt* y, const char* naam) {

@@ -9,7 +9,7 @@
 
 #include "core/windows/map/geheimopslag.h"
 #include "platform/locale.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace routaraopties_test {
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 struct RoutaraOpties : ::testing::Test {
   fs::path map;
   void SetUp() override {
-    map = fs::path(testpaths::BinaryDir()) / "routaraopties_test" /
+    map = test::RunMap() / "routaraopties_test" /
           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(map);
     for (const char* d : {"werk", "set", "prog", "bedrijf", "typen"}) fs::create_directories(map / d);

@@ -15,7 +15,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "platform/envfile.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Schrijffouten, EveryWriteThatFailsSaysItsCause) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "schrijffouten_test";
+  const fs::path map = test::RunMap() / "schrijffouten_test";
   fs::remove_all(map);
   fs::create_directories(map);
   const std::string weg = (map / "weg").string();  // no such folder

@@ -12,7 +12,7 @@
 
 #include "core/windows/map/geheimopslag.h"
 #include "core/windows/map/routaraopties.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace sleutelbosopslag_test {
@@ -34,7 +34,7 @@ TEST(SleutelbosOpslag, ThePhotoPasswordGoesIntoTheKeyringAndComesBackFromIt) {
   EXPECT_FALSE(opslag->Lees("wexa-test/sleutelbosopslag").has_value());
 
   // Through the settings: the save puts it in the keyring and not in the file.
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "sleutelbosopslag_test";
+  const fs::path map = test::RunMap() / "sleutelbosopslag_test";
   fs::remove_all(map);
   fs::create_directories(map);
   TRZOptieMappen mappen;

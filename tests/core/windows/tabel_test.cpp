@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/workbook.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace tabel_test {
@@ -114,7 +114,7 @@ TEST(Tabel, TextViewFitsCellsAndUnderlinesTheHeader) {
 }
 
 TEST(Tabel, SavedTextIsCp1252WithCrLf) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "tabel_test";
+  const fs::path map = test::RunMap() / "tabel_test";
   fs::remove_all(map);
   fs::create_directories(map);
   TTabel t;
@@ -177,7 +177,7 @@ TEST(Tabel, WorkbookCellsKeepCodesAsText) {
 }
 
 TEST(Tabel, TheWorkbookReadsBackCodesAsTextAndNumbersAsNumbers) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "tabel_test";
+  const fs::path map = test::RunMap() / "tabel_test";
   fs::create_directories(map);
   TTabel t;
   t.Titel = "Zekeringen";

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 // The executable, with no display and no Qt platform in its environment: a control file still
 // runs batch mode and writes the report, as no window is ever made for it.
 TEST(ZonderScherm, BatchModeNeedsNoDisplay) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "zonderscherm_test";
+  const fs::path map = test::RunMap() / "zonderscherm_test";
   fs::remove_all(map);
   fs::create_directories(map);
   const std::string netwerk = (fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf").string();

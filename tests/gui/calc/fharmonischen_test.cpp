@@ -36,7 +36,7 @@
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "gui/numericedit.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace fharmonischen_test {
@@ -127,7 +127,7 @@ TEST(HarmonicDialog, NormListAndRoundTrip) {
   const auto* situation = f.findChild<QGroupBox*>();
   ASSERT_NE(situation, nullptr);
   EXPECT_LE(label.bottom(), situation->geometry().top());
-  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((dir / "harmonischen_zonder_normen.png").string())));
   LoadedTypeFiles.FileNaam1 = before;
@@ -179,7 +179,7 @@ TEST(HarmonicDialog, OutOfRangeKeepsTheDialogOpenAndItsPicture) {
   f.SetUp(Control("EN 50160"));
   f.show();
   QCoreApplication::processEvents();
-  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((dir / "harmonischen_dialoog.png").string())));
   std::vector<std::string> reports;
@@ -261,7 +261,7 @@ TEST(HarmonicChartWindow, SeriesPerSelectedObjectTabsAndNormLimits) {
   EXPECT_GE(values->max(), 9.0);
   EXPECT_LT(values->max(), 20.0);
 
-  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((dir / "harmonischen_grafiek.png").string())));
   f.CopyActiveChart();

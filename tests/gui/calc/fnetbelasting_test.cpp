@@ -19,7 +19,7 @@
 #include "core/model/resultaten.h"
 #include "platform/stringlist.h"
 #include "../../core/calc/netbelastingtestnet.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace fnetbelasting_test {
@@ -58,7 +58,7 @@ TEST(NetbelastingRunForm, CancelEndsAWorkerRunAndThePictureShowsTheStage) {
     if (form->Label1->text().startsWith("Voorbereiden")) hiddenWhilePreparing = form->CancelButton->isHidden();
     if (!form->CancelButton->isVisible() || form->ProgressBar1->maximum() != 400) return;
     if (!pictured) {
-      const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+      const auto dir = test::Schermafdrukken();
       std::filesystem::create_directories(dir);
       const QImage image = form->grab().toImage();
       EXPECT_TRUE(image.save(QString::fromStdString((dir / "netbelasting_run.png").string())));

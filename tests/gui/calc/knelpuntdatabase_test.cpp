@@ -22,7 +22,7 @@
 #include "core/calc/knelpuntinvoer.h"
 #include "core/exchange/exporttesthulp.h"
 #include "platform/workbook.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace knelpuntdatabase_test {
@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Folder(const char* name) {
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("knelpuntdatabase_" + std::to_string(getpid())) / name;
+  const fs::path dir = test::RunMap() / ("knelpuntdatabase_" + std::to_string(getpid())) / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;

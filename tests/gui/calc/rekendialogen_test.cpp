@@ -39,7 +39,7 @@
 #include "gui/calc/rekendialoog.h"
 #include "gui/numericedit.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace rekendialogen_test {
@@ -58,7 +58,7 @@ void EnsureApplication() {
 void Look(QDialog& dialog, const char* file) {
   dialog.show();
   QCoreApplication::processEvents();
-  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   std::filesystem::create_directories(dir);
   const QImage image = dialog.grab().toImage();
   EXPECT_TRUE(image.save(QString::fromStdString((dir / file).string())));
@@ -403,7 +403,7 @@ TEST(LogWindow, CaptionCountsLinesAndTextSurvivesOpenAndSave) {
     EXPECT_EQ(f.windowTitle(), QString("Realmemoform   (%1)").arg(i));
   }
   Look(f, "logvenster.png");
-  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "rekendialogen_test";
+  const auto dir = test::RunMap() / "rekendialogen_test";
   std::filesystem::create_directories(dir);
   TScriptedUserInterface ui;
   const TUserInterfaceScope scope(ui);

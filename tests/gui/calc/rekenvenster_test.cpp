@@ -27,7 +27,7 @@
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
 #include "../../core/calc/kortsluittestnet.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace rekenvenster_test {
@@ -43,7 +43,7 @@ void EnsureApplication() {
 }
 
 std::filesystem::path Picture(const char* name) {
-  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  const auto dir = test::Schermafdrukken();
   std::filesystem::create_directories(dir);
   return dir / name;
 }

@@ -24,7 +24,7 @@
 #include "gui/schermafdruk.h"
 #include "platform/envfile.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace {
@@ -104,7 +104,7 @@ TEST(ProfielenGui, TheLargeChartDrawsThreeSeriesWithTheirLegend) {
     EXPECT_TRUE(c->legend()->isVisible());
     schermafdruk::Schermafdruk(d, "grote_grafiek", QSize(1000, 640));
     // "Grafiek opslaan" as PNG and as SVG, written whole; a file the user may not write stays.
-    const std::filesystem::path map = std::filesystem::path(testpaths::BinaryDir()) / "grote_grafiek";
+    const std::filesystem::path map = test::RunMap() / "grote_grafiek";
     std::filesystem::remove_all(map);
     std::filesystem::create_directories(map);
     TScriptedUserInterface ui;

@@ -49,7 +49,7 @@
 #include "gui/schermafdruk.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace weigeringen_gui_test {
@@ -344,7 +344,7 @@ TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTh
     };
     const auto bureaublad = [](const char* sleutel) {
       return [sleutel] {
-        const std::string bestand = (std::filesystem::path(testpaths::BinaryDir()) / "weigeringen_ftp.dsk").string();
+        const std::string bestand = (test::RunMap() / "weigeringen_ftp.dsk").string();
         if (!WriteDesktopFile(bestand).Written) return std::string("niet geschreven");
         return TMemIniFile(bestand).ReadString("FTP", sleutel, "");
       };

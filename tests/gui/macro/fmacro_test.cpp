@@ -35,6 +35,7 @@
 #include "gui/schermafdruk.h"
 #include "platform/envfile.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -63,7 +64,7 @@ void TypeText(QWidget* widget, const QString& text) {
 }
 
 fs::path TestDir(const char* name) {
-  const fs::path d = fs::path(testpaths::BinaryDir()) / "fmacro" / name;
+  const fs::path d = test::RunMap() / "fmacro" / name;
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
@@ -218,7 +219,7 @@ TEST(MacroForm, RunsOnTheExampleAndLooksRight) {
     form.resize(760, 520);
     QCoreApplication::processEvents();
     const QImage picture = form.grab().toImage();
-    picture.save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "fmacro" / "macroform.png").string()));
+    picture.save(QString::fromStdString((test::Schermafdrukken() / "macroform.png").string()));
     // The text reaches the picture: many pixels differ from the background.
     const QRgb background = picture.pixel(picture.width() - 5, picture.height() - 5);
     int ink = 0;
@@ -281,7 +282,7 @@ TEST(MacroForm, SnippetPanelFollowsTheOptionAndHandsItsTextToTheEditor) {
     form.resize(960, 520);
     QCoreApplication::processEvents();
     form.grab().toImage().save(
-        QString::fromStdString((fs::path(testpaths::BinaryDir()) / "fmacro" / "macroform-snippets.png").string()));
+        QString::fromStdString((test::Schermafdrukken() / "macroform-snippets.png").string()));
     form.AdvMemo1->document()->setModified(false);
     form.hide();
     ProgramOptions->Macro_CodeList = false;
@@ -377,7 +378,7 @@ TEST(MacroForm, TheMessagesOfALoopFitOneBoxOnTheScreen) {
     const auto* rol = b->findChild<QScrollArea*>();
     ASSERT_NE(rol, nullptr);
     EXPECT_EQ(rol->verticalScrollBar()->value(), 0);
-    b->grab().toImage().save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "fmacro" / "macromeldingen.png").string()));
+    b->grab().toImage().save(QString::fromStdString((test::Schermafdrukken() / "macromeldingen.png").string()));
     b->reject();
   });
   // As the run shows it: more follow, so "Alles" stands beside "Annuleren".

@@ -46,7 +46,7 @@
 #include "gui/toetsenbord.h"
 #include "proces.h"
 #include "toegang.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace afdrukbestand_gui_test {
@@ -81,7 +81,7 @@ struct TAfdrukOpzet {
   std::unique_ptr<TNetwerkForm> form;
 
   explicit TAfdrukOpzet(const std::string& naam)
-      : dir(fs::path(testpaths::BinaryDir()) / (naam + "_" + std::to_string(getpid()))), notities(dir / "prive" / "notes.txt") {
+      : dir(test::RunMap() / (naam + "_" + std::to_string(getpid()))), notities(dir / "prive" / "notes.txt") {
     ui.Strict = false;
     fs::remove_all(dir);
     fs::create_directories(dir / "prive");
@@ -298,7 +298,7 @@ TEST(PrintToFile, TheDialogAsksForThePdfInTheProgramsOwnSaveDialog) {
   schermafdruk::ZorgVoorApplicatie();
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
-  const std::string pdf = (fs::path(testpaths::BinaryDir()) / "plan.pdf").string();
+  const std::string pdf = (test::RunMap() / "plan.pdf").string();
   ui.AnswerSaveFile(true, pdf);
   QPrinter printer;
   printer.setDocName("Plan Akkerweg");
@@ -321,7 +321,7 @@ TEST(PrintToFile, TheDialogAsksForThePdfInTheProgramsOwnSaveDialog) {
     EXPECT_GE(knop->width(), knop->fontMetrics().horizontalAdvance(knop->text()));
     // Without a printer on this machine the PDF is what Enter chooses.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) EXPECT_TRUE(knop->isDefault());
-    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "afdrukdialoog.png";
+    const fs::path png = test::Schermafdrukken() / "afdrukdialoog.png";
     fs::create_directories(png.parent_path());
     dialoog->grab().save(QString::fromStdString(png.string()));
     knop->click();
@@ -456,7 +456,7 @@ struct TOudePdf {
   fs::path dir, pdf;
   QPrinter printer;
   explicit TOudePdf(const std::string& naam)
-      : dir(fs::path(testpaths::BinaryDir()) / (naam + "_" + std::to_string(getpid()))), pdf(dir / "oud.pdf") {
+      : dir(test::RunMap() / (naam + "_" + std::to_string(getpid()))), pdf(dir / "oud.pdf") {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(pdf) << "oud";

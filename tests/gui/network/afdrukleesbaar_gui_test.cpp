@@ -18,7 +18,7 @@
 #include "gui/network/fnetwerk.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace afdrukleesbaar_gui_test {
@@ -41,8 +41,8 @@ TEST(Afdruk, PrintedLinesOfTheExampleDoNotRunIntoEachOther) {
     TUserInterfaceScope scope{ui};
     TScopedLocaleSettings locale{DefaultLocaleSettings()};
     ui.Strict = false;
-    const fs::path dir = fs::path(testpaths::BinaryDir()) / ("afdrukleesbaar_" + std::to_string(getpid()));
-    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path dir = test::RunMap() / ("afdrukleesbaar_" + std::to_string(getpid()));
+    const fs::path plaatjes = test::Schermafdrukken();
     fs::create_directories(dir);
     fs::create_directories(plaatjes);
     const fs::path kopie = dir / "mv-example.wnf";

@@ -39,7 +39,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/network/netwerkkoppeling.h"
 #include "programmaopzet.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace bewerkgereedschap_gui_test {
@@ -48,7 +48,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Plaatje(const std::string& naam) {
-  const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / naam;
+  const fs::path png = test::Schermafdrukken() / naam;
   fs::create_directories(png.parent_path());
   return png;
 }

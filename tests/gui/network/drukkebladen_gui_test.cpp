@@ -26,7 +26,7 @@
 #include "leesbaarheid.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace drukkebladen_gui_test {
@@ -210,7 +210,7 @@ void LeesNaElkeBerekening(const TVorm& vorm, bool ruim, TScriptedUserInterface& 
   ASSERT_NO_FATAL_FAILURE(net.Bouw());
   ui.Asked.clear();
   const std::string stam = "druk_" + std::to_string(vorm.Afstand) + "_" + std::to_string(vorm.Zaad);
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   int32_t fouten = 0;
   std::vector<std::string> wat;
@@ -318,7 +318,7 @@ TEST_F(DrukkeBladen, NoBlockOnAnotherOnAMeshedSheetAfterEveryCalculation) {
   f.show();
   TMaasNet net(f.Venster());
   ASSERT_NO_FATAL_FAILURE(net.Bouw());
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}},
                    [&](int, const char* berekening) {
@@ -349,7 +349,7 @@ TEST_F(DrukkeBladen, NoBlockOnAnotherOnAMeshedSheetAfterEveryCalculation) {
 // pictures of the whole sheet, of it at 100 % and of the page stay under the build folder.
 TEST_F(DrukkeBladen, NoBlockOnAnotherWhereTheSheetHasRoom) {
   ui.Strict = false;  // the calculations report what is unsafe
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   OpElkBlad({{"straten", Bouwer<TStraatRaster>()},
              {"strengen", Bouwer<TStrengenNet>(4)},

@@ -20,7 +20,7 @@
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
 #include "leesbaarheid.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace elementplaats_gui_test {
@@ -154,7 +154,7 @@ void ZieNieuw(TNetwerkVenster& v, const TElement& nieuw) {
 }
 
 void Plaatje(TNetwerkForm& f, const std::string& naam) {
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   TNetwerkVenster& v = f.Venster();
   v.ActiveSheet->NetwerkSheet.M = {10400, 10100};

@@ -51,7 +51,7 @@
 #include "gui/toetsenbord.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace {
@@ -83,7 +83,7 @@ class BeveiligingenVenster : public testing::Test {
   }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    dir_ = fs::path(testpaths::BinaryDir()) / ("fbeveiligingen_" + std::to_string(getpid()));
+    dir_ = test::RunMap() / ("fbeveiligingen_" + std::to_string(getpid()));
     fs::create_directories(dir_);
     const fs::path kopie = dir_ / "lv-example.wnf";
     fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);

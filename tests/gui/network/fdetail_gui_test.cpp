@@ -42,7 +42,7 @@
 #include "gui/schermafdruk.h"
 #include "platform/recordingcanvas.h"
 #include "proces.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace {
@@ -75,7 +75,7 @@ class DetailVenster : public testing::Test {
   }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    dir_ = fs::path(testpaths::BinaryDir()) / ("fdetail_" + std::to_string(getpid()));
+    dir_ = test::RunMap() / ("fdetail_" + std::to_string(getpid()));
     fs::create_directories(dir_);
     const fs::path kopie = dir_ / "lv-example.wnf";
     fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
@@ -256,7 +256,7 @@ TPdfPagina LeesPdfPagina(const fs::path& pdf) {
 
 // A PDF's first page as a PNG among the screenshots.
 void Plaatje(const fs::path& pdf, const std::string& naam) {
-  const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / naam;
+  const fs::path png = test::Schermafdrukken() / naam;
   const pid_t pid = test::StartProces({"/usr/bin/pdftoppm", "-png", "-r", "50", "-singlefile", pdf.string(), png.string()});
   EXPECT_EQ(test::WachtOpProces(pid), 0) << naam;
 }

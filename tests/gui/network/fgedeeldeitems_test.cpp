@@ -31,7 +31,7 @@
 #include "gui/numericedit.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace fgedeeldeitems_test {
@@ -58,7 +58,7 @@ class ItemDialogen : public testing::Test {
   static void TearDownTestSuite() { FreeProgramOptions(); }
   void TearDown() override { TItemForm::Uitvoerder() = nullptr; }
   static void Bewaar(QWidget& w, const char* naam) {
-    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path p = test::Schermafdrukken();
     fs::create_directories(p);
     w.adjustSize();
     EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString((p / naam).string())));

@@ -44,7 +44,7 @@
 #include "gui/schermafdruk.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace {
@@ -59,7 +59,7 @@ class Grafieken : public testing::Test {
   }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    dir_ = fs::path(testpaths::BinaryDir()) / ("fgrafiek_" + std::to_string(getpid()));
+    dir_ = test::RunMap() / ("fgrafiek_" + std::to_string(getpid()));
     fs::create_directories(dir_);
     const fs::path kopie = dir_ / "lv-example.wnf";
     fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);

@@ -55,6 +55,7 @@
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -96,7 +97,7 @@ class NetwerkForm : public testing::Test {
   }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    dir_ = fs::path(testpaths::BinaryDir()) / ("fnetwerk_" + std::to_string(getpid()));
+    dir_ = test::RunMap() / ("fnetwerk_" + std::to_string(getpid()));
     fs::create_directories(dir_);
     ProgramOptions->NFProtection = true;
     ui.Strict = false;
@@ -121,7 +122,7 @@ class NetwerkForm : public testing::Test {
   // The low-voltage example with a node that a press at greep grabs, in view at zoom 1.
   std::unique_ptr<TNetwerkForm> OpenMetKnoop(TKnooppunt*& k, TPoint& greep);
   static fs::path Plaatjes() {
-    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path p = test::Schermafdrukken();
     fs::create_directories(p);
     return p;
   }

@@ -32,7 +32,7 @@
 #include "platform/stringlist.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace fnetwerkdialogen_test {
@@ -53,7 +53,7 @@ class NetwerkDialogenForm : public testing::Test {
   }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    dir_ = fs::path(testpaths::BinaryDir()) / ("fnetwerkdialogen_" + std::to_string(getpid()));
+    dir_ = test::RunMap() / ("fnetwerkdialogen_" + std::to_string(getpid()));
     fs::create_directories(dir_);
     const fs::path kopie = dir_ / "lv-example.wnf";
     fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
@@ -62,7 +62,7 @@ class NetwerkDialogenForm : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
   static fs::path Plaatje(const char* naam) {
-    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path p = test::Schermafdrukken();
     fs::create_directories(p);
     return p / naam;
   }

@@ -26,7 +26,7 @@
 #include "gui/network/fpatroongrafiek.h"
 #include "core/windows/network/patroongrafiektest.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace fpatroongrafiek_test {
@@ -101,7 +101,7 @@ class Grafiek : public testing::Test {
     }
   }
   static fs::path Plaatjes() {
-    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path p = test::Schermafdrukken();
     fs::create_directories(p);
     return p;
   }

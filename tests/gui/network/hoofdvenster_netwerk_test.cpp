@@ -25,6 +25,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/ribbon/ribbon.h"
 #include "core/windows/main/actiecatalogus.h"
+#include "testmappen.h"
 #include "testpaths.h"
 #include "programmaopzet.h"
 
@@ -71,7 +72,7 @@ TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
     EXPECT_TRUE(onthouden->isChecked());
     v.MEditMode();
     const QImage img = f.grab().toImage();
-    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_netwerkvenster.png";
+    const fs::path png = test::Schermafdrukken() / "hoofdvenster_netwerkvenster.png";
     fs::create_directories(png.parent_path());
     EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
     v.Modified = false;  // no close question
@@ -105,7 +106,7 @@ TEST(HoofdvensterNetwerk, TheZoomWindowFollowsTheMouseAndKeysReturnToTheSheet) {
     QCoreApplication::sendEvent(form.Tekening(), &beweging);
     QCoreApplication::processEvents();
     const QImage gevolgd = zoom->grab().toImage();
-    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path plaatjes = test::Schermafdrukken();
     fs::create_directories(plaatjes);
     gevolgd.save(QString::fromStdString((plaatjes / "zoomvenster.png").string()));
     EXPECT_GT(getekend(gevolgd), 500) << "the zoom window stays blank";
@@ -164,7 +165,7 @@ TEST(HoofdvensterNetwerk, NetworksOpenMaximisedAndReadable) {
         const openhulp::TLabelTelling t = openhulp::ControleerLabels(v.Net(), v.ActiveSheet);
         EXPECT_GT(t.Vrij, 0);
         const QImage img = f.grab().toImage();
-        const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" /
+        const fs::path png = test::Schermafdrukken() /
                              ("hoofdvenster_maximaal_" + naam + (resultaat ? "_loadflow" : "") + ".png");
         fs::create_directories(png.parent_path());
         EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
@@ -199,7 +200,7 @@ TEST(HoofdvensterNetwerk, TheRibbonWearsTheDesktopsStandardIcons) {
     f.resize(1400, 900);
     QCoreApplication::processEvents();
     const QImage img = f.grab().toImage();
-    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_iconen.png";
+    const fs::path png = test::Schermafdrukken() / "hoofdvenster_iconen.png";
     fs::create_directories(png.parent_path());
     EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
     f.close();

@@ -28,7 +28,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "leesbaarheid.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace leiders_gui_test {
@@ -224,7 +224,7 @@ bool VrijeOngekruistePlaats(const eigenblok::TLezing& lezing, const std::vector<
 // block had a free place with an uncrossed leader. No block lies on another, and the status bar
 // says how many stand away. The window's pictures and its PDF stay under the build folder.
 void ElkBlokOpZijnPlaats(TNetwerkForm& f, const std::string& stam, const TPoint& midden) {
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   NaElkeBerekening(
       f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}},
@@ -322,7 +322,7 @@ TEST_F(Leiders, NoBlockIsTiedOnARoomySheet) {
                   [&](int, const char* berekening) {
                     TNetwerkVenster& v = f.Venster();
                     const auto laag = TSheetTextLayout::For(v.Net(), v.ActiveSheet, true);
-                    Plaatjes(f, fs::path(testpaths::BinaryDir()) / "screenshots",
+                    Plaatjes(f, test::Schermafdrukken(),
                              "leiders_ruim_" + naam + "_" + berekening, midden);
                     for (const eigenblok::TBlok& b : eigenblok::Lees(v.Net(), v.ActiveSheet, *laag)) {
                       EXPECT_FALSE(b.Vast) << berekening << ": " << Wie(b) << " is tied";

@@ -30,7 +30,7 @@
 #include "gui/ribbon/ribbon.h"
 #include "platform/uifake.h"
 #include "programmaopzet.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace lint_gui_test {
@@ -57,7 +57,7 @@ bool InZicht(const QToolButton* b, const TRibbon& r) {
 }
 
 void Bewaar(const QImage& img, const std::string& naam) {
-  const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / (naam + ".png");
+  const fs::path png = test::Schermafdrukken() / (naam + ".png");
   fs::create_directories(png.parent_path());
   EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
 }

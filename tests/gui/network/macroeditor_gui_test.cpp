@@ -19,7 +19,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/macro/fmacro.h"
 #include "gui/network/fnetwerk.h"
-#include "testpaths.h"
+#include "testmappen.h"
 #include "programmaopzet.h"
 
 namespace wexa {
@@ -53,12 +53,12 @@ TEST(MacroEditorVanHoofdvenster, TheActionOpensTheEditorOnTheActiveNetwork) {
       // A macro that hands a network over opens it in a window of its own.
       editor->AdvMemo1->setPlainText("SHOWNETWORK('Getoond')\n");
       editor->grab().toImage().save(
-          QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor.png").string()));
+          QString::fromStdString((test::Schermafdrukken() / "macroeditor.png").string()));
       editor->Run();
       editor->AdvMemo1->document()->setModified(false);  // no save question
       static_cast<QDialog*>(editor)->reject();
     });
-    fs::create_directories(fs::path(testpaths::BinaryDir()) / "screenshots");
+    fs::create_directories(test::Schermafdrukken());
     actie->trigger();
     EXPECT_TRUE(open);
     QCoreApplication::processEvents();
@@ -66,7 +66,7 @@ TEST(MacroEditorVanHoofdvenster, TheActionOpensTheEditorOnTheActiveNetwork) {
     f.TileVertical();
     QCoreApplication::processEvents();
     f.grab().toImage().save(QString::fromStdString(
-        (fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor_getoond_netwerk.png").string()));
+        (test::Schermafdrukken() / "macroeditor_getoond_netwerk.png").string()));
     // The editor is made once and kept.
     TMacroForm* eerste = MacroEditorVenster();
     QTimer::singleShot(0, [] {

@@ -32,7 +32,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/ribbon/ribbon.h"
 #include "programmaopzet.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace meervensters_gui_test {
@@ -49,7 +49,7 @@ QMdiSubWindow* SubVan(TKardonForm& f, const TNetwerkVensterPoort* poort) {
 constexpr auto Getekend = programmaopzet::GetekendePixels;
 
 void Bewaar(const QImage& img, const std::string& naam) {
-  const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / naam;
+  const fs::path png = test::Schermafdrukken() / naam;
   fs::create_directories(png.parent_path());
   EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
 }
@@ -277,7 +277,7 @@ TEST(MeerVensters, TheDrawingsMenuPrintsTheMapSheetUnderTheClick) {
     blad.KaartBladNummerOffset = 100;
     EXPECT_EQ(menuItem(), "Kaartblad 101 afdrukken...");
     QPrinter printer(QPrinter::HighResolution);
-    const fs::path pdf = fs::path(testpaths::BinaryDir()) / "meervensters_kaartblad" / "kaartblad.pdf";
+    const fs::path pdf = test::RunMap() / "meervensters_kaartblad" / "kaartblad.pdf";
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     ASSERT_TRUE(form.KaartbladAfdrukken(printer, v.WorldMouseRightDown, true));

@@ -16,6 +16,7 @@
 #include "gui/numericedit.h"
 #include "gui/qtvertaling.h"
 #include "programmaopzet.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -32,7 +33,7 @@ QStringList KnopTeksten(const QWidget& w) {
 }
 
 void Bewaar(QWidget& w, const std::string& naam) {
-  const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / (naam + ".png");
+  const fs::path png = test::Schermafdrukken() / (naam + ".png");
   fs::create_directories(png.parent_path());
   EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(png.string())));
 }

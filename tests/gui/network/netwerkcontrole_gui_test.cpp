@@ -17,6 +17,7 @@
 #include "gui/main/fstringgrid.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -37,7 +38,7 @@ class ControleTabel : public testing::Test {
   }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    dir_ = fs::path(testpaths::BinaryDir()) / ("netwerkcontrole_" + std::to_string(getpid()));
+    dir_ = test::RunMap() / ("netwerkcontrole_" + std::to_string(getpid()));
     fs::create_directories(dir_);
     ui.Strict = false;
   }
@@ -62,7 +63,7 @@ TEST_F(ControleTabel, TheExamplesCheckTableHandsBackTheChosenRowsObjects) {
   g.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(g.windowTitle().toStdString(), "Netwerkcontrole");
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   EXPECT_TRUE(g.grab().toImage().save(QString::fromStdString((plaatjes / "netwerkcontrole.png").string())));
 

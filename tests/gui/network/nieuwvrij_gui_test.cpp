@@ -21,7 +21,7 @@
 #include "core/drawing/tekstwerker.h"
 #include "core/drawing/tekstwerkhulp.h"
 #include "core/model/options.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace nieuwvrij_gui_test {
@@ -36,7 +36,7 @@ constexpr int32_t X0 = TStraatRaster::X0, Y0 = TStraatRaster::Y0, Stap = TStraat
 // The sheet around the grid at 100 % as the window paints it once its texts are laid out, in the
 // mode it is in, written as a picture.
 void Plaatje(TNetwerkForm& f, const std::string& naam) {
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   TNetwerkVenster& v = f.Venster();
   v.ActiveSheet->NetwerkSheet.M = {X0 + 300, Y0 + 300};

@@ -25,6 +25,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/network/netwerkkoppeling.h"
 
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa::programmaopzet {
@@ -52,11 +53,11 @@ inline void ZorgVoorApplicatie() {
   (void)app;
 }
 
-// A fresh folder under the build tree, with the user's settings and desktop folders inside it
+// A fresh folder in the run's own, with the user's settings and desktop folders inside it
 // and the low-voltage example copied in, so a test never reads or writes the real ones.
 inline std::filesystem::path MaakProgrammaMap(const std::string& naam) {
   namespace fs = std::filesystem;
-  const fs::path map = fs::path(testpaths::BinaryDir()) / naam;
+  const fs::path map = test::RunMap() / naam;
   fs::remove_all(map);
   fs::create_directories(map / "config");
   fs::create_directories(map / "data");

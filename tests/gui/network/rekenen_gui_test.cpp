@@ -34,7 +34,7 @@
 #include "gui/schermafdruk.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 #include "bladbouw.h"
 
 namespace wexa {
@@ -46,10 +46,10 @@ namespace fs = std::filesystem;
 // The sheet tests' fixture: one application, the bundled library, a scripted user.
 class Runs : public bladbouw::TBladTest<> {};
 
-// A copy of the bundled low-voltage example in a folder of its own under the build folder, so
+// A copy of the bundled low-voltage example in a folder of its own in the run's folder, so
 // that opening it writes nothing beside the original.
 fs::path VoorbeeldKopie(const std::string& map) {
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / (map + "_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / (map + "_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path kopie = dir / "lv-example.wnf";
   fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
@@ -60,7 +60,7 @@ TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
   ui.Strict = false;  // whatever the engines warn about
   const fs::path kopie = VoorbeeldKopie("rekenen_gui");
   const fs::path dir = kopie.parent_path();
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   {
     TNetwerkForm f(nullptr);

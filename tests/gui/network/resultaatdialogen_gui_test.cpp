@@ -39,7 +39,7 @@
 #include "gui/network/resultaatkoppeling.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace resultaatdialogen_gui_test {
@@ -60,7 +60,7 @@ class Dialogen : public testing::Test {
   }
   static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    dir_ = fs::path(testpaths::BinaryDir()) / ("resultaatdialogen_" + std::to_string(getpid()));
+    dir_ = test::RunMap() / ("resultaatdialogen_" + std::to_string(getpid()));
     fs::create_directories(dir_);
     const fs::path kopie = dir_ / "lv-example.wnf";
     fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
@@ -78,7 +78,7 @@ class Dialogen : public testing::Test {
     fs::remove_all(dir_);
   }
   static void Bewaar(QWidget& w, const char* naam) {
-    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path p = test::Schermafdrukken();
     fs::create_directories(p);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString((p / naam).string())));

@@ -59,6 +59,7 @@
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -106,7 +107,7 @@ void RondKnoop(TNetwerkForm& f, const std::string& stam, const std::string& naam
   v.ActiveSheet->NetwerkSheet.M = {p->X, p->Y + 200};
   v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
   QCoreApplication::processEvents();
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   std::string bij = naam;
   std::replace(bij.begin(), bij.end(), ' ', '_');
   EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_" + bij + ".png")).string())));
@@ -115,8 +116,8 @@ void RondKnoop(TNetwerkForm& f, const std::string& stam, const std::string& naam
 TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
   ui.Strict = false;  // whatever the engines warn about
   const std::string naam = GetParam();
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("resultaatleesbaar_" + std::to_string(getpid()));
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path dir = test::RunMap() / ("resultaatleesbaar_" + std::to_string(getpid()));
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(dir);
   fs::create_directories(plaatjes);
   const fs::path kopie = dir / (naam + ".wnf");
@@ -151,7 +152,7 @@ TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
 
 // The window's last sheet fitted into it, grabbed and written under the build folder.
 QImage PassendBlad(TNetwerkForm& f, const std::string& stam) {
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);
   f.Venster().MZoomFull();
@@ -174,7 +175,7 @@ QPoint Pixel(TNetwerkForm& f, int32_t x, int32_t y) {
 // generated network of 1,001 nodes, each fitted into a maximised window.
 TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("resultaatkleur_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("resultaatkleur_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path lv = dir / "lv-example.wnf";
   fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), lv, fs::copy_options::overwrite_existing);
@@ -218,7 +219,7 @@ TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
 // when there is one.
 void Fotos(TNetwerkForm& f, const std::string& stam, const std::string& rond) {
   TNetwerkVenster& v = f.Venster();
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   v.MZoomFull();
   QCoreApplication::processEvents();
@@ -368,7 +369,7 @@ std::string SchrijfStraalnet(const fs::path& dir, const TStraalnetVorm& vorm = {
 
 TEST_F(Resultaatbladen, AGeneratedRadialNetworkReadsCleanlyAfterEveryCalculation) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("straalnet_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("straalnet_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string bestand = SchrijfStraalnet(dir);
   {
@@ -386,7 +387,7 @@ TEST_F(Resultaatbladen, AGeneratedRadialNetworkReadsCleanlyAfterEveryCalculation
 // back: no two printed lines run into each other. The PDF and its rendered page stay under
 // the build folder.
 void ControleerAfdruk(TNetwerkForm& f, const std::string& stam, bool watHetVensterToont = false) {
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   const fs::path pdf = plaatjes / ("afdruk_" + stam + ".pdf");
   afdrukregels::DrukAf(f.Venster(), pdf, watHetVensterToont);
@@ -402,7 +403,7 @@ void ControleerAfdruk(TNetwerkForm& f, const std::string& stam, bool watHetVenst
 // joint.
 TEST_F(Resultaatbladen, AGeneratedNetworkWithLoadsCrowdingItsNodesReadsCleanlyOnScreenAndOnPaper) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("drukstraalnet_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("drukstraalnet_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string bestand = SchrijfStraalnet(dir, {.Richtingen = 3, .Lasten = 2, .Tweeling = 4});
   {
@@ -447,7 +448,7 @@ std::string Belastingwerkmap(const fs::path& dir, const std::vector<std::pair<st
 // and around that node.
 TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizardnet_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("wizardnet_" + std::to_string(getpid()));
   fs::create_directories(dir);
   {
     TNetwerkForm f(nullptr);
@@ -649,7 +650,7 @@ void BouwEigenNet(TNetwerkForm& f, const fs::path& dir) {
 // in the session.
 TEST_F(Resultaatbladen, TheNetworkAUserBuildsReadsAfterEveryCalculationInTheSessionAndAfterReopening) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("eigennet_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("eigennet_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string bestand = (dir / "eigen.wnf").string();
   std::vector<TIndeling> inSessie;
@@ -676,7 +677,7 @@ TEST_F(Resultaatbladen, TheNetworkAUserBuildsReadsAfterEveryCalculationInTheSess
 // pixels thick, not a thin stroke.
 TEST_F(Resultaatbladen, HouseConnectionsInAResultColourShowAtTheFittedZoom) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("aansluitkleur_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("aansluitkleur_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path lv = dir / "lv-example.wnf";
   fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), lv, fs::copy_options::overwrite_existing);
@@ -1015,7 +1016,7 @@ void ControleerZekeringenOpPapier(const fs::path& pdf,
 // placed from the ribbon, lies on no other symbol and runs through no node but its own.
 TEST_F(Resultaatbladen, AStationWithAFusePerCableReadsOnScreenAndOnPaperAfterEveryCalculation) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("stationnet_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("stationnet_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string bestand = (dir / "station.wnf").string();
   const std::vector<std::pair<std::string, std::string>> zekeringen = {{"A", "160"}, {"B", "250"}, {"C", "200"}};
@@ -1038,7 +1039,7 @@ TEST_F(Resultaatbladen, AStationWithAFusePerCableReadsOnScreenAndOnPaperAfterEve
       RondKnoop(f, "eigen_" + naam + "_" + berekening, "B3");
       const std::string stam = naam + "_" + berekening;
       ControleerAfdruk(f, stam);
-      ControleerZekeringenOpPapier(fs::path(testpaths::BinaryDir()) / "screenshots" / ("afdruk_" + stam + ".pdf"),
+      ControleerZekeringenOpPapier(test::Schermafdrukken() / ("afdruk_" + stam + ".pdf"),
                                    zekeringen);
     });
   };
@@ -1072,7 +1073,7 @@ TEST_F(Resultaatbladen, AStationWithAFusePerCableReadsOnScreenAndOnPaperAfterEve
 // and after every calculation the sheet reads cleanly.
 TEST_F(Resultaatbladen, ANodeAddedBesideANodeInTheMiddleOfALineGetsRoomAndSoDoesTheHouseConnectionAfterIt) {
   ui.Strict = false;
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("middenindelijn_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("middenindelijn_" + std::to_string(getpid()));
   fs::create_directories(dir);
   for (const bool naBerekening : {false, true}) {
     SCOPED_TRACE(naBerekening ? "after the load flow" : "in edit mode");

@@ -41,6 +41,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "programmaopzet.h"
+#include "testmappen.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -136,7 +137,7 @@ TEST_F(TekstenNaastHetVenster, ADraggedNodeIsPaintedAtOnceAndTheFinishedLayoutIs
     ASSERT_NE(nu, nullptr);
     EXPECT_EQ(nu->Offset[0], was->Offset[0]);
     EXPECT_EQ(nu->Box[0].Top, was->Box[0].Top + DrawingGridStep);
-    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path plaatjes = test::Schermafdrukken();
     fs::create_directories(plaatjes);
     EXPECT_TRUE(beeld.save(QString::fromStdString((plaatjes / "raster_gesleept_zoekend.png").string())));
 
@@ -221,7 +222,7 @@ TEST_F(TekstenNaastHetVenster, AllesWhileTheTextsAreLaidOutFitsAtOnceAndAgainWhe
 // search, in either mode: the mesh drawn and saved in one window, opened in another.
 TEST_F(TekstenNaastHetVenster, WithoutAThreadForItsTextsTheWindowDrawsTheStoredOffsetsAndSaysSoOnce) {
   ui.Strict = false;
-  const fs::path bestand = fs::path(testpaths::BinaryDir()) / "tekstwerk_zonder_draad.wnf";
+  const fs::path bestand = test::RunMap() / "tekstwerk_zonder_draad.wnf";
   {
     TRasterVenster w;
     ASSERT_NO_FATAL_FAILURE(w.raster.Bouw(3, 100));
@@ -474,7 +475,7 @@ TEST(TekstenWachten, AWaitForTheFinishedLayoutShowsTheHourglassAndSaysSo) {
       if (p == nullptr) p = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet));
     ASSERT_NE(p, nullptr);
     QLabel* melding = f.StatusPanel(MeldingStatusPanel);
-    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path plaatjes = test::Schermafdrukken();
     fs::create_directories(plaatjes);
     std::string gezegd;
     for (const bool afdrukken : {false, true}) {
@@ -527,7 +528,7 @@ TEST(TekstenWeg, TheStatusBarSaysWholeHowManyStandAwayForAsLongAsTheyDo) {
     ASSERT_GT(weg, 0);
     const std::string gezegd = TextsAwayText(weg);
     EXPECT_EQ(melding->text().toStdString(), gezegd);
-    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    const fs::path plaatjes = test::Schermafdrukken();
     fs::create_directories(plaatjes);
     for (const int breed : {1280, 1600}) {
       SCOPED_TRACE(breed);

@@ -16,7 +16,7 @@
 #include "core/model/typecopy.h"
 #include "core/typelib/typezoeken.h"
 #include "leesbaarheid.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace verplaatsteknoop_gui_test {
@@ -115,7 +115,7 @@ TEST_F(VerplaatsteKnoop, AMovedNodesCableRunsThroughNoSymbol) {
     for (const TLijn& l : Lijnen(v.Net(), v.ActiveSheet))
       if (l.Van == kabel) EXPECT_FALSE(Raakt(s.R, l)) << l.Wie << " through or along " << s.Wie << " " << Tekst(s.R);
   }
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  const fs::path plaatjes = test::Schermafdrukken();
   fs::create_directories(plaatjes);
   KlikOpPunt(v, 20000, 20000);
   QCoreApplication::processEvents();

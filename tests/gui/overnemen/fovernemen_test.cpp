@@ -16,7 +16,7 @@
 
 #include <filesystem>
 
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace fovernemen_test {
@@ -72,7 +72,7 @@ TEST(OvernemenForm, Picture) {
   f.KnooppuntCheckBox->setChecked(true);
   f.show();
   QCoreApplication::processEvents();
-  const std::filesystem::path dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  const std::filesystem::path dir = test::Schermafdrukken();
   std::filesystem::create_directories(dir);
   const QImage image = f.grab().toImage();
   EXPECT_GT(image.width(), 300);

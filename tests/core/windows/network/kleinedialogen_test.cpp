@@ -16,7 +16,7 @@
 #include "legevenster.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace kleinedialogen_test {
@@ -81,7 +81,7 @@ TEST(KleineDialogen, NameValueLinesGoThroughTheGridAndBack) {
 // A location comes from a network file anyone may have written: only web addresses and
 // existing pictures and documents pass, never a program or another scheme.
 TEST(KleineDialogen, OnlyWebAddressesAndExistingDocumentsAreOpened) {
-  const fs::path map = fs::path(testpaths::BinaryDir()) / ("hyperlinks_" + std::to_string(getpid()));
+  const fs::path map = test::RunMap() / ("hyperlinks_" + std::to_string(getpid()));
   fs::create_directories(map);
   const auto maak = [&](const char* naam, bool uitvoerbaar) {
     const fs::path p = map / naam;

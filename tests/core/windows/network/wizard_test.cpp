@@ -28,7 +28,7 @@
 #include "core/windows/network/voorbeeldsuite.h"
 #include "platform/recordingcanvas.h"
 #include "platform/uifake.h"
-#include "testpaths.h"
+#include "testmappen.h"
 
 namespace wexa {
 namespace wizard_test {
@@ -211,7 +211,7 @@ TEST_F(Wizard, AWizardNetworkIsSavedReopenedAndCalculated) {
     EXPECT_TRUE(HasPEConductor(w.Net()));
     trafo->s_PE_a = false;
   }
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizard_" + std::to_string(getpid()));
+  const fs::path dir = test::RunMap() / ("wizard_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string file = (dir / "wizard.wnf").string();
   TStringList m;
