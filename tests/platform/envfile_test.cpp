@@ -1039,12 +1039,15 @@ TEST(EnvFile, ProgramFoldersAreThoseOfThePathAndTheHomeFoldersBin) {
   fs::create_directories(home / "echt");
   fs::create_directory_symlink(home / "echt", home / "koppeling");
   const std::string oldPath = EnvironmentVariable("PATH");
+  const bool hadHome = std::getenv("HOME") != nullptr;
   const std::string oldHome = EnvironmentVariable("HOME");
   ::setenv("PATH", ((home / "koppeling").string() + "::relatief:/usr/bin").c_str(), 1);
   ::setenv("HOME", home.c_str(), 1);
   const std::vector<fs::path> folders = ProgramFolders();
   ::setenv("PATH", oldPath.c_str(), 1);
-  ::setenv("HOME", oldHome.c_str(), 1);
+  // A run without a home folder goes on without one.
+  if (hadHome) ::setenv("HOME", oldHome.c_str(), 1);
+  else ::unsetenv("HOME");
   EXPECT_EQ(folders, (std::vector<fs::path>{home / "echt", fs::weakly_canonical("/usr/bin"), home / "bin",
                                             home / ".local" / "bin"}));
 }
