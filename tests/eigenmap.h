@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -61,6 +62,35 @@ inline void VerwijderAlles(const std::filesystem::path& path) {
   if (map < 0) return;
   VerwijderIn(map, path.filename().string());
   ::close(map);
+}
+
+// Whether no one but the administrator and this user can put another folder or a link in place
+// of folder or of a folder on the way to it from the root: each of them theirs, and closed to the
+// writing of others or with the sticky bit that keeps an entry its owner's; and each passes elk,
+// where given (the folder first, then those above it). Else false, and why. real is the folder
+// with no link on the way.
+inline bool NiemandAndersOpDeWeg(const std::filesystem::path& folder, std::filesystem::path& real, std::string& waarom,
+                                 const std::function<bool(const std::filesystem::path&, const struct stat&, bool eerste,
+                                                          std::string& waarom)>& elk = {}) {
+  std::error_code ec;
+  real = std::filesystem::canonical(folder, ec);
+  if (ec) {
+    waarom = folder.string() + ": " + ec.message();
+    return false;
+  }
+  for (std::filesystem::path p = real;; p = p.parent_path()) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      waarom = p.string() + " is no folder";
+      return false;
+    }
+    if ((st.st_uid != 0 && st.st_uid != ::geteuid()) || ((st.st_mode & 022) != 0 && (st.st_mode & S_ISVTX) == 0)) {
+      waarom = p.string() + " lets another user replace what it holds";
+      return false;
+    }
+    if (elk && !elk(p, st, p == real, waarom)) return false;
+    if (p == p.root_path()) return true;
+  }
 }
 
 class TEigenMap {

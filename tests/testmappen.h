@@ -37,24 +37,15 @@ inline std::filesystem::path MapVanDezeTest(const std::string& soort) {
 }
 
 // Whether what stands at map is the runner's alone: the folder his, written by no one else, and
-// every folder above it root's or his, written by no one else or sticky. Nobody else can then put
-// a link or a file of his in it, nor another folder in its place.
+// no one else can put another folder in place of one on the way to it (NiemandAndersOpDeWeg).
+// Nobody else can then put a link or a file of his in it, nor another folder in its place.
 inline bool AlleenVanDeGebruiker(const std::filesystem::path& map) {
-  std::error_code ec;
-  const std::filesystem::path echt = std::filesystem::canonical(map, ec);
-  if (ec) return false;
-  const uid_t ik = ::geteuid();
-  bool eigen = true;  // the folder itself, then those above it
-  for (std::filesystem::path p = echt;; p = p.parent_path()) {
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    const bool anderenSchrijven = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    if (eigen ? st.st_uid != ik || anderenSchrijven
-              : (st.st_uid != ik && st.st_uid != 0) || (anderenSchrijven && (st.st_mode & S_ISVTX) == 0))
-      return false;
-    eigen = false;
-    if (p == p.root_path()) return true;
-  }
+  std::filesystem::path echt;
+  std::string waarom;
+  return NiemandAndersOpDeWeg(map, echt, waarom, [](const std::filesystem::path&, const struct stat& st, bool eerste,
+                                                    std::string&) {
+    return !eerste || (st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+  });
 }
 
 // The folder the pictures left for people go to (drawing_*.png; screenshots/ in it): the build

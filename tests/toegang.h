@@ -27,29 +27,16 @@ namespace wexa::test {
 
 // Whether folder and every folder on the way to it from the root let every user pass, as a
 // test's own users must to reach what it hands them, and let no one but the administrator and
-// this user put another folder or a link in their place: each of them theirs, and closed to the
-// writing of others or with the sticky bit that keeps an entry its owner's. Else false, and why.
-// real is the folder with no link on the way.
+// this user put another folder or a link in their place (NiemandAndersOpDeWeg). Else false, and
+// why. real is the folder with no link on the way.
 inline bool VeiligeWegVoorIedereen(const std::filesystem::path& folder, std::filesystem::path& real,
                                    std::string& waarom) {
-  std::error_code ec;
-  real = std::filesystem::canonical(folder, ec);
-  if (ec) {
-    waarom = folder.string() + ": " + ec.message();
-    return false;
-  }
-  for (std::filesystem::path p = real;; p = p.parent_path()) {
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & S_IXOTH) == 0) {
-      waarom = p.string() + " lets not every user pass";
-      return false;
-    }
-    if ((st.st_uid != 0 && st.st_uid != ::geteuid()) || ((st.st_mode & 022) != 0 && (st.st_mode & S_ISVTX) == 0)) {
-      waarom = p.string() + " lets another user replace what it holds";
-      return false;
-    }
-    if (p == p.root_path()) return true;
-  }
+  return NiemandAndersOpDeWeg(folder, real, waarom,
+                              [](const std::filesystem::path& p, const struct stat& st, bool, std::string& waarom) {
+                                if ((st.st_mode & S_IXOTH) != 0) return true;
+                                waarom = p.string() + " lets not every user pass";
+                                return false;
+                              });
 }
 
 // Where a test shares files with users of its own (by number, run through AlsGebruiker): a

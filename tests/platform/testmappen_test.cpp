@@ -7,6 +7,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -81,7 +82,8 @@ TEST(TestMappen, AFolderOfTheTestsOwnGoesWholeByItsMakerAloneAndFollowsNoLinkInI
 // What a run as root shares with users of its own lies in a folder no user outside the test may
 // enter, list or write, whatever the shared folder lets in and wherever TMPDIR points; there one of
 // the test's own users who puts a link where the administrator is about to make a file or a
-// folder for the test changes nothing the link leads to: the fixture is refused.
+// folder for the test changes nothing the link leads to: the fixture is refused. Where anyone
+// may replace what TMPDIR holds, the test's folder lies elsewhere.
 TEST(TestMappen, NoOneOutsideARootRunFindsOrChangesWhatItSharesAndNoLinkLeadsItsFixturesElsewhere) {
   if (::geteuid() != 0) GTEST_SKIP() << "sharing with other users needs a test run as root";
   const uid_t buitenstaander = 4397, eigen = 4242;
@@ -129,6 +131,18 @@ TEST(TestMappen, NoOneOutsideARootRunFindsOrChangesWhatItSharesAndNoLinkLeadsIts
     EXPECT_EQ(st.st_uid, 0u);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
   }
+  // A temporary folder where anyone may put another folder in place of the test's: what the test
+  // shares lies elsewhere.
+  const test::TEigenMap open("testmappen_open");
+  ASSERT_EQ(::chmod(open.Path().c_str(), 0777), 0);
+  const char* was = std::getenv("TMPDIR");
+  const std::string tmpdir = was != nullptr ? was : "";
+  ::setenv("TMPDIR", open.Path().c_str(), 1);
+  const test::TMapVoorIedereen elders("testmappen_elders", 0777);
+  if (was != nullptr) ::setenv("TMPDIR", tmpdir.c_str(), 1);
+  else ::unsetenv("TMPDIR");
+  ASSERT_FALSE(elders.Path().empty()) << elders.Waarom();
+  EXPECT_NE(elders.Buiten().parent_path(), fs::canonical(open.Path()));
 }
 
 }  // namespace

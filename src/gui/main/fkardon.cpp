@@ -352,19 +352,21 @@ void TKardonForm::ZetStatusPanel(int i, const std::string& tekst) {
   ToonPanel(static_cast<size_t>(i));
 }
 
-std::string TKardonForm::PanelTekst(size_t p) const {
+std::string TKardonForm::PanelTekst(size_t p, std::string* tip) const {
   const std::string& tekst = staat_.StatusPanelen[p];
+  if (tip != nullptr) *tip = {};
   if (p != static_cast<size_t>(MeldingStatusPanel) || !tekst.empty()) return tekst;
-  return !statusMelding_.empty() ? statusMelding_ : staat_.BlijvendeMelding;
+  if (statusMelding_.empty()) return staat_.BlijvendeMelding;
+  if (tip != nullptr) *tip = statusTip_;
+  return statusMelding_;
 }
 
 void TKardonForm::ToonPanel(size_t p) {
-  const std::string tekst = PanelTekst(p);
+  std::string tip;
+  const std::string tekst = PanelTekst(p, &tip);
   panelen_[p]->setText(QS(tekst));
-  if (p != static_cast<size_t>(MeldingStatusPanel)) return;
   // Whole, where the bar cuts it or names a file short.
-  const bool melding = staat_.StatusPanelen[p].empty() && !statusMelding_.empty();
-  panelen_[p]->setToolTip(QS(melding && !statusTip_.empty() ? statusTip_ : tekst));
+  if (p == static_cast<size_t>(MeldingStatusPanel)) panelen_[p]->setToolTip(QS(tip.empty() ? tekst : tip));
 }
 
 void TKardonForm::ToonStatusMelding(const std::string& tekst, const std::string& tip) {

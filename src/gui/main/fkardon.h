@@ -152,7 +152,8 @@ class TKardonForm : public QMainWindow {
   QMdiArea* mdi_;
   std::array<QLabel*, StatusPanelAantal> panelen_{};
   std::string statusMelding_, statusTip_;
-  std::string PanelTekst(size_t p) const;
+  // What panel p shows; tip, where given, the longer form of a status text that has one.
+  std::string PanelTekst(size_t p, std::string* tip = nullptr) const;
   void ToonPanel(size_t p);
   QTimer* statusMeldingTimer_;
   QTimer* ribbonTimer_;

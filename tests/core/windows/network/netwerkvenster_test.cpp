@@ -3,7 +3,6 @@
 // with their lock, and the load-flow runner with its message rules.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1075,9 +1074,9 @@ TEST_F(Venster, ABackupNameAnotherUserTookInASharedFolderIsNeitherWrittenNorFoll
   const fs::path notities = prive / "notities.txt";
   ASSERT_EQ(test::MaakBestandVoor(notities, "mijn notities", ik, ik, 0644), 0);
   const std::string bestand = (team / "net.wnf").string();
-  const passwd* account = ::getpwuid(ik);
-  if (account == nullptr) GTEST_SKIP() << "the user who saves, " << ik << ", has no account to name a version by";
-  const fs::path geplant = team / "net.~wnf", eigen = team / ("net (" + std::string(account->pw_name) + ").~wnf");
+  const std::string account = test::Accountnaam(ik);
+  if (account.empty()) GTEST_SKIP() << "the user who saves, " << ik << ", has no account to name a version by";
+  const fs::path geplant = team / "net.~wnf", eigen = team / ("net (" + account + ").~wnf");
   for (const bool koppeling : {true, false}) {
     SCOPED_TRACE(koppeling ? "a link" : "a file");
     fs::remove(bestand);
